@@ -1,0 +1,108 @@
+#include "Controls.h"
+
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPalette>
+#include <QVariant>
+
+#include "ErrorHandler.h"
+#include "HintMonitor.h"
+
+namespace {
+const char* const HintProperty = "ventrolisHint";
+}
+
+void SetHint(QWidget* control, const QString& hint) {
+  if (Hint(control) == hint) return;
+  control->setProperty(HintProperty, hint);
+  THintMonitor::Instance().HintChanged();
+}
+
+QString Hint(const QWidget* control) { return control->property(HintProperty).toString(); }
+
+void FocusControl(QWidget* control) {
+  if (control->isVisible() && control->isEnabled()) control->setFocus(Qt::OtherFocusReason);
+}
+
+void SetGeometry(QWidget* control, int left, int top, int width, int height) {
+  control->setGeometry(left, top, width, height);
+}
+
+void InstallFontSubstitutes() {
+  QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
+                             {QStringLiteral("Liberation Sans"), QStringLiteral("Arial"),
+                              QStringLiteral("DejaVu Sans")});
+  QFont::insertSubstitutions(QStringLiteral("Courier New"),
+                             {QStringLiteral("Liberation Mono"), QStringLiteral("DejaVu Sans Mono")});
+}
+
+QFont SansSerifFont() {
+  QFont font(QStringLiteral("MS Sans Serif"));
+  font.setPixelSize(11);
+  return font;
+}
+
+QFont CourierFont(int pixelHeight, bool bold) {
+  QFont font(QStringLiteral("Courier New"));
+  font.setPixelSize(pixelHeight);
+  font.setBold(bold);
+  font.setFixedPitch(true);
+  return font;
+}
+
+TEdit::TEdit(QWidget* parent) : QLineEdit(parent) { setReadOnly(true); }
+
+TLabel::TLabel(const QString& caption, QWidget* parent) : QLabel(caption, parent) {
+  setTextFormat(Qt::PlainText);
+}
+
+TColor TLabel::FontColor() const {
+  return palette().color(QPalette::WindowText).rgb() & 0xFFFFFF;
+}
+
+void TLabel::SetFontColor(TColor color) {
+  QPalette pal = palette();
+  pal.setColor(QPalette::WindowText, QColor::fromRgb(color));
+  setPalette(pal);
+}
+
+void TLabel::mouseReleaseEvent(QMouseEvent* event) {
+  QLabel::mouseReleaseEvent(event);
+  if (OnClick && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+    RunHandler(OnClick);
+}
+
+TRadioButton::TRadioButton(const QString& caption, QWidget* parent) : QRadioButton(caption, parent) {
+  // Bound to the switch to on: a click on a checked button, or setting it
+  // again from code, runs nothing.
+  connect(this, &QRadioButton::toggled, this, [this](bool on) {
+    if (on && OnClick) RunHandler(OnClick);
+  });
+}
+
+TComboBox::TComboBox(QWidget* parent) : QComboBox(parent) {
+  setEditable(true);
+  setInsertPolicy(QComboBox::NoInsert);
+  setCompleter(nullptr);
+  const auto changed = [this] {
+    if (OnChange) RunHandler(OnChange);
+  };
+  connect(lineEdit(), &QLineEdit::textEdited, this, changed);
+  connect(this, &QComboBox::activated, this, changed);
+  // Leaving the field or pressing Enter would otherwise "activate" an item
+  // that matches the typed text, a change the user did not make.
+  disconnect(lineEdit(), SIGNAL(editingFinished()), this, SLOT(_q_editingFinished()));
+  disconnect(lineEdit(), SIGNAL(returnPressed()), this, SLOT(_q_returnPressed()));
+}
+
+void TComboBox::AddItem(const QString& item) {
+  const QString text = currentText();
+  addItem(item);
+  if (currentText() != text) setEditText(text);
+}
+
+TButton::TButton(const QString& caption, QWidget* parent) : QPushButton(caption, parent) {
+  connect(this, &QPushButton::clicked, this, [this] {
+    if (OnClick) RunHandler(OnClick);
+  });
+}

@@ -1,0 +1,84 @@
+// The controls of the windows, as the calculations see them: texts, checked
+// states, hints, focus. Handlers run only for what a user does (a combo box's
+// typing or picking, a button's click), except a radio button switched on
+// from code, which runs its click handler as a user click would.
+#pragma once
+
+#include <QComboBox>
+#include <QFont>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QString>
+#include <functional>
+
+#include "UnitGlobal.h"
+
+// Hints are shown in the status bar, never as tooltips.
+void SetHint(QWidget* control, const QString& hint);
+QString Hint(const QWidget* control);
+
+// Gives the focus to control when it can take it (shown and enabled);
+// otherwise nothing happens and the caller goes on.
+void FocusControl(QWidget* control);
+
+void SetGeometry(QWidget* control, int left, int top, int width, int height);
+
+// Fonts named as in the form; metric-compatible substitutes stand in where
+// they are not installed.
+void InstallFontSubstitutes();
+QFont SansSerifFont();                         // "MS Sans Serif" 8 pt
+QFont CourierFont(int pixelHeight, bool bold);  // "Courier New"
+
+class TEdit : public QLineEdit {
+  Q_OBJECT
+ public:
+  // Read-only result fields: only the program writes them.
+  explicit TEdit(QWidget* parent = nullptr);
+  QString Text() const { return text(); }
+  void SetText(const QString& value) { setText(value); }
+};
+
+class TLabel : public QLabel {
+  Q_OBJECT
+ public:
+  explicit TLabel(const QString& caption, QWidget* parent = nullptr);
+  QString Caption() const { return text(); }
+  void SetCaption(const QString& caption) { setText(caption); }
+  TColor FontColor() const;
+  void SetFontColor(TColor color);
+  std::function<void()> OnClick;
+
+ protected:
+  void mouseReleaseEvent(QMouseEvent* event) override;
+};
+
+class TRadioButton : public QRadioButton {
+  Q_OBJECT
+ public:
+  TRadioButton(const QString& caption, QWidget* parent = nullptr);
+  bool Checked() const { return isChecked(); }
+  // Switching an unchecked button on runs its click handler at once.
+  void SetChecked(bool checked) { setChecked(checked); }
+  std::function<void()> OnClick;
+};
+
+class TComboBox : public QComboBox {
+  Q_OBJECT
+ public:
+  explicit TComboBox(QWidget* parent = nullptr);
+  QString Text() const { return currentText(); }
+  // Writing from code starts no handler.
+  void SetText(const QString& value) { setEditText(value); }
+  // Appending to the list leaves the text as it was.
+  void AddItem(const QString& item);
+  std::function<void()> OnChange;
+};
+
+class TButton : public QPushButton {
+  Q_OBJECT
+ public:
+  TButton(const QString& caption, QWidget* parent = nullptr);
+  std::function<void()> OnClick;
+};

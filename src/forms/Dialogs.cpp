@@ -1,0 +1,80 @@
+#include "Dialogs.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+namespace {
+
+MessageDlgHandler& Handler() {
+  static MessageDlgHandler handler;
+  return handler;
+}
+
+QMessageBox::Icon IconOf(TMsgDlgType kind) {
+  switch (kind) {
+    case TMsgDlgType::mtWarning:
+      return QMessageBox::Warning;
+    case TMsgDlgType::mtError:
+      return QMessageBox::Critical;
+    case TMsgDlgType::mtInformation:
+      return QMessageBox::Information;
+    case TMsgDlgType::mtConfirmation:
+      return QMessageBox::Question;
+  }
+  return QMessageBox::NoIcon;
+}
+
+QMessageBox::StandardButtons StandardButtonsOf(TMsgDlgButtons buttons) {
+  QMessageBox::StandardButtons result;
+  if (buttons & mbOK) result |= QMessageBox::Ok;
+  if (buttons & mbCancel) result |= QMessageBox::Cancel;
+  if (buttons & mbYes) result |= QMessageBox::Yes;
+  if (buttons & mbNo) result |= QMessageBox::No;
+  return result;
+}
+
+int ModalResultOf(int standardButton) {
+  switch (standardButton) {
+    case QMessageBox::Ok:
+      return mrOk;
+    case QMessageBox::Cancel:
+      return mrCancel;
+    case QMessageBox::Yes:
+      return mrYes;
+    case QMessageBox::No:
+      return mrNo;
+    default:
+      return mrNone;
+  }
+}
+
+int ShowMessageBox(const QString& text, TMsgDlgType kind, TMsgDlgButtons buttons) {
+  QString shown = text;
+  shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+  QMessageBox box(IconOf(kind), MessageDlgTitle(kind), shown, StandardButtonsOf(buttons),
+                  QApplication::activeWindow());
+  return ModalResultOf(box.exec());
+}
+
+}  // namespace
+
+QString MessageDlgTitle(TMsgDlgType kind) {
+  switch (kind) {
+    case TMsgDlgType::mtWarning:
+      return QStringLiteral("Avertissement");
+    case TMsgDlgType::mtError:
+      return QStringLiteral("Erreur");
+    case TMsgDlgType::mtInformation:
+      return QStringLiteral("Information");
+    case TMsgDlgType::mtConfirmation:
+      return QStringLiteral("Confirmation");
+  }
+  return {};
+}
+
+int MessageDlg(const QString& text, TMsgDlgType kind, TMsgDlgButtons buttons) {
+  if (Handler()) return Handler()(text, kind, buttons);
+  return ShowMessageBox(text, kind, buttons);
+}
+
+void SetMessageDlgHandler(MessageDlgHandler handler) { Handler() = std::move(handler); }

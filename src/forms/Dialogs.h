@@ -1,0 +1,22 @@
+// Modal message boxes with the French titles and icons of their kinds. Tests
+// replace the display with a recorder so that no box ever blocks them.
+#pragma once
+
+#include <QString>
+#include <functional>
+
+enum class TMsgDlgType { mtWarning, mtError, mtInformation, mtConfirmation };
+
+enum TMsgDlgButton : unsigned { mbOK = 1, mbCancel = 2, mbYes = 4, mbNo = 8 };
+using TMsgDlgButtons = unsigned;
+
+enum TModalResult : int { mrNone = 0, mrOk = 1, mrCancel = 2, mrYes = 6, mrNo = 7 };
+
+QString MessageDlgTitle(TMsgDlgType kind);
+
+// Shows text ("\r" as a line break) and returns the button pressed.
+int MessageDlg(const QString& text, TMsgDlgType kind, TMsgDlgButtons buttons);
+
+// Replaces how boxes are shown; an empty function restores the real boxes.
+using MessageDlgHandler = std::function<int(const QString& text, TMsgDlgType kind, TMsgDlgButtons buttons)>;
+void SetMessageDlgHandler(MessageDlgHandler handler);

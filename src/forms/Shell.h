@@ -1,0 +1,17 @@
+// The desktop's "Open": a document relative to the current directory, or a
+// web site given by its host name, opened with the user's default program
+// without waiting. Tests record the requests instead.
+#pragma once
+
+#include <QString>
+#include <QUrl>
+#include <functional>
+
+// A local file for a path ("./help/index.html", "/x", "a/b.html" that exists),
+// the address itself when it has a scheme, otherwise https:// + the host name.
+QUrl ResolveShellTarget(const QString& target);
+
+void ShellOpen(const QString& target);
+
+using ShellOpenHandler = std::function<void(const QString& target)>;
+void SetShellOpenHandler(ShellOpenHandler handler);

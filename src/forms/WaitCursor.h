@@ -1,0 +1,13 @@
+// The hourglass for the life of the object, restored on every path out.
+#pragma once
+
+#include <QApplication>
+#include <QCursor>
+
+class TWaitCursor {
+ public:
+  TWaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+  ~TWaitCursor() { QApplication::restoreOverrideCursor(); }
+  TWaitCursor(const TWaitCursor&) = delete;
+  TWaitCursor& operator=(const TWaitCursor&) = delete;
+};

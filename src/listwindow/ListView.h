@@ -1,0 +1,67 @@
+// A report-style list that stores no rows: it asks for the texts of the rows
+// it paints, so showing or scrolling a list of millions of rows costs the same
+// as a short one. Selection is a set of row ranges.
+#pragma once
+
+#include <QAbstractScrollArea>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <vector>
+
+#include "RowSelection.h"
+
+class TListView : public QAbstractScrollArea {
+  Q_OBJECT
+ public:
+  struct Column {
+    QString Caption;
+    int Width;
+    Qt::Alignment Alignment;
+  };
+
+  explicit TListView(QWidget* parent = nullptr);
+
+  void SetColumns(std::vector<Column> columns);
+  const std::vector<Column>& Columns() const { return columns_; }
+  // A new filling: no selection, the first row current and shown.
+  void SetRowCount(int count);
+  int RowCount() const { return rowCount_; }
+
+  // The texts of one row, one per column.
+  std::function<QStringList(int row)> OnData;
+
+  const TRowSelection& Selection() const { return selection_; }
+  bool IsSelected(int row) const { return selection_.IsSelected(row); }
+  void SelectRow(int row);
+  int CurrentRow() const { return current_; }
+  int TopRow() const;
+  int VisibleRowCount() const;
+  int RowAt(int y) const;  // -1 outside the rows
+  int RowHeight() const { return rowHeight_; }
+  int HeaderHeight() const { return headerHeight_; }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void scrollContentsBy(int dx, int dy) override;
+
+ private:
+  enum class Extend { Replace, Range, Toggle, MoveOnly };
+  void MoveTo(int row, Extend extend);
+  void EnsureVisible(int row);
+  void UpdateScrollRange();
+  void PaintHeader(QPainter& painter);
+  void PaintRow(QPainter& painter, int row, int y);
+
+  std::vector<Column> columns_;
+  int rowCount_ = 0;
+  int current_ = 0;
+  int anchor_ = 0;
+  int rowHeight_ = 17;
+  int headerHeight_ = 20;
+  TRowSelection selection_;
+};

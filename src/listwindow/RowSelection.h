@@ -1,0 +1,23 @@
+// Selected rows of a list as disjoint ranges, so that selecting millions of
+// rows costs one entry, not millions.
+#pragma once
+
+#include <cstdint>
+#include <map>
+
+class TRowSelection {
+ public:
+  void Clear() { ranges_.clear(); }
+  // Rows first..last inclusive; ranges that touch are merged.
+  void SelectRange(int first, int last);
+  void Select(int row) { SelectRange(row, row); }
+  void Deselect(int row);
+  void Toggle(int row);
+  bool IsSelected(int row) const;
+  std::int64_t Count() const;
+  bool Empty() const { return ranges_.empty(); }
+  std::size_t RangeCount() const { return ranges_.size(); }
+
+ private:
+  std::map<int, int> ranges_;  // first row -> one past the last row
+};

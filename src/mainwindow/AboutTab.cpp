@@ -1,0 +1,77 @@
+// The About tab, the help buttons and the help key, and the web-site link.
+#include <QFile>
+
+#include "AboutSettings.h"
+#include "FormBuilder.h"
+#include "Shell.h"
+#include "UnitMainForm.h"
+
+// The logo lives in this library's resources, which a static library must
+// register itself.
+static void RegisterResources() { Q_INIT_RESOURCE(resources); }
+
+namespace {
+
+QImage LoadLogo() {
+  RegisterResources();
+  QFile file(QStringLiteral(":/ventrolis/logo.jpg"));
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  return DecodeJpeg(file.readAll());
+}
+
+// The address as the desktop is asked to open it: the host name alone.
+QString WithoutScheme(const QString& address) {
+  const qsizetype schemeEnd = address.indexOf(QLatin1String("://"));
+  QString host = schemeEnd < 0 ? address : address.mid(schemeEnd + 3);
+  while (host.endsWith(QLatin1Char('/'))) host.chop(1);
+  return host;
+}
+
+}  // namespace
+
+void TMainForm::BuildAboutTab() {
+  GroupBox1 = MakeGroup(TSAbout, "GroupBox1", QStringLiteral("A propos de Ventrolis"), {8, 16, 409, 361});
+  Panel1 = new QFrame(GroupBox1);
+  Panel1->setObjectName(QStringLiteral("Panel1"));
+  Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
+  Panel1->setGeometry(24, 24, 361, 185);
+
+  Ico = new TImage(Panel1);
+  Ico->setObjectName(QStringLiteral("Ico"));
+  Ico->setGeometry(40, 8, 289, 105);
+  Ico->SetPicture(LoadLogo());
+  Copyright = MakeLabel(Panel1, "Copyright", AboutSettings::CopyrightLine, 114, 121);
+  Version = MakeLabel(Panel1, "Version", AboutSettings::VersionLine, 48, 139);
+  Label20 = MakeLabel(Panel1, "Label20", QStringLiteral("Par ") + AboutSettings::AuthorName, 58, 158);
+  LabelSite = MakeLabel(Panel1, "LabelSite", AboutSettings::SiteAddress, 172, 158);
+  QFont siteFont = SansSerifFont();
+  siteFont.setUnderline(true);
+  LabelSite->setFont(siteFont);
+  LabelSite->adjustSize();
+  LabelSite->SetFontColor(clBlue);
+  LabelSite->setCursor(Qt::PointingHandCursor);
+  SetHint(LabelSite, QStringLiteral("Atteindre le site Web..."));
+  LabelSite->OnClick = [this] { LabelSiteClick(); };
+
+  MemoAbout = new QPlainTextEdit(GroupBox1);
+  MemoAbout->setObjectName(QStringLiteral("MemoAbout"));
+  MemoAbout->setGeometry(24, 216, 361, 137);
+  MemoAbout->setReadOnly(true);
+  MemoAbout->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+  MemoAbout->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+
+  Button1 = MakeButton(TSAbout, "Button1", QStringLiteral("&Exit"), QStringLiteral("Exit Ventrolis"),
+                       {400, 352, 137, 25}, false);
+  Button1->OnClick = [this] { Button1Click(); };
+}
+
+void TMainForm::BExplainSubnetClick() { ShellOpen(AboutSettings::HelpPage); }
+
+void TMainForm::BExplainNetworkClick() { ShellOpen(AboutSettings::HelpPage); }
+
+bool TMainForm::FormHelp(quint16, qint32, bool&) {
+  ShellOpen(AboutSettings::HelpPage);
+  return true;
+}
+
+void TMainForm::LabelSiteClick() { ShellOpen(WithoutScheme(AboutSettings::SiteAddress)); }

@@ -1,0 +1,81 @@
+// Typing addresses the way they are written: Enter or a full stop moves on to
+// the next octet field, Backspace in an empty field moves back, and the same
+// keys in the last field of a row start the tab's check and calculation.
+#include "UnitMainForm.h"
+
+namespace {
+
+bool IsMoveKey(int key, bool enterOnly) {
+  return key == VK_RETURN || (!enterOnly && (key == VK_DECIMAL || key == VK_OEM_PERIOD));
+}
+
+bool IsEmptyField(const TMaskEdit* field) {
+  switch (field->Mask()) {
+    case EditMask::Octet:
+      return field->Text().isEmpty();
+    case EditMask::Prefix:
+      return field->Text() == QLatin1String("/  ");
+    case EditMask::Hex:
+    case EditMask::Binary:
+      return field->Text().trimmed().isEmpty();
+  }
+  return false;
+}
+
+}  // namespace
+
+void TMainForm::MoveOnKeyUp(TMaskEdit* field, TMaskEdit* next, bool enterOnly) {
+  field->OnKeyUp = [next, enterOnly](int key) {
+    if (IsMoveKey(key, enterOnly)) FocusControl(next);
+  };
+}
+
+void TMainForm::OnKeyDown(TMaskEdit* field, TMaskEdit* previous, std::function<void()> onEnter) {
+  field->OnKeyDown = [field, previous, onEnter](int key) {
+    if (key == VK_BACK && previous && IsEmptyField(field)) FocusControl(previous);
+    if (key == VK_RETURN && onEnter) onEnter();
+  };
+}
+
+void TMainForm::CalculateOnKeyUp(TMaskEdit* field, std::function<void()> calculate, bool enterOnly) {
+  field->OnKeyUp = [calculate, enterOnly](int key) {
+    if (IsMoveKey(key, enterOnly)) calculate();
+  };
+}
+
+void TMainForm::BuildKeyNavigation() {
+  const auto rowOf = [this](const OctetFields& row, bool enterOnly) {
+    for (std::size_t i = 0; i + 1 < row.size(); ++i) MoveOnKeyUp(row[i], row[i + 1], enterOnly);
+    for (std::size_t i = 1; i < row.size(); ++i) OnKeyDown(row[i], row[i - 1]);
+  };
+  rowOf(MaskAddressFields(), false);
+  rowOf(SubnetAddressFields(), false);
+  rowOf(SubnetMaskFields(), false);
+  rowOf(ConverterAddressFields(), false);
+  rowOf(ConverterMaskFields(), false);
+  rowOf(BinaryFields(), true);
+
+  // While its whole content is selected, as when it has just been entered,
+  // the first field keeps the focus.
+  ME1->OnKeyUp = [this](int key) {
+    if (IsMoveKey(key, false) && ME1->SelLength() != 3) FocusControl(ME2);
+  };
+  OnKeyDown(MEIM1, MEIP4);
+
+  CalculateOnKeyUp(ME4, [this] { ME1Exit(); });
+  OnKeyDown(MESupernet, nullptr, [this] { ME1Exit(); });
+  CalculateOnKeyUp(MEIP4, [this] { MEIP1Exit(); });
+  // Enter is taken when it goes down, the full stops when they come up, so
+  // that Enter calculates once.
+  MEIM4->OnKeyUp = [this](int key) {
+    if (key == VK_DECIMAL || key == VK_OEM_PERIOD) MEIP1Exit();
+  };
+  OnKeyDown(MEIM4, MEIM3, [this] { MEIP1Exit(); });
+  OnKeyDown(MEIMN, MEIM4, [this] { MEIMNExit(); });
+  OnKeyDown(MES2, nullptr, [this] { MEIP1Exit(); });
+  CalculateOnKeyUp(MEIPC4, [this] { MEIPC1Exit(); });
+  CalculateOnKeyUp(EIPCH, [this] { EIPCHExit(); }, true);
+  CalculateOnKeyUp(EIPCB4, [this] { EIPCB1Exit(); }, true);
+  CalculateOnKeyUp(MESMC4, [this] { MESMC1Exit(); });
+  CalculateOnKeyUp(MESMCN, [this] { MESMCNExit(); }, true);
+}

@@ -1,0 +1,177 @@
+#include "UnitMainForm.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QKeyEvent>
+#include <QShortcut>
+#include <QStringDecoder>
+#include <QVBoxLayout>
+
+#include "Dialogs.h"
+#include "ErrorHandler.h"
+#include "FormBuilder.h"
+#include "HintMonitor.h"
+#include "List.h"
+
+TMainForm* MainForm = nullptr;
+
+namespace {
+
+const QString LicenseFileName = QStringLiteral("license.txt");
+
+// Wheel turns over the tabs do not switch pages.
+class TTabBar : public QTabBar {
+ public:
+  using QTabBar::QTabBar;
+
+ protected:
+  void wheelEvent(QWheelEvent* event) override { event->ignore(); }
+};
+
+bool IsPageSwitchKey(const QKeyEvent* event) {
+  const bool ctrl = event->modifiers() & Qt::ControlModifier;
+  switch (event->key()) {
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+      return ctrl;
+    default:
+      return false;
+  }
+}
+
+// A licence that is not valid UTF-8 is read as Latin-1 rather than garbled.
+QString DecodeLicense(const QByteArray& bytes) {
+  QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+  QString text = utf8(bytes);
+  if (utf8.hasError()) text = QString::fromLatin1(bytes);
+  if (text.startsWith(QChar(0xFEFF))) text.remove(0, 1);
+  return text;
+}
+
+}  // namespace
+
+TPageControl::TPageControl(QWidget* parent) : QTabWidget(parent) {
+  setTabBar(new TTabBar(this));
+  // A click on a tab takes the focus, as leaving the field being edited.
+  tabBar()->setFocusPolicy(Qt::StrongFocus);
+}
+
+void TPageControl::keyPressEvent(QKeyEvent* event) {
+  if (IsPageSwitchKey(event)) tabBar()->setFocus(Qt::TabFocusReason);
+  QTabWidget::keyPressEvent(event);
+}
+
+TMainForm::TMainForm(TFormList* formList, QWidget* parent) : QWidget(parent), formList_(formList) {
+  BuildFrame();
+  BuildMaskTab();
+  BuildSubnetTab();
+  BuildConvertTab();
+  BuildAboutTab();
+  BuildKeyNavigation();
+  FormCreate();
+}
+
+TMainForm::~TMainForm() { THintMonitor::Instance().OnHint = {}; }
+
+void TMainForm::BuildFrame() {
+  setObjectName(QStringLiteral("MainForm"));
+  setWindowTitle(QStringLiteral("Ventrolis"));
+  setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                 Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+  setFixedSize(436, 430);
+  setFont(SansSerifFont());
+
+  PC = new TPageControl(this);
+  PC->setObjectName(QStringLiteral("PC"));
+  PC->setGeometry(0, 0, 436, 411);
+  PC->setUsesScrollButtons(false);
+  const auto addPage = [this](const char* name, const QString& caption) {
+    auto* page = new QWidget;
+    page->setObjectName(QString::fromLatin1(name));
+    PC->addTab(page, caption);
+    return page;
+  };
+  TSSubnet = addPage("TSSubnet", QStringLiteral("Calculateur de Masque"));
+  TSNetwork = addPage("TSNetwork", QStringLiteral("Calculateur de Sous-réseaux"));
+  TSConvert = addPage("TSConvert", QStringLiteral("Convertisseurs"));
+  TSAbout = addPage("TSAbout", QStringLiteral("A Propos..."));
+  PC->setCurrentWidget(TSSubnet);
+
+  StatusBar = new QStatusBar(this);
+  StatusBar->setObjectName(QStringLiteral("StatusBar"));
+  StatusBar->setGeometry(0, 411, 436, 19);
+  StatusBar->setSizeGripEnabled(false);
+  StatusPanel = new QLabel(StatusBar);
+  StatusPanel->setObjectName(QStringLiteral("StatusPanel"));
+  StatusPanel->setTextFormat(Qt::PlainText);
+  StatusBar->addWidget(StatusPanel, 1);
+
+  auto* help = new QShortcut(QKeySequence::HelpContents, this);
+  help->setContext(Qt::ApplicationShortcut);
+  connect(help, &QShortcut::activated, this, [this] {
+    RunHandler([this] {
+      bool callHelp = false;
+      FormHelp(0, 0, callHelp);
+    });
+  });
+}
+
+void TMainForm::FormCreate() {
+  THintMonitor::Instance().OnHint = [this] { DisplayHint(); };
+  LoadLicense();
+  FillCountLists();
+  RequestKind = QStringLiteral("host");
+  InitClassTable();
+  RunHandler([this] { CalculateMask(true); });
+}
+
+void TMainForm::LoadLicense() {
+  QFile file(LicenseFileName);
+  if (!file.open(QIODevice::ReadOnly)) {
+    MessageDlg(QStringLiteral("Fichier manquant: ne peut ouvrir \"") + LicenseFileName + QLatin1Char('"'),
+               TMsgDlgType::mtWarning, mbOK);
+    return;
+  }
+  MemoAbout->setPlainText(DecodeLicense(file.readAll()));
+}
+
+void TMainForm::FillCountLists() {
+  CBSubnet->AddItem(QStringLiteral("1"));
+  CBSubnet->AddItem(QStringLiteral("2"));
+  qint64 a = 2;
+  for (int i = 0; i < 23; ++i) {
+    a *= 2;
+    if (a < 10000000) CBSubnet->AddItem(QString::number(a));
+    CBHost->AddItem(QString::number(a - 2));
+  }
+}
+
+void TMainForm::DisplayHint() {
+  // The panel is one line: a line break of a hint shows as a space.
+  QString hint = THintMonitor::Instance().Hint();
+  StatusPanel->setText(hint.replace(QLatin1Char('\r'), QLatin1Char(' ')));
+}
+
+void TMainForm::FormActivate() {
+  const QWidget* focused = focusWidget();
+  if (PC->currentWidget() == TSSubnet && (focused == nullptr || focused == TSSubnet)) FocusControl(ME1);
+}
+
+void TMainForm::Button1Click() { close(); }
+
+bool TMainForm::event(QEvent* event) {
+  const bool handled = QWidget::event(event);
+  if (event->type() == QEvent::WindowActivate) RunHandler([this] { FormActivate(); });
+  return handled;
+}
+
+void TMainForm::BListSubnetClick() {
+  if (MaskCalcListReady && formList_) formList_->ShowSubnetList(MaskCalcAddress, MaskCalcMask, MaskCalcClass);
+}
+
+void TMainForm::BListNetworkClick() {
+  if (SubnetCalcListReady && formList_)
+    formList_->ShowSubnetList(SubnetCalcAddress, SubnetCalcMask, SubnetCalcClass);
+}

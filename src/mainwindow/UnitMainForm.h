@@ -1,0 +1,217 @@
+// The main window: four tabs that always describe one address. Each tab's
+// handlers run its silent check and, when it passes, its calculation with
+// propagation on; a calculation with propagation pushes its values into the
+// other tabs and runs their calculations without propagation.
+#pragma once
+
+#include <QFrame>
+#include <QGroupBox>
+#include <QPlainTextEdit>
+#include <QStatusBar>
+#include <QString>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QWidget>
+#include <array>
+#include <optional>
+
+#include "Controls.h"
+#include "FieldIO.h"
+#include "MaskEdit.h"
+#include "Picture.h"
+#include "UnitGlobal.h"
+
+class TFormList;
+
+// The page control: leaving a page by the tab bar or the keyboard first moves
+// the focus off the field being edited, so its exit handler runs before the
+// next page shows.
+class TPageControl : public QTabWidget {
+  Q_OBJECT
+ public:
+  explicit TPageControl(QWidget* parent = nullptr);
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+};
+
+class TMainForm : public QWidget {
+  Q_OBJECT
+ public:
+  explicit TMainForm(TFormList* formList = nullptr, QWidget* parent = nullptr);
+  ~TMainForm() override;
+
+  // ---- frame
+  TPageControl* PC;
+  QWidget* TSSubnet;
+  QWidget* TSNetwork;
+  QWidget* TSConvert;
+  QWidget* TSAbout;
+  QStatusBar* StatusBar;
+  QLabel* StatusPanel;
+
+  // ---- mask calculator
+  QGroupBox* GBEntrySubnet;
+  TLabel *Label1, *Label2, *Label28, *Label3, *Label5, *Label4;
+  TMaskEdit *ME1, *ME2, *ME3, *ME4, *MESupernet;
+  TRadioButton *RBDefault, *RBClassA, *RBClassB, *RBClassC, *RBSupernet;
+  TComboBox *CBSubnet, *CBHost;
+  QGroupBox* GBResultSubnet;
+  TLabel *Label6, *Label10, *Label7, *Label11, *Label8, *Label9;
+  TEdit *EDefaultSC, *ESC, *Emb1, *Emb2, *Emb3, *Emb4, *Emnb, *ESubnet, *EHost;
+  QFrame* Bevel1;
+  std::array<TLabel*, 33> LB{};  // LB[1]..LB[32], bit 1 the most significant
+  TLabel *LP1, *LP2, *LP3;
+  TButton *BCalculateSubnet, *BListSubnet, *BExplainSubnet, *Button2;
+
+  // ---- subnet calculator
+  QGroupBox* GBEntryNetwork;
+  TLabel *Label12, *Label14, *Label18, *Label27, *Label29;
+  TMaskEdit *MEIP1, *MEIP2, *MEIP3, *MEIP4, *MEIM1, *MEIM2, *MEIM3, *MEIM4, *MEIMN, *MES2;
+  TRadioButton *RBD2, *RBA2, *RBB2, *RBC2, *RBS2;
+  QGroupBox* GBResultNetwork;
+  TLabel *Label15, *Label17, *Label21, *Label19, *Label16;
+  TEdit *ENA1, *ENA2, *ENA3, *ENA4, *EBA1, *EBA2, *EBA3, *EBA4, *ENS, *ENU, *EHO;
+  TButton *BCalculateNetwork, *BListNetwork, *BExplainNetwork, *Button3;
+
+  // ---- converters
+  QGroupBox* GBIPC;
+  TLabel *Label22, *Label25, *Label26;
+  TMaskEdit *MEIPC1, *MEIPC2, *MEIPC3, *MEIPC4, *EIPCH, *EIPCB1, *EIPCB2, *EIPCB3, *EIPCB4;
+  TButton *BCovertIPC1, *BCovertIPC2, *BCovertIPC3;
+  QGroupBox* GBSMC;
+  TLabel *Label23, *Label24;
+  TMaskEdit *MESMC1, *MESMC2, *MESMC3, *MESMC4, *MESMCN;
+  TButton *BConvertSMC1, *BConvertSMC2, *Button4, *Button5;
+
+  // ---- about
+  QGroupBox* GroupBox1;
+  QFrame* Panel1;
+  TImage* Ico;
+  TLabel *Copyright, *Version, *Label20, *LabelSite;
+  QPlainTextEdit* MemoAbout;
+  TButton* Button1;
+
+  // ---- shared state
+  int ClassIndex = 0;
+  QString RequestKind;
+  ipaddr MaskCalcAddress, MaskCalcMask;
+  int MaskCalcClass = 0;
+  bool MaskCalcListReady = false;
+  ipaddr SubnetCalcAddress, SubnetCalcMask;
+  int SubnetCalcClass = 0;
+  bool SubnetCalcListReady = false;
+  QString HostCountText, SubnetCountText;
+
+  // The rows of four fields, first octet first.
+  OctetFields MaskAddressFields() const { return {ME1, ME2, ME3, ME4}; }
+  OctetFields SubnetAddressFields() const { return {MEIP1, MEIP2, MEIP3, MEIP4}; }
+  OctetFields SubnetMaskFields() const { return {MEIM1, MEIM2, MEIM3, MEIM4}; }
+  OctetFields ConverterAddressFields() const { return {MEIPC1, MEIPC2, MEIPC3, MEIPC4}; }
+  OctetFields ConverterMaskFields() const { return {MESMC1, MESMC2, MESMC3, MESMC4}; }
+  OctetFields BinaryFields() const { return {EIPCB1, EIPCB2, EIPCB3, EIPCB4}; }
+  std::array<TEdit*, 4> MaskResultOctets() const { return {Emb1, Emb2, Emb3, Emb4}; }
+
+  // ---- frame
+  void FormCreate();
+  void FormActivate();
+  void Button1Click();
+  void FillCountLists();
+  void DisplayHint();
+
+  // ---- mask calculator
+  bool CheckMaskCalcInputs();
+  void CalculateMask(bool propagate);
+  void ClearMaskCalcResults();
+  void ShowBitRoles();
+  void ME1Exit();
+  void RBDefaultClick();
+  void RBSupernetClick();
+  void CBSubnetChange();
+  void CBHostChange();
+  void BCalculateSubnetClick();
+
+  // ---- subnet calculator
+  bool CheckSubnetCalcInputs();
+  void CalculateSubnet(const QString& MaskSource, bool propagate);
+  void ClearSubnetCalcResults();
+  void MEIP1Exit();
+  void MEIMNExit();
+  void RBD2Click();
+  void RBS2Click();
+  void BCalculateNetworkClick();
+
+  // ---- converters
+  bool CheckDecimalFields();
+  bool CheckHexField();
+  bool CheckBinaryFields();
+  void ConvertFromDecimal(bool propagate);
+  void ConvertFromHex();
+  void ConvertFromBinary();
+  bool CheckMaskOctetFields();
+  bool CheckMaskBitsField();
+  void ConvertMaskFromDotted(bool propagate);
+  void ConvertMaskFromBits(bool propagate);
+  void MEIPC1Exit();
+  void EIPCHExit();
+  void EIPCB1Exit();
+  void MESMC1Exit();
+  void MESMCNExit();
+
+  // ---- about, help and web link
+  void BExplainSubnetClick();
+  void BExplainNetworkClick();
+  bool FormHelp(quint16 command, qint32 data, bool& callHelp);
+  void LabelSiteClick();
+
+  // ---- list window
+  void BListSubnetClick();
+  void BListNetworkClick();
+
+ protected:
+  bool event(QEvent* event) override;
+
+ private:
+  // The five class choices of one calculator and its supernet prefix field.
+  struct ClassChoice {
+    TRadioButton* Default;
+    TRadioButton* ClassA;
+    TRadioButton* ClassB;
+    TRadioButton* ClassC;
+    TRadioButton* Supernet;
+    TMaskEdit* Prefix;
+  };
+
+  void BuildFrame();
+  void BuildMaskTab();
+  void BuildBitRoleRow();
+  void BuildSubnetTab();
+  void BuildConvertTab();
+  void BuildAboutTab();
+  void LoadLicense();
+  void BuildKeyNavigation();
+  static void MoveOnKeyUp(TMaskEdit* field, TMaskEdit* next, bool enterOnly);
+  static void OnKeyDown(TMaskEdit* field, TMaskEdit* previous, std::function<void()> onEnter = {});
+  static void CalculateOnKeyUp(TMaskEdit* field, std::function<void()> calculate, bool enterOnly = false);
+
+  ClassChoice MaskTabClasses() const;
+  ClassChoice SubnetTabClasses() const;
+  std::optional<int> ChooseClassRow(const ClassChoice& choice, int defaultRow) const;
+  static void RejectSupernet(TEdit* field, bool& listReady);
+  void CountChanged(TComboBox* changed, TComboBox* other, const QString& kind);
+  bool ComputeMaskFromCount(ipaddr& mask);
+  void ShowMaskResults(const ipaddr& mask);
+  void PropagateFromMaskCalc();
+  bool ReadSubnetMask(const QString& MaskSource, ipaddr& mask);
+  void ShowSubnetResults(const ipaddr& address, const ipaddr& mask, int length);
+  void PropagateFromSubnetCalc();
+  void PushAddressToCalculators();
+  void PushCountToMaskCalc(const QString& hosts, const QString& subnets);
+  void WriteAddressNotations(const ipaddr& address, bool decimal, bool hex, bool binary);
+  void ClearFields(std::initializer_list<TMaskEdit*> fields);
+
+  TFormList* formList_;
+};
+
+// The program's windows, created once at start.
+extern TMainForm* MainForm;

@@ -1,0 +1,84 @@
+#include "WindowFixture.h"
+
+#include <QApplication>
+
+#include "Controls.h"
+#include "Shell.h"
+
+WindowFixture::WindowFixture() {
+  SetMessageDlgHandler([this](const QString& text, TMsgDlgType kind, TMsgDlgButtons) {
+    messages.push_back({text, kind});
+    return static_cast<int>(mrOk);
+  });
+  SetShellOpenHandler([this](const QString& target) { opened << target; });
+}
+
+WindowFixture::~WindowFixture() {
+  Close();
+  SetMessageDlgHandler({});
+  SetShellOpenHandler({});
+}
+
+void WindowFixture::Open() {
+  Close();
+  messages.clear();
+  opened.clear();
+  InstallFontSubstitutes();
+  list_ = std::make_unique<TFormList>();
+  form_ = std::make_unique<TMainForm>(list_.get());
+  form_->show();
+  form_->activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+}
+
+void WindowFixture::Close() {
+  form_.reset();
+  list_.reset();
+  QCoreApplication::processEvents();
+}
+
+void WindowFixture::TypeInto(TMaskEdit* field, const QString& text) {
+  QTest::mouseClick(field, Qt::LeftButton);
+  QVERIFY(field->hasFocus());
+  field->selectAll();
+  if (text.isEmpty()) QTest::keyClick(field, Qt::Key_Delete);
+  QTest::keyClicks(field, text);
+}
+
+void WindowFixture::TypeInto(TComboBox* combo, const QString& text) {
+  QTest::mouseClick(combo->lineEdit(), Qt::LeftButton);
+  combo->lineEdit()->selectAll();
+  if (text.isEmpty()) QTest::keyClick(combo->lineEdit(), Qt::Key_Delete);
+  QTest::keyClicks(combo->lineEdit(), text);
+}
+
+void WindowFixture::PressTab() { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab); }
+
+void WindowFixture::ShowPage(QWidget* page) {
+  form_->PC->setCurrentWidget(page);
+  QCoreApplication::processEvents();
+}
+
+void WindowFixture::Key(QWidget* widget, Qt::Key key, Qt::KeyboardModifiers modifiers) {
+  QTest::keyClick(widget, key, modifiers);
+}
+
+void WindowFixture::Click(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton); }
+
+QStringList Texts(const OctetFields& fields) {
+  QStringList texts;
+  for (const TMaskEdit* field : fields) texts << field->Text();
+  return texts;
+}
+
+QStringList Texts(std::initializer_list<const QLineEdit*> fields) {
+  QStringList texts;
+  for (const QLineEdit* field : fields) texts << field->text();
+  return texts;
+}
+
+QString WindowFixture::MessagesText() const {
+  QStringList texts;
+  for (const RecordedMessage& message : messages) texts << message.text;
+  return texts.join(" | ");
+}

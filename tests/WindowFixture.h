@@ -1,0 +1,54 @@
+// A fresh main window and list window for each test, shown and active on the
+// offscreen platform, with message boxes and opened documents recorded.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QTest>
+#include <QVector>
+#include <memory>
+
+#include "Dialogs.h"
+#include "List.h"
+#include "UnitMainForm.h"
+
+struct RecordedMessage {
+  QString text;
+  TMsgDlgType kind;
+};
+
+class WindowFixture {
+ public:
+  WindowFixture();
+  ~WindowFixture();
+
+  // Creates the windows (FormCreate runs) and shows the main one, active.
+  void Open();
+  void Close();
+
+  TMainForm* form() const { return form_.get(); }
+  TFormList* list() const { return list_.get(); }
+
+  // The user: click into a field, select its whole text, type.
+  void TypeInto(TMaskEdit* field, const QString& text);
+  // The user: click into a combo box's text, replace it by typing.
+  void TypeInto(TComboBox* combo, const QString& text);
+  // The user leaves the focused field with Tab.
+  void PressTab();
+  void ShowPage(QWidget* page);
+  void Key(QWidget* widget, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+  void Click(QWidget* widget);
+
+  QVector<RecordedMessage> messages;
+  // The recorded messages in one text, for failure reports.
+  QString MessagesText() const;
+  QStringList opened;
+
+ private:
+  std::unique_ptr<TFormList> list_;
+  std::unique_ptr<TMainForm> form_;
+};
+
+// "192", "168", "10 ", "10 " from four fields.
+QStringList Texts(const OctetFields& fields);
+QStringList Texts(std::initializer_list<const QLineEdit*> fields);

@@ -1,0 +1,112 @@
+// The class table, the class of an address, the mask builders and bit roles.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+
+#include "UnitGlobal.h"
+
+namespace {
+
+std::string BitsOfFirstOctet(int octet) { return IntToBin(static_cast<std::uint32_t>(octet), 8) + std::string(24, '0'); }
+
+class ClassTableTest : public ::testing::Test {
+ protected:
+  void SetUp() override { InitClassTable(); }
+};
+
+std::string Roles() {
+  std::string letters;
+  for (int i = 1; i <= 32; ++i) letters += BitRoleLetter[static_cast<std::size_t>(i)];
+  return letters;
+}
+
+}  // namespace
+
+TEST_F(ClassTableTest, RowsHoldTheClassesReservedRangesAndSupernets) {
+  struct Row {
+    int index;
+    const char* name;
+    int netBits, hostBits, maxHosts, maxSubnets, firstMin, firstMax;
+  };
+  for (const Row& r : {Row{1, "Classe A", 8, 24, 16777214, 8388608, 1, 126},
+                       Row{2, "Classe B", 16, 16, 65534, 32768, 128, 191},
+                       Row{3, "Classe C", 24, 8, 254, 128, 192, 223}, Row{4, "Réservée", 0, 24, 0, 0, 127, 127},
+                       Row{5, "Réservée", 0, 24, 0, 0, 224, 255},
+                       Row{6, "Supernet /1", 1, 31, 2147483646, 1073741824, 0, 0},
+                       Row{13, "Supernet /8", 8, 24, 16777214, 8388608, 0, 0},
+                       Row{29, "Supernet /24", 24, 8, 254, 128, 0, 0}, Row{35, "Supernet /30", 30, 2, 2, 2, 0, 0},
+                       Row{36, "Supernet /31", 31, 1, 0, 1, 0, 0}}) {
+    const ipclass& row = ClassTable[static_cast<std::size_t>(r.index)];
+    EXPECT_EQ(row.Index, r.index);
+    EXPECT_EQ(row.Name, r.name);
+    EXPECT_EQ(row.NetBits, r.netBits) << r.name;
+    EXPECT_EQ(row.HostBits, r.hostBits) << r.name;
+    EXPECT_EQ(row.MaxHosts, r.maxHosts) << r.name;
+    EXPECT_EQ(row.MaxSubnets, r.maxSubnets) << r.name;
+    EXPECT_EQ(row.FirstOctetMin, r.firstMin) << r.name;
+    EXPECT_EQ(row.FirstOctetMax, r.firstMax) << r.name;
+  }
+  for (int n = 1; n <= 31; ++n) {
+    const ipclass& row = ClassTable[static_cast<std::size_t>(n + 5)];
+    EXPECT_EQ(row.MaxHosts, static_cast<std::int32_t>((std::int64_t{1} << (32 - n)) - 2));
+    EXPECT_EQ(row.MaxSubnets, static_cast<std::int32_t>(std::int64_t{1} << (31 - n)));
+  }
+  const ipclass& last = ClassTable[37];
+  EXPECT_EQ(last.Name, "");
+  EXPECT_EQ(last.NetBits, 0);
+  EXPECT_EQ(last.MaxHosts, 0);
+}
+
+TEST_F(ClassTableTest, ClassOfBitsFollowsTheFirstOctet) {
+  for (int octet = 0; octet <= 255; ++octet) {
+    const int expected = octet <= 126 ? 1 : octet == 127 ? 4 : octet <= 191 ? 2 : octet <= 223 ? 3 : 5;
+    EXPECT_EQ(ClassOfBits(BitsOfFirstOctet(octet)), expected) << octet;
+  }
+  EXPECT_EQ(ClassOfBits(""), 5);
+  EXPECT_EQ(ClassOfBits("x1"), 5);
+  EXPECT_EQ(ClassOfBits("0"), 1);
+}
+
+TEST_F(ClassTableTest, MaskForHostsLeavesEnoughHostBits) {
+  struct Case {
+    std::int32_t count;
+    int prefix;
+  };
+  for (const Case& c : {Case{14, 28}, Case{2, 30}, Case{0, 31}, Case{-5, 31}, Case{1, 30}, Case{254, 24},
+                        Case{255, 23}, Case{16777214, 8}, Case{2147483645, 1}, Case{2147483646, 31},
+                        Case{INT32_MAX, 31}})
+    EXPECT_EQ(MaskForHosts(c.count), PrefixToBits(c.prefix)) << c.count;
+}
+
+TEST_F(ClassTableTest, MaskForSubnetsAddsSubnetBitsToTheClass) {
+  struct Case {
+    std::int32_t count;
+    int row, prefix;
+  };
+  for (const Case& c : {Case{1, 3, 24}, Case{2, 3, 25}, Case{5, 3, 27}, Case{128, 3, 31}, Case{300, 3, 32},
+                        Case{0, 1, 8}, Case{-7, 1, 8}, Case{8388608, 1, 31}, Case{INT32_MAX, 6, 32},
+                        Case{3, 25, 22}})
+    EXPECT_EQ(MaskForSubnets(c.count, c.row), PrefixToBits(c.prefix)) << c.count << " row " << c.row;
+}
+
+TEST_F(ClassTableTest, FillBitRolesMarksNetworkSubnetAndHostBits) {
+  FillBitRoles(3, 26);
+  EXPECT_EQ(Roles(), std::string(24, 'r') + "ss" + std::string(6, 'm'));
+  EXPECT_EQ(BitRoleColor[1], clGreen);
+  EXPECT_EQ(BitRoleColor[25], clBlue);
+  EXPECT_EQ(BitRoleColor[32], clRed);
+
+  FillBitRoles(1, 4);
+  EXPECT_EQ(Roles(), std::string(4, 'r') + std::string(28, 'm'));
+  EXPECT_EQ(BitRoleColor[5], clRed);
+
+  FillBitRoles(2, 32);
+  EXPECT_EQ(Roles(), std::string(16, 'r') + std::string(16, 's'));
+
+  for (int row : {4, 5}) {
+    FillBitRoles(row, 20);
+    EXPECT_EQ(Roles(), std::string(32, 'r'));
+    for (int i = 1; i <= 32; ++i) EXPECT_EQ(BitRoleColor[static_cast<std::size_t>(i)], clFuchsia);
+  }
+}

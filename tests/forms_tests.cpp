@@ -1,0 +1,397 @@
+// The platform layer the windows rely on: masked fields, exit handlers, radio
+// clicks from code, combo changes, message boxes, the error handler, hints,
+// the logo decoder and the desktop's "Open".
+#include <QApplication>
+#include <QFile>
+#include <QMessageBox>
+#include <QSignalSpy>
+#include <QTest>
+#include <QAbstractButton>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <QClipboard>
+#include <QDir>
+
+#include "Controls.h"
+#include "Dialogs.h"
+#include "ErrorHandler.h"
+#include "HintMonitor.h"
+#include "MaskEdit.h"
+#include "Picture.h"
+#include "Shell.h"
+
+namespace {
+
+struct Window {
+  QWidget widget;
+  TMaskEdit* first;
+  TMaskEdit* second;
+  QLineEdit* other;
+  int exits = 0;
+
+  explicit Window(EditMask mask = EditMask::Octet) {
+    auto* layout = new QVBoxLayout(&widget);
+    first = new TMaskEdit(mask, &widget);
+    second = new TMaskEdit(mask, &widget);
+    other = new QLineEdit(&widget);
+    layout->addWidget(first);
+    layout->addWidget(second);
+    layout->addWidget(other);
+    first->OnExit = [this] { ++exits; };
+    widget.show();
+    widget.activateWindow();
+  }
+};
+
+}  // namespace
+
+class FormsTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void maskedFieldsGiveBackTheirTexts_data();
+  void maskedFieldsGiveBackTheirTexts();
+  void textsWrittenFromCode_data();
+  void textsWrittenFromCode();
+  void fullOctetFieldRefusesAnotherCharacter();
+  void backspaceAndDeleteShiftTheRest();
+  void pasteTypesWhatFits();
+  void keyCodesAreRecognisedWhateverTheLayout_data();
+  void keyCodesAreRecognisedWhateverTheLayout();
+  void keyDownRunsBeforeTheFieldActs();
+  void exitRunsWhenTheFocusMovesWithinTheWindow();
+  void messageBoxDoesNotRunTheExitHandler();
+  void focusRequestOnHiddenFieldIsSkipped();
+  void radioSwitchedOnFromCodeRunsItsClickOnce();
+  void comboChangesOnlyForTheUser();
+  void errorHandlerShowsTheMessage();
+  void messageBoxTitlesAndLineBreaks();
+  void statusHintFollowsThePointer();
+  void logoDecodesWithLibjpeg();
+  void shellTargetsResolve();
+};
+
+void FormsTest::maskedFieldsGiveBackTheirTexts_data() {
+  QTest::addColumn<int>("mask");
+  QTest::addColumn<QString>("typed");
+  QTest::addColumn<QString>("text");
+  const int octet = static_cast<int>(EditMask::Octet), prefix = static_cast<int>(EditMask::Prefix);
+  const int hex = static_cast<int>(EditMask::Hex), binary = static_cast<int>(EditMask::Binary);
+  QTest::newRow("octet two characters") << octet << "10" << "10 ";
+  QTest::newRow("octet three") << octet << "192" << "192";
+  QTest::newRow("octet with full stop") << octet << "10." << "10.";
+  QTest::newRow("octet any character") << octet << "aé!" << "aé!";
+  QTest::newRow("octet empty") << octet << "" << "";
+  QTest::newRow("octet blank first") << octet << " 5" << "5 ";
+  QTest::newRow("octet too long") << octet << "1234" << "123";
+  QTest::newRow("prefix digits") << prefix << "24" << "/24";
+  QTest::newRow("prefix one digit") << prefix << "8" << "/8 ";
+  QTest::newRow("prefix refuses letters") << prefix << "a2b" << "/2 ";
+  QTest::newRow("prefix empty") << prefix << "" << "/  ";
+  QTest::newRow("hex capitals as typed") << hex << "c0a80a0a" << "C0A80A0A";
+  QTest::newRow("hex short") << hex << "C0A8" << "C0A8    ";
+  QTest::newRow("hex letters beyond F") << hex << "zz" << "ZZ      ";
+  QTest::newRow("hex refuses punctuation") << hex << "1.2" << "12      ";
+  QTest::newRow("binary digits") << binary << "11000000" << "11000000";
+  QTest::newRow("binary refuses dots") << binary << "10.1" << "101     ";
+  QTest::newRow("binary other digits") << binary << "29" << "29      ";
+}
+
+void FormsTest::maskedFieldsGiveBackTheirTexts() {
+  QFETCH(int, mask);
+  QFETCH(QString, typed);
+  QFETCH(QString, text);
+  Window window(static_cast<EditMask>(mask));
+  QVERIFY(QTest::qWaitForWindowActive(&window.widget));
+  window.first->SetText({});
+  window.first->setFocus();
+  window.first->setCursorPosition(0);
+  // Characters by their text, as a layout that has them as keys sends them.
+  for (QChar ch : typed) QTest::sendKeyEvent(QTest::Click, window.first, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+  QCOMPARE(window.first->Text(), text);
+}
+
+void FormsTest::textsWrittenFromCode_data() {
+  QTest::addColumn<int>("mask");
+  QTest::addColumn<QString>("written");
+  QTest::addColumn<QString>("text");
+  const int octet = static_cast<int>(EditMask::Octet), prefix = static_cast<int>(EditMask::Prefix);
+  const int hex = static_cast<int>(EditMask::Hex), binary = static_cast<int>(EditMask::Binary);
+  QTest::newRow("octet unpadded") << octet << "0" << "0  ";
+  QTest::newRow("octet padded") << octet << "10 " << "10 ";
+  QTest::newRow("octet empty") << octet << "" << "";
+  QTest::newRow("prefix full") << prefix << "/24" << "/24";
+  QTest::newRow("prefix slash alone") << prefix << "/" << "/  ";
+  QTest::newRow("prefix one digit") << prefix << "/8" << "/8 ";
+  QTest::newRow("prefix blank then digit") << prefix << "/ 8" << "/ 8";
+  QTest::newRow("hex") << hex << "C0A80A0A" << "C0A80A0A";
+  QTest::newRow("hex empty") << hex << "" << "        ";
+  QTest::newRow("binary") << binary << "00001010" << "00001010";
+}
+
+void FormsTest::textsWrittenFromCode() {
+  QFETCH(int, mask);
+  QFETCH(QString, written);
+  QFETCH(QString, text);
+  TMaskEdit field(static_cast<EditMask>(mask));
+  int exits = 0;
+  field.OnExit = [&] { ++exits; };
+  field.SetText(written);
+  QCOMPARE(field.Text(), text);
+  QCOMPARE(field.MaxLength(), static_cast<EditMask>(mask) == EditMask::Octet ||
+                                      static_cast<EditMask>(mask) == EditMask::Prefix
+                                  ? 3
+                                  : 8);
+  QCOMPARE(exits, 0);
+}
+
+void FormsTest::fullOctetFieldRefusesAnotherCharacter() {
+  Window window;
+  QVERIFY(QTest::qWaitForWindowActive(&window.widget));
+  window.first->SetText({});
+  window.first->setFocus();
+  QTest::keyClicks(window.first, "192.");
+  QCOMPARE(window.first->Text(), QString("192"));
+}
+
+void FormsTest::backspaceAndDeleteShiftTheRest() {
+  TMaskEdit field(EditMask::Octet);
+  field.SetText("192");
+  field.setCursorPosition(3);
+  QTest::keyClick(&field, Qt::Key_Backspace);
+  QCOMPARE(field.Text(), QString("19 "));
+  field.setCursorPosition(0);
+  QTest::keyClick(&field, Qt::Key_Delete);
+  QCOMPARE(field.Text(), QString("9  "));
+  TMaskEdit prefix(EditMask::Prefix);
+  prefix.SetText("/24");
+  prefix.setCursorPosition(1);
+  QTest::keyClick(&prefix, Qt::Key_Backspace);  // the fixed "/" stays
+  QCOMPARE(prefix.Text(), QString("/24"));
+  prefix.selectAll();
+  QTest::keyClick(&prefix, Qt::Key_Backspace);
+  QCOMPARE(prefix.Text(), QString("/  "));
+}
+
+void FormsTest::pasteTypesWhatFits() {
+  TMaskEdit field(EditMask::Binary);
+  QApplication::clipboard()->setText("1100x0011110000");
+  field.selectAll();
+  QTest::keyClick(&field, Qt::Key_V, Qt::ControlModifier);
+  QCOMPARE(field.Text(), QString("11000011"));
+  QTest::keyClick(&field, Qt::Key_Z, Qt::ControlModifier);  // no undo past the field's rules
+  QCOMPARE(field.Text(), QString("11000011"));
+}
+
+void FormsTest::keyCodesAreRecognisedWhateverTheLayout_data() {
+  QTest::addColumn<int>("key");
+  QTest::addColumn<int>("modifiers");
+  QTest::addColumn<QString>("text");
+  QTest::addColumn<int>("code");
+  QTest::newRow("backspace") << int(Qt::Key_Backspace) << 0 << "\b" << 8;
+  QTest::newRow("enter") << int(Qt::Key_Return) << 0 << "\r" << 13;
+  QTest::newRow("keypad enter") << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << "\r" << 13;
+  QTest::newRow("full stop") << int(Qt::Key_Period) << 0 << "." << 190;
+  QTest::newRow("AZERTY full stop with shift") << int(Qt::Key_Period) << int(Qt::ShiftModifier) << "." << 190;
+  QTest::newRow("keypad point") << int(Qt::Key_Period) << int(Qt::KeypadModifier) << "." << 110;
+  QTest::newRow("keypad comma") << int(Qt::Key_Comma) << int(Qt::KeypadModifier) << "," << 110;
+  QTest::newRow("comma") << int(Qt::Key_Comma) << 0 << "," << 0;
+  QTest::newRow("digit") << int(Qt::Key_1) << 0 << "1" << 0;
+}
+
+void FormsTest::keyCodesAreRecognisedWhateverTheLayout() {
+  QFETCH(int, key);
+  QFETCH(int, modifiers);
+  QFETCH(QString, text);
+  QFETCH(int, code);
+  const QKeyEvent event(QEvent::KeyPress, key, Qt::KeyboardModifiers(modifiers), text);
+  QCOMPARE(PlatformKeyCode(&event), code);
+}
+
+void FormsTest::keyDownRunsBeforeTheFieldActs() {
+  TMaskEdit field(EditMask::Octet);
+  field.SetText("1");
+  field.setCursorPosition(1);
+  QString seenOnDown;
+  QList<int> ups;
+  field.OnKeyDown = [&](int key) {
+    if (key == VK_BACK) seenOnDown = field.Text();
+  };
+  field.OnKeyUp = [&](int key) { ups << key; };
+  QTest::keyClick(&field, Qt::Key_Backspace);
+  QCOMPARE(seenOnDown, QString("1  "));
+  QCOMPARE(field.Text(), QString(""));
+  QTest::keyClick(&field, Qt::Key_Period, Qt::KeypadModifier);
+  QCOMPARE(field.Text(), QString(".  "));  // the keypad key writes a full stop
+  QCOMPARE(ups, (QList<int>{VK_BACK, VK_DECIMAL}));
+}
+
+void FormsTest::exitRunsWhenTheFocusMovesWithinTheWindow() {
+  Window window;
+  QVERIFY(QTest::qWaitForWindowActive(&window.widget));
+  window.first->setFocus();
+  QTest::keyClick(window.first, Qt::Key_Tab);
+  QCOMPARE(window.exits, 1);
+  QTest::mouseClick(window.first, Qt::LeftButton);
+  QTest::mouseClick(window.other, Qt::LeftButton);
+  QCOMPARE(window.exits, 2);
+  window.first->setFocus();
+  FocusControl(window.second);
+  QCOMPARE(window.exits, 3);
+}
+
+void FormsTest::messageBoxDoesNotRunTheExitHandler() {
+  Window window;
+  QVERIFY(QTest::qWaitForWindowActive(&window.widget));
+  window.first->setFocus();
+  QVERIFY(window.first->hasFocus());
+  {
+    QMessageBox box(QMessageBox::Warning, MessageDlgTitle(TMsgDlgType::mtWarning), "x", QMessageBox::Ok,
+                    &window.widget);
+    box.open();  // a real box, shown without blocking the test
+    QVERIFY(QTest::qWaitForWindowActive(&box));
+    QCOMPARE(window.exits, 0);
+    box.close();
+  }
+  window.widget.activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(&window.widget));
+  QCOMPARE(window.exits, 0);
+  QVERIFY(window.first->hasFocus());
+  // Another window of the program taking over is no exit either.
+  QWidget otherWindow;
+  otherWindow.show();
+  otherWindow.activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(&otherWindow));
+  QCOMPARE(window.exits, 0);
+}
+
+void FormsTest::focusRequestOnHiddenFieldIsSkipped() {
+  Window window;
+  QVERIFY(QTest::qWaitForWindowActive(&window.widget));
+  window.first->setFocus();
+  window.second->hide();
+  FocusControl(window.second);
+  QVERIFY(window.first->hasFocus());
+  QCOMPARE(window.exits, 0);
+  window.second->show();
+  window.second->setEnabled(false);
+  FocusControl(window.second);
+  QVERIFY(window.first->hasFocus());
+}
+
+void FormsTest::radioSwitchedOnFromCodeRunsItsClickOnce() {
+  QWidget group;
+  TRadioButton a("a", &group), b("b", &group);
+  a.setChecked(true);
+  int clicksA = 0, clicksB = 0;
+  a.OnClick = [&] { ++clicksA; };
+  b.OnClick = [&] { ++clicksB; };
+  b.SetChecked(true);
+  QCOMPARE(clicksB, 1);
+  QVERIFY(!a.Checked());
+  b.SetChecked(true);  // already on: nothing
+  QCOMPARE(clicksB, 1);
+  QCOMPARE(clicksA, 0);
+  group.show();
+  QTest::mouseClick(&a, Qt::LeftButton);
+  QCOMPARE(clicksA, 1);
+  QTest::mouseClick(&a, Qt::LeftButton);
+  QCOMPARE(clicksA, 1);
+}
+
+void FormsTest::comboChangesOnlyForTheUser() {
+  TComboBox combo;
+  combo.AddItem("14");
+  combo.AddItem("30");
+  int changes = 0;
+  combo.OnChange = [&] { ++changes; };
+  combo.SetText("254");
+  QCOMPARE(combo.Text(), QString("254"));
+  QCOMPARE(changes, 0);
+  QTest::keyClicks(combo.lineEdit(), "1");
+  QCOMPARE(changes, 1);
+  combo.activated(1);  // what a pick from the list emits
+  QCOMPARE(changes, 2);
+  QTest::keyClick(combo.lineEdit(), Qt::Key_Return);
+  QCOMPARE(combo.count(), 2);  // Enter adds no item
+}
+
+void FormsTest::errorHandlerShowsTheMessage() {
+  QVector<QPair<QString, TMsgDlgType>> shown;
+  SetMessageDlgHandler([&](const QString& text, TMsgDlgType kind, TMsgDlgButtons) {
+    shown.push_back({text, kind});
+    return int(mrOk);
+  });
+  bool after = false;
+  RunHandler([] { StrToInt(""); });
+  RunHandler([&] { after = true; });
+  SetMessageDlgHandler({});
+  QCOMPARE(shown.size(), 1);
+  QCOMPARE(shown[0].first, QString("'' is not a valid integer value"));
+  QCOMPARE(shown[0].second, TMsgDlgType::mtError);
+  QVERIFY(after);
+}
+
+void FormsTest::messageBoxTitlesAndLineBreaks() {
+  QCOMPARE(MessageDlgTitle(TMsgDlgType::mtWarning), QString("Avertissement"));
+  QCOMPARE(MessageDlgTitle(TMsgDlgType::mtError), QString("Erreur"));
+  QCOMPARE(MessageDlgTitle(TMsgDlgType::mtInformation), QString("Information"));
+  QCOMPARE(MessageDlgTitle(TMsgDlgType::mtConfirmation), QString("Confirmation"));
+  QWidget parent;
+  parent.show();
+  QTimer::singleShot(0, [] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    QVERIFY(box);
+    QCOMPARE(box->windowTitle(), QString("Avertissement"));
+    QCOMPARE(box->text(), QString("a\nb"));
+    QCOMPARE(box->icon(), QMessageBox::Warning);
+    box->button(QMessageBox::Ok)->click();
+  });
+  QCOMPARE(MessageDlg("a\rb", TMsgDlgType::mtWarning, mbOK), int(mrOk));
+}
+
+void FormsTest::statusHintFollowsThePointer() {
+  QWidget window;
+  window.resize(200, 100);
+  auto* withHint = new TButton("a", &window);
+  withHint->setGeometry(0, 0, 100, 50);
+  SetHint(withHint, "hint a");
+  auto* disabled = new TMaskEdit(EditMask::Prefix, &window);
+  disabled->setGeometry(0, 50, 100, 50);
+  disabled->setEnabled(false);
+  SetHint(disabled, "hint b");
+  int changes = 0;
+  THintMonitor::Instance().OnHint = [&] { ++changes; };
+  window.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&window));
+  QTest::mouseMove(window.windowHandle(), QPoint(10, 10));
+  QTRY_COMPARE(THintMonitor::Instance().Hint(), QString("hint a"));
+  SetHint(withHint, "changed while resting");
+  QTRY_COMPARE(THintMonitor::Instance().Hint(), QString("changed while resting"));
+  QTest::mouseMove(window.windowHandle(), QPoint(10, 60));
+  QTRY_COMPARE(THintMonitor::Instance().Hint(), QString("hint b"));
+  QTest::mouseMove(window.windowHandle(), QPoint(150, 60));
+  QTRY_COMPARE(THintMonitor::Instance().Hint(), QString());
+  QCOMPARE(changes, 4);
+  THintMonitor::Instance().OnHint = {};
+}
+
+void FormsTest::logoDecodesWithLibjpeg() {
+  QFile logo(QFINDTESTDATA("../src/mainwindow/logo.jpg"));
+  QVERIFY(logo.open(QIODevice::ReadOnly));
+  const QByteArray data = logo.readAll();
+  const QImage image = DecodeJpeg(data);
+  QCOMPARE(image.size(), QSize(283, 106));
+  QVERIFY(DecodeJpeg("not a jpeg").isNull());
+  QVERIFY(DecodeJpeg({}).isNull());
+}
+
+void FormsTest::shellTargetsResolve() {
+  QCOMPARE(ResolveShellTarget("./help/index.html"),
+           QUrl::fromLocalFile(QDir::current().absoluteFilePath("help/index.html")));
+  QCOMPARE(ResolveShellTarget("ventrolis.example.org"), QUrl("https://ventrolis.example.org"));
+  QCOMPARE(ResolveShellTarget("http://a.example"), QUrl("http://a.example"));
+}
+
+QTEST_MAIN(FormsTest)
+#include "forms_tests.moc"

@@ -1,0 +1,267 @@
+// The subnet list window: rows made on demand from a kept result, the
+// selection as ranges, select-all and copy with their limits.
+#include <QApplication>
+#include <QClipboard>
+#include <QTest>
+
+#include "RowSelection.h"
+#include "WindowFixture.h"
+
+namespace {
+
+ipaddr Address(const std::string& dotted) {
+  ipaddr address;
+  const QStringList parts = QString::fromStdString(dotted).split('.');
+  address.Octet1 = static_cast<std::uint8_t>(parts[0].toInt());
+  address.Octet2 = static_cast<std::uint8_t>(parts[1].toInt());
+  address.Octet3 = static_cast<std::uint8_t>(parts[2].toInt());
+  address.Octet4 = static_cast<std::uint8_t>(parts[3].toInt());
+  OctetsToAddress(address);
+  return address;
+}
+
+ipaddr Mask(int prefix) {
+  ipaddr mask;
+  mask.Bits = PrefixToBits(prefix);
+  BitsToAddress(mask);
+  return mask;
+}
+
+QString Row(const QStringList& texts) { return texts.join(" | "); }
+
+}  // namespace
+
+class ListTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init() {
+    InitClassTable();
+    fixture.Open();
+  }
+
+  void rowsOfTheStartResult();
+  void rowForms_data();
+  void rowForms();
+  void largestListShowsAtOnce();
+  void selectAllStopsAtTheLimit_data();
+  void selectAllStopsAtTheLimit();
+  void copyPutsExactlyTheSelectedRows();
+  void copyBeyondTheLimitSaysSo();
+  void keyboardAndMouseSelect();
+  void listButtonsNeedAKeptResult();
+  void closingOnlyHides();
+  void rowSelectionMergesRanges();
+
+ private:
+  WindowFixture fixture;
+};
+
+void ListTest::rowsOfTheStartResult() {
+  TMainForm* f = fixture.form();
+  fixture.Click(f->BListSubnet);
+  TFormList* list = fixture.list();
+  QVERIFY(list->isVisible());
+  QCOMPARE(list->windowTitle(), QString("Liste des sous-réseaux du réseau Classe C 192.168.10.0"));
+  QCOMPARE(list->LV->RowCount(), 16);
+  QCOMPARE(Row(list->LVData(0)), QString("1 | 192.168.10.0 | 192.168.10.1 - 192.168.10.14 | 192.168.10.15"));
+  QCOMPARE(Row(list->LVData(15)),
+           QString("16 | 192.168.10.240 | 192.168.10.241 - 192.168.10.254 | 192.168.10.255"));
+  QCOMPARE(list->LV->Columns().size(), std::size_t(4));
+  QCOMPARE(list->LV->Columns()[3].Caption, QString("Adresse de broacast"));
+  QCOMPARE(list->Tools1->title(), QString("&Outils"));
+  QCOMPARE(list->Copyselect->text(), QString("&Copier dans le presse-papier"));
+  QCOMPARE(list->Selectall1->text(), QString("&Sélectionner tout"));
+  QCOMPARE(list->Exitthelist2->text(), QString("&Quitter la liste"));
+}
+
+void ListTest::rowForms_data() {
+  QTest::addColumn<QString>("address");
+  QTest::addColumn<int>("classRow");
+  QTest::addColumn<int>("prefix");
+  QTest::addColumn<QString>("caption");
+  QTest::addColumn<int>("rows");
+  QTest::addColumn<int>("row");
+  QTest::addColumn<QString>("texts");
+  QTest::newRow("no subnet bits") << "192.168.10.10" << 3 << 24 << "Classe C 192.168.10.0" << 1 << 0
+                                  << "1 | 192.168.10.0 | 192.168.10.1 - 192.168.10.254 | 192.168.10.255";
+  QTest::newRow("/31 has no host range") << "192.168.10.10" << 3 << 31 << "Classe C 192.168.10.0" << 128 << 1
+                                         << "2 | 192.168.10.2 |  -  | 192.168.10.3";
+  QTest::newRow("/30") << "192.168.10.10" << 3 << 30 << "Classe C 192.168.10.0" << 64 << 0
+                       << "1 | 192.168.10.0 | 192.168.10.1 - 192.168.10.2 | 192.168.10.3";
+  QTest::newRow("supernet /20") << "192.168.10.10" << 25 << 28 << "Supernet /20 192.168.0.0" << 256 << 0
+                                << "1 | 192.168.0.0 | 192.168.0.1 - 192.168.0.14 | 192.168.0.15";
+  QTest::newRow("host bits in the address") << "10.200.3.4" << 1 << 16 << "Classe A 10.0.0.0" << 256 << 255
+                                            << "256 | 10.255.0.0 | 10.255.0.1 - 10.255.255.254 | 10.255.255.255";
+  QTest::newRow("largest, last row") << "10.0.0.0" << 1 << 31 << "Classe A 10.0.0.0" << 8388608 << 8388607
+                                     << "8388608 | 10.255.255.254 |  -  | 10.255.255.255";
+}
+
+void ListTest::rowForms() {
+  QFETCH(QString, address);
+  QFETCH(int, classRow);
+  QFETCH(int, prefix);
+  QFETCH(QString, caption);
+  QFETCH(int, rows);
+  QFETCH(int, row);
+  QFETCH(QString, texts);
+  TFormList* list = fixture.list();
+  list->ShowSubnetList(Address(address.toStdString()), Mask(prefix), classRow);
+  QCOMPARE(list->windowTitle(), "Liste des sous-réseaux du réseau " + caption);
+  QCOMPARE(list->LV->RowCount(), rows);
+  QCOMPARE(Row(list->LVData(row)), texts);
+}
+
+void ListTest::largestListShowsAtOnce() {
+  TFormList* list = fixture.list();
+  list->ShowSubnetList(Address("10.0.0.0"), Mask(31), 1);
+  QVERIFY(QTest::qWaitForWindowExposed(list));
+  QTest::keyClick(list->LV, Qt::Key_End);
+  QCOMPARE(list->LV->CurrentRow(), 8388607);
+  QCOMPARE(list->LV->TopRow() + list->LV->VisibleRowCount() - 1, 8388607);
+  QVERIFY(list->LV->IsSelected(8388607));
+  QCOMPARE(list->LV->Selection().Count(), 1);
+  // A new filling clears the selection and shows the first row.
+  list->ShowSubnetList(Address("192.168.10.10"), Mask(28), 3);
+  QCOMPARE(list->LV->TopRow(), 0);
+  QVERIFY(list->LV->Selection().Empty());
+}
+
+void ListTest::selectAllStopsAtTheLimit_data() {
+  QTest::addColumn<int>("classRow");
+  QTest::addColumn<int>("prefix");
+  QTest::addColumn<int>("selected");
+  QTest::addColumn<bool>("message");
+  QTest::newRow("8192 rows, all") << 2 << 29 << 8192 << false;
+  QTest::newRow("16384 rows, limit") << 2 << 30 << 10000 << true;
+  QTest::newRow("8388608 rows, limit") << 1 << 31 << 10000 << true;
+}
+
+void ListTest::selectAllStopsAtTheLimit() {
+  QFETCH(int, classRow);
+  QFETCH(int, prefix);
+  QFETCH(int, selected);
+  QFETCH(bool, message);
+  TFormList* list = fixture.list();
+  list->ShowSubnetList(Address(classRow == 1 ? "10.0.0.0" : "172.16.0.0"), Mask(prefix), classRow);
+  list->LV->SelectRow(list->LV->RowCount() - 1);  // an earlier selection stays
+  list->Selectall2->trigger();
+  QCOMPARE(list->LV->Selection().Count(), selected + (selected < list->LV->RowCount() ? 1 : 0));
+  QVERIFY(list->LV->IsSelected(selected - 1));
+  QCOMPARE(fixture.messages.size(), message ? 1 : 0);
+  if (message) {
+    QCOMPARE(fixture.messages[0].text, QString("Trop d'élements. Ne peut sélectionner plus de 10000 lignes."));
+    QCOMPARE(fixture.messages[0].kind, TMsgDlgType::mtInformation);
+  }
+  fixture.messages.clear();
+}
+
+void ListTest::copyPutsExactlyTheSelectedRows() {
+  TFormList* list = fixture.list();
+  list->ShowSubnetList(Address("192.168.10.10"), Mask(28), 3);
+  list->Copyselect->trigger();
+  QCOMPARE(QApplication::clipboard()->text(), QString(""));
+  list->LV->SelectRow(1);
+  list->LV->SelectRow(3);
+  list->Copyselect2->trigger();
+  QCOMPARE(QApplication::clipboard()->text(),
+           QString("192.168.10.16\t192.168.10.17 - 192.168.10.30\t192.168.10.31\r\n"
+                   "192.168.10.48\t192.168.10.49 - 192.168.10.62\t192.168.10.63\r\n"));
+  list->ShowSubnetList(Address("10.0.0.0"), Mask(31), 1);
+  list->Selectall1->trigger();
+  fixture.messages.clear();
+  list->Copyselect->trigger();
+  const QStringList lines = QApplication::clipboard()->text().split("\r\n");
+  QCOMPARE(lines.size(), 10001);
+  QCOMPARE(lines[9999], QString("10.0.78.30\t - \t10.0.78.31"));
+  QVERIFY2(fixture.messages.isEmpty(), qPrintable(fixture.MessagesText()));
+}
+
+void ListTest::copyBeyondTheLimitSaysSo() {
+  TFormList* list = fixture.list();
+  list->ShowSubnetList(Address("172.16.0.0"), Mask(30), 2);
+  list->LV->SelectRow(0);
+  list->LV->SelectRow(10000);
+  list->LV->SelectRow(10001);
+  list->Copyselect->trigger();
+  QCOMPARE(QApplication::clipboard()->text(), QString("172.16.0.0\t172.16.0.1 - 172.16.0.2\t172.16.0.3\r\n"));
+  QCOMPARE(fixture.messages.size(), 1);
+  QCOMPARE(fixture.messages[0].text, QString("Trop d'éléments. Ne peut copier plus de 10000 lignes."));
+  fixture.messages.clear();
+}
+
+void ListTest::keyboardAndMouseSelect() {
+  TFormList* list = fixture.list();
+  list->ShowSubnetList(Address("192.168.10.10"), Mask(28), 3);
+  QVERIFY(QTest::qWaitForWindowExposed(list));
+  TListView* lv = list->LV;
+  const auto rowPoint = [lv](int row) {
+    return QPoint(60, lv->HeaderHeight() + (row - lv->TopRow()) * lv->RowHeight() + lv->RowHeight() / 2);
+  };
+  QTest::mouseClick(lv->viewport(), Qt::LeftButton, {}, rowPoint(2));
+  QCOMPARE(lv->Selection().Count(), 1);
+  QVERIFY(lv->IsSelected(2));
+  QTest::mouseClick(lv->viewport(), Qt::LeftButton, Qt::ShiftModifier, rowPoint(5));
+  QCOMPARE(lv->Selection().Count(), 4);
+  QTest::mouseClick(lv->viewport(), Qt::LeftButton, Qt::ControlModifier, rowPoint(3));
+  QCOMPARE(lv->Selection().Count(), 3);
+  QVERIFY(!lv->IsSelected(3));
+  QTest::keyClick(lv, Qt::Key_Down, Qt::ShiftModifier);
+  QCOMPARE(lv->CurrentRow(), 4);
+  QTest::keyClick(lv, Qt::Key_Home);
+  QCOMPARE(lv->Selection().Count(), 1);
+  QVERIFY(lv->IsSelected(0));
+  QTest::keyClick(lv, Qt::Key_End, Qt::ShiftModifier);
+  QCOMPARE(lv->Selection().Count(), 16);
+  QTest::keyClick(list, Qt::Key_C, Qt::ControlModifier);
+  QCOMPARE(QApplication::clipboard()->text().count("\r\n"), 16);
+}
+
+void ListTest::listButtonsNeedAKeptResult() {
+  TMainForm* f = fixture.form();
+  fixture.TypeInto(f->CBHost, "abc");
+  QVERIFY(!f->MaskCalcListReady);
+  fixture.Click(f->BListSubnet);
+  QVERIFY(!fixture.list()->isVisible());
+  fixture.ShowPage(f->TSNetwork);
+  fixture.Click(f->BListNetwork);
+  QVERIFY(fixture.list()->isVisible());
+  QCOMPARE(fixture.list()->LV->RowCount(), 16);
+  fixture.ShowPage(f->TSSubnet);
+  fixture.Click(f->BListSubnet);  // still nothing: the open list keeps its network
+  QCOMPARE(fixture.list()->LV->RowCount(), 16);
+}
+
+void ListTest::closingOnlyHides() {
+  TFormList* list = fixture.list();
+  list->ShowSubnetList(Address("192.168.10.10"), Mask(28), 3);
+  list->close();
+  QVERIFY(!list->isVisible());
+  list->ShowSubnetList(Address("192.168.10.10"), Mask(28), 3);
+  list->Exitthelist1->trigger();
+  QVERIFY(!list->isVisible());
+}
+
+void ListTest::rowSelectionMergesRanges() {
+  TRowSelection selection;
+  for (int row = 0; row < 10000; ++row) selection.Select(row);
+  QCOMPARE(selection.RangeCount(), std::size_t(1));
+  QCOMPARE(selection.Count(), 10000);
+  selection.Toggle(500);
+  QCOMPARE(selection.RangeCount(), std::size_t(2));
+  QVERIFY(!selection.IsSelected(500));
+  QVERIFY(selection.IsSelected(499));
+  QVERIFY(selection.IsSelected(501));
+  selection.SelectRange(20000, 8388607);
+  selection.SelectRange(9990, 20005);
+  QCOMPARE(selection.RangeCount(), std::size_t(2));
+  QCOMPARE(selection.Count(), 8388608 - 1);
+  selection.Deselect(0);
+  selection.Deselect(8388607);
+  QCOMPARE(selection.Count(), 8388608 - 3);
+  QVERIFY(!selection.IsSelected(-1));
+  QVERIFY(!selection.IsSelected(8388608));
+}
+
+QTEST_MAIN(ListTest)
+#include "list_tests.moc"

@@ -1,0 +1,210 @@
+// The main window frame: start-up, count lists, the status bar, the About
+// tab, help and the web link, quitting.
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "AboutSettings.h"
+#include "HintMonitor.h"
+#include "WindowFixture.h"
+
+class MainFormTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void startsOnTheMaskTabWithFourTabs();
+  void countListsHoldPowersOfTwo();
+  void everyTabDescribesTheStartAddress();
+  void licenseIsShownAndItsAbsenceWarned();
+  void licenseThatIsNotUtf8ReadsAsLatin1();
+  void statusBarShowsTheHintUnderThePointer();
+  void helpButtonsAndHelpKeyOpenTheHelpPage();
+  void siteLinkOpensTheSiteByHostName();
+  void aboutTabShowsLogoAndLines();
+  void quitButtonsCloseTheWindow();
+  void activationFocusesTheFirstAddressField();
+  void switchingTabsRunsTheExitHandlerFirst();
+
+ private:
+  WindowFixture fixture;
+};
+
+void MainFormTest::startsOnTheMaskTabWithFourTabs() {
+  fixture.Open();
+  TMainForm* form = fixture.form();
+  QCOMPARE(form->windowTitle(), QString("Ventrolis"));
+  QCOMPARE(form->size(), QSize(436, 430));
+  QCOMPARE(form->PC->count(), 4);
+  const QStringList captions{"Calculateur de Masque", "Calculateur de Sous-réseaux", "Convertisseurs", "A Propos..."};
+  for (int i = 0; i < 4; ++i) QCOMPARE(form->PC->tabText(i), captions[i]);
+  QCOMPARE(form->PC->currentWidget(), form->TSSubnet);
+  QCOMPARE(form->RequestKind, QString("host"));
+  QVERIFY2(fixture.messages.isEmpty(), qPrintable(fixture.MessagesText()));
+  for (const char* name : {"ME1", "MEIM4", "EHost", "CBSubnet", "RBS2", "LB22", "EIPCB4", "MESMCN", "MemoAbout"})
+    QVERIFY2(form->findChild<QWidget*>(name), name);
+  QVERIFY(!form->BCalculateSubnet->isVisible());
+  QVERIFY(!form->MESupernet->isEnabled());
+  QVERIFY(!form->MES2->isEnabled());
+}
+
+void MainFormTest::countListsHoldPowersOfTwo() {
+  fixture.Open();
+  TMainForm* form = fixture.form();
+  QCOMPARE(form->CBSubnet->count(), 24);
+  QCOMPARE(form->CBHost->count(), 23);
+  for (int i = 0; i < 24; ++i) QCOMPARE(form->CBSubnet->itemText(i), QString::number(1 << i));
+  for (int i = 0; i < 23; ++i) QCOMPARE(form->CBHost->itemText(i), QString::number((4 << i) - 2));
+  QCOMPARE(form->CBHost->itemText(22), QString("16777214"));
+  QCOMPARE(form->CBHost->Text(), QString("14"));
+  QCOMPARE(form->CBSubnet->Text(), QString(""));
+}
+
+void MainFormTest::everyTabDescribesTheStartAddress() {
+  fixture.Open();
+  TMainForm* f = fixture.form();
+  QCOMPARE(Texts({f->EDefaultSC, f->ESC, f->Emb1, f->Emb2, f->Emb3, f->Emb4, f->Emnb, f->ESubnet, f->EHost}),
+           (QStringList{"Classe C", "Classe C", "255", "255", "255", "240", "/28", "16", "14"}));
+  QCOMPARE(Texts({f->ENA1, f->ENA2, f->ENA3, f->ENA4, f->EBA1, f->EBA2, f->EBA3, f->EBA4, f->ENS, f->ENU, f->EHO}),
+           (QStringList{"192", "168", "10", "0", "192", "168", "10", "15", "16", "14", "10"}));
+  QCOMPARE(f->MEIMN->Text(), QString("/28"));
+  QCOMPARE(f->EIPCH->Text(), QString("C0A80A0A"));
+  QCOMPARE(Texts({f->EIPCB1, f->EIPCB2, f->EIPCB3, f->EIPCB4}),
+           (QStringList{"11000000", "10101000", "00001010", "00001010"}));
+  QCOMPARE(f->MESMCN->Text(), QString("/28"));
+  QString roles;
+  for (int n = 1; n <= 32; ++n) roles += f->LB[static_cast<std::size_t>(n)]->Caption();
+  QCOMPARE(roles, QString(24, 'r') + "ssss" + "mmmm");
+  QCOMPARE(f->LB[1]->FontColor(), clGreen);
+  QCOMPARE(f->LB[25]->FontColor(), clBlue);
+  QCOMPARE(f->LB[32]->FontColor(), clRed);
+  QVERIFY(f->MaskCalcListReady);
+  QVERIFY(f->SubnetCalcListReady);
+}
+
+void MainFormTest::licenseIsShownAndItsAbsenceWarned() {
+  fixture.Open();
+  QVERIFY(fixture.form()->MemoAbout->toPlainText().contains("Licence MIT"));
+  QVERIFY(fixture.form()->MemoAbout->isReadOnly());
+
+  QTemporaryDir empty;
+  const QString home = QDir::currentPath();
+  QDir::setCurrent(empty.path());
+  fixture.Open();
+  QDir::setCurrent(home);
+  QCOMPARE(fixture.messages.size(), 1);
+  QCOMPARE(fixture.messages[0].text, QString("Fichier manquant: ne peut ouvrir \"license.txt\""));
+  QCOMPARE(fixture.messages[0].kind, TMsgDlgType::mtWarning);
+  QVERIFY(fixture.form()->MemoAbout->toPlainText().isEmpty());
+  QCOMPARE(fixture.form()->EHost->Text(), QString("14"));  // calculated all the same
+  fixture.messages.clear();
+}
+
+void MainFormTest::licenseThatIsNotUtf8ReadsAsLatin1() {
+  QTemporaryDir dir;
+  QFile file(dir.filePath("license.txt"));
+  QVERIFY(file.open(QIODevice::WriteOnly));
+  file.write("Licence \xe9t\xe9");  // Latin-1 bytes, not valid UTF-8
+  file.close();
+  const QString home = QDir::currentPath();
+  QDir::setCurrent(dir.path());
+  fixture.Open();
+  QDir::setCurrent(home);
+  QCOMPARE(fixture.form()->MemoAbout->toPlainText(), QString("Licence été"));
+  QVERIFY2(fixture.messages.isEmpty(), qPrintable(fixture.MessagesText()));
+}
+
+void MainFormTest::statusBarShowsTheHintUnderThePointer() {
+  fixture.Open();
+  TMainForm* form = fixture.form();
+  QWindow* window = form->windowHandle();
+  const auto pointAt = [&](QWidget* w) { QTest::mouseMove(window, w->mapTo(form, QPoint(3, 3))); };
+  pointAt(form->BExplainSubnet);
+  QTRY_COMPARE(form->StatusPanel->text(), QString("Explications sur Ventrolis"));
+  pointAt(form->MESupernet);  // disabled controls show their hints too
+  QTRY_COMPARE(form->StatusPanel->text(),
+               QString("Entrer le nombre de bits du Supernet. Valeure comprise entre 8 et 31."));
+  pointAt(form->EHost);
+  QTRY_COMPARE(form->StatusPanel->text(), QString(""));
+  fixture.TypeInto(form->CBHost, "abc");  // the calculation writes an explanation into the hint
+  pointAt(form->EHost);
+  QTRY_COMPARE(form->StatusPanel->text(),
+               QString("Nombre de machines incorrect. Sélectionner à partir de la liste ou entrer un nombre "
+                       "entier valide."));
+  pointAt(form->Label1);
+  QTRY_COMPARE(form->StatusPanel->text(), QString(""));
+  QVERIFY(form->EHost->toolTip().isEmpty());
+}
+
+void MainFormTest::helpButtonsAndHelpKeyOpenTheHelpPage() {
+  fixture.Open();
+  TMainForm* form = fixture.form();
+  fixture.Click(form->BExplainSubnet);
+  fixture.ShowPage(form->TSNetwork);
+  fixture.Click(form->BExplainNetwork);
+  fixture.ShowPage(form->TSConvert);
+  fixture.Click(form->Button4);
+  QTest::keyClick(form, Qt::Key_F1);
+  QCOMPARE(fixture.opened, QStringList(4, "./help/index.html"));
+  QVERIFY(QFile::exists("help/index.html"));
+  fixture.opened.clear();
+}
+
+void MainFormTest::siteLinkOpensTheSiteByHostName() {
+  fixture.Open();
+  TMainForm* form = fixture.form();
+  fixture.ShowPage(form->TSAbout);
+  QCOMPARE(form->LabelSite->Caption(), AboutSettings::SiteAddress);
+  QVERIFY(form->LabelSite->Caption().startsWith("https://"));
+  fixture.Click(form->LabelSite);
+  QCOMPARE(fixture.opened, QStringList{"ventrolis.example.org"});
+  QCOMPARE(Hint(form->LabelSite), QString("Atteindre le site Web..."));
+  fixture.opened.clear();
+}
+
+void MainFormTest::aboutTabShowsLogoAndLines() {
+  fixture.Open();
+  TMainForm* form = fixture.form();
+  QCOMPARE(form->Ico->Picture().size(), QSize(283, 106));
+  QCOMPARE(form->Ico->size(), QSize(289, 105));
+  QVERIFY(form->Label20->Caption().startsWith("Par "));
+  QVERIFY(form->Version->Caption().contains("Version"));
+  QVERIFY(form->Copyright->Caption().contains("2026"));
+}
+
+void MainFormTest::quitButtonsCloseTheWindow() {
+  for (const char* name : {"Button2", "Button3", "Button5", "Button1"}) {
+    fixture.Open();
+    auto* button = fixture.form()->findChild<TButton*>(name);
+    QVERIFY(button);
+    button->click();
+    QVERIFY2(!fixture.form()->isVisible(), name);
+  }
+}
+
+void MainFormTest::activationFocusesTheFirstAddressField() {
+  fixture.Open();
+  TMainForm* form = fixture.form();
+  QTRY_VERIFY(form->ME1->hasFocus());
+  QCOMPARE(form->ME1->SelLength(), 3);
+}
+
+void MainFormTest::switchingTabsRunsTheExitHandlerFirst() {
+  fixture.Open();
+  TMainForm* form = fixture.form();
+  fixture.TypeInto(form->ME4, "300");
+  QWidget* pageShownAtExit = nullptr;
+  const auto exit = form->ME4->OnExit;
+  form->ME4->OnExit = [&] {
+    pageShownAtExit = form->PC->currentWidget();
+    exit();
+  };
+  QTest::mouseClick(form->PC->tabBar(), Qt::LeftButton, {}, form->PC->tabBar()->tabRect(1).center());
+  QCOMPARE(form->PC->currentWidget(), form->TSNetwork);
+  QCOMPARE(pageShownAtExit, form->TSSubnet);
+  QCOMPARE(form->ME4->Text(), QString("0  "));  // the check repaired it on leaving
+}
+
+QTEST_MAIN(MainFormTest)
+#include "mainform_tests.moc"
