@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QFile>
 #include <QKeyEvent>
+#include <QProxyStyle>
+#include <QScreen>
 #include <QShortcut>
 #include <QStringDecoder>
 #include <QVBoxLayout>
@@ -19,12 +21,26 @@ namespace {
 
 const QString LicenseFileName = QStringLiteral("license.txt");
 
-// Wheel turns over the tabs do not switch pages.
+// Tab margins as tight as the original platform's, so that the four captions
+// fit on one row of the fixed-size window.
+class TCompactTabStyle : public QProxyStyle {
+ public:
+  int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override {
+    if (metric == PM_TabBarTabHSpace) return 12;
+    return QProxyStyle::pixelMetric(metric, option, widget);
+  }
+};
+
 class TTabBar : public QTabBar {
  public:
-  using QTabBar::QTabBar;
+  explicit TTabBar(QWidget* parent) : QTabBar(parent) {
+    auto* style = new TCompactTabStyle;
+    style->setParent(this);
+    setStyle(style);
+  }
 
  protected:
+  // Wheel turns over the tabs do not switch pages.
   void wheelEvent(QWheelEvent* event) override { event->ignore(); }
 };
 
@@ -71,6 +87,11 @@ TMainForm::TMainForm(TFormList* formList, QWidget* parent) : QWidget(parent), fo
   BuildAboutTab();
   BuildKeyNavigation();
   FormCreate();
+  CenterOnScreen();
+}
+
+void TMainForm::CenterOnScreen() {
+  if (const QScreen* display = screen()) move(display->availableGeometry().center() - rect().center());
 }
 
 TMainForm::~TMainForm() { THintMonitor::Instance().OnHint = {}; }

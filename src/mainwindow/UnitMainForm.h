@@ -183,6 +183,7 @@ class TMainForm : public QWidget {
   };
 
   void BuildFrame();
+  void CenterOnScreen();
   void BuildMaskTab();
   void BuildBitRoleRow();
   void BuildSubnetTab();
