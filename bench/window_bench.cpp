@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QFile>
 #include <QTest>
 
 #include "Controls.h"
@@ -13,6 +14,27 @@
 #include "UnitMainForm.h"
 
 namespace {
+
+// Runs the event loop until the widget has painted, so that a measure covers
+// what the user sees and not only the request to show it.
+class PaintWaiter : public QObject {
+ public:
+  explicit PaintWaiter(QWidget* widget) : widget_(widget) { widget->installEventFilter(this); }
+  void Wait() {
+    painted_ = false;
+    while (!painted_) QCoreApplication::processEvents(QEventLoop::AllEvents);
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == widget_ && event->type() == QEvent::Paint) painted_ = true;
+    return false;
+  }
+
+ private:
+  QWidget* widget_;
+  bool painted_ = false;
+};
 
 void ConstructMainWindow(benchmark::State& state) {
   for (auto _ : state) {
@@ -54,35 +76,53 @@ ipaddr LargestAddress() {
   return address;
 }
 
-ipaddr Slash31() {
+ipaddr PrefixMask(int prefix) {
   ipaddr mask;
-  mask.Bits = PrefixToBits(31);
+  mask.Bits = PrefixToBits(prefix);
   BitsToAddress(mask);
   return mask;
 }
 
+ipaddr Slash31() { return PrefixMask(31); }
+
+// Resident memory of this process, in kilobytes.
+long ResidentKilobytes() {
+  QFile statm("/proc/self/statm");
+  if (!statm.open(QIODevice::ReadOnly)) return 0;
+  const QList<QByteArray> fields = statm.readAll().split(' ');
+  return fields.size() > 1 ? fields[1].toLong() * 4 : 0;
+}
+
 void ShowLargestList(benchmark::State& state) {
   TFormList list;
+  PaintWaiter painted(list.LV->viewport());
+  // The same window showing a one-row list is the baseline for memory.
+  list.ShowSubnetList(LargestAddress(), PrefixMask(8), 1);
+  painted.Wait();
+  const long baseline = ResidentKilobytes();
   for (auto _ : state) {
     list.ShowSubnetList(LargestAddress(), Slash31(), 1);
-    list.LV->viewport()->repaint();
+    painted.Wait();
     state.PauseTiming();
     list.hide();
     QCoreApplication::processEvents();
     state.ResumeTiming();
   }
+  state.counters["rss_growth_kB"] = static_cast<double>(ResidentKilobytes() - baseline);
 }
 BENCHMARK(ShowLargestList)->Unit(benchmark::kMillisecond);
 
 void JumpToLastRow(benchmark::State& state) {
   TFormList list;
+  PaintWaiter painted(list.LV->viewport());
   list.ShowSubnetList(LargestAddress(), Slash31(), 1);
+  painted.Wait();
   for (auto _ : state) {
     QTest::keyClick(list.LV, Qt::Key_End);
-    list.LV->viewport()->repaint();
+    painted.Wait();
     state.PauseTiming();
     QTest::keyClick(list.LV, Qt::Key_Home);
-    list.LV->viewport()->repaint();
+    painted.Wait();
     state.ResumeTiming();
   }
 }

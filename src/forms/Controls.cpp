@@ -61,6 +61,7 @@ TColor TLabel::FontColor() const {
 }
 
 void TLabel::SetFontColor(TColor color) {
+  if (FontColor() == color) return;
   QPalette pal = palette();
   pal.setColor(QPalette::WindowText, QColor::fromRgb(color));
   setPalette(pal);

@@ -37,7 +37,9 @@ class TEdit : public QLineEdit {
   // Read-only result fields: only the program writes them.
   explicit TEdit(QWidget* parent = nullptr);
   QString Text() const { return text(); }
-  void SetText(const QString& value) { setText(value); }
+  void SetText(const QString& value) {
+    if (text() != value) setText(value);
+  }
 };
 
 class TLabel : public QLabel {
@@ -45,7 +47,9 @@ class TLabel : public QLabel {
  public:
   explicit TLabel(const QString& caption, QWidget* parent = nullptr);
   QString Caption() const { return text(); }
-  void SetCaption(const QString& caption) { setText(caption); }
+  void SetCaption(const QString& caption) {
+    if (text() != caption) setText(caption);
+  }
   TColor FontColor() const;
   void SetFontColor(TColor color);
   std::function<void()> OnClick;
