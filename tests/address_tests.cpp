@@ -44,10 +44,10 @@ TEST(StrToIntRange, AcceptsDecimalIntegersWithinBounds) {
     const char* text;
     int lo, hi, expected;
   };
-  for (const Case& c : {Case{"255", 0, 255, 255}, Case{"0", 0, 255, 0}, Case{"  42", 0, 255, 42},
-                        Case{"+7", 0, 255, 7}, Case{"-0", 0, 255, 0}, Case{"007", 0, 255, 7},
-                        Case{"-2147483648", INT32_MIN, INT32_MAX, INT32_MIN},
-                        Case{"2147483647", INT32_MIN, INT32_MAX, INT32_MAX}})
+  for (const Case& c :
+       {Case{"255", 0, 255, 255}, Case{"0", 0, 255, 0}, Case{"  42", 0, 255, 42}, Case{"+7", 0, 255, 7},
+        Case{"-0", 0, 255, 0}, Case{"007", 0, 255, 7}, Case{"-2147483648", INT32_MIN, INT32_MAX, INT32_MIN},
+        Case{"2147483647", INT32_MIN, INT32_MAX, INT32_MAX}})
     EXPECT_EQ(StrToIntRange(c.text, c.lo, c.hi), c.expected) << c.text;
 }
 
@@ -120,8 +120,7 @@ TEST(Binary, RoundTripsAgainstReference) {
 TEST(Hex, FourBitsPerCapitalDigit) {
   EXPECT_EQ(HexToBin("C0A8"), "1100000010101000");
   EXPECT_EQ(HexToBin(""), "");
-  EXPECT_EQ(HexToBin("0123456789ABCDEF"),
-            "0000000100100011010001010110011110001001101010111100110111101111");
+  EXPECT_EQ(HexToBin("0123456789ABCDEF"), "0000000100100011010001010110011110001001101010111100110111101111");
   EXPECT_EQ(MessageOf<ERangeError>([] { HexToBin("c0"); }), "c pas dans l'essemble 0..F");
   EXPECT_EQ(MessageOf<ERangeError>([] { HexToBin("AG1 "); }), "G pas dans l'essemble 0..F");
   EXPECT_EQ(MessageOf<ERangeError>([] { HexToBin("C0A80A  "); }), "  pas dans l'essemble 0..F");

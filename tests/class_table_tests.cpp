@@ -8,7 +8,9 @@
 
 namespace {
 
-std::string BitsOfFirstOctet(int octet) { return IntToBin(static_cast<std::uint32_t>(octet), 8) + std::string(24, '0'); }
+std::string BitsOfFirstOctet(int octet) {
+  return IntToBin(static_cast<std::uint32_t>(octet), 8) + std::string(24, '0');
+}
 
 class ClassTableTest : public ::testing::Test {
  protected:
@@ -29,14 +31,12 @@ TEST_F(ClassTableTest, RowsHoldTheClassesReservedRangesAndSupernets) {
     const char* name;
     int netBits, hostBits, maxHosts, maxSubnets, firstMin, firstMax;
   };
-  for (const Row& r : {Row{1, "Classe A", 8, 24, 16777214, 8388608, 1, 126},
-                       Row{2, "Classe B", 16, 16, 65534, 32768, 128, 191},
-                       Row{3, "Classe C", 24, 8, 254, 128, 192, 223}, Row{4, "Réservée", 0, 24, 0, 0, 127, 127},
-                       Row{5, "Réservée", 0, 24, 0, 0, 224, 255},
-                       Row{6, "Supernet /1", 1, 31, 2147483646, 1073741824, 0, 0},
-                       Row{13, "Supernet /8", 8, 24, 16777214, 8388608, 0, 0},
-                       Row{29, "Supernet /24", 24, 8, 254, 128, 0, 0}, Row{35, "Supernet /30", 30, 2, 2, 2, 0, 0},
-                       Row{36, "Supernet /31", 31, 1, 0, 1, 0, 0}}) {
+  for (const Row& r :
+       {Row{1, "Classe A", 8, 24, 16777214, 8388608, 1, 126}, Row{2, "Classe B", 16, 16, 65534, 32768, 128, 191},
+        Row{3, "Classe C", 24, 8, 254, 128, 192, 223}, Row{4, "Réservée", 0, 24, 0, 0, 127, 127},
+        Row{5, "Réservée", 0, 24, 0, 0, 224, 255}, Row{6, "Supernet /1", 1, 31, 2147483646, 1073741824, 0, 0},
+        Row{13, "Supernet /8", 8, 24, 16777214, 8388608, 0, 0}, Row{29, "Supernet /24", 24, 8, 254, 128, 0, 0},
+        Row{35, "Supernet /30", 30, 2, 2, 2, 0, 0}, Row{36, "Supernet /31", 31, 1, 0, 1, 0, 0}}) {
     const ipclass& row = ClassTable[static_cast<std::size_t>(r.index)];
     EXPECT_EQ(row.Index, r.index);
     EXPECT_EQ(row.Name, r.name);
@@ -73,9 +73,8 @@ TEST_F(ClassTableTest, MaskForHostsLeavesEnoughHostBits) {
     std::int32_t count;
     int prefix;
   };
-  for (const Case& c : {Case{14, 28}, Case{2, 30}, Case{0, 31}, Case{-5, 31}, Case{1, 30}, Case{254, 24},
-                        Case{255, 23}, Case{16777214, 8}, Case{2147483645, 1}, Case{2147483646, 31},
-                        Case{INT32_MAX, 31}})
+  for (const Case& c : {Case{14, 28}, Case{2, 30}, Case{0, 31}, Case{-5, 31}, Case{1, 30}, Case{254, 24}, Case{255, 23},
+                        Case{16777214, 8}, Case{2147483645, 1}, Case{2147483646, 31}, Case{INT32_MAX, 31}})
     EXPECT_EQ(MaskForHosts(c.count), PrefixToBits(c.prefix)) << c.count;
 }
 
@@ -85,8 +84,7 @@ TEST_F(ClassTableTest, MaskForSubnetsAddsSubnetBitsToTheClass) {
     int row, prefix;
   };
   for (const Case& c : {Case{1, 3, 24}, Case{2, 3, 25}, Case{5, 3, 27}, Case{128, 3, 31}, Case{300, 3, 32},
-                        Case{0, 1, 8}, Case{-7, 1, 8}, Case{8388608, 1, 31}, Case{INT32_MAX, 6, 32},
-                        Case{3, 25, 22}})
+                        Case{0, 1, 8}, Case{-7, 1, 8}, Case{8388608, 1, 31}, Case{INT32_MAX, 6, 32}, Case{3, 25, 22}})
     EXPECT_EQ(MaskForSubnets(c.count, c.row), PrefixToBits(c.prefix)) << c.count << " row " << c.row;
 }
 

@@ -200,8 +200,10 @@ void ConverterTest::maskFromDotted() {
   QCOMPARE(Texts(f->ConverterMaskFields()), octets);
   QCOMPARE(f->MESMCN->Text(), prefix);
   QVERIFY2(fixture.messages.isEmpty(), qPrintable(fixture.MessagesText()));
-  if (prefix == "/  ") QCOMPARE(Texts(f->SubnetMaskFields()), subnetMaskBefore);
-  else QCOMPARE(Texts(f->SubnetMaskFields()), octets);
+  if (prefix == "/  ")
+    QCOMPARE(Texts(f->SubnetMaskFields()), subnetMaskBefore);
+  else
+    QCOMPARE(Texts(f->SubnetMaskFields()), octets);
 }
 
 void ConverterTest::maskFromPrefix_data() {

@@ -1,16 +1,16 @@
 // The platform layer the windows rely on: masked fields, exit handlers, radio
 // clicks from code, combo changes, message boxes, the error handler, hints,
 // the logo decoder and the desktop's "Open".
+#include <QAbstractButton>
 #include <QApplication>
+#include <QClipboard>
+#include <QDir>
 #include <QFile>
 #include <QMessageBox>
 #include <QSignalSpy>
 #include <QTest>
-#include <QAbstractButton>
 #include <QTimer>
 #include <QVBoxLayout>
-#include <QClipboard>
-#include <QDir>
 
 #include "Controls.h"
 #include "Dialogs.h"
@@ -77,24 +77,42 @@ void FormsTest::maskedFieldsGiveBackTheirTexts_data() {
   QTest::addColumn<QString>("text");
   const int octet = static_cast<int>(EditMask::Octet), prefix = static_cast<int>(EditMask::Prefix);
   const int hex = static_cast<int>(EditMask::Hex), binary = static_cast<int>(EditMask::Binary);
-  QTest::newRow("octet two characters") << octet << "10" << "10 ";
-  QTest::newRow("octet three") << octet << "192" << "192";
-  QTest::newRow("octet with full stop") << octet << "10." << "10.";
-  QTest::newRow("octet any character") << octet << "aé!" << "aé!";
-  QTest::newRow("octet empty") << octet << "" << "";
-  QTest::newRow("octet blank first") << octet << " 5" << "5 ";
-  QTest::newRow("octet too long") << octet << "1234" << "123";
-  QTest::newRow("prefix digits") << prefix << "24" << "/24";
-  QTest::newRow("prefix one digit") << prefix << "8" << "/8 ";
-  QTest::newRow("prefix refuses letters") << prefix << "a2b" << "/2 ";
-  QTest::newRow("prefix empty") << prefix << "" << "/  ";
-  QTest::newRow("hex capitals as typed") << hex << "c0a80a0a" << "C0A80A0A";
-  QTest::newRow("hex short") << hex << "C0A8" << "C0A8    ";
-  QTest::newRow("hex letters beyond F") << hex << "zz" << "ZZ      ";
-  QTest::newRow("hex refuses punctuation") << hex << "1.2" << "12      ";
-  QTest::newRow("binary digits") << binary << "11000000" << "11000000";
-  QTest::newRow("binary refuses dots") << binary << "10.1" << "101     ";
-  QTest::newRow("binary other digits") << binary << "29" << "29      ";
+  QTest::newRow("octet two characters") << octet << "10"
+                                        << "10 ";
+  QTest::newRow("octet three") << octet << "192"
+                               << "192";
+  QTest::newRow("octet with full stop") << octet << "10."
+                                        << "10.";
+  QTest::newRow("octet any character") << octet << "aé!"
+                                       << "aé!";
+  QTest::newRow("octet empty") << octet << ""
+                               << "";
+  QTest::newRow("octet blank first") << octet << " 5"
+                                     << "5 ";
+  QTest::newRow("octet too long") << octet << "1234"
+                                  << "123";
+  QTest::newRow("prefix digits") << prefix << "24"
+                                 << "/24";
+  QTest::newRow("prefix one digit") << prefix << "8"
+                                    << "/8 ";
+  QTest::newRow("prefix refuses letters") << prefix << "a2b"
+                                          << "/2 ";
+  QTest::newRow("prefix empty") << prefix << ""
+                                << "/  ";
+  QTest::newRow("hex capitals as typed") << hex << "c0a80a0a"
+                                         << "C0A80A0A";
+  QTest::newRow("hex short") << hex << "C0A8"
+                             << "C0A8    ";
+  QTest::newRow("hex letters beyond F") << hex << "zz"
+                                        << "ZZ      ";
+  QTest::newRow("hex refuses punctuation") << hex << "1.2"
+                                           << "12      ";
+  QTest::newRow("binary digits") << binary << "11000000"
+                                 << "11000000";
+  QTest::newRow("binary refuses dots") << binary << "10.1"
+                                       << "101     ";
+  QTest::newRow("binary other digits") << binary << "29"
+                                       << "29      ";
 }
 
 void FormsTest::maskedFieldsGiveBackTheirTexts() {
@@ -117,16 +135,26 @@ void FormsTest::textsWrittenFromCode_data() {
   QTest::addColumn<QString>("text");
   const int octet = static_cast<int>(EditMask::Octet), prefix = static_cast<int>(EditMask::Prefix);
   const int hex = static_cast<int>(EditMask::Hex), binary = static_cast<int>(EditMask::Binary);
-  QTest::newRow("octet unpadded") << octet << "0" << "0  ";
-  QTest::newRow("octet padded") << octet << "10 " << "10 ";
-  QTest::newRow("octet empty") << octet << "" << "";
-  QTest::newRow("prefix full") << prefix << "/24" << "/24";
-  QTest::newRow("prefix slash alone") << prefix << "/" << "/  ";
-  QTest::newRow("prefix one digit") << prefix << "/8" << "/8 ";
-  QTest::newRow("prefix blank then digit") << prefix << "/ 8" << "/ 8";
-  QTest::newRow("hex") << hex << "C0A80A0A" << "C0A80A0A";
-  QTest::newRow("hex empty") << hex << "" << "        ";
-  QTest::newRow("binary") << binary << "00001010" << "00001010";
+  QTest::newRow("octet unpadded") << octet << "0"
+                                  << "0  ";
+  QTest::newRow("octet padded") << octet << "10 "
+                                << "10 ";
+  QTest::newRow("octet empty") << octet << ""
+                               << "";
+  QTest::newRow("prefix full") << prefix << "/24"
+                               << "/24";
+  QTest::newRow("prefix slash alone") << prefix << "/"
+                                      << "/  ";
+  QTest::newRow("prefix one digit") << prefix << "/8"
+                                    << "/8 ";
+  QTest::newRow("prefix blank then digit") << prefix << "/ 8"
+                                           << "/ 8";
+  QTest::newRow("hex") << hex << "C0A80A0A"
+                       << "C0A80A0A";
+  QTest::newRow("hex empty") << hex << ""
+                             << "        ";
+  QTest::newRow("binary") << binary << "00001010"
+                          << "00001010";
 }
 
 void FormsTest::textsWrittenFromCode() {
@@ -138,10 +166,8 @@ void FormsTest::textsWrittenFromCode() {
   field.OnExit = [&] { ++exits; };
   field.SetText(written);
   QCOMPARE(field.Text(), text);
-  QCOMPARE(field.MaxLength(), static_cast<EditMask>(mask) == EditMask::Octet ||
-                                      static_cast<EditMask>(mask) == EditMask::Prefix
-                                  ? 3
-                                  : 8);
+  QCOMPARE(field.MaxLength(),
+           static_cast<EditMask>(mask) == EditMask::Octet || static_cast<EditMask>(mask) == EditMask::Prefix ? 3 : 8);
   QCOMPARE(exits, 0);
 }
 

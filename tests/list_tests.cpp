@@ -65,8 +65,7 @@ void ListTest::rowsOfTheStartResult() {
   QCOMPARE(list->windowTitle(), QString("Liste des sous-réseaux du réseau Classe C 192.168.10.0"));
   QCOMPARE(list->LV->RowCount(), 16);
   QCOMPARE(Row(list->LVData(0)), QString("1 | 192.168.10.0 | 192.168.10.1 - 192.168.10.14 | 192.168.10.15"));
-  QCOMPARE(Row(list->LVData(15)),
-           QString("16 | 192.168.10.240 | 192.168.10.241 - 192.168.10.254 | 192.168.10.255"));
+  QCOMPARE(Row(list->LVData(15)), QString("16 | 192.168.10.240 | 192.168.10.241 - 192.168.10.254 | 192.168.10.255"));
   QCOMPARE(list->LV->Columns().size(), std::size_t(4));
   QCOMPARE(list->LV->Columns()[3].Caption, QString("Adresse de broacast"));
   QCOMPARE(list->Tools1->title(), QString("&Outils"));

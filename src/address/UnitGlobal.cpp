@@ -62,8 +62,8 @@ std::uint8_t OctetOfGroup(const std::string& bits, int group) {
 }
 
 std::string DottedOf(const ipaddr& address) {
-  return std::to_string(address.Octet1) + "." + std::to_string(address.Octet2) + "." +
-         std::to_string(address.Octet3) + "." + std::to_string(address.Octet4);
+  return std::to_string(address.Octet1) + "." + std::to_string(address.Octet2) + "." + std::to_string(address.Octet3) +
+         "." + std::to_string(address.Octet4);
 }
 
 bool IsBit(char c) { return c == '0' || c == '1'; }
@@ -72,8 +72,7 @@ template <typename Op>
 std::string CombineBits(const std::string& a, const std::string& b, Op op) {
   std::string result(a.size(), ' ');
   for (std::size_t i = 0; i < a.size(); ++i)
-    if (i < b.size() && IsBit(a[i]) && IsBit(b[i]))
-      result[i] = op(a[i] == '1', b[i] == '1') ? '1' : '0';
+    if (i < b.size() && IsBit(a[i]) && IsBit(b[i])) result[i] = op(a[i] == '1', b[i] == '1') ? '1' : '0';
   return result;
 }
 
@@ -100,8 +99,7 @@ std::int32_t StrToInt(const std::string& text) {
 std::int32_t StrToIntRange(const std::string& text, std::int32_t lo, std::int32_t hi) {
   const std::int32_t value = StrToInt(text);
   if (value < lo || value > hi)
-    throw ERangeError(std::to_string(value) + " not in range " + std::to_string(lo) + ".." +
-                      std::to_string(hi));
+    throw ERangeError(std::to_string(value) + " not in range " + std::to_string(lo) + ".." + std::to_string(hi));
   return value;
 }
 
@@ -168,8 +166,8 @@ void BitsToAddress(ipaddr& address) {
 }
 
 void OctetsToAddress(ipaddr& address) {
-  address.Bits = IntToBin(address.Octet1, 8) + IntToBin(address.Octet2, 8) +
-                 IntToBin(address.Octet3, 8) + IntToBin(address.Octet4, 8);
+  address.Bits = IntToBin(address.Octet1, 8) + IntToBin(address.Octet2, 8) + IntToBin(address.Octet3, 8) +
+                 IntToBin(address.Octet4, 8);
   address.Dotted = DottedOf(address);
 }
 
@@ -209,15 +207,15 @@ void InitClassTable() {
   const auto row = [](int index, std::string name, int netBits, int hostBits, std::uint8_t firstMin,
                       std::uint8_t firstMax) {
     const bool reserved = netBits == 0;
-    ClassTable[static_cast<std::size_t>(index)] = ipclass{
-        index,
-        std::move(name),
-        netBits,
-        hostBits,
-        reserved ? 0 : static_cast<std::int32_t>((std::int64_t{1} << hostBits) - 2),
-        reserved ? 0 : static_cast<std::int32_t>(std::int64_t{1} << (hostBits - 1)),
-        firstMin,
-        firstMax};
+    ClassTable[static_cast<std::size_t>(index)] =
+        ipclass{index,
+                std::move(name),
+                netBits,
+                hostBits,
+                reserved ? 0 : static_cast<std::int32_t>((std::int64_t{1} << hostBits) - 2),
+                reserved ? 0 : static_cast<std::int32_t>(std::int64_t{1} << (hostBits - 1)),
+                firstMin,
+                firstMax};
   };
   row(1, "Classe A", 8, 24, 1, 126);
   row(2, "Classe B", 16, 16, 128, 191);
@@ -225,8 +223,7 @@ void InitClassTable() {
   row(4, ReservedClassName, 0, 24, 127, 127);
   row(5, ReservedClassName, 0, 24, 224, 255);
   for (int prefix = 1; prefix <= 31; ++prefix)
-    row(prefix + FirstSupernetRow, "Supernet /" + std::to_string(prefix), prefix, BitCount - prefix, 0,
-        0);
+    row(prefix + FirstSupernetRow, "Supernet /" + std::to_string(prefix), prefix, BitCount - prefix, 0, 0);
 }
 
 int ClassOfBits(const std::string& bits) {

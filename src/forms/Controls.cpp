@@ -29,9 +29,8 @@ void SetGeometry(QWidget* control, int left, int top, int width, int height) {
 }
 
 void InstallFontSubstitutes() {
-  QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
-                             {QStringLiteral("Liberation Sans"), QStringLiteral("Arial"),
-                              QStringLiteral("DejaVu Sans")});
+  QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"), {QStringLiteral("Liberation Sans"),
+                                                               QStringLiteral("Arial"), QStringLiteral("DejaVu Sans")});
   QFont::insertSubstitutions(QStringLiteral("Courier New"),
                              {QStringLiteral("Liberation Mono"), QStringLiteral("DejaVu Sans Mono")});
 }
@@ -52,13 +51,9 @@ QFont CourierFont(int pixelHeight, bool bold) {
 
 TEdit::TEdit(QWidget* parent) : QLineEdit(parent) { setReadOnly(true); }
 
-TLabel::TLabel(const QString& caption, QWidget* parent) : QLabel(caption, parent) {
-  setTextFormat(Qt::PlainText);
-}
+TLabel::TLabel(const QString& caption, QWidget* parent) : QLabel(caption, parent) { setTextFormat(Qt::PlainText); }
 
-TColor TLabel::FontColor() const {
-  return palette().color(QPalette::WindowText).rgb() & 0xFFFFFF;
-}
+TColor TLabel::FontColor() const { return palette().color(QPalette::WindowText).rgb() & 0xFFFFFF; }
 
 void TLabel::SetFontColor(TColor color) {
   if (FontColor() == color) return;
@@ -69,8 +64,7 @@ void TLabel::SetFontColor(TColor color) {
 
 void TLabel::mouseReleaseEvent(QMouseEvent* event) {
   QLabel::mouseReleaseEvent(event);
-  if (OnClick && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
-    RunHandler(OnClick);
+  if (OnClick && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) RunHandler(OnClick);
 }
 
 TRadioButton::TRadioButton(const QString& caption, QWidget* parent) : QRadioButton(caption, parent) {

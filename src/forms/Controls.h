@@ -28,7 +28,7 @@ void SetGeometry(QWidget* control, int left, int top, int width, int height);
 // Fonts named as in the form; metric-compatible substitutes stand in where
 // they are not installed.
 void InstallFontSubstitutes();
-QFont SansSerifFont();                         // "MS Sans Serif" 8 pt
+QFont SansSerifFont();                          // "MS Sans Serif" 8 pt
 QFont CourierFont(int pixelHeight, bool bold);  // "Courier New"
 
 class TEdit : public QLineEdit {

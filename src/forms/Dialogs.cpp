@@ -51,8 +51,7 @@ int ModalResultOf(int standardButton) {
 int ShowMessageBox(const QString& text, TMsgDlgType kind, TMsgDlgButtons buttons) {
   QString shown = text;
   shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-  QMessageBox box(IconOf(kind), MessageDlgTitle(kind), shown, StandardButtonsOf(buttons),
-                  QApplication::activeWindow());
+  QMessageBox box(IconOf(kind), MessageDlgTitle(kind), shown, StandardButtonsOf(buttons), QApplication::activeWindow());
   return ModalResultOf(box.exec());
 }
 

@@ -30,8 +30,8 @@ int SlotCount(EditMask mask) {
 bool IsAsciiDigit(QChar ch) { return ch >= QLatin1Char('0') && ch <= QLatin1Char('9'); }
 
 bool IsNavigationOnly(const QKeyEvent* event) {
-  return event->matches(QKeySequence::Copy) || event->matches(QKeySequence::SelectAll) ||
-         event->text().isEmpty() || (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+  return event->matches(QKeySequence::Copy) || event->matches(QKeySequence::SelectAll) || event->text().isEmpty() ||
+         (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
 }
 
 }  // namespace
@@ -142,8 +142,7 @@ void TMaskEdit::ClearSelectedSlots() {
 
 bool TMaskEdit::TypeChar(QChar ch) {
   if (!Accepts(ch)) return false;
-  const int slot = hasSelectedText() ? std::max(0, selectionStart() - static_cast<int>(literal_.size()))
-                                     : CursorSlot();
+  const int slot = hasSelectedText() ? std::max(0, selectionStart() - static_cast<int>(literal_.size())) : CursorSlot();
   if (slot >= slots_.size()) return false;
   ClearSelectedSlots();
   slots_[slot] = ch == QLatin1Char(' ') ? QChar() : (mask_ == EditMask::Hex ? ch.toUpper() : ch);
@@ -173,8 +172,7 @@ void TMaskEdit::DeleteBackward() {
 void TMaskEdit::DeleteForward() {
   if (hasSelectedText()) {
     const int first = std::max(0, selectionStart() - static_cast<int>(literal_.size()));
-    const int last = std::min<int>(static_cast<int>(slots_.size()),
-                                   selectionEnd() - static_cast<int>(literal_.size()));
+    const int last = std::min<int>(static_cast<int>(slots_.size()), selectionEnd() - static_cast<int>(literal_.size()));
     if (last > first) return DeleteSlots(first, last - first);
     return Render(first);
   }

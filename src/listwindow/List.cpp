@@ -65,8 +65,8 @@ TFormList::TFormList(QWidget* parent) : QMainWindow(parent) {
 void TFormList::BuildMenus() {
   Tools1 = menuBar()->addMenu(QStringLiteral("&Outils"));
   Tools1->setObjectName(QStringLiteral("Tools1"));
-  Copyselect = AddItem(Tools1, "Copyselect", QStringLiteral("&Copier dans le presse-papier"),
-                       [this] { CopySelectedRows(); });
+  Copyselect =
+      AddItem(Tools1, "Copyselect", QStringLiteral("&Copier dans le presse-papier"), [this] { CopySelectedRows(); });
   Selectall2 = AddItem(Tools1, "Selectall2", QStringLiteral("&Sélectionner tout"), [this] { SelectAllRows(); });
   Exitthelist1 = AddItem(Tools1, "Exitthelist1", QStringLiteral("&Quitter la liste"), [this] { hide(); });
   Copyselect->setShortcut(QKeySequence::Copy);

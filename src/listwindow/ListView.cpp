@@ -47,9 +47,7 @@ void TListView::SelectRow(int row) {
 
 int TListView::TopRow() const { return verticalScrollBar()->value(); }
 
-int TListView::VisibleRowCount() const {
-  return std::max(1, (viewport()->height() - headerHeight_) / rowHeight_);
-}
+int TListView::VisibleRowCount() const { return std::max(1, (viewport()->height() - headerHeight_) / rowHeight_); }
 
 int TListView::RowAt(int y) const {
   if (y < headerHeight_) return -1;

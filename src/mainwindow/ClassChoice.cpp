@@ -27,6 +27,4 @@ TMainForm::ClassChoice TMainForm::MaskTabClasses() const {
   return {RBDefault, RBClassA, RBClassB, RBClassC, RBSupernet, MESupernet};
 }
 
-TMainForm::ClassChoice TMainForm::SubnetTabClasses() const {
-  return {RBD2, RBA2, RBB2, RBC2, RBS2, MES2};
-}
+TMainForm::ClassChoice TMainForm::SubnetTabClasses() const { return {RBD2, RBA2, RBB2, RBC2, RBS2, MES2}; }

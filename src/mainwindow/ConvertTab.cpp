@@ -12,8 +12,7 @@ const QString BlankOctet = QStringLiteral("0  ");
 
 QString HexText(const ipaddr& address) {
   QString text;
-  for (std::uint8_t octet : Octets(address))
-    text += QStringLiteral("%1").arg(octet, 2, 16, QLatin1Char('0')).toUpper();
+  for (std::uint8_t octet : Octets(address)) text += QStringLiteral("%1").arg(octet, 2, 16, QLatin1Char('0')).toUpper();
   return text;
 }
 
@@ -41,8 +40,7 @@ void TMainForm::BuildConvertTab() {
   EIPCB4 = MakeEntry(box, "EIPCB4", EditMask::Binary, QString(), binaryHint, {320, 119, 73, 24});
   BCovertIPC3 = MakeButton(box, "BCovertIPC3", QStringLiteral("Convert"), QString(), {384, 119, 59, 25}, false);
 
-  GBSMC = MakeGroup(TSConvert, "GBSMC", QStringLiteral("Convertisseur de Masque de Sous-réseaux"),
-                    {8, 208, 409, 137});
+  GBSMC = MakeGroup(TSConvert, "GBSMC", QStringLiteral("Convertisseur de Masque de Sous-réseaux"), {8, 208, 409, 137});
   box = GBSMC;
   Label23 = MakeLabel(box, "Label23", QStringLiteral("Masque en notation décimale :"), 9, 44);
   Label24 = MakeLabel(box, "Label24", QStringLiteral("Masque en notation nombre de bits:"), 9, 78);
@@ -205,8 +203,9 @@ void TMainForm::ConvertMaskFromDotted(bool propagate) {
   for (std::size_t i = 0; i < fields.size(); ++i) {
     const auto value = ReadOctet(fields[i], i == 0 ? 1 : 0, 255);
     if (!value) {
-      Warn(i == 0 ? QStringLiteral("Le format du masque est incorrect.\rEntrer 128, 192, 224, 240, 248, 252 ou 255.")
-                  : QStringLiteral("Le format du masque est incorrect.\rEntrer 0, 128, 192, 224, 240, 248, 252 ou 255."),
+      Warn(i == 0
+               ? QStringLiteral("Le format du masque est incorrect.\rEntrer 128, 192, 224, 240, 248, 252 ou 255.")
+               : QStringLiteral("Le format du masque est incorrect.\rEntrer 0, 128, 192, 224, 240, 248, 252 ou 255."),
            fields[i]);
       return;
     }

@@ -52,8 +52,7 @@ std::array<std::uint8_t, 4> Octets(const ipaddr& address) {
 
 void WriteOctets(const OctetFields& fields, const ipaddr& address) {
   const auto octets = Octets(address);
-  for (std::size_t i = 0; i < fields.size(); ++i)
-    fields[i]->SetText(QStr(PadTo3(std::to_string(octets[i]))));
+  for (std::size_t i = 0; i < fields.size(); ++i) fields[i]->SetText(QStr(PadTo3(std::to_string(octets[i]))));
 }
 
 void CopyTexts(const OctetFields& from, const OctetFields& to) {

@@ -33,8 +33,8 @@ TLabel* MakeLabel(QWidget* parent, const char* name, const QString& caption, int
   return label;
 }
 
-TMaskEdit* MakeEntry(QWidget* parent, const char* name, EditMask mask, const QString& text,
-                     const QString& hint, QRect geometry) {
+TMaskEdit* MakeEntry(QWidget* parent, const char* name, EditMask mask, const QString& text, const QString& hint,
+                     QRect geometry) {
   auto* field = Named(new TMaskEdit(mask, parent), name);
   field->setGeometry(geometry);
   field->setFont(CourierFont(13, true));
@@ -61,8 +61,8 @@ TRadioButton* MakeRadio(QWidget* parent, const char* name, const QString& captio
   return radio;
 }
 
-TButton* MakeButton(QWidget* parent, const char* name, const QString& caption, const QString& hint,
-                    QRect geometry, bool visible) {
+TButton* MakeButton(QWidget* parent, const char* name, const QString& caption, const QString& hint, QRect geometry,
+                    bool visible) {
   auto* button = Named(new TButton(caption, parent), name);
   button->setGeometry(geometry);
   SetHint(button, hint);
@@ -70,8 +70,7 @@ TButton* MakeButton(QWidget* parent, const char* name, const QString& caption, c
   return button;
 }
 
-TComboBox* MakeCombo(QWidget* parent, const char* name, const QString& text, const QString& hint,
-                     QRect geometry) {
+TComboBox* MakeCombo(QWidget* parent, const char* name, const QString& text, const QString& hint, QRect geometry) {
   auto* combo = Named(new TComboBox(parent), name);
   combo->setGeometry(geometry);
   combo->SetText(text);

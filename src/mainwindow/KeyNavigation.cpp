@@ -74,8 +74,11 @@ void TMainForm::BuildKeyNavigation() {
   OnKeyDown(MEIMN, MEIM4, [this] { MEIMNExit(); });
   OnKeyDown(MES2, nullptr, [this] { MEIP1Exit(); });
   CalculateOnKeyUp(MEIPC4, [this] { MEIPC1Exit(); });
-  CalculateOnKeyUp(EIPCH, [this] { EIPCHExit(); }, true);
-  CalculateOnKeyUp(EIPCB4, [this] { EIPCB1Exit(); }, true);
+  CalculateOnKeyUp(
+      EIPCH, [this] { EIPCHExit(); }, true);
+  CalculateOnKeyUp(
+      EIPCB4, [this] { EIPCB1Exit(); }, true);
   CalculateOnKeyUp(MESMC4, [this] { MESMC1Exit(); });
-  CalculateOnKeyUp(MESMCN, [this] { MESMCNExit(); }, true);
+  CalculateOnKeyUp(
+      MESMCN, [this] { MESMCNExit(); }, true);
 }

@@ -6,8 +6,7 @@
 
 namespace {
 
-const QString AddressHint =
-    QStringLiteral("Entrer l'adresse IP. Chaque octet doit être compris entre 0 et 255.");
+const QString AddressHint = QStringLiteral("Entrer l'adresse IP. Chaque octet doit être compris entre 0 et 255.");
 const QString ClassHint = QStringLiteral("Choisir la classe IP.");
 const QString SupernetHint = QStringLiteral("Choisir le Supernet.");
 const QString SupernetFieldHint =
@@ -26,8 +25,7 @@ QString MaximumHint(const ipclass& row, std::int32_t maximum) {
 }  // namespace
 
 void TMainForm::BuildMaskTab() {
-  GBEntrySubnet = MakeGroup(TSSubnet, "GBEntrySubnet", QStringLiteral("Calculateur de Masque"),
-                            {8, 16, 409, 169});
+  GBEntrySubnet = MakeGroup(TSSubnet, "GBEntrySubnet", QStringLiteral("Calculateur de Masque"), {8, 16, 409, 169});
   QWidget* box = GBEntrySubnet;
   Label1 = MakeLabel(box, "Label1", QStringLiteral("Entrer l'adresse IP :"), 9, 22);
   ME1 = MakeEntry(box, "ME1", EditMask::Octet, "192", AddressHint, {240, 16, 33, 24});
@@ -47,20 +45,19 @@ void TMainForm::BuildMaskTab() {
   Label3 = MakeLabel(box, "Label3", QStringLiteral("Entrer le nombre de sous-réseaux requis :"), 9, 110);
   CBSubnet = MakeCombo(box, "CBSubnet", QString(), CountHint, {288, 104, 105, 24});
   Label5 = MakeLabel(box, "Label5", QStringLiteral("Ou"), 121, 126);
-  Label4 = MakeLabel(box, "Label4", QStringLiteral("Entrer le nombre de machines requises par sous-réseaux :"),
-                     9, 142);
+  Label4 = MakeLabel(box, "Label4", QStringLiteral("Entrer le nombre de machines requises par sous-réseaux :"), 9, 142);
   CBHost = MakeCombo(box, "CBHost", QStringLiteral("14"), CountHint, {288, 136, 105, 24});
   for (QWidget* entry : std::initializer_list<QWidget*>{ME1, ME2, ME3, ME4, MESupernet, CBSubnet, CBHost}) {
     entry->setFont(CourierFont(13, true));
     SetTextColor(entry, Navy);
   }
 
-  GBResultSubnet = MakeGroup(TSSubnet, "GBResultSubnet", QStringLiteral("Résultat du Calculateur de Masque"),
-                             {8, 191, 409, 154});
+  GBResultSubnet =
+      MakeGroup(TSSubnet, "GBResultSubnet", QStringLiteral("Résultat du Calculateur de Masque"), {8, 191, 409, 154});
   box = GBResultSubnet;
   Label6 = MakeLabel(box, "Label6", QStringLiteral("Classe IP :"), 9, 19);
-  EDefaultSC = MakeResult(box, "EDefaultSC", {144, 14, 81, 24},
-                          QStringLiteral("Classe par défaut pour cette adresse IP"));
+  EDefaultSC =
+      MakeResult(box, "EDefaultSC", {144, 14, 81, 24}, QStringLiteral("Classe par défaut pour cette adresse IP"));
   Label10 = MakeLabel(box, "Label10", QStringLiteral("en tant que"), 229, 19);
   ESC = MakeResult(box, "ESC", {288, 14, 105, 24}, QStringLiteral("Classe forcée"));
   Label7 = MakeLabel(box, "Label7", QStringLiteral("Masque de sous-réseau :"), 9, 47);
@@ -76,16 +73,15 @@ void TMainForm::BuildMaskTab() {
   EHost = MakeResult(box, "EHost", {144, 98, 249, 24});
   BuildBitRoleRow();
 
-  BCalculateSubnet = MakeButton(TSSubnet, "BCalculateSubnet", QStringLiteral("&Calculate"), QString(),
-                                {368, 344, 97, 25}, false);
-  BListSubnet = MakeButton(TSSubnet, "BListSubnet", QStringLiteral("&Lister les sous-réseaux"), ListHint,
-                           {16, 352, 121, 25});
+  BCalculateSubnet =
+      MakeButton(TSSubnet, "BCalculateSubnet", QStringLiteral("&Calculate"), QString(), {368, 344, 97, 25}, false);
+  BListSubnet =
+      MakeButton(TSSubnet, "BListSubnet", QStringLiteral("&Lister les sous-réseaux"), ListHint, {16, 352, 121, 25});
   BExplainSubnet = MakeButton(TSSubnet, "BExplainSubnet", QStringLiteral("&Aide"), HelpHint, {160, 352, 105, 25});
   Button2 = MakeButton(TSSubnet, "Button2", QStringLiteral("&Quitter"), QuitHint, {288, 352, 121, 25});
 
   for (TMaskEdit* field : {ME1, ME2, ME3, ME4, MESupernet}) field->OnExit = [this] { ME1Exit(); };
-  for (TRadioButton* radio : {RBDefault, RBClassA, RBClassB, RBClassC})
-    radio->OnClick = [this] { RBDefaultClick(); };
+  for (TRadioButton* radio : {RBDefault, RBClassA, RBClassB, RBClassC}) radio->OnClick = [this] { RBDefaultClick(); };
   RBSupernet->OnClick = [this] { RBSupernetClick(); };
   CBSubnet->OnChange = [this] { CBSubnetChange(); };
   CBHost->OnChange = [this] { CBHostChange(); };
@@ -204,7 +200,8 @@ bool TMainForm::ComputeMaskFromCount(ipaddr& mask) {
   TEdit* field = hosts ? EHost : ESubnet;
   const std::optional<std::int32_t> count = ReadCount(hosts ? CBHost->Text() : CBSubnet->Text());
   if (!count) {
-    field->SetText(hosts ? QStringLiteral("Nombre de machines incorrect") : QStringLiteral("Nb de ss-réseaux incorrect"));
+    field->SetText(hosts ? QStringLiteral("Nombre de machines incorrect")
+                         : QStringLiteral("Nb de ss-réseaux incorrect"));
     SetHint(field, hosts ? QStringLiteral("Nombre de machines incorrect.\rSélectionner à partir de la liste ou "
                                           "entrer un nombre entier valide.")
                          : QStringLiteral("Nombre de sous-réseaux incorrect.\rSélectionner à partir de la liste ou "
@@ -213,7 +210,8 @@ bool TMainForm::ComputeMaskFromCount(ipaddr& mask) {
   }
   const std::int32_t maximum = hosts ? row.MaxHosts : row.MaxSubnets;
   if (*count > maximum) {
-    field->SetText(hosts ? QStringLiteral("Nombre de machines trop grand") : QStringLiteral("Nb de réseaux trop grand"));
+    field->SetText(hosts ? QStringLiteral("Nombre de machines trop grand")
+                         : QStringLiteral("Nb de réseaux trop grand"));
     SetHint(field, MaximumHint(row, maximum));
     return false;
   }
@@ -277,8 +275,7 @@ void TMainForm::CountChanged(TComboBox* changed, TComboBox* other, const QString
     RequestKind = kind;
   }
   ME1Exit();
-  if (RemoveSpaces(Str(CBHost->Text())).empty() && RemoveSpaces(Str(CBSubnet->Text())).empty())
-    ClearMaskCalcResults();
+  if (RemoveSpaces(Str(CBHost->Text())).empty() && RemoveSpaces(Str(CBSubnet->Text())).empty()) ClearMaskCalcResults();
 }
 
 void TMainForm::CBSubnetChange() { CountChanged(CBSubnet, CBHost, QStringLiteral("subnet")); }

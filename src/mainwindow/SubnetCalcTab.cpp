@@ -6,8 +6,7 @@
 
 namespace {
 
-const QString AddressHint =
-    QStringLiteral("Entrer l'adresse IP. Chaque octet doit être compris entre 0 et 255.");
+const QString AddressHint = QStringLiteral("Entrer l'adresse IP. Chaque octet doit être compris entre 0 et 255.");
 const QString ClassHint = QStringLiteral("Choisir la classe IP.");
 const QString FirstOctetHint = QStringLiteral(
     "Le format du masque est incorrect. Le premier octet doit être 128, 192, 224, 240, 248, 252 ou 255.");
@@ -15,8 +14,8 @@ const QString FirstOctetHint = QStringLiteral(
 }  // namespace
 
 void TMainForm::BuildSubnetTab() {
-  GBEntryNetwork = MakeGroup(TSNetwork, "GBEntryNetwork", QStringLiteral("Calculateur de Sous-réseaux"),
-                             {8, 16, 409, 145});
+  GBEntryNetwork =
+      MakeGroup(TSNetwork, "GBEntryNetwork", QStringLiteral("Calculateur de Sous-réseaux"), {8, 16, 409, 145});
   QWidget* box = GBEntryNetwork;
   Label12 = MakeLabel(box, "Label12", QStringLiteral("Entrer l'adresse IP :"), 9, 21);
   MEIP1 = MakeEntry(box, "MEIP1", EditMask::Octet, "192", AddressHint, {240, 16, 33, 24});
@@ -39,15 +38,14 @@ void TMainForm::BuildSubnetTab() {
   RBC2 = MakeRadio(box, "RBC2", QStringLiteral("Classe C"), ClassHint, {336, 80, 65, 17});
   RBD2->setChecked(true);
   Label29 = MakeLabel(box, "Label29", QStringLiteral("Ou sélectionner le Supernet :"), 9, 107);
-  RBS2 = MakeRadio(box, "RBS2", QStringLiteral("Supernet"), QStringLiteral("Choisir le Supernet."),
-                   {272, 106, 65, 17});
+  RBS2 = MakeRadio(box, "RBS2", QStringLiteral("Supernet"), QStringLiteral("Choisir le Supernet."), {272, 106, 65, 17});
   MES2 = MakeEntry(box, "MES2", EditMask::Prefix, "/24",
                    QStringLiteral("Entrer le nombre de bits du Supernet. Valeure comprise entre 8 et 31."),
                    {352, 102, 41, 24});
   MES2->setEnabled(false);
 
-  GBResultNetwork = MakeGroup(TSNetwork, "GBResultNetwork",
-                              QStringLiteral("Résultat du Calculateur de Sous-réseaux"), {8, 168, 409, 177});
+  GBResultNetwork = MakeGroup(TSNetwork, "GBResultNetwork", QStringLiteral("Résultat du Calculateur de Sous-réseaux"),
+                              {8, 168, 409, 177});
   box = GBResultNetwork;
   Label15 = MakeLabel(box, "Label15", QStringLiteral("Adresse du sous-réseau :"), 9, 27);
   ENA1 = MakeResult(box, "ENA1", {232, 23, 33, 24});
@@ -66,8 +64,8 @@ void TMainForm::BuildSubnetTab() {
   Label16 = MakeLabel(box, "Label16", QStringLiteral("Numéro de machine dans ce sous-réseau :"), 9, 139);
   EHO = MakeResult(box, "EHO", {232, 135, 153, 24});
 
-  BCalculateNetwork = MakeButton(TSNetwork, "BCalculateNetwork", QStringLiteral("&Calculate"), QString(),
-                                 {376, 344, 97, 25}, false);
+  BCalculateNetwork =
+      MakeButton(TSNetwork, "BCalculateNetwork", QStringLiteral("&Calculate"), QString(), {376, 344, 97, 25}, false);
   BListNetwork = MakeButton(TSNetwork, "BListNetwork", QStringLiteral("&Lister les sous-réseaux"),
                             QStringLiteral("Lister tous les sous-réseaux"), {16, 352, 121, 25});
   BExplainNetwork = MakeButton(TSNetwork, "BExplainNetwork", QStringLiteral("&Aide"),

@@ -99,8 +99,8 @@ TMainForm::~TMainForm() { THintMonitor::Instance().OnHint = {}; }
 void TMainForm::BuildFrame() {
   setObjectName(QStringLiteral("MainForm"));
   setWindowTitle(QStringLiteral("Ventrolis"));
-  setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                 Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+  setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                 Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
   setFixedSize(436, 430);
   setFont(SansSerifFont());
 
@@ -193,6 +193,5 @@ void TMainForm::BListSubnetClick() {
 }
 
 void TMainForm::BListNetworkClick() {
-  if (SubnetCalcListReady && formList_)
-    formList_->ShowSubnetList(SubnetCalcAddress, SubnetCalcMask, SubnetCalcClass);
+  if (SubnetCalcListReady && formList_) formList_->ShowSubnetList(SubnetCalcAddress, SubnetCalcMask, SubnetCalcClass);
 }
