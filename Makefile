@@ -5,7 +5,7 @@ PACKAGES := cmake g++ make qt6-base-dev libgl-dev libjpeg-dev libgtest-dev libbe
             fonts-liberation2
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: all deps configure build run test bench clean
+.PHONY: all deps configure build run test bench sanitize fuzz clean
 
 all: build
 
@@ -38,5 +38,26 @@ test: build
 bench: build
 	@./$(BUILD_DIR)/bench/window_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 
+# A long random user session on a build with AddressSanitizer and
+# UndefinedBehaviorSanitizer; the seed is printed so that a failure replays.
+SANITIZE_FLAGS := -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer
+FUZZ_ACTIONS ?= 50000
+sanitize: deps
+	@cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS="$(SANITIZE_FLAGS)" \
+	  -DVENTROLIS_BENCH=OFF > /dev/null
+	@cmake --build build-asan -j $(JOBS) --target session_fuzz_tests
+	@QT_QPA_PLATFORM=offscreen VENTROLIS_FUZZ_ACTIONS=$(FUZZ_ACTIONS) \
+	  ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 ./build-asan/tests/session_fuzz_tests
+
+# The address arithmetic under libFuzzer, for a bounded time.
+FUZZ_SECONDS ?= 60
+fuzz: deps
+	@$(MAKE) --no-print-directory deps PACKAGES="clang libclang-rt-14-dev"
+	@cmake -S . -B build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	  -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link,address,undefined" \
+	  -DVENTROLIS_TESTS=OFF -DVENTROLIS_BENCH=OFF -DVENTROLIS_FUZZER=ON > /dev/null
+	@cmake --build build-fuzz -j $(JOBS) --target address_fuzzer
+	@./build-fuzz/tests/fuzz/address_fuzzer -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1
+
 clean:
-	@rm -rf $(BUILD_DIR)
+	@rm -rf $(BUILD_DIR) build-asan build-fuzz

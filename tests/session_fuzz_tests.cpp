@@ -465,10 +465,20 @@ std::vector<Action> Shrink(Session& session, std::vector<Action> actions, int bu
 
 }  // namespace
 
+// The offscreen platform notes each raise() of the list window it cannot do;
+// thousands of such lines would bury the report.
+QtMessageHandler previousHandler = nullptr;
+
+void QuietPlatformNotes(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+  if (message.startsWith(QLatin1String("This plugin does not support"))) return;
+  previousHandler(type, context, message);
+}
+
 class SessionFuzzTest : public QObject {
   Q_OBJECT
 
  private slots:
+  void initTestCase() { previousHandler = qInstallMessageHandler(QuietPlatformNotes); }
   void randomSessionsKeepEveryTabConsistent_data();
   void randomSessionsKeepEveryTabConsistent();
 

@@ -1,0 +1,116 @@
+// libFuzzer target over the address arithmetic: every routine on arbitrary
+// texts and numbers. Only the two exception classes may come out, and the
+// notations must convert back to what they came from.
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "UnitGlobal.h"
+
+namespace {
+
+void Require(bool condition) {
+  if (!condition) std::abort();
+}
+
+std::uint32_t ReadWord(const std::uint8_t*& data, std::size_t& size) {
+  std::uint32_t word = 0;
+  for (int i = 0; i < 4 && size > 0; ++i, ++data, --size) word = word << 8 | *data;
+  return word;
+}
+
+// A 32-character bit text from a word, built without the routines under test.
+std::string BitsOf(std::uint32_t value) {
+  std::string bits;
+  for (int bit = 31; bit >= 0; --bit) bits += (value >> bit & 1u) ? '1' : '0';
+  return bits;
+}
+
+template <class F>
+void ExpectOnlyProgramExceptions(F call) {
+  try {
+    call();
+  } catch (const ERangeError&) {
+  } catch (const EConvertError&) {
+  } catch (...) {
+    std::abort();
+  }
+}
+
+void CheckTexts(const std::string& text, std::int32_t lo, std::int32_t hi) {
+  ExpectOnlyProgramExceptions([&] {
+    const std::int32_t value = StrToIntRange(text, lo, hi);
+    Require(value >= lo && value <= hi);
+    Require(std::to_string(value) == std::to_string(std::strtoll(text.c_str(), nullptr, 10)));
+  });
+  Require(RemoveSpaces(text).find(' ') == std::string::npos);
+  Require(RemoveDots(text).find('.') == std::string::npos);
+  Require(PadTo3(text).size() == std::max<std::size_t>(3, text.size()));
+  ExpectOnlyProgramExceptions([&] {
+    const std::string bits = HexToBin(text);
+    Require(bits.size() == 4 * text.size() && IsBinaryText(bits));
+  });
+  ExpectOnlyProgramExceptions([&] {
+    const std::int32_t value = BinToInt(text);
+    Require(IsBinaryText(text));
+    if (text.size() <= 31) Require(IntToBin(static_cast<std::uint32_t>(value), static_cast<int>(text.size())) == text);
+  });
+  ExpectOnlyProgramExceptions([&] {
+    ipaddr address;
+    address.Bits = text;
+    BitsToAddress(address);
+  });
+  const int row = ClassOfBits(text);
+  Require(row >= 1 && row <= 5);
+  Require(AndBits(text, text).size() == text.size());
+  Require(NotBits(NotBits(text)).size() == text.size());
+  const std::int32_t length = MaskLength(text);
+  Require(length >= 32 - static_cast<std::int32_t>(text.size()) && length <= 32);
+}
+
+void CheckWords(std::uint32_t a, std::uint32_t b, std::int32_t n) {
+  const std::string bitsA = BitsOf(a), bitsB = BitsOf(b);
+  Require(AndBits(bitsA, bitsB) == BitsOf(a & b));
+  Require(OrBits(bitsA, bitsB) == BitsOf(a | b));
+  Require(NotBits(bitsA) == BitsOf(~a));
+  Require(static_cast<std::uint32_t>(BinToInt(bitsA)) == a);
+  Require(IntToBin(a, 32) == bitsA);
+
+  ipaddr address;
+  address.Bits = bitsA;
+  BitsToAddress(address);
+  const std::string dotted = address.Dotted;
+  OctetsToAddress(address);
+  Require(address.Bits == bitsA && address.Dotted == dotted);
+
+  const std::int32_t prefix = static_cast<std::int32_t>(b % 33);
+  Require(MaskLength(PrefixToBits(prefix)) == prefix);
+  Require(IsContiguousMask(PrefixToBits(prefix)));
+  Require(IsContiguousMask(bitsA) == ((~a & (~a + 1)) == 0));  // the zeros are all at the end
+
+  const std::string hostMask = MaskForHosts(n);
+  Require(IsContiguousMask(hostMask) && MaskLength(hostMask) >= 1 && MaskLength(hostMask) <= 31);
+  const int row = static_cast<int>(a % 36) + 1;
+  const std::string subnetMask = MaskForSubnets(n, row);
+  Require(IsContiguousMask(subnetMask) && MaskLength(subnetMask) >= ClassTable[row].NetBits);
+  FillBitRoles(row, prefix);
+  for (int i = 1; i <= 32; ++i) Require(BitRoleLetter[i].size() == 1);
+  const std::int32_t power = IntPower(2, static_cast<std::int32_t>(b % 40));
+  Require(b % 40 >= 32 ? power == 0 : static_cast<std::uint32_t>(power) == std::uint32_t{1} << (b % 40));
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  static const bool initialised = (InitClassTable(), true);
+  (void)initialised;
+  const std::uint32_t a = ReadWord(data, size);
+  const std::uint32_t b = ReadWord(data, size);
+  const auto n = static_cast<std::int32_t>(ReadWord(data, size));
+  CheckWords(a, b, n);
+  const std::int32_t lo = std::min<std::int32_t>(static_cast<std::int32_t>(a), n);
+  const std::int32_t hi = std::max<std::int32_t>(static_cast<std::int32_t>(a), n);
+  CheckTexts(std::string(reinterpret_cast<const char*>(data), size), lo, hi);
+  return 0;
+}
