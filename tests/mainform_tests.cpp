@@ -1,5 +1,6 @@
 // The main window frame: start-up, count lists, the status bar, the About
 // tab, help and the web link, quitting.
+#include <QAccessible>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -26,6 +27,7 @@ class MainFormTest : public QObject {
   void quitButtonsCloseTheWindow();
   void activationFocusesTheFirstAddressField();
   void switchingTabsRunsTheExitHandlerFirst();
+  void screenReadersReadNamesAndRows();
 
  private:
   WindowFixture fixture;
@@ -204,6 +206,36 @@ void MainFormTest::switchingTabsRunsTheExitHandlerFirst() {
   QCOMPARE(form->PC->currentWidget(), form->TSNetwork);
   QCOMPARE(pageShownAtExit, form->TSSubnet);
   QCOMPARE(form->ME4->Text(), QString("0  "));  // the check repaired it on leaving
+}
+
+void MainFormTest::screenReadersReadNamesAndRows() {
+  fixture.Open();
+  TMainForm* form = fixture.form();
+  const auto name = [](QWidget* w) { return QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name); };
+  QCOMPARE(name(form->ME1), QString("Adresse IP, octet 1"));
+  QCOMPARE(name(form->MEIM4), QString("Masque de sous-réseau, octet 4"));
+  QCOMPARE(name(form->ENA2), QString("Adresse du sous-réseau, octet 2"));
+  QCOMPARE(name(form->EHO), QString("Numéro de machine dans ce sous-réseau"));
+  QCOMPARE(name(form->EIPCH), QString("Notation hexadécimale"));
+  QCOMPARE(name(form->CBHost->lineEdit()), QString("Nombre de machines requises par sous-réseau"));
+  int named = 0;
+  for (int page = 0; page < form->PC->count(); ++page) {
+    form->PC->setCurrentIndex(page);
+    for (QLineEdit* field : form->PC->currentWidget()->findChildren<QLineEdit*>()) {
+      QVERIFY2(!name(field).isEmpty(), qPrintable(field->objectName()));
+      ++named;
+    }
+  }
+  QCOMPARE(named, 16 + 21 + 14);  // every entry and result field of the three working tabs
+  QCOMPARE(form->Bevel1->accessibleDescription(), QString("rrrrrrrr.rrrrrrrr.rrrrrrrr.ssssmmmm"));
+
+  form->BListSubnetClick();
+  TListView* lv = fixture.list()->LV;
+  QCOMPARE(lv->accessibleDescription(),
+           QString("# 1, Adresse du sous-réseau 192.168.10.0, Adresses IP des machines 192.168.10.1 - 192.168.10.14, "
+                   "Adresse de broacast 192.168.10.15"));
+  QTest::keyClick(lv, Qt::Key_End);
+  QVERIFY(lv->accessibleDescription().startsWith("# 16, Adresse du sous-réseau 192.168.10.240"));
 }
 
 QTEST_MAIN(MainFormTest)

@@ -30,21 +30,27 @@ struct Action {
   int modifiers = 0;
 };
 
-const char* const EntryNames[] = {"ME1",    "ME2",    "ME3",    "ME4",    "MESupernet", "MEIP1",  "MEIP2",
-                                  "MEIP3",  "MEIP4",  "MEIM1",  "MEIM2",  "MEIM3",      "MEIM4",  "MEIMN",
-                                  "MES2",   "MEIPC1", "MEIPC2", "MEIPC3", "MEIPC4",     "EIPCH",  "EIPCB1",
-                                  "EIPCB2", "EIPCB3", "EIPCB4", "MESMC1", "MESMC2",     "MESMC3", "MESMC4",
-                                  "MESMCN", "CBHost", "CBSubnet"};
+const char* const EntryNames[] = {"ME1",    "ME2",    "ME3",    "ME4",    "MESupernet", "MEIP1",  "MEIP2",   "MEIP3",
+                                  "MEIP4",  "MEIM1",  "MEIM2",  "MEIM3",  "MEIM4",      "MEIMN",  "MES2",    "MEIPC1",
+                                  "MEIPC2", "MEIPC3", "MEIPC4", "EIPCH",  "EIPCB1",     "EIPCB2", "EIPCB3",  "EIPCB4",
+                                  "MESMC1", "MESMC2", "MESMC3", "MESMC4", "MESMCN",     "CBHost", "CBSubnet"};
 const char* const RadioNames[] = {"RBDefault", "RBClassA", "RBClassB", "RBClassC", "RBSupernet",
                                   "RBD2",      "RBA2",     "RBB2",     "RBC2",     "RBS2"};
 const char* const HiddenNames[] = {"BCalculateSubnet", "BCalculateNetwork", "BCovertIPC1", "BCovertIPC2",
                                    "BCovertIPC3",      "BConvertSMC1",      "BConvertSMC2"};
 const char* const FocusNames[] = {"EHost", "ENS", "BExplainSubnet", "Emb1", "EHO"};
-const int Keys[][2] = {{Qt::Key_Backspace, 0}, {Qt::Key_Return, 0},     {Qt::Key_Enter, Qt::KeypadModifier},
-                       {Qt::Key_Period, 0},    {Qt::Key_Period, Qt::KeypadModifier},
-                       {Qt::Key_Comma, Qt::KeypadModifier},           {Qt::Key_Tab, 0},
-                       {Qt::Key_Backtab, Qt::ShiftModifier},          {Qt::Key_Delete, 0},
-                       {Qt::Key_Home, 0},      {Qt::Key_End, 0},        {Qt::Key_Left, 0}};
+const int Keys[][2] = {{Qt::Key_Backspace, 0},
+                       {Qt::Key_Return, 0},
+                       {Qt::Key_Enter, Qt::KeypadModifier},
+                       {Qt::Key_Period, 0},
+                       {Qt::Key_Period, Qt::KeypadModifier},
+                       {Qt::Key_Comma, Qt::KeypadModifier},
+                       {Qt::Key_Tab, 0},
+                       {Qt::Key_Backtab, Qt::ShiftModifier},
+                       {Qt::Key_Delete, 0},
+                       {Qt::Key_Home, 0},
+                       {Qt::Key_End, 0},
+                       {Qt::Key_Left, 0}};
 const QString Alphabet = QStringLiteral("0123456789012345678901234567890123456789. . /aFz-+éÉ€字\t");
 
 template <class T, std::size_t N>
@@ -108,8 +114,8 @@ std::vector<Action> Generate(quint32 seed, int count) {
 }
 
 QString Describe(const Action& a) {
-  static const char* const kinds[] = {"Type",       "Key",           "Paste",    "Radio",   "Combo", "Tab",
-                                      "Hidden",     "ListButton",    "ListSelectAll", "ListCopy", "ListKey", "Focus"};
+  static const char* const kinds[] = {"Type",   "Key",        "Paste",         "Radio",    "Combo",   "Tab",
+                                      "Hidden", "ListButton", "ListSelectAll", "ListCopy", "ListKey", "Focus"};
   return QStringLiteral("{%1 target=%2 key=%3 text=\"%4\"}")
       .arg(QString::fromLatin1(kinds[static_cast<int>(a.kind)]))
       .arg(a.target)
@@ -212,7 +218,9 @@ class Session {
   void TypeChar(QChar ch) {
     QWidget* target = QApplication::focusWidget();
     if (!target) return;
-    const Qt::Key key = ch == QLatin1Char('.') ? Qt::Key_Period : ch == QLatin1Char('\t') ? Qt::Key_Tab : Qt::Key_unknown;
+    const Qt::Key key = ch == QLatin1Char('.')    ? Qt::Key_Period
+                        : ch == QLatin1Char('\t') ? Qt::Key_Tab
+                                                  : Qt::Key_unknown;
     QTest::sendKeyEvent(QTest::Click, target, key, QString(ch), Qt::NoModifier);
   }
 
@@ -331,11 +339,15 @@ class Session {
     ++checked.maskResults;
     const int length = f->Emnb->Text().mid(1).toInt();
     const int netBits = ClassBitsOfName(f->ESC->Text());
-    if (netBits < 0 || length < netBits || length > 31) return "mask tab: prefix " + f->Emnb->Text() + " for " + f->ESC->Text();
+    if (netBits < 0 || length < netBits || length > 31)
+      return "mask tab: prefix " + f->Emnb->Text() + " for " + f->ESC->Text();
     const QStringList octets{f->Emb1->Text(), f->Emb2->Text(), f->Emb3->Text(), f->Emb4->Text()};
-    if (octets.join('.') != Dotted(MaskOf(length))) return "mask tab: " + octets.join('.') + " is not " + f->Emnb->Text();
-    if (f->ESubnet->Text() != Count(std::uint64_t{1} << (length - netBits))) return "mask tab: subnets " + f->ESubnet->Text();
-    if (f->EHost->Text() != Count((std::uint64_t{1} << (32 - length)) - 2)) return "mask tab: hosts " + f->EHost->Text();
+    if (octets.join('.') != Dotted(MaskOf(length)))
+      return "mask tab: " + octets.join('.') + " is not " + f->Emnb->Text();
+    if (f->ESubnet->Text() != Count(std::uint64_t{1} << (length - netBits)))
+      return "mask tab: subnets " + f->ESubnet->Text();
+    if (f->EHost->Text() != Count((std::uint64_t{1} << (32 - length)) - 2))
+      return "mask tab: hosts " + f->EHost->Text();
     for (int n = 1; n <= 32; ++n) {
       const QString expected = n <= netBits ? "r" : n <= length ? "s" : "m";
       if (f->LB[static_cast<std::size_t>(n)]->Caption() != expected) return QStringLiteral("mask tab: bit %1").arg(n);
@@ -343,8 +355,11 @@ class Session {
     if (Clean({f->ME1, f->ME2, f->ME3, f->ME4})) {
       const auto address = ParseAddress(f->MaskAddressFields());
       if (!address) return "mask tab: a result beside a bad address";
-      const QString own = OwnClassBits(*address) ? QStringLiteral("Classe %1").arg(QChar('A' + OwnClassBits(*address) / 8 - 1)) : "Réservée";
-      if (f->EDefaultSC->Text() != own) return "mask tab: own class " + f->EDefaultSC->Text() + " for " + Dotted(*address);
+      const QString own = OwnClassBits(*address)
+                              ? QStringLiteral("Classe %1").arg(QChar('A' + OwnClassBits(*address) / 8 - 1))
+                              : "Réservée";
+      if (f->EDefaultSC->Text() != own)
+        return "mask tab: own class " + f->EDefaultSC->Text() + " for " + Dotted(*address);
     }
     return {};
   }
@@ -370,7 +385,8 @@ class Session {
     const std::uint32_t host = *address & ~*mask;
     const QStringList shown{f->ENA1->Text(), f->ENA2->Text(), f->ENA3->Text(), f->ENA4->Text()};
     const QStringList shownBroadcast{f->EBA1->Text(), f->EBA2->Text(), f->EBA3->Text(), f->EBA4->Text()};
-    if (shown.join('.') != Dotted(subnet)) return "subnet tab: subnet " + shown.join('.') + " for " + Dotted(*address) + "/" + QString::number(length);
+    if (shown.join('.') != Dotted(subnet))
+      return "subnet tab: subnet " + shown.join('.') + " for " + Dotted(*address) + "/" + QString::number(length);
     if (shownBroadcast.join('.') != Dotted(broadcast)) return "subnet tab: broadcast " + shownBroadcast.join('.');
     if (f->MEIMN->Text() != QStringLiteral("/%1").arg(length).leftJustified(3, ' '))
       return "subnet tab: prefix field " + f->MEIMN->Text();
@@ -378,7 +394,9 @@ class Session {
     if (f->ENS->Text() != Count(std::uint64_t{1} << (length - netBits))) return "subnet tab: subnets " + f->ENS->Text();
     const std::uint64_t size = std::uint64_t{1} << (32 - length);
     if (f->ENU->Text() != Count(size - 2)) return "subnet tab: hosts " + f->ENU->Text();
-    const QString number = host == size - 1 ? "Adr de broadcast" : host == 0 ? "Adr de ss-réseau" : QString::number(host);
+    const QString number = host == size - 1 ? "Adr de broadcast"
+                           : host == 0      ? "Adr de ss-réseau"
+                                            : QString::number(host);
     if (f->EHO->Text() != number) return "subnet tab: host number " + f->EHO->Text() + " not " + number;
     return {};
   }
@@ -405,7 +423,8 @@ class Session {
       if (mask && !digits.isEmpty()) {
         const int prefix = digits.toInt();
         ++checked.masks;
-        if (*mask != MaskOf(std::min(prefix, 32))) return "converters: " + Dotted(*mask) + " shown as " + f->MESMCN->Text();
+        if (*mask != MaskOf(std::min(prefix, 32)))
+          return "converters: " + Dotted(*mask) + " shown as " + f->MESMCN->Text();
       }
     }
     return {};
@@ -417,7 +436,8 @@ class Session {
     const int length = std::popcount(l.mask);
     const std::uint32_t rows = std::uint32_t{1} << (length - l.netBits);
     ++checked.lists;
-    if (static_cast<std::uint32_t>(list()->LV->RowCount()) != rows) return QStringLiteral("list: %1 rows").arg(list()->LV->RowCount());
+    if (static_cast<std::uint32_t>(list()->LV->RowCount()) != rows)
+      return QStringLiteral("list: %1 rows").arg(list()->LV->RowCount());
     const std::uint32_t network = l.address & MaskOf(l.netBits);
     if (list()->windowTitle() != "Liste des sous-réseaux du réseau " + l.name + " " + Dotted(network))
       return "list: caption " + list()->windowTitle();
@@ -427,7 +447,8 @@ class Session {
       const QString hosts = length <= 30 ? Dotted(subnet + 1) + " - " + Dotted(broadcast - 1) : " - ";
       return QStringList{QString::number(i + 1), Dotted(subnet), hosts, Dotted(broadcast)};
     };
-    for (std::uint32_t i : {std::uint32_t{0}, rows - 1, static_cast<std::uint32_t>(QRandomGenerator::global()->bounded(rows))})
+    for (std::uint32_t i :
+         {std::uint32_t{0}, rows - 1, static_cast<std::uint32_t>(QRandomGenerator::global()->bounded(rows))})
       if (list()->LVData(static_cast<int>(i)) != rowText(i)) return QStringLiteral("list: row %1").arg(i);
     if (copied_) {
       copied_ = false;
@@ -508,9 +529,10 @@ void SessionFuzzTest::randomSessionsKeepEveryTabConsistent() {
   const std::vector<Action> generated = Generate(seed, actions);
   const QString failure = session.Run(generated);
   const auto& c = session.checked;
-  qInfo("seed %u: %d actions; results checked: mask %d, subnet %d, address notations %d, mask notations %d, "
-        "list %d, copies %d",
-        seed, actions, c.maskResults, c.subnetResults, c.addresses, c.masks, c.lists, c.copies);
+  qInfo(
+      "seed %u: %d actions; results checked: mask %d, subnet %d, address notations %d, mask notations %d, "
+      "list %d, copies %d",
+      seed, actions, c.maskResults, c.subnetResults, c.addresses, c.masks, c.lists, c.copies);
   if (failure.isEmpty()) return;
   const std::size_t failedAt = failure.section(' ', 1, 1).toULongLong();
   std::vector<Action> replay(generated.begin(), generated.begin() + static_cast<std::ptrdiff_t>(failedAt + 1));

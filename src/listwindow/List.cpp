@@ -41,6 +41,7 @@ TFormList::TFormList(QWidget* parent) : QMainWindow(parent) {
 
   LV = new TListView(client);
   LV->setObjectName(QStringLiteral("LV"));
+  LV->setAccessibleName(QStringLiteral("Liste des sous-réseaux"));
   LV->setGeometry(0, 0, 532, 412);
   LV->SetColumns({{QStringLiteral("#"), 50, Qt::AlignLeft},
                   {QStringLiteral("Adresse du sous-réseau"), 130, Qt::AlignHCenter},

@@ -1,5 +1,6 @@
 #include "ListView.h"
 
+#include <QAccessible>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -37,6 +38,25 @@ void TListView::SetRowCount(int count) {
   UpdateScrollRange();
   verticalScrollBar()->setValue(0);
   viewport()->update();
+  DescribeCurrentRow();
+}
+
+QString TListView::RowDescription(int row) const {
+  if (row < 0 || row >= rowCount_ || !OnData) return {};
+  const QStringList texts = OnData(row);
+  QStringList parts;
+  for (std::size_t c = 0; c < columns_.size() && static_cast<qsizetype>(c) < texts.size(); ++c)
+    parts << columns_[c].Caption + QLatin1Char(' ') + texts[static_cast<qsizetype>(c)].trimmed();
+  return parts.join(QStringLiteral(", "));
+}
+
+// A screen reader reads the current row as its column captions and texts.
+void TListView::DescribeCurrentRow() {
+  const QString description = RowDescription(current_);
+  if (accessibleDescription() == description) return;
+  setAccessibleDescription(description);
+  QAccessibleEvent event(this, QAccessible::DescriptionChanged);
+  QAccessible::updateAccessibility(&event);
 }
 
 void TListView::SelectRow(int row) {
@@ -101,6 +121,7 @@ void TListView::MoveTo(int row, Extend extend) {
   }
   EnsureVisible(row);
   viewport()->update();
+  DescribeCurrentRow();
 }
 
 void TListView::keyPressEvent(QKeyEvent* event) {

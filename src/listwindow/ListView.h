@@ -39,6 +39,8 @@ class TListView : public QAbstractScrollArea {
   int VisibleRowCount() const;
   int RowAt(int y) const;  // -1 outside the rows
   int RowHeight() const { return rowHeight_; }
+  // "# 1, Adresse du sous-réseau 192.168.10.0, ...": a row as it is read aloud.
+  QString RowDescription(int row) const;
   int HeaderHeight() const { return headerHeight_; }
 
  protected:
@@ -54,6 +56,7 @@ class TListView : public QAbstractScrollArea {
   void MoveTo(int row, Extend extend);
   void EnsureVisible(int row);
   void UpdateScrollRange();
+  void DescribeCurrentRow();
   void PaintHeader(QPainter& painter);
   void PaintRow(QPainter& painter, int row, int y);
 

@@ -124,6 +124,7 @@ void TMainForm::ShowBitRoles() {
     LB[n]->SetCaption(QStr(BitRoleLetter[n]));
     LB[n]->SetFontColor(BitRoleColor[n]);
   }
+  DescribeBitRoles();
 }
 
 void TMainForm::ClearMaskCalcResults() {

@@ -86,6 +86,7 @@ TMainForm::TMainForm(TFormList* formList, QWidget* parent) : QWidget(parent), fo
   BuildConvertTab();
   BuildAboutTab();
   BuildKeyNavigation();
+  NameControlsForScreenReaders();
   FormCreate();
   CenterOnScreen();
 }

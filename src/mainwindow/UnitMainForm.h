@@ -191,6 +191,8 @@ class TMainForm : public QWidget {
   void BuildAboutTab();
   void LoadLicense();
   void BuildKeyNavigation();
+  void NameControlsForScreenReaders();
+  void DescribeBitRoles();
   static void MoveOnKeyUp(TMaskEdit* field, TMaskEdit* next, bool enterOnly);
   static void OnKeyDown(TMaskEdit* field, TMaskEdit* previous, std::function<void()> onEnter = {});
   static void CalculateOnKeyUp(TMaskEdit* field, std::function<void()> calculate, bool enterOnly = false);
