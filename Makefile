@@ -2,10 +2,10 @@
 BUILD_DIR ?= build
 JOBS ?= $(shell nproc)
 PACKAGES := cmake g++ make qt6-base-dev libgl-dev libjpeg-dev libgtest-dev libbenchmark-dev \
-            fonts-liberation2
+            fonts-liberation2 desktop-file-utils appstream
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: all deps configure build run test bench sanitize fuzz clean
+.PHONY: all deps configure build run test bench sanitize fuzz package clean
 
 all: build
 
@@ -59,5 +59,14 @@ fuzz: deps
 	@cmake --build build-fuzz -j $(JOBS) --target address_fuzzer
 	@./build-fuzz/tests/fuzz/address_fuzzer -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1
 
+# A .deb that installs the program under /usr, with its menu entry.
+package: deps
+	@$(MAKE) --no-print-directory deps PACKAGES="dpkg-dev"
+	@cmake -S . -B build-package -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr \
+	  -DVENTROLIS_TESTS=OFF -DVENTROLIS_BENCH=OFF > /dev/null
+	@cmake --build build-package -j $(JOBS) --target ventrolis
+	@cd build-package && cpack -G DEB
+	@ls build-package/*.deb
+
 clean:
-	@rm -rf $(BUILD_DIR) build-asan build-fuzz
+	@rm -rf $(BUILD_DIR) build-asan build-fuzz build-package

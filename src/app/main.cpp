@@ -2,6 +2,7 @@
 // list window hidden after it, then the event loop runs until the main window
 // closes.
 #include <QApplication>
+#include <QIcon>
 #include <cstdio>
 #include <cstdlib>
 
@@ -33,6 +34,7 @@ int main(int argc, char* argv[]) {
   FormList = &formList;
   TMainForm mainForm(&formList);
   MainForm = &mainForm;
+  QApplication::setWindowIcon(QIcon(QStringLiteral(":/ventrolis/icon.png")));
   mainForm.show();
   return QApplication::exec();
 }
