@@ -5,7 +5,7 @@ PACKAGES := cmake g++ make qt6-base-dev libgl-dev libjpeg-dev libgtest-dev libbe
             fonts-liberation2 desktop-file-utils appstream
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: all deps configure build run test bench sanitize fuzz package clean
+.PHONY: all deps configure build run test bench sanitize fuzz package screenshots clean
 
 all: build
 
@@ -58,6 +58,12 @@ fuzz: deps
 	  -DVENTROLIS_TESTS=OFF -DVENTROLIS_BENCH=OFF -DVENTROLIS_FUZZER=ON > /dev/null
 	@cmake --build build-fuzz -j $(JOBS) --target address_fuzzer
 	@./build-fuzz/tests/fuzz/address_fuzzer -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1
+
+# Pictures of the real program under Xvfb, for the README; SCALE=2 for a
+# high-DPI check.
+screenshots: build
+	@$(MAKE) --no-print-directory deps PACKAGES="xvfb xauth xdotool imagemagick"
+	@scripts/screenshots.sh $(BUILD_DIR)/src/app/ventrolis doc/screenshots
 
 # A .deb that installs the program under /usr, with its menu entry.
 package: deps

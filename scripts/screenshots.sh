@@ -1,0 +1,40 @@
+#!/usr/bin/env bash
+# Screenshots of the real program under Xvfb: each tab and the list window,
+# into doc/screenshots/. Run from the repository's root after a build.
+# SCALE (1, 1.5, 2...) renders at another scale factor.
+set -euo pipefail
+binary=${1:-build/src/app/ventrolis}
+out=${2:-doc/screenshots}
+scale=${SCALE:-1}
+mkdir -p "$out"
+
+display=:$((90 + RANDOM % 9))
+Xvfb "$display" -screen 0 1600x1200x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb=$!
+trap 'kill $app $xvfb 2>/dev/null || true' EXIT
+export DISPLAY=$display QT_SCALE_FACTOR=$scale
+sleep 1
+
+"$binary" &
+app=$!
+main=$(xdotool search --sync --onlyvisible --name '^Ventrolis$' | head -n 1)
+sleep 0.5
+
+click() { # window-relative point in unscaled pixels
+  xdotool mousemove --window "$main" "$(awk "BEGIN{print int($1*$scale)}")" "$(awk "BEGIN{print int($2*$scale)}")" click 1
+  sleep 0.4
+}
+suffix=$([ "$scale" = 1 ] && echo "" || echo "-x$scale")
+tabs=(66 213 336 410)
+names=(masque sous-reseaux convertisseurs a-propos)
+for i in 0 1 2 3; do
+  click "${tabs[$i]}" 11
+  import -window "$main" "$out/${names[$i]}$suffix.png"
+done
+
+click "${tabs[0]}" 11
+click 76 388   # "Lister les sous-réseaux"
+list=$(xdotool search --sync --onlyvisible --name '^Liste des sous-réseaux du réseau' | head -n 1)
+sleep 0.5
+import -window "$list" "$out/liste$suffix.png"
+echo "screenshots in $out"
