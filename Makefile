@@ -36,7 +36,9 @@ test: build
 	@cd $(BUILD_DIR) && ctest --output-on-failure --timeout 300
 
 bench: build
+	@$(MAKE) --no-print-directory deps PACKAGES="xvfb xauth"
 	@./$(BUILD_DIR)/bench/window_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
+	@xvfb-run -a ./$(BUILD_DIR)/bench/startup_bench
 
 # A long random user session on a build with AddressSanitizer and
 # UndefinedBehaviorSanitizer; the seed is printed so that a failure replays.
