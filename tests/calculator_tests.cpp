@@ -67,6 +67,7 @@ class CalculatorTest : public QObject {
   void subnetPushesIntoTheMaskTab();
   void forcedClassChainsThroughBothTabs();
   void supernetChoiceTravelsBetweenTabs();
+  void nestedPushFromAForcedClassStaysConsistent();
 
  private:
   WindowFixture fixture;
@@ -540,6 +541,29 @@ void CalculatorTest::supernetChoiceTravelsBetweenTabs() {
   QVERIFY(f->RBD2->Checked());
   QVERIFY(!f->MES2->isEnabled());
   QCOMPARE(f->ENS->Text(), QString("16"));
+}
+
+// Found by the session fuzzer: with the subnet count driving the mask tab,
+// forcing class A on the subnet tab pushes "Classe A" into the mask tab, whose
+// own calculation (one subnet: /8) is pushed back before the outer run goes
+// on. Every tab must end describing that same /8 result.
+void CalculatorTest::nestedPushFromAForcedClassStaysConsistent() {
+  TMainForm* f = fixture.form();
+  f->CBSubnet->setCurrentIndex(16);
+  emit f->CBSubnet->activated(16);  // 65536 subnets: too many for class C
+  QCOMPARE(f->ESubnet->Text(), QString("Nb de réseaux trop grand"));
+  fixture.ShowPage(f->TSNetwork);
+  fixture.TypeInto(f->MEIM4, "");
+  fixture.Click(f->RBA2);
+  QVERIFY(f->RBClassA->Checked());
+  QCOMPARE(f->MEIMN->Text(), QString("/8 "));
+  QCOMPARE(Texts(f->SubnetMaskFields()), (QStringList{"255", "0  ", "0  ", "0  "}));
+  QCOMPARE(SubnetResults(f),
+           (QStringList{"192", "0", "0", "0", "192", "255", "255", "255", "1", "16777214", "11012618"}));
+  QCOMPARE(f->CBSubnet->Text(), QString("1"));
+  QCOMPARE(f->Emnb->Text(), QString("/8"));
+  QCOMPARE(Texts(f->ConverterMaskFields()), (QStringList{"255", "0  ", "0  ", "0  "}));
+  QVERIFY2(fixture.messages.isEmpty(), qPrintable(fixture.MessagesText()));
 }
 
 QTEST_MAIN(CalculatorTest)
