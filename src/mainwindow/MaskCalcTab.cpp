@@ -47,9 +47,10 @@ void TMainForm::BuildMaskTab() {
   Label5 = MakeLabel(box, "Label5", QStringLiteral("Ou"), 121, 126);
   Label4 = MakeLabel(box, "Label4", QStringLiteral("Entrer le nombre de machines requises par sous-réseaux :"), 9, 142);
   CBHost = MakeCombo(box, "CBHost", QStringLiteral("14"), CountHint, {288, 136, 105, 24});
-  for (QWidget* entry : std::initializer_list<QWidget*>{ME1, ME2, ME3, ME4, MESupernet, CBSubnet, CBHost}) {
-    entry->setFont(CourierFont(13, true));
-    SetTextColor(entry, Navy);
+  // The masked fields already have the entry look; the count lists take it too.
+  for (TComboBox* count : {CBSubnet, CBHost}) {
+    count->setFont(CourierFont(13, true));
+    SetTextColor(count, Navy);
   }
 
   GBResultSubnet =
