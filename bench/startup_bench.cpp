@@ -35,14 +35,21 @@ double Median(std::vector<T> values) {
   return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2.0;
 }
 
+// One connection for the whole run: Xvfb resets when its last client leaves,
+// and a connection made during the reset is refused.
 struct Connection {
   xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
   ~Connection() { xcb_disconnect(connection); }
 };
 
+Connection& SharedConnection() {
+  static Connection connection;
+  return connection;
+}
+
 // Starts the program and waits for the first top-level window it maps.
-void MeasureStartup(benchmark::State& state, const char* binary) {
-  Connection x;
+void MeasureStartup(benchmark::State& state, const char* binary, const char* option = nullptr) {
+  Connection& x = SharedConnection();
   if (xcb_connection_has_error(x.connection)) return state.SkipWithError("no X server (DISPLAY)");
   xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(x.connection)).data;
   const std::uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
@@ -51,7 +58,7 @@ void MeasureStartup(benchmark::State& state, const char* binary) {
   std::vector<double> times;
   std::vector<long> resident;
   for (auto _ : state) {
-    char* argv[] = {const_cast<char*>(binary), nullptr};
+    char* argv[] = {const_cast<char*>(binary), const_cast<char*>(option), nullptr};
     const auto start = std::chrono::steady_clock::now();
     pid_t pid = 0;
     if (posix_spawn(&pid, binary, nullptr, nullptr, argv, environ) != 0) return state.SkipWithError("cannot start");
@@ -73,8 +80,10 @@ void MeasureStartup(benchmark::State& state, const char* binary) {
 
 void VentrolisStartup(benchmark::State& state) { MeasureStartup(state, VENTROLIS_BINARY); }
 void BareWindowStartup(benchmark::State& state) { MeasureStartup(state, BARE_WINDOW_BINARY); }
+void BareTextWindowStartup(benchmark::State& state) { MeasureStartup(state, BARE_WINDOW_BINARY, "--label"); }
 
 BENCHMARK(BareWindowStartup)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(15);
+BENCHMARK(BareTextWindowStartup)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(15);
 BENCHMARK(VentrolisStartup)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(15);
 
 }  // namespace
