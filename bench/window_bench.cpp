@@ -152,7 +152,6 @@ BENCHMARK(CopyTenThousandRows)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication application(argc, argv);
-  InstallFontSubstitutes();
   InitClassTable();
   SetMessageDlgHandler([](const QString&, TMsgDlgType, TMsgDlgButtons) { return int(mrOk); });
   benchmark::Initialize(&argc, argv);

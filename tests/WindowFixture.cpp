@@ -23,7 +23,6 @@ void WindowFixture::Open() {
   Close();
   messages.clear();
   opened.clear();
-  InstallFontSubstitutes();
   list_ = std::make_unique<TFormList>();
   form_ = std::make_unique<TMainForm>(list_.get());
   form_->show();

@@ -17,6 +17,7 @@ class MainFormTest : public QObject {
  private slots:
   void startsOnTheMaskTabWithFourTabs();
   void countListsHoldPowersOfTwo();
+  void fieldsAreDrawnInTheInstalledFormFonts();
   void everyTabDescribesTheStartAddress();
   void licenseIsShownAndItsAbsenceWarned();
   void licenseThatIsNotUtf8ReadsAsLatin1();
@@ -61,6 +62,26 @@ void MainFormTest::countListsHoldPowersOfTwo() {
   QCOMPARE(form->CBHost->itemText(22), QString("16777214"));
   QCOMPARE(form->CBHost->Text(), QString("14"));
   QCOMPARE(form->CBSubnet->Text(), QString(""));
+}
+
+// The octets line up only in a fixed-pitch font; the font must be the one the
+// layout was set with, not whatever the font system falls back to.
+void MainFormTest::fieldsAreDrawnInTheInstalledFormFonts() {
+  fixture.Open();
+  TMainForm* form = fixture.form();
+  for (QWidget* field : std::initializer_list<QWidget*>{form->ME1, form->Emb1, form->CBHost, form->MEIPC1}) {
+    const QFontInfo font(field->font());
+    QCOMPARE(font.family(), QString("Liberation Mono"));
+    QVERIFY(font.fixedPitch());
+    QVERIFY(font.bold());
+    QCOMPARE(font.pixelSize(), 13);
+  }
+  QCOMPARE(form->ME1->palette().color(QPalette::Text), QColor(0, 0, 128));
+  QCOMPARE(form->Emb1->palette().color(QPalette::Text), QColor(128, 0, 0));
+  const QFontInfo caption(form->PC->font());
+  QCOMPARE(caption.family(), QString("Liberation Sans"));
+  QCOMPARE(caption.pixelSize(), 11);
+  QCOMPARE(QFontInfo(fixture.list()->font()).family(), QString("Liberation Sans"));
 }
 
 void MainFormTest::everyTabDescribesTheStartAddress() {

@@ -6,7 +6,6 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "Controls.h"
 #include "List.h"
 #include "UnitMainForm.h"
 
@@ -29,7 +28,6 @@ int main(int argc, char* argv[]) {
   }
   QApplication application(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Ventrolis"));
-  InstallFontSubstitutes();
   TFormList formList;
   FormList = &formList;
   TMainForm mainForm(&formList);

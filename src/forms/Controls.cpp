@@ -28,21 +28,21 @@ void SetGeometry(QWidget* control, int left, int top, int width, int height) {
   control->setGeometry(left, top, width, height);
 }
 
-void InstallFontSubstitutes() {
-  QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"), {QStringLiteral("Liberation Sans"),
-                                                               QStringLiteral("Arial"), QStringLiteral("DejaVu Sans")});
-  QFont::insertSubstitutions(QStringLiteral("Courier New"),
-                             {QStringLiteral("Liberation Mono"), QStringLiteral("DejaVu Sans Mono")});
-}
-
+// The Linux families come first: the fixed layout was set with their metrics,
+// so the window looks the same on every machine; asking for a family that is
+// missing also makes the font system search its fallbacks, which slows the
+// start.
 QFont SansSerifFont() {
-  QFont font(QStringLiteral("MS Sans Serif"));
+  QFont font;
+  font.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("Arial"), QStringLiteral("DejaVu Sans")});
   font.setPixelSize(11);
   return font;
 }
 
 QFont CourierFont(int pixelHeight, bool bold) {
-  QFont font(QStringLiteral("Courier New"));
+  QFont font;
+  font.setFamilies(
+      {QStringLiteral("Liberation Mono"), QStringLiteral("Courier New"), QStringLiteral("DejaVu Sans Mono")});
   font.setPixelSize(pixelHeight);
   font.setBold(bold);
   font.setFixedPitch(true);

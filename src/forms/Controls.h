@@ -25,11 +25,10 @@ void FocusControl(QWidget* control);
 
 void SetGeometry(QWidget* control, int left, int top, int width, int height);
 
-// Fonts named as in the form; metric-compatible substitutes stand in where
-// they are not installed.
-void InstallFontSubstitutes();
-QFont SansSerifFont();                          // "MS Sans Serif" 8 pt
-QFont CourierFont(int pixelHeight, bool bold);  // "Courier New"
+// The form's fonts, "MS Sans Serif" 8 pt and "Courier New", drawn with their
+// metric-compatible Linux families.
+QFont SansSerifFont();
+QFont CourierFont(int pixelHeight, bool bold);
 
 class TEdit : public QLineEdit {
   Q_OBJECT
