@@ -38,7 +38,7 @@ test: build
 bench: build
 	@$(MAKE) --no-print-directory deps PACKAGES="xvfb xauth"
 	@./$(BUILD_DIR)/bench/window_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
-	@xvfb-run -a ./$(BUILD_DIR)/bench/startup_bench
+	@xvfb-run -a ./$(BUILD_DIR)/bench/startup_bench --benchmark_counters_tabular=true
 
 # A long random user session on a build with AddressSanitizer and
 # UndefinedBehaviorSanitizer; the seed is printed so that a failure replays.

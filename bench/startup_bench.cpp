@@ -1,7 +1,9 @@
 // Start-up on a real X server: from process start until its window is mapped,
-// Ventrolis beside a bare Qt window built with the same toolchain, with the
-// resident memory of each once mapped. Needs DISPLAY (make bench runs it
-// under xvfb-run).
+// with the resident memory once mapped, for Ventrolis and two yardsticks built
+// with the same toolchain: a bare Qt window, and the same window showing one
+// line of text. Each round starts the three in turn, so the drift of a shared
+// machine falls on all of them alike; the ratios are of the medians. Needs
+// DISPLAY (make bench runs it under xvfb-run).
 #include <benchmark/benchmark.h>
 #include <signal.h>
 #include <spawn.h>
@@ -9,16 +11,33 @@
 #include <xcb/xcb.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 extern char** environ;
 
 namespace {
+
+struct Program {
+  const char* name;
+  const char* binary;
+  const char* option;
+};
+
+constexpr std::array<Program, 3> Programs{{{"bare", BARE_WINDOW_BINARY, nullptr},
+                                           {"text", BARE_WINDOW_BINARY, "--label"},
+                                           {"ventrolis", VENTROLIS_BINARY, nullptr}}};
+
+struct Startup {
+  double seconds = 0;
+  long residentKilobytes = 0;
+};
 
 long ResidentKilobytes(pid_t pid) {
   std::ifstream status("/proc/" + std::to_string(pid) + "/status");
@@ -37,54 +56,71 @@ double Median(std::vector<T> values) {
 
 // One connection for the whole run: Xvfb resets when its last client leaves,
 // and a connection made during the reset is refused.
-struct Connection {
-  xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
-  ~Connection() { xcb_disconnect(connection); }
+class MapWatcher {
+ public:
+  MapWatcher() : connection_(xcb_connect(nullptr, nullptr)) {
+    if (xcb_connection_has_error(connection_)) return;
+    xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection_)).data;
+    const std::uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+    xcb_change_window_attributes(connection_, screen->root, XCB_CW_EVENT_MASK, &mask);
+    xcb_flush(connection_);
+  }
+  ~MapWatcher() { xcb_disconnect(connection_); }
+  bool Connected() const { return !xcb_connection_has_error(connection_); }
+
+  // Waits for the next top-level window to be mapped; false if X is lost.
+  bool WaitForMap() {
+    for (;;) {
+      std::unique_ptr<xcb_generic_event_t, decltype(&std::free)> event(xcb_wait_for_event(connection_), &std::free);
+      if (!event) return false;
+      if ((event->response_type & 0x7f) == XCB_MAP_NOTIFY) return true;
+    }
+  }
+
+ private:
+  xcb_connection_t* connection_;
 };
 
-Connection& SharedConnection() {
-  static Connection connection;
-  return connection;
+std::optional<Startup> Start(MapWatcher& watcher, const Program& program) {
+  char* argv[] = {const_cast<char*>(program.binary), const_cast<char*>(program.option), nullptr};
+  const auto start = std::chrono::steady_clock::now();
+  pid_t pid = 0;
+  if (posix_spawn(&pid, program.binary, nullptr, nullptr, argv, environ) != 0) return std::nullopt;
+  const bool mapped = watcher.WaitForMap();
+  const Startup startup{std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(),
+                        ResidentKilobytes(pid)};
+  kill(pid, SIGTERM);
+  waitpid(pid, nullptr, 0);
+  if (!mapped) return std::nullopt;
+  return startup;
 }
 
-// Starts the program and waits for the first top-level window it maps.
-void MeasureStartup(benchmark::State& state, const char* binary, const char* option = nullptr) {
-  Connection& x = SharedConnection();
-  if (xcb_connection_has_error(x.connection)) return state.SkipWithError("no X server (DISPLAY)");
-  xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(x.connection)).data;
-  const std::uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
-  xcb_change_window_attributes(x.connection, screen->root, XCB_CW_EVENT_MASK, &mask);
-  xcb_flush(x.connection);
-  std::vector<double> times;
-  std::vector<long> resident;
+void StartupSideBySide(benchmark::State& state) {
+  MapWatcher watcher;
+  if (!watcher.Connected()) return state.SkipWithError("no X server (DISPLAY)");
+  std::array<std::vector<double>, Programs.size()> times;
+  std::array<std::vector<long>, Programs.size()> resident;
   for (auto _ : state) {
-    char* argv[] = {const_cast<char*>(binary), const_cast<char*>(option), nullptr};
-    const auto start = std::chrono::steady_clock::now();
-    pid_t pid = 0;
-    if (posix_spawn(&pid, binary, nullptr, nullptr, argv, environ) != 0) return state.SkipWithError("cannot start");
-    for (;;) {
-      std::unique_ptr<xcb_generic_event_t, decltype(&std::free)> event(xcb_wait_for_event(x.connection), &std::free);
-      if (!event) return state.SkipWithError("X connection lost");
-      if ((event->response_type & 0x7f) == XCB_MAP_NOTIFY) break;
+    double roundSeconds = 0;
+    for (std::size_t p = 0; p < Programs.size(); ++p) {
+      const std::optional<Startup> startup = Start(watcher, Programs[p]);
+      if (!startup) return state.SkipWithError("a program did not start or X was lost");
+      times[p].push_back(startup->seconds);
+      resident[p].push_back(startup->residentKilobytes);
+      roundSeconds += startup->seconds;
     }
-    const auto mapped = std::chrono::steady_clock::now();
-    times.push_back(std::chrono::duration<double>(mapped - start).count());
-    state.SetIterationTime(times.back());
-    resident.push_back(ResidentKilobytes(pid));
-    kill(pid, SIGTERM);
-    waitpid(pid, nullptr, 0);
+    state.SetIterationTime(roundSeconds);
   }
-  state.counters["median_ms"] = Median(times) * 1000.0;
-  state.counters["median_rss_kB"] = Median(resident);
+  for (std::size_t p = 0; p < Programs.size(); ++p) {
+    state.counters[std::string(Programs[p].name) + "_ms"] = Median(times[p]) * 1000.0;
+    state.counters[std::string(Programs[p].name) + "_rss_kB"] = Median(resident[p]);
+  }
+  state.counters["ventrolis_vs_bare"] = Median(times[2]) / Median(times[0]);
+  state.counters["ventrolis_vs_text"] = Median(times[2]) / Median(times[1]);
+  state.counters["rss_over_bare_kB"] = Median(resident[2]) - Median(resident[0]);
 }
 
-void VentrolisStartup(benchmark::State& state) { MeasureStartup(state, VENTROLIS_BINARY); }
-void BareWindowStartup(benchmark::State& state) { MeasureStartup(state, BARE_WINDOW_BINARY); }
-void BareTextWindowStartup(benchmark::State& state) { MeasureStartup(state, BARE_WINDOW_BINARY, "--label"); }
-
-BENCHMARK(BareWindowStartup)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(15);
-BENCHMARK(BareTextWindowStartup)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(15);
-BENCHMARK(VentrolisStartup)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(15);
+BENCHMARK(StartupSideBySide)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(21);
 
 }  // namespace
 
