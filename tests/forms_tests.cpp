@@ -410,6 +410,17 @@ void FormsTest::logoDecodesWithLibjpeg() {
   QCOMPARE(image.size(), QSize(283, 106));
   QVERIFY(DecodeJpeg("not a jpeg").isNull());
   QVERIFY(DecodeJpeg({}).isNull());
+
+  TImage picture;
+  picture.resize(300, 120);
+  picture.SetJpeg(data);
+  const QImage drawn = picture.grab().toImage();
+  for (const QPoint at : {QPoint(0, 0), QPoint(140, 50), QPoint(282, 105)})
+    QCOMPARE(drawn.pixelColor(at), image.pixelColor(at));
+  QCOMPARE(picture.Picture().size(), QSize(283, 106));
+  picture.SetJpeg("not a jpeg");
+  QVERIFY(picture.Picture().isNull());
+  picture.grab();
 }
 
 void FormsTest::shellTargetsResolve() {

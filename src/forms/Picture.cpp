@@ -55,12 +55,21 @@ QImage DecodeJpeg(const QByteArray& data) {
 
 TImage::TImage(QWidget* parent) : QWidget(parent) {}
 
-void TImage::SetPicture(const QImage& picture) {
-  picture_ = picture;
+void TImage::SetJpeg(const QByteArray& data) {
+  jpeg_ = data;
+  picture_ = QImage();
   update();
+}
+
+const QImage& TImage::Picture() const {
+  if (picture_.isNull() && !jpeg_.isEmpty()) {
+    picture_ = DecodeJpeg(jpeg_);
+    jpeg_.clear();
+  }
+  return picture_;
 }
 
 void TImage::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  painter.drawImage(QPoint(0, 0), picture_);
+  painter.drawImage(QPoint(0, 0), Picture());
 }

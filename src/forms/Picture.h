@@ -1,5 +1,7 @@
 // A picture control showing a JPEG held in memory, decoded with libjpeg and
 // drawn unscaled from its top-left corner (whatever does not fit is cut off).
+// The JPEG is decoded when the picture is first needed, so a picture on a tab
+// not shown at start costs nothing before the window appears.
 #pragma once
 
 #include <QByteArray>
@@ -13,12 +15,13 @@ class TImage : public QWidget {
   Q_OBJECT
  public:
   explicit TImage(QWidget* parent = nullptr);
-  void SetPicture(const QImage& picture);
-  const QImage& Picture() const { return picture_; }
+  void SetJpeg(const QByteArray& data);
+  const QImage& Picture() const;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  QImage picture_;
+  mutable QByteArray jpeg_;
+  mutable QImage picture_;
 };

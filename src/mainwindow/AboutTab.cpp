@@ -12,11 +12,11 @@ static void RegisterResources() { Q_INIT_RESOURCE(resources); }
 
 namespace {
 
-QImage LoadLogo() {
+QByteArray LogoJpeg() {
   RegisterResources();
   QFile file(QStringLiteral(":/ventrolis/logo.jpg"));
   if (!file.open(QIODevice::ReadOnly)) return {};
-  return DecodeJpeg(file.readAll());
+  return file.readAll();
 }
 
 // The address as the desktop is asked to open it: the host name alone.
@@ -39,7 +39,7 @@ void TMainForm::BuildAboutTab() {
   Ico = new TImage(Panel1);
   Ico->setObjectName(QStringLiteral("Ico"));
   Ico->setGeometry(40, 8, 289, 105);
-  Ico->SetPicture(LoadLogo());
+  Ico->SetJpeg(LogoJpeg());
   Copyright = MakeLabel(Panel1, "Copyright", AboutSettings::CopyrightLine, 114, 121);
   Version = MakeLabel(Panel1, "Version", AboutSettings::VersionLine, 48, 139);
   Label20 = MakeLabel(Panel1, "Label20", QStringLiteral("Par ") + AboutSettings::AuthorName, 58, 158);
