@@ -30,6 +30,7 @@ struct Program {
   const char* option;
 };
 
+enum ProgramIndex { Bare, Text, Ventrolis };
 constexpr std::array<Program, 3> Programs{{{"bare", BARE_WINDOW_BINARY, nullptr},
                                            {"text", BARE_WINDOW_BINARY, "--label"},
                                            {"ventrolis", VENTROLIS_BINARY, nullptr}}};
@@ -115,9 +116,9 @@ void StartupSideBySide(benchmark::State& state) {
     state.counters[std::string(Programs[p].name) + "_ms"] = Median(times[p]) * 1000.0;
     state.counters[std::string(Programs[p].name) + "_rss_kB"] = Median(resident[p]);
   }
-  state.counters["ventrolis_vs_bare"] = Median(times[2]) / Median(times[0]);
-  state.counters["ventrolis_vs_text"] = Median(times[2]) / Median(times[1]);
-  state.counters["rss_over_bare_kB"] = Median(resident[2]) - Median(resident[0]);
+  state.counters["ventrolis_vs_bare"] = Median(times[Ventrolis]) / Median(times[Bare]);
+  state.counters["ventrolis_vs_text"] = Median(times[Ventrolis]) / Median(times[Text]);
+  state.counters["rss_over_bare_kB"] = Median(resident[Ventrolis]) - Median(resident[Bare]);
 }
 
 BENCHMARK(StartupSideBySide)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(21);

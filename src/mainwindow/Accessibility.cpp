@@ -6,13 +6,10 @@
 
 namespace {
 
-void NameOctets(const std::array<QLineEdit*, 4>& fields, const QString& name) {
+template <class Field>
+void NameOctets(const std::array<Field*, 4>& fields, const QString& name) {
   for (std::size_t i = 0; i < fields.size(); ++i)
     fields[i]->setAccessibleName(QStringLiteral("%1, octet %2").arg(name).arg(i + 1));
-}
-
-std::array<QLineEdit*, 4> AsLineEdits(const OctetFields& fields) {
-  return {fields[0], fields[1], fields[2], fields[3]};
 }
 
 }  // namespace
@@ -25,7 +22,7 @@ void TMainForm::NameControlsForScreenReaders() {
   const QString subnets = QStringLiteral("Nombre de sous-réseaux");
   const QString hosts = QStringLiteral("Machines par sous-réseau");
 
-  NameOctets(AsLineEdits(MaskAddressFields()), address);
+  NameOctets(MaskAddressFields(), address);
   MESupernet->setAccessibleName(supernet);
   for (const auto& [combo, name] : {std::pair{CBSubnet, QStringLiteral("Nombre de sous-réseaux requis")},
                                     std::pair{CBHost, QStringLiteral("Nombre de machines requises par sous-réseau")}}) {
@@ -34,26 +31,26 @@ void TMainForm::NameControlsForScreenReaders() {
   }
   EDefaultSC->setAccessibleName(QStringLiteral("Classe IP"));
   ESC->setAccessibleName(QStringLiteral("Classe IP en tant que"));
-  NameOctets({Emb1, Emb2, Emb3, Emb4}, mask);
+  NameOctets(std::array{Emb1, Emb2, Emb3, Emb4}, mask);
   Emnb->setAccessibleName(maskBits);
   ESubnet->setAccessibleName(subnets);
   EHost->setAccessibleName(hosts);
   Bevel1->setAccessibleName(QStringLiteral("Rôle des bits"));
 
-  NameOctets(AsLineEdits(SubnetAddressFields()), address);
-  NameOctets(AsLineEdits(SubnetMaskFields()), mask);
+  NameOctets(SubnetAddressFields(), address);
+  NameOctets(SubnetMaskFields(), mask);
   MEIMN->setAccessibleName(maskBits);
   MES2->setAccessibleName(supernet);
-  NameOctets({ENA1, ENA2, ENA3, ENA4}, QStringLiteral("Adresse du sous-réseau"));
-  NameOctets({EBA1, EBA2, EBA3, EBA4}, QStringLiteral("Adresse de broadcast"));
+  NameOctets(std::array{ENA1, ENA2, ENA3, ENA4}, QStringLiteral("Adresse du sous-réseau"));
+  NameOctets(std::array{EBA1, EBA2, EBA3, EBA4}, QStringLiteral("Adresse de broadcast"));
   ENS->setAccessibleName(subnets);
   ENU->setAccessibleName(hosts);
   EHO->setAccessibleName(QStringLiteral("Numéro de machine dans ce sous-réseau"));
 
-  NameOctets(AsLineEdits(ConverterAddressFields()), QStringLiteral("Notation décimale"));
+  NameOctets(ConverterAddressFields(), QStringLiteral("Notation décimale"));
   EIPCH->setAccessibleName(QStringLiteral("Notation hexadécimale"));
-  NameOctets(AsLineEdits(BinaryFields()), QStringLiteral("Notation binaire"));
-  NameOctets(AsLineEdits(ConverterMaskFields()), QStringLiteral("Masque en notation décimale"));
+  NameOctets(BinaryFields(), QStringLiteral("Notation binaire"));
+  NameOctets(ConverterMaskFields(), QStringLiteral("Masque en notation décimale"));
   MESMCN->setAccessibleName(QStringLiteral("Masque en notation nombre de bits"));
   MemoAbout->setAccessibleName(QStringLiteral("Licence"));
 }
