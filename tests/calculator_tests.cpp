@@ -68,6 +68,8 @@ class CalculatorTest : public QObject {
   void forcedClassChainsThroughBothTabs();
   void supernetChoiceTravelsBetweenTabs();
   void nestedPushFromAForcedClassStaysConsistent();
+  void countTypedKeyByKeyStaysAsTyped_data();
+  void countTypedKeyByKeyStaysAsTyped();
 
  private:
   WindowFixture fixture;
@@ -563,6 +565,52 @@ void CalculatorTest::nestedPushFromAForcedClassStaysConsistent() {
   QCOMPARE(f->CBSubnet->Text(), QString("1"));
   QCOMPARE(f->Emnb->Text(), QString("/8"));
   QCOMPARE(Texts(f->ConverterMaskFields()), (QStringList{"255", "0  ", "0  ", "0  "}));
+  QVERIFY2(fixture.messages.isEmpty(), qPrintable(fixture.MessagesText()));
+}
+
+void CalculatorTest::countTypedKeyByKeyStaysAsTyped_data() {
+  QTest::addColumn<QString>("classBefore");
+  QTest::addColumn<QString>("firstList");
+  QTest::addColumn<QString>("firstCount");
+  QTest::addColumn<QString>("classButton");
+  QTest::addColumn<QString>("typedList");
+  QTest::addColumn<QString>("typed");
+  QTest::addColumn<QStringList>("results");  // mask, prefix, subnets, hosts
+  // clang-format off
+  QTest::newRow("hosts after too many subnets") << "" << "CBSubnet" << "999" << "RBClassC" << "CBHost" << "14"
+      << QStringList{"255.255.255.240", "/28", "16", "14"};
+  QTest::newRow("subnets after too many hosts") << "RBClassC" << "CBHost" << "300" << "RBDefault" << "CBSubnet" << "50"
+      << QStringList{"255.255.255.252", "/30", "64", "2"};
+  // clang-format on
+}
+
+// Each key of a count starts a calculation whose pushes may come back into
+// the mask tab through a radio button's click; the list being typed in keeps
+// what the user typed.
+void CalculatorTest::countTypedKeyByKeyStaysAsTyped() {
+  QFETCH(QString, classBefore);
+  QFETCH(QString, firstList);
+  QFETCH(QString, firstCount);
+  QFETCH(QString, classButton);
+  QFETCH(QString, typedList);
+  QFETCH(QString, typed);
+  QFETCH(QStringList, results);
+  TMainForm* f = fixture.form();
+  if (!classBefore.isEmpty()) fixture.Click(f->findChild<TRadioButton*>(classBefore));
+  fixture.TypeInto(f->findChild<TComboBox*>(firstList), firstCount);
+  fixture.Click(f->findChild<TRadioButton*>(classButton));
+  auto* list = f->findChild<TComboBox*>(typedList);
+  fixture.TypeInto(list, "");
+  for (int i = 0; i < typed.size(); ++i) {
+    QTest::keyClick(list->lineEdit(), typed[i].toLatin1());
+    QCOMPARE(list->Text(), typed.left(i + 1));
+  }
+  QCOMPARE(f->findChild<TComboBox*>(firstList)->Text(), QString());
+  QCOMPARE((QStringList{Texts({f->Emb1, f->Emb2, f->Emb3, f->Emb4}).join('.'), f->Emnb->Text(), f->ESubnet->Text(),
+                        f->EHost->Text()}),
+           results);
+  QCOMPARE(Texts({f->ENS, f->ENU}), results.mid(2));
+  QCOMPARE(Texts(f->SubnetMaskFields()).join('.').remove(' '), results[0]);
   QVERIFY2(fixture.messages.isEmpty(), qPrintable(fixture.MessagesText()));
 }
 

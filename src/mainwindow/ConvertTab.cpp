@@ -245,15 +245,16 @@ void TMainForm::ConvertMaskFromBits(bool propagate) {
 }
 
 // A count of the subnet calculator goes to the list the mask calculator
-// reads; written from code, it starts no change handler.
+// reads; written from code, it starts no change handler. The list the user is
+// typing in keeps what was typed: a chain its own change started may come
+// back here through a radio button's click.
 void TMainForm::PushCountToMaskCalc(const QString& hosts, const QString& subnets) {
-  if (RequestKind == QLatin1String("host")) {
-    CBSubnet->SetText({});
-    CBHost->SetText(hosts);
-  } else {
-    CBHost->SetText({});
-    CBSubnet->SetText(subnets);
-  }
+  const auto write = [this](TComboBox* list, const QString& text) {
+    if (list != countBeingTyped_) list->SetText(text);
+  };
+  const bool toHosts = RequestKind == QLatin1String("host");
+  write(toHosts ? CBSubnet : CBHost, {});
+  write(toHosts ? CBHost : CBSubnet, toHosts ? hosts : subnets);
 }
 
 void TMainForm::MEIPC1Exit() {

@@ -1,5 +1,7 @@
 // The mask calculator tab: from an address, a class choice and a required
 // count of subnets or hosts, the mask, its counts and the role of every bit.
+#include <QScopedValueRollback>
+
 #include "Dialogs.h"
 #include "FormBuilder.h"
 #include "UnitMainForm.h"
@@ -272,6 +274,7 @@ void TMainForm::RBSupernetClick() {
 // The two count lists exclude each other: the one last given a value decides
 // what the mask is computed from.
 void TMainForm::CountChanged(TComboBox* changed, TComboBox* other, const QString& kind) {
+  const QScopedValueRollback<TComboBox*> typing(countBeingTyped_, changed);
   if (!changed->Text().isEmpty()) {
     other->SetText({});
     RequestKind = kind;

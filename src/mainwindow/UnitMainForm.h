@@ -214,6 +214,8 @@ class TMainForm : public QWidget {
   void ClearFields(std::initializer_list<TMaskEdit*> fields);
 
   TFormList* formList_;
+  // The count list whose change handler is running, if any.
+  TComboBox* countBeingTyped_ = nullptr;
 };
 
 // The program's windows, created once at start.
