@@ -63,6 +63,7 @@ class FormsTest : public QObject {
   void messageBoxDoesNotRunTheExitHandler();
   void focusRequestOnHiddenFieldIsSkipped();
   void radioSwitchedOnFromCodeRunsItsClickOnce();
+  void comboChangesOnlyForTheUser_data();
   void comboChangesOnlyForTheUser();
   void errorHandlerShowsTheMessage();
   void messageBoxTitlesAndLineBreaks();
@@ -325,21 +326,52 @@ void FormsTest::radioSwitchedOnFromCodeRunsItsClickOnce() {
   QCOMPARE(clicksA, 1);
 }
 
+void FormsTest::comboChangesOnlyForTheUser_data() {
+  QTest::addColumn<QString>("typed");
+  QTest::addColumn<bool>("enter");
+  // clang-format off
+  QTest::newRow("prefix of an item, leave")    << "1"  << false;
+  QTest::newRow("another whole item, leave")   << "30" << false;
+  QTest::newRow("another whole item, Enter")   << "30" << true;
+  QTest::newRow("no item, Enter")              << "7"  << true;
+  // clang-format on
+}
+
+// Leaving the text or pressing Enter makes the toolkit pick the item equal to
+// the typed text; only the user's keys and picks are changes.
 void FormsTest::comboChangesOnlyForTheUser() {
-  TComboBox combo;
-  combo.AddItem("14");
-  combo.AddItem("30");
+  QFETCH(QString, typed);
+  QFETCH(bool, enter);
+  QWidget window;
+  auto* layout = new QVBoxLayout(&window);
+  auto* combo = new TComboBox(&window);
+  auto* other = new QLineEdit(&window);
+  layout->addWidget(combo);
+  layout->addWidget(other);
+  combo->AddItem("14");
+  combo->AddItem("30");
   int changes = 0;
-  combo.OnChange = [&] { ++changes; };
-  combo.SetText("254");
-  QCOMPARE(combo.Text(), QString("254"));
+  combo->OnChange = [&] { ++changes; };
+  window.show();
+  window.activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(&window));
+  combo->SetText("254");
   QCOMPARE(changes, 0);
-  QTest::keyClicks(combo.lineEdit(), "1");
-  QCOMPARE(changes, 1);
-  combo.activated(1);  // what a pick from the list emits
-  QCOMPARE(changes, 2);
-  QTest::keyClick(combo.lineEdit(), Qt::Key_Return);
-  QCOMPARE(combo.count(), 2);  // Enter adds no item
+
+  QTest::mouseClick(combo->lineEdit(), Qt::LeftButton);
+  combo->lineEdit()->selectAll();
+  QTest::keyClicks(combo, typed);
+  QCOMPARE(changes, typed.size());
+  if (enter) QTest::keyClick(combo, Qt::Key_Return);
+  QTest::mouseClick(other, Qt::LeftButton);
+  QVERIFY(other->hasFocus());
+  QCOMPARE(changes, typed.size());
+  QCOMPARE(combo->Text(), typed);
+  QCOMPARE(combo->count(), 2);  // Enter adds no item
+
+  combo->setCurrentIndex(1);
+  emit combo->activated(1);  // what a pick from the list emits
+  QCOMPARE(changes, typed.size() + 1);
 }
 
 void FormsTest::errorHandlerShowsTheMessage() {

@@ -29,10 +29,35 @@ class MainFormTest : public QObject {
   void activationFocusesTheFirstAddressField();
   void switchingTabsRunsTheExitHandlerFirst();
   void screenReadersReadNamesAndRows();
+  void teardownRunsNoHandler_data();
+  void teardownRunsNoHandler();
 
  private:
   WindowFixture fixture;
 };
+
+namespace {
+
+// Every handler of the window's controls counts its runs before running.
+void CountHandlerRuns(QWidget* window, int& runs) {
+  const auto counted = [&runs](std::function<void()>& handler) {
+    if (handler) handler = [&runs, original = handler] { ++runs, original(); };
+  };
+  const auto countedKey = [&runs](std::function<void(int)>& handler) {
+    if (handler) handler = [&runs, original = handler](int key) { ++runs, original(key); };
+  };
+  for (TMaskEdit* field : window->findChildren<TMaskEdit*>()) {
+    counted(field->OnExit);
+    countedKey(field->OnKeyDown);
+    countedKey(field->OnKeyUp);
+  }
+  for (TRadioButton* radio : window->findChildren<TRadioButton*>()) counted(radio->OnClick);
+  for (TComboBox* combo : window->findChildren<TComboBox*>()) counted(combo->OnChange);
+  for (TButton* button : window->findChildren<TButton*>()) counted(button->OnClick);
+  for (TLabel* label : window->findChildren<TLabel*>()) counted(label->OnClick);
+}
+
+}  // namespace
 
 void MainFormTest::startsOnTheMaskTabWithFourTabs() {
   fixture.Open();
@@ -257,6 +282,45 @@ void MainFormTest::screenReadersReadNamesAndRows() {
                    "Adresse de broacast 192.168.10.15"));
   QTest::keyClick(lv, Qt::Key_End);
   QVERIFY(lv->accessibleDescription().startsWith("# 16, Adresse du sous-réseau 192.168.10.240"));
+}
+
+void MainFormTest::teardownRunsNoHandler_data() {
+  QTest::addColumn<QString>("field");
+  QTest::addColumn<QString>("typed");
+  QTest::addColumn<bool>("listShown");
+  // clang-format off
+  QTest::newRow("count list")          << "CBSubnet" << "128" << false;
+  QTest::newRow("count list, list up") << "CBHost"   << "30"  << true;
+  QTest::newRow("octet field")         << "ME2"      << "7"   << false;
+  QTest::newRow("converter field")     << "MEIPC1"   << "9"   << true;
+  // clang-format on
+}
+
+// Destroying the windows with a field focused and text typed into it: the
+// focus leaves the field as the window goes, and no handler may run on a
+// window half torn down (the sanitizer build runs this test too).
+void MainFormTest::teardownRunsNoHandler() {
+  QFETCH(QString, field);
+  QFETCH(QString, typed);
+  QFETCH(bool, listShown);
+  fixture.Open();
+  TMainForm* form = fixture.form();
+  if (listShown) fixture.Click(form->BListSubnet);
+  QWidget* target = form->findChild<QWidget*>(field);
+  for (int i = 0; i < form->PC->count(); ++i)
+    if (form->PC->widget(i)->isAncestorOf(target)) fixture.ShowPage(form->PC->widget(i));
+  form->activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(form));
+  if (auto* combo = qobject_cast<TComboBox*>(target))
+    fixture.TypeInto(combo, typed);
+  else
+    fixture.TypeInto(static_cast<TMaskEdit*>(target), typed);
+  QVERIFY(target->hasFocus());
+  int runs = 0;
+  CountHandlerRuns(form, runs);
+  CountHandlerRuns(fixture.list(), runs);
+  fixture.Close();
+  QCOMPARE(runs, 0);
 }
 
 QTEST_MAIN(MainFormTest)

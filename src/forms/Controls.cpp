@@ -1,12 +1,16 @@
 #include "Controls.h"
 
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPalette>
+#include <QScopedValueRollback>
 #include <QVariant>
 
 #include "ErrorHandler.h"
 #include "HintMonitor.h"
+#include "MaskEdit.h"
 
 namespace {
 const char* const HintProperty = "ventrolisHint";
@@ -19,6 +23,18 @@ void SetHint(QWidget* control, const QString& hint) {
 }
 
 QString Hint(const QWidget* control) { return control->property(HintProperty).toString(); }
+
+void DisarmHandlers(QWidget* window) {
+  for (TMaskEdit* field : window->findChildren<TMaskEdit*>()) {
+    field->OnExit = {};
+    field->OnKeyDown = {};
+    field->OnKeyUp = {};
+  }
+  for (TRadioButton* radio : window->findChildren<TRadioButton*>()) radio->OnClick = {};
+  for (TComboBox* combo : window->findChildren<TComboBox*>()) combo->OnChange = {};
+  for (TButton* button : window->findChildren<TButton*>()) button->OnClick = {};
+  for (TLabel* label : window->findChildren<TLabel*>()) label->OnClick = {};
+}
 
 void FocusControl(QWidget* control) {
   if (control->isVisible() && control->isEnabled()) control->setFocus(Qt::OtherFocusReason);
@@ -83,11 +99,25 @@ TComboBox::TComboBox(QWidget* parent) : QComboBox(parent) {
     if (OnChange) RunHandler(OnChange);
   };
   connect(lineEdit(), &QLineEdit::textEdited, this, changed);
-  connect(this, &QComboBox::activated, this, changed);
-  // Leaving the field or pressing Enter would otherwise "activate" an item
-  // that matches the typed text, a change the user did not make.
-  disconnect(lineEdit(), SIGNAL(editingFinished()), this, SLOT(_q_editingFinished()));
-  disconnect(lineEdit(), SIGNAL(returnPressed()), this, SLOT(_q_returnPressed()));
+  connect(this, &QComboBox::activated, this, [this, changed] {
+    if (!implicitActivation_) changed();
+  });
+  // The combo box hands its focus and key events on to its text.
+  installEventFilter(this);
+  lineEdit()->installEventFilter(this);
+}
+
+bool TComboBox::eventFilter(QObject* watched, QEvent* event) {
+  const bool leavesText =
+      event->type() == QEvent::FocusOut ||
+      (event->type() == QEvent::KeyPress && (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Return ||
+                                             static_cast<QKeyEvent*>(event)->key() == Qt::Key_Enter));
+  if ((watched != this && watched != lineEdit()) || !leavesText || implicitActivation_)
+    return QComboBox::eventFilter(watched, event);
+  // Delivered again with the flag up, through this filter and the combo's own.
+  const QScopedValueRollback<bool> implicit(implicitActivation_, true);
+  QCoreApplication::sendEvent(watched, event);
+  return true;
 }
 
 void TComboBox::AddItem(const QString& item) {

@@ -19,6 +19,11 @@
 void SetHint(QWidget* control, const QString& hint);
 QString Hint(const QWidget* control);
 
+// The toolkit still sends focus and activation events to a window's controls
+// while it tears them down; after this call none of them runs a handler.
+// Each window calls it first thing in its destructor.
+void DisarmHandlers(QWidget* window);
+
 // Gives the focus to control when it can take it (shown and enabled);
 // otherwise nothing happens and the caller goes on.
 void FocusControl(QWidget* control);
@@ -77,6 +82,14 @@ class TComboBox : public QComboBox {
   // Appending to the list leaves the text as it was.
   void AddItem(const QString& item);
   std::function<void()> OnChange;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  // Leaving the text or pressing Enter in it makes the toolkit "activate" an
+  // item equal to the typed text: a change the user did not make.
+  bool implicitActivation_ = false;
 };
 
 class TButton : public QPushButton {

@@ -30,6 +30,8 @@ QAction* AddItem(QMenu* menu, const char* name, const QString& caption, const st
 
 }  // namespace
 
+TFormList::~TFormList() { DisarmHandlers(this); }
+
 TFormList::TFormList(QWidget* parent) : QMainWindow(parent) {
   setObjectName(QStringLiteral("FormList"));
   setWindowTitle(QStringLiteral("Liste des sous-réseaux"));

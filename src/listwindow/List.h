@@ -21,6 +21,7 @@ class TFormList : public QMainWindow {
   Q_OBJECT
  public:
   explicit TFormList(QWidget* parent = nullptr);
+  ~TFormList() override;
 
   TListView* LV;
   TButton* BExit;

@@ -95,7 +95,10 @@ void TMainForm::CenterOnScreen() {
   if (const QScreen* display = screen()) move(display->availableGeometry().center() - rect().center());
 }
 
-TMainForm::~TMainForm() { THintMonitor::Instance().OnHint = {}; }
+TMainForm::~TMainForm() {
+  DisarmHandlers(this);
+  THintMonitor::Instance().OnHint = {};
+}
 
 void TMainForm::BuildFrame() {
   setObjectName(QStringLiteral("MainForm"));
