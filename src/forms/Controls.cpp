@@ -3,6 +3,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPalette>
+#include <QScreen>
 #include <QVariant>
 
 #include "ErrorHandler.h"
@@ -26,6 +27,11 @@ void FocusControl(QWidget* control) {
 
 void SetGeometry(QWidget* control, int left, int top, int width, int height) {
   control->setGeometry(left, top, width, height);
+}
+
+void CenterOnScreen(QWidget* window) {
+  if (const QScreen* display = window->screen())
+    window->move(display->availableGeometry().center() - window->rect().center());
 }
 
 // The Linux families come first: the fixed layout was set with their metrics,
