@@ -241,8 +241,10 @@ void FormsTest::keyDownRunsBeforeTheFieldActs() {
   field.setCursorPosition(1);
   QString seenOnDown;
   QList<int> ups;
+  bool useKey = false;
   field.OnKeyDown = [&](int key) {
     if (key == VK_BACK) seenOnDown = field.Text();
+    return useKey;
   };
   field.OnKeyUp = [&](int key) { ups << key; };
   QTest::keyClick(&field, Qt::Key_Backspace);
@@ -251,6 +253,9 @@ void FormsTest::keyDownRunsBeforeTheFieldActs() {
   QTest::keyClick(&field, Qt::Key_Period, Qt::KeypadModifier);
   QCOMPARE(field.Text(), QString(".  "));  // the keypad key writes a full stop
   QCOMPARE(ups, (QList<int>{VK_BACK, VK_DECIMAL}));
+  useKey = true;  // a key the handler uses up leaves the field as it was
+  QTest::keyClick(&field, Qt::Key_Backspace);
+  QCOMPARE(field.Text(), QString(".  "));
 }
 
 void FormsTest::exitRunsWhenTheFocusMovesWithinTheWindow() {

@@ -36,6 +36,8 @@ class KeyboardTest : public QObject {
   void typingAnAddressCalculatesOncePerFieldLeft();
   void backspaceInEmptyFieldMovesBack();
   void backspaceBetweenRowsAndFromThePrefix();
+  void backspaceThatMovesBackChangesNoField_data();
+  void backspaceThatMovesBackChangesNoField();
   void firstFieldKeepsFocusWhileSelected();
   void binaryFieldsMoveOnEnterOnly();
   void enterInBlankLastMaskOctetCalculatesWithZero();
@@ -113,6 +115,59 @@ void KeyboardTest::backspaceBetweenRowsAndFromThePrefix() {
   QTest::keyClick(f->MEIMN, Qt::Key_Backspace);
   QVERIFY(f->MEIMN->hasFocus());
   QCOMPARE(f->MEIMN->Text(), QString("/  "));
+}
+
+// The field left is repaired by its tab's check; the Backspace that moved the
+// focus must neither delete from that repair nor from the field entered, and
+// the tab's results follow the repaired text.
+void KeyboardTest::backspaceThatMovesBackChangesNoField_data() {
+  QTest::addColumn<QString>("page");
+  QTest::addColumn<QString>("field");
+  QTest::addColumn<QString>("previous");
+  QTest::addColumn<QString>("repaired");
+  QTest::addColumn<QString>("kept");
+  QTest::addColumn<QString>("result");
+  QTest::addColumn<QString>("shown");
+  QTest::addColumn<QString>("afterEnter");
+  // clang-format off
+  QTest::newRow("MESMC2") << "TSConvert" << "MESMC2" << "MESMC1" << "255" << "255" << "MESMCN" << "/  " << "/28";
+  QTest::newRow("MEIM1") << "TSNetwork" << "MEIM1" << "MEIP4" << "255" << "10 " << "ENS" << "" << "16";
+  QTest::newRow("MEIM4") << "TSNetwork" << "MEIM4" << "MEIM3" << "0  " << "255" << "ENU" << "254" << "254";
+  QTest::newRow("MEIP3") << "TSNetwork" << "MEIP3" << "MEIP2" << "0  " << "168" << "ENA3" << "" << "0";
+  QTest::newRow("MEIPC3") << "TSConvert" << "MEIPC3" << "MEIPC2" << "0  " << "168" << "EIPCH" << "        " << "C0A8000A";
+  QTest::newRow("ME3") << "TSSubnet" << "ME3" << "ME2" << "0  " << "168" << "EHost" << "" << "14";
+  QTest::newRow("MESMC4") << "TSConvert" << "MESMC4" << "MESMC3" << "0  " << "255" << "MESMCN" << "/  " << "/24";
+  // clang-format on
+}
+
+void KeyboardTest::backspaceThatMovesBackChangesNoField() {
+  QFETCH(QString, page);
+  QFETCH(QString, field);
+  QFETCH(QString, previous);
+  QFETCH(QString, repaired);
+  QFETCH(QString, kept);
+  QFETCH(QString, result);
+  QFETCH(QString, shown);
+  QFETCH(QString, afterEnter);
+  TMainForm* f = fixture.form();
+  fixture.ShowPage(f->findChild<QWidget*>(page));
+  auto* left = f->findChild<TMaskEdit*>(field);
+  auto* entered = f->findChild<TMaskEdit*>(previous);
+  auto* results = f->findChild<QLineEdit*>(result);
+  fixture.TypeInto(left, "");
+  // The key goes down in the empty field and comes up in the field entered.
+  QTest::keyPress(left, Qt::Key_Backspace);
+  QVERIFY(entered->hasFocus());
+  QTest::keyRelease(entered, Qt::Key_Backspace);
+  QCOMPARE(left->Text(), repaired);
+  QCOMPARE(entered->Text(), kept);
+  QCOMPARE(results->text(), shown);
+  // Moving on from the field entered calculates with the repaired text.
+  QTest::keyClick(entered, Qt::Key_Return);
+  QCOMPARE(left->Text(), repaired);
+  QCOMPARE(entered->Text(), kept);
+  QCOMPARE(results->text(), afterEnter);
+  QVERIFY2(fixture.messages.isEmpty(), qPrintable(fixture.MessagesText()));
 }
 
 void KeyboardTest::firstFieldKeepsFocusWhileSelected() {

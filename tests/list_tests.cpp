@@ -2,7 +2,10 @@
 // selection as ranges, select-all and copy with their limits.
 #include <QApplication>
 #include <QClipboard>
+#include <QScreen>
+#include <QScrollBar>
 #include <QTest>
+#include <numeric>
 
 #include "RowSelection.h"
 #include "WindowFixture.h"
@@ -49,6 +52,10 @@ class ListTest : public QObject {
   void copyPutsExactlyTheSelectedRows();
   void copyBeyondTheLimitSaysSo();
   void keyboardAndMouseSelect();
+  void pressOutsideTheRowsSelectsNothing_data();
+  void pressOutsideTheRowsSelectsNothing();
+  void windowIsCentredAndNumbersShowWhole();
+  void escapeHidesTheList();
   void listButtonsNeedAKeptResult();
   void closingOnlyHides();
   void rowSelectionMergesRanges();
@@ -214,6 +221,105 @@ void ListTest::keyboardAndMouseSelect() {
   QCOMPARE(lv->Selection().Count(), 16);
   QTest::keyClick(list, Qt::Key_C, Qt::ControlModifier);
   QCOMPARE(QApplication::clipboard()->text().count("\r\n"), 16);
+}
+
+void ListTest::pressOutsideTheRowsSelectsNothing_data() {
+  QTest::addColumn<int>("prefix");
+  QTest::addColumn<int>("topRow");
+  QTest::addColumn<QString>("press");
+  QTest::addColumn<int>("widened");  // the column whose border is dragged, or -1
+  // clang-format off
+  QTest::newRow("header border, scrolled") << 29 << 300 << "border" << 0;
+  QTest::newRow("last header border") << 29 << 300 << "last border" << 3;
+  QTest::newRow("header caption, scrolled") << 29 << 300 << "caption" << -1;
+  QTest::newRow("below the last row") << 28 << 0 << "below" << -1;
+  // clang-format on
+}
+
+// A drag that starts on the column headers or below the rows selects no row
+// on its way; one that starts on a header border widens that column.
+void ListTest::pressOutsideTheRowsSelectsNothing() {
+  QFETCH(int, prefix);
+  QFETCH(int, topRow);
+  QFETCH(QString, press);
+  QFETCH(int, widened);
+  TFormList* list = fixture.list();
+  list->ShowSubnetList(Address("172.16.0.0"), Mask(prefix), prefix == 28 ? 3 : 2);
+  QVERIFY(QTest::qWaitForWindowExposed(list));
+  TListView* lv = list->LV;
+  lv->verticalScrollBar()->setValue(topRow);
+  QCOMPARE(lv->TopRow(), topRow);
+  const auto widths = [lv] {
+    QList<int> result;
+    for (const TListView::Column& column : lv->Columns()) result << column.Width;
+    return result;
+  };
+  const QList<int> before = widths();
+  const int header = lv->HeaderHeight() / 2;
+  const auto border = [&before](int column) { return std::accumulate(before.begin(), before.begin() + column + 1, 0); };
+  QPoint start;
+  if (press == "border") start = QPoint(border(0) + 1, header);
+  if (press == "last border") start = QPoint(border(3) - 1, header);
+  if (press == "caption") start = QPoint(border(1) + 20, header);
+  if (press == "below") start = QPoint(60, lv->HeaderHeight() + lv->RowCount() * lv->RowHeight() + 10);
+  QWidget* view = lv->viewport();
+  QTest::mousePress(view, Qt::LeftButton, {}, start);
+  QTest::mouseMove(view, start + QPoint(-10, 0));
+  QTest::mouseMove(view, start + QPoint(30, 0));
+  QTest::mouseMove(view, QPoint(start.x() + 30, lv->HeaderHeight() + 5 * lv->RowHeight()));
+  QTest::mouseRelease(view, Qt::LeftButton, {}, QPoint(start.x() + 30, lv->HeaderHeight() + 5 * lv->RowHeight()));
+  QVERIFY(lv->Selection().Empty());
+  QTest::keyClick(list, Qt::Key_C, Qt::ControlModifier);
+  QCOMPARE(QApplication::clipboard()->text(), QString(""));
+  QList<int> after = before;
+  if (widened >= 0) after[widened] += 30;
+  QCOMPARE(widths(), after);
+
+  // A drag over the rows still selects them.
+  const auto rowPoint = [lv](int row) {
+    return QPoint(60, lv->HeaderHeight() + (row - lv->TopRow()) * lv->RowHeight() + lv->RowHeight() / 2);
+  };
+  QTest::mousePress(view, Qt::LeftButton, {}, rowPoint(topRow + 1));
+  QTest::mouseMove(view, rowPoint(topRow + 3));
+  QTest::mouseRelease(view, Qt::LeftButton, {}, rowPoint(topRow + 3));
+  QCOMPARE(lv->Selection().Count(), 3);
+  QTest::keyClick(list, Qt::Key_C, Qt::ControlModifier);
+  QCOMPARE(QApplication::clipboard()->text().count("\r\n"), 3);
+  QVERIFY(QApplication::clipboard()->text().startsWith(list->LVData(topRow + 1)[1] + "\t"));
+}
+
+// Opened from its button the list comes up in the middle of the screen, and
+// the "#" column shows the largest row numbers in full.
+void ListTest::windowIsCentredAndNumbersShowWhole() {
+  TMainForm* f = fixture.form();
+  fixture.TypeInto(f->ME1, "10");
+  fixture.Click(f->RBClassA);
+  fixture.TypeInto(f->CBHost, "");
+  fixture.TypeInto(f->CBSubnet, "8388608");
+  fixture.Click(f->BListSubnet);
+  TFormList* list = fixture.list();
+  QVERIFY(QTest::qWaitForWindowExposed(list));
+  // Within the width of the window frame, unknown before the first showing.
+  const QPoint offCentre = list->frameGeometry().center() - list->screen()->availableGeometry().center();
+  QVERIFY2(qAbs(offCentre.x()) <= 2 && qAbs(offCentre.y()) <= 2,
+           qPrintable(QString("%1,%2").arg(offCentre.x()).arg(offCentre.y())));
+  TListView* lv = list->LV;
+  QCOMPARE(lv->RowCount(), 8388608);
+  QTest::keyClick(lv, Qt::Key_End);
+  QCOMPARE(lv->CellText(8388607, 0), QString("8388608"));
+  QCOMPARE(lv->CellText(8388607, 3), QString("10.255.255.255"));
+}
+
+void ListTest::escapeHidesTheList() {
+  TMainForm* f = fixture.form();
+  fixture.Click(f->BListSubnet);
+  TFormList* list = fixture.list();
+  QVERIFY(QTest::qWaitForWindowActive(list));
+  QTest::keyClick(list->LV, Qt::Key_Escape);
+  QVERIFY(!list->isVisible());
+  fixture.Click(f->BListSubnet);
+  QVERIFY(list->isVisible());
+  QCOMPARE(list->LV->RowCount(), 16);
 }
 
 void ListTest::listButtonsNeedAKeptResult() {

@@ -28,6 +28,8 @@ class MainFormTest : public QObject {
   void quitButtonsCloseTheWindow();
   void activationFocusesTheFirstAddressField();
   void switchingTabsRunsTheExitHandlerFirst();
+  void pageKeysSwitchTabsFromAField_data();
+  void pageKeysSwitchTabsFromAField();
   void screenReadersReadNamesAndRows();
   void teardownRunsNoHandler_data();
   void teardownRunsNoHandler();
@@ -252,6 +254,57 @@ void MainFormTest::switchingTabsRunsTheExitHandlerFirst() {
   QCOMPARE(form->PC->currentWidget(), form->TSNetwork);
   QCOMPARE(pageShownAtExit, form->TSSubnet);
   QCOMPARE(form->ME4->Text(), QString("0  "));  // the check repaired it on leaving
+}
+
+void MainFormTest::pageKeysSwitchTabsFromAField_data() {
+  QTest::addColumn<QString>("page");
+  QTest::addColumn<QString>("field");
+  QTest::addColumn<QString>("typed");
+  QTest::addColumn<int>("key");
+  QTest::addColumn<QString>("shown");
+  QTest::addColumn<QString>("changed");
+  QTest::addColumn<QString>("text");
+  // clang-format off
+  QTest::newRow("repaired on leaving") << "TSSubnet" << "ME4" << "300" << int(Qt::Key_PageDown) << "TSNetwork" << "ME4" << "0  ";
+  QTest::newRow("pushed on leaving") << "TSNetwork" << "MEIP3" << "7" << int(Qt::Key_PageUp) << "TSSubnet" << "ME3" << "7  ";
+  QTest::newRow("last to About") << "TSConvert" << "MEIPC3" << "7" << int(Qt::Key_PageDown) << "TSAbout" << "MEIP3" << "7  ";
+  QTest::newRow("first to About") << "TSSubnet" << "ME1" << "10" << int(Qt::Key_PageUp) << "TSAbout" << "ESC" << "Classe A";
+  QTest::newRow("Ctrl+Tab as before") << "TSSubnet" << "ME4" << "300" << int(Qt::Key_Tab) << "TSNetwork" << "ME4" << "0  ";
+  QTest::newRow("count list keeps its count") << "TSSubnet" << "CBHost" << "6" << int(Qt::Key_PageDown) << "TSNetwork" << "ENU" << "6";
+  // clang-format on
+}
+
+// Ctrl+Page Down and Ctrl+Page Up turn the pages from inside a field; the
+// field is left first, so its exit handler runs on the page it belongs to.
+void MainFormTest::pageKeysSwitchTabsFromAField() {
+  QFETCH(QString, page);
+  QFETCH(QString, field);
+  QFETCH(QString, typed);
+  QFETCH(int, key);
+  QFETCH(QString, shown);
+  QFETCH(QString, changed);
+  QFETCH(QString, text);
+  fixture.Open();
+  TMainForm* form = fixture.form();
+  fixture.ShowPage(form->findChild<QWidget*>(page));
+  QWidget* pageShownAtExit = nullptr;
+  auto* edit = form->findChild<TMaskEdit*>(field);
+  if (edit) {
+    fixture.TypeInto(edit, typed);
+    const auto exit = edit->OnExit;
+    edit->OnExit = [&, exit] {
+      pageShownAtExit = form->PC->currentWidget();
+      exit();
+    };
+  } else {
+    fixture.TypeInto(form->findChild<TComboBox*>(field), typed);
+  }
+  fixture.Key(QApplication::focusWidget(), Qt::Key(key), Qt::ControlModifier);
+  QCOMPARE(form->PC->currentWidget()->objectName(), shown);
+  if (edit) QCOMPARE(pageShownAtExit, form->findChild<QWidget*>(page));
+  QCOMPARE(form->findChild<QLineEdit*>(changed)->text(), text);
+  if (!edit) QCOMPARE(form->CBHost->Text(), typed);
+  QVERIFY2(fixture.messages.isEmpty(), qPrintable(fixture.MessagesText()));
 }
 
 void MainFormTest::screenReadersReadNamesAndRows() {

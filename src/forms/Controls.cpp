@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 #include <QPalette>
 #include <QScopedValueRollback>
+#include <QScreen>
 #include <QVariant>
 
 #include "ErrorHandler.h"
@@ -42,6 +43,11 @@ void FocusControl(QWidget* control) {
 
 void SetGeometry(QWidget* control, int left, int top, int width, int height) {
   control->setGeometry(left, top, width, height);
+}
+
+void CenterOnScreen(QWidget* window) {
+  if (const QScreen* display = window->screen())
+    window->move(display->availableGeometry().center() - window->rect().center());
 }
 
 // The Linux families come first: the fixed layout was set with their metrics,

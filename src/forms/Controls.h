@@ -30,6 +30,9 @@ void FocusControl(QWidget* control);
 
 void SetGeometry(QWidget* control, int left, int top, int width, int height);
 
+// Places a window, at its present size, in the middle of its screen.
+void CenterOnScreen(QWidget* window);
+
 // The form's fonts, "MS Sans Serif" 8 pt and "Courier New", drawn with their
 // metric-compatible Linux families.
 QFont SansSerifFont();

@@ -208,7 +208,9 @@ bool TMaskEdit::HandleEditingKey(QKeyEvent* event) {
 
 void TMaskEdit::keyPressEvent(QKeyEvent* event) {
   const int code = PlatformKeyCode(event);
-  if (code != 0 && OnKeyDown) RunHandler([&] { OnKeyDown(code); });
+  bool used = false;
+  if (code != 0 && OnKeyDown) RunHandler([&] { used = OnKeyDown(code); });
+  if (used) return event->accept();
   if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) return event->ignore();
   if (HandleEditingKey(event)) return event->accept();
   QLineEdit::keyPressEvent(event);

@@ -40,7 +40,8 @@ class TMaskEdit : public QLineEdit {
   int MaxLength() const { return static_cast<int>(slots_.size()) + literal_.size(); }
 
   std::function<void()> OnExit;
-  std::function<void(int key)> OnKeyDown;
+  // Returns true when it has used the key up, which the field then ignores.
+  std::function<bool(int key)> OnKeyDown;
   std::function<void(int key)> OnKeyUp;
 
   // True when the field accepts ch in an editable position.

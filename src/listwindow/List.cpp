@@ -45,7 +45,10 @@ TFormList::TFormList(QWidget* parent) : QMainWindow(parent) {
   LV->setObjectName(QStringLiteral("LV"));
   LV->setAccessibleName(QStringLiteral("Liste des sous-réseaux"));
   LV->setGeometry(0, 0, 532, 412);
-  LV->SetColumns({{QStringLiteral("#"), 50, Qt::AlignLeft},
+  // Wide enough for the number of the last row of the longest list, a class A
+  // network cut into /31 subnets.
+  const int numberWidth = LV->ColumnWidthFor(QString::number(1 << 23));
+  LV->SetColumns({{QStringLiteral("#"), numberWidth, Qt::AlignLeft},
                   {QStringLiteral("Adresse du sous-réseau"), 130, Qt::AlignHCenter},
                   {QStringLiteral("Adresses IP des machines"), 200, Qt::AlignHCenter},
                   {QStringLiteral("Adresse de broacast"), 130, Qt::AlignHCenter}});
@@ -63,6 +66,8 @@ TFormList::TFormList(QWidget* parent) : QMainWindow(parent) {
 
   BuildMenus();
   layout()->setSizeConstraint(QLayout::SetFixedSize);
+  adjustSize();
+  CenterOnScreen(this);
 }
 
 void TFormList::BuildMenus() {
@@ -74,6 +79,7 @@ void TFormList::BuildMenus() {
   Exitthelist1 = AddItem(Tools1, "Exitthelist1", QStringLiteral("&Quitter la liste"), [this] { hide(); });
   Copyselect->setShortcut(QKeySequence::Copy);
   Selectall2->setShortcut(QKeySequence::SelectAll);
+  Exitthelist1->setShortcut(Qt::Key_Escape);
 
   PopupMenu1 = new QMenu(this);
   PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));

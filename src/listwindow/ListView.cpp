@@ -7,18 +7,22 @@
 #include <QScrollBar>
 #include <QStyleOptionHeader>
 #include <algorithm>
+#include <cstdlib>
 
 #include "ErrorHandler.h"
 
 namespace {
 const QColor GridColor(0xC0, 0xC0, 0xC0);
 constexpr int CellPadding = 4;
+// How far from a header border, on either side, a press still takes it.
+constexpr int BorderReach = 4;
 }  // namespace
 
 TListView::TListView(QWidget* parent) : QAbstractScrollArea(parent) {
   setFocusPolicy(Qt::StrongFocus);
-  setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  viewport()->setMouseTracking(true);
   viewport()->setBackgroundRole(QPalette::Base);
   viewport()->setAutoFillBackground(true);
   rowHeight_ = fontMetrics().height() + 4;
@@ -27,6 +31,7 @@ TListView::TListView(QWidget* parent) : QAbstractScrollArea(parent) {
 
 void TListView::SetColumns(std::vector<Column> columns) {
   columns_ = std::move(columns);
+  UpdateScrollRange();
   viewport()->update();
 }
 
@@ -80,6 +85,14 @@ void TListView::UpdateScrollRange() {
   verticalScrollBar()->setRange(0, std::max(0, rowCount_ - page));
   verticalScrollBar()->setPageStep(page);
   verticalScrollBar()->setSingleStep(1);
+  horizontalScrollBar()->setRange(0, std::max(0, ContentWidth() - viewport()->width()));
+  horizontalScrollBar()->setPageStep(viewport()->width());
+}
+
+int TListView::ContentWidth() const {
+  int width = 0;
+  for (const Column& column : columns_) width += column.Width;
+  return width;
 }
 
 void TListView::resizeEvent(QResizeEvent* event) {
@@ -149,8 +162,51 @@ void TListView::keyPressEvent(QKeyEvent* event) {
   }
 }
 
+// The column whose right border lies under a point of the header, or -1. The
+// last one within reach wins, so that a column narrowed to nothing can be
+// widened again.
+int TListView::BorderAt(QPoint point) const {
+  if (point.y() < 0 || point.y() >= headerHeight_) return -1;
+  int found = -1;
+  for (int c = 0; c < static_cast<int>(columns_.size()); ++c)
+    if (std::abs(point.x() - ColumnLeft(c + 1)) <= BorderReach) found = c;
+  return found;
+}
+
+// The left edge of a column as the viewport shows it; one past the last
+// column gives the right edge of the last.
+int TListView::ColumnLeft(int column) const {
+  int left = -horizontalScrollBar()->value();
+  for (int c = 0; c < column; ++c) left += columns_[static_cast<std::size_t>(c)].Width;
+  return left;
+}
+
+void TListView::ShowResizeCursor(QPoint point) {
+  if (BorderAt(point) >= 0)
+    viewport()->setCursor(Qt::SplitHCursor);
+  else
+    viewport()->unsetCursor();
+}
+
+void TListView::ResizeColumn(int x) {
+  const int width = x + resizeOffset_ - ColumnLeft(resizedColumn_);
+  columns_[static_cast<std::size_t>(resizedColumn_)].Width = std::max(0, width);
+  UpdateScrollRange();
+  viewport()->update();
+}
+
 void TListView::mousePressEvent(QMouseEvent* event) {
-  const int row = RowAt(event->position().toPoint().y());
+  const QPoint point = event->position().toPoint();
+  drag_ = Drag::None;
+  if (point.y() < headerHeight_) {
+    // The header only resizes its columns; it selects nothing.
+    resizedColumn_ = event->button() == Qt::LeftButton ? BorderAt(point) : -1;
+    if (resizedColumn_ < 0) return;
+    drag_ = Drag::ColumnWidth;
+    resizeOffset_ = ColumnLeft(resizedColumn_ + 1) - point.x();
+    return;
+  }
+  const int row = RowAt(point.y());
   if (row < 0) return;
   const bool ctrl = event->modifiers() & Qt::ControlModifier;
   const bool shift = event->modifiers() & Qt::ShiftModifier;
@@ -160,18 +216,36 @@ void TListView::mousePressEvent(QMouseEvent* event) {
     return;
   }
   if (event->button() != Qt::LeftButton) return;
+  drag_ = Drag::Rows;
   MoveTo(row, shift ? Extend::Range : ctrl ? Extend::Toggle : Extend::Replace);
 }
 
 void TListView::mouseMoveEvent(QMouseEvent* event) {
-  if (!(event->buttons() & Qt::LeftButton) || (event->modifiers() & Qt::ControlModifier)) return;
-  const int y = std::clamp(event->position().toPoint().y(), headerHeight_, viewport()->height() - 1);
-  const int row = RowAt(y);
-  if (row >= 0 && row != current_) MoveTo(row, Extend::Range);
+  const QPoint point = event->position().toPoint();
+  if (!(event->buttons() & Qt::LeftButton)) drag_ = Drag::None;
+  switch (drag_) {
+    case Drag::None:
+      return ShowResizeCursor(point);
+    case Drag::ColumnWidth:
+      return ResizeColumn(point.x());
+    case Drag::Rows: {
+      if (event->modifiers() & Qt::ControlModifier) return;
+      const int row = RowAt(std::clamp(point.y(), headerHeight_, viewport()->height() - 1));
+      if (row >= 0 && row != current_) MoveTo(row, Extend::Range);
+      return;
+    }
+  }
+}
+
+void TListView::mouseReleaseEvent(QMouseEvent* event) {
+  if (event->button() != Qt::LeftButton) return;
+  drag_ = Drag::None;
+  ShowResizeCursor(event->position().toPoint());
 }
 
 void TListView::paintEvent(QPaintEvent*) {
   QPainter painter(viewport());
+  painter.translate(-horizontalScrollBar()->value(), 0);
   const int top = TopRow();
   const int last = std::min(rowCount_, top + VisibleRowCount() + 1);
   int y = headerHeight_;
@@ -193,6 +267,21 @@ void TListView::PaintHeader(QPainter& painter) {
   }
 }
 
+QString TListView::Elided(const QString& text, std::size_t column) const {
+  return fontMetrics().elidedText(text, Qt::ElideRight, columns_[column].Width - 2 * CellPadding);
+}
+
+int TListView::ColumnWidthFor(const QString& text) const {
+  return fontMetrics().horizontalAdvance(text) + 2 * CellPadding;
+}
+
+QString TListView::CellText(int row, int column) const {
+  if (row < 0 || row >= rowCount_ || column < 0 || static_cast<std::size_t>(column) >= columns_.size() || !OnData)
+    return {};
+  const QStringList texts = OnData(row);
+  return column < texts.size() ? Elided(texts[column], static_cast<std::size_t>(column)) : QString();
+}
+
 void TListView::PaintRow(QPainter& painter, int row, int y) {
   const bool selected = selection_.IsSelected(row);
   const QStringList texts = OnData ? OnData(row) : QStringList();
@@ -203,7 +292,7 @@ void TListView::PaintRow(QPainter& painter, int row, int y) {
     painter.setPen(palette().color(selected ? QPalette::HighlightedText : QPalette::Text));
     const QString text = static_cast<qsizetype>(c) < texts.size() ? texts[static_cast<qsizetype>(c)] : QString();
     painter.drawText(cell.adjusted(CellPadding, 0, -CellPadding, 0), columns_[c].Alignment | Qt::AlignVCenter,
-                     painter.fontMetrics().elidedText(text, Qt::ElideRight, cell.width() - 2 * CellPadding));
+                     Elided(text, c));
     painter.setPen(GridColor);
     painter.drawLine(cell.topRight(), cell.bottomRight());
     painter.drawLine(cell.bottomLeft(), cell.bottomRight());

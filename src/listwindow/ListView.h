@@ -41,6 +41,11 @@ class TListView : public QAbstractScrollArea {
   int RowHeight() const { return rowHeight_; }
   // "# 1, Adresse du sous-réseau 192.168.10.0, ...": a row as it is read aloud.
   QString RowDescription(int row) const;
+  // The text of one cell as it is drawn: cut short with "..." when its
+  // column is too narrow for it.
+  QString CellText(int row, int column) const;
+  // The width a column needs to show text whole.
+  int ColumnWidthFor(const QString& text) const;
   int HeaderHeight() const { return headerHeight_; }
 
  protected:
@@ -49,16 +54,26 @@ class TListView : public QAbstractScrollArea {
   void keyPressEvent(QKeyEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
   void scrollContentsBy(int dx, int dy) override;
 
  private:
   enum class Extend { Replace, Range, Toggle, MoveOnly };
+  // What the left button held down is doing: a drag selects rows only when it
+  // started on a row, and resizes a column when it started on its border.
+  enum class Drag { None, Rows, ColumnWidth };
   void MoveTo(int row, Extend extend);
   void EnsureVisible(int row);
   void UpdateScrollRange();
+  int ContentWidth() const;
+  int BorderAt(QPoint point) const;
+  int ColumnLeft(int column) const;
+  void ResizeColumn(int x);
+  void ShowResizeCursor(QPoint point);
   void DescribeCurrentRow();
   void PaintHeader(QPainter& painter);
   void PaintRow(QPainter& painter, int row, int y);
+  QString Elided(const QString& text, std::size_t column) const;
 
   std::vector<Column> columns_;
   int rowCount_ = 0;
@@ -67,4 +82,7 @@ class TListView : public QAbstractScrollArea {
   int rowHeight_ = 17;
   int headerHeight_ = 20;
   TRowSelection selection_;
+  Drag drag_ = Drag::None;
+  int resizedColumn_ = -1;
+  int resizeOffset_ = 0;  // from the pointer to the border being dragged
 };

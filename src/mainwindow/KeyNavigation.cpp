@@ -32,8 +32,14 @@ void TMainForm::MoveOnKeyUp(TMaskEdit* field, TMaskEdit* next, bool enterOnly) {
 
 void TMainForm::OnKeyDown(TMaskEdit* field, TMaskEdit* previous, std::function<void()> onEnter) {
   field->OnKeyDown = [field, previous, onEnter](int key) {
-    if (key == VK_BACK && previous && IsEmptyField(field)) FocusControl(previous);
+    // The Backspace that moves back is used up by the move: the field left
+    // keeps what its exit check wrote, the field entered keeps its text.
+    if (key == VK_BACK && previous && IsEmptyField(field)) {
+      FocusControl(previous);
+      return true;
+    }
     if (key == VK_RETURN && onEnter) onEnter();
+    return false;
   };
 }
 

@@ -4,7 +4,6 @@
 #include <QFile>
 #include <QKeyEvent>
 #include <QProxyStyle>
-#include <QScreen>
 #include <QShortcut>
 #include <QStringDecoder>
 #include <QVBoxLayout>
@@ -46,15 +45,7 @@ class TTabBar : public QTabBar {
 
 bool IsPageSwitchKey(const QKeyEvent* event) {
   const bool ctrl = event->modifiers() & Qt::ControlModifier;
-  switch (event->key()) {
-    case Qt::Key_Tab:
-    case Qt::Key_Backtab:
-    case Qt::Key_PageUp:
-    case Qt::Key_PageDown:
-      return ctrl;
-    default:
-      return false;
-  }
+  return ctrl && (event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab);
 }
 
 // A licence that is not valid UTF-8 is read as Latin-1 rather than garbled.
@@ -72,6 +63,18 @@ TPageControl::TPageControl(QWidget* parent) : QTabWidget(parent) {
   setTabBar(new TTabBar(this));
   // A click on a tab takes the focus, as leaving the field being edited.
   tabBar()->setFocusPolicy(Qt::StrongFocus);
+  // Shortcuts rather than key handling, which a count list would keep to
+  // itself; leaving the field first runs its exit handler on its own page.
+  const auto pageKey = [this](QKeyCombination key, int step) {
+    connect(new QShortcut(QKeySequence(key), this), &QShortcut::activated, this, [this, step] { StepPage(step); });
+  };
+  pageKey(Qt::CTRL | Qt::Key_PageDown, 1);
+  pageKey(Qt::CTRL | Qt::Key_PageUp, -1);
+}
+
+void TPageControl::StepPage(int step) {
+  tabBar()->setFocus(Qt::TabFocusReason);
+  setCurrentIndex((currentIndex() + step + count()) % count());
 }
 
 void TPageControl::keyPressEvent(QKeyEvent* event) {
@@ -88,11 +91,7 @@ TMainForm::TMainForm(TFormList* formList, QWidget* parent) : QWidget(parent), fo
   BuildKeyNavigation();
   NameControlsForScreenReaders();
   FormCreate();
-  CenterOnScreen();
-}
-
-void TMainForm::CenterOnScreen() {
-  if (const QScreen* display = screen()) move(display->availableGeometry().center() - rect().center());
+  CenterOnScreen(this);
 }
 
 TMainForm::~TMainForm() {

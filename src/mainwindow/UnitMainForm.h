@@ -33,6 +33,10 @@ class TPageControl : public QTabWidget {
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  // The next page (step 1) or the previous one (step -1), round the ends.
+  void StepPage(int step);
 };
 
 class TMainForm : public QWidget {
@@ -183,7 +187,6 @@ class TMainForm : public QWidget {
   };
 
   void BuildFrame();
-  void CenterOnScreen();
   void BuildMaskTab();
   void BuildBitRoleRow();
   void BuildSubnetTab();
