@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QLayout>
 #include <QMenuBar>
+#include <QScopedValueRollback>
 #include <algorithm>
 #include <string>
 
@@ -179,12 +180,11 @@ void TFormList::ExportList() {
   const TExportFormat format = FormatOf(choice.path, choice.filter);
   // A copy: a refill of the window while the file is written does not change it.
   const SubnetRows rows = rows_;
-  exporting_ = true;
+  const QScopedValueRollback busy(exporting_, true);
   TProgress progress(this, QStringLiteral("Exportation de la liste..."), 1000);
   const TExportResult result = ExportRows(rows, format, choice.path, [&](std::uint32_t done) {
     return progress.Step(static_cast<int>(std::uint64_t{done} * 1000 / rows.Count()));
   });
-  exporting_ = false;
   if (result.outcome == TExportOutcome::Failed) ShowExportFailure(choice.path, result.reason);
 }
 
