@@ -36,7 +36,7 @@ test: build
 	@cd $(BUILD_DIR) && ctest --output-on-failure --timeout 300
 
 bench: build
-	@$(MAKE) --no-print-directory deps PACKAGES="xvfb xauth"
+	@$(MAKE) --no-print-directory deps PACKAGES="xvfb xauth sipcalc ipcalc-ng"
 	@./$(BUILD_DIR)/bench/window_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 	@xvfb-run -a ./$(BUILD_DIR)/bench/startup_bench --benchmark_counters_tabular=true
 

@@ -1,17 +1,31 @@
 // Speed of what a user waits for: building the main window, one complete
-// user event with its propagation, and the list window on its largest list.
-// Runs on the offscreen platform unless another is chosen.
+// user event with its propagation, the list window on its largest list, and
+// the export of that list beside the command-line peers. Runs on the
+// offscreen platform unless another is chosen.
 #include <benchmark/benchmark.h>
+#include <spawn.h>
+#include <sys/wait.h>
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <string>
+#include <vector>
 
 #include "Controls.h"
 #include "Dialogs.h"
 #include "List.h"
+#include "ListExport.h"
+#include "SubnetRows.h"
 #include "UnitMainForm.h"
+
+extern char** environ;
 
 namespace {
 
@@ -128,14 +142,11 @@ void JumpToLastRow(benchmark::State& state) {
 }
 BENCHMARK(JumpToLastRow)->Unit(benchmark::kMillisecond);
 
+// Selecting rows already selected costs the same: the selection is one range.
 void SelectAllRows(benchmark::State& state) {
   TFormList list;
-  for (auto _ : state) {
-    state.PauseTiming();
-    list.ShowSubnetList(LargestAddress(), Slash31(), 1);
-    state.ResumeTiming();
-    list.SelectAllRows();
-  }
+  list.ShowSubnetList(LargestAddress(), Slash31(), 1);
+  for (auto _ : state) list.SelectAllRows();
 }
 BENCHMARK(SelectAllRows)->Unit(benchmark::kMillisecond);
 
@@ -146,6 +157,94 @@ void CopyTenThousandRows(benchmark::State& state) {
   for (auto _ : state) list.CopySelectedRows();
 }
 BENCHMARK(CopyTenThousandRows)->Unit(benchmark::kMillisecond);
+
+// One row's four texts, rows taken in turn over the largest list.
+void SubnetRowsRow(benchmark::State& state) {
+  const SubnetRows rows(10u << 24, 8, 31);
+  std::uint32_t i = 0;
+  for (auto _ : state) {
+    const SubnetRowTexts texts = rows.Row(i);
+    benchmark::DoNotOptimize(texts);
+    i = (i + 1) & (rows.Count() - 1);
+  }
+}
+BENCHMARK(SubnetRowsRow)->Unit(benchmark::kNanosecond);
+
+// The export as the window runs it: the windows answer between chunks, and
+// the resident memory is sampled there.
+struct ExportRun {
+  double seconds = 0;
+  long rssGrowthKilobytes = 0;
+};
+
+ExportRun ExportLargestList(const QString& path) {
+  const long baseline = ResidentKilobytes();
+  long peak = baseline;
+  const auto start = std::chrono::steady_clock::now();
+  const TExportResult result =
+      ExportRows(SubnetRows(10u << 24, 8, 31), TExportFormat::Csv, path, [&peak](std::uint32_t) {
+        QCoreApplication::processEvents();
+        peak = std::max(peak, ResidentKilobytes());
+        return true;
+      });
+  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  if (result.outcome != TExportOutcome::Written) return {-1, 0};
+  return {seconds, peak - baseline};
+}
+
+// Seconds that "command > path" takes through the shell; negative on failure.
+double RunPeer(const std::string& command, const QString& path) {
+  const std::string line = command + " > '" + path.toStdString() + "'";
+  char* argv[] = {const_cast<char*>("/bin/sh"), const_cast<char*>("-c"), const_cast<char*>(line.c_str()), nullptr};
+  const auto start = std::chrono::steady_clock::now();
+  pid_t pid = 0;
+  if (posix_spawn(&pid, "/bin/sh", nullptr, nullptr, argv, environ) != 0) return -1;
+  int status = 0;
+  waitpid(pid, &status, 0);
+  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? seconds : -1;
+}
+
+double Median(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  const std::size_t middle = values.size() / 2;
+  return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2.0;
+}
+
+// 8,388,608 rows to CSV on the local disk (a folder in the working
+// directory, not a RAM disk), and in the same rounds the peers writing the
+// same split to a file; the ratios are of the medians.
+void ExportLargestListSideBySide(benchmark::State& state) {
+  QTemporaryDir folder(QDir::current().filePath(QStringLiteral("export-bench-XXXXXX")));
+  const QString ours = folder.filePath(QStringLiteral("ventrolis.csv"));
+  const QString peerFile = folder.filePath(QStringLiteral("peer.txt"));
+  const std::array<std::string, 2> peers{"sipcalc -s 31 10.0.0.0/8", "ipcalc-ng -S 31 10.0.0.0/8"};
+  std::vector<double> ourTimes;
+  std::array<std::vector<double>, 2> peerTimes;
+  long rssGrowth = 0;
+  for (auto _ : state) {
+    const ExportRun run = ExportLargestList(ours);
+    if (run.seconds < 0) return state.SkipWithError("the export failed");
+    ourTimes.push_back(run.seconds);
+    rssGrowth = std::max(rssGrowth, run.rssGrowthKilobytes);
+    double round = run.seconds;
+    for (std::size_t p = 0; p < peers.size(); ++p) {
+      const double seconds = RunPeer(peers[p], peerFile);
+      if (seconds < 0) return state.SkipWithError("sipcalc and ipcalc-ng are needed (make bench installs them)");
+      peerTimes[p].push_back(seconds);
+      round += seconds;
+    }
+    state.SetIterationTime(round);
+  }
+  const double ourMedian = Median(ourTimes);
+  state.counters["ventrolis_ms"] = ourMedian * 1000.0;
+  state.counters["sipcalc_ms"] = Median(peerTimes[0]) * 1000.0;
+  state.counters["ipcalc_ng_ms"] = Median(peerTimes[1]) * 1000.0;
+  state.counters["sipcalc_vs_ventrolis"] = Median(peerTimes[0]) / ourMedian;
+  state.counters["ipcalc_ng_vs_ventrolis"] = Median(peerTimes[1]) / ourMedian;
+  state.counters["rss_growth_kB"] = static_cast<double>(rssGrowth);
+}
+BENCHMARK(ExportLargestListSideBySide)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 

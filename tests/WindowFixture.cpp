@@ -11,18 +11,34 @@ WindowFixture::WindowFixture() {
     return static_cast<int>(mrOk);
   });
   SetShellOpenHandler([this](const QString& target) { opened << target; });
+  SetSaveFileHandler([this](const QString&, const QString& suggestedName, const QStringList&) {
+    suggestedNames << suggestedName;
+    return saveAnswer;
+  });
+  SetInputQueryHandler([this](const QString&, const QString&, QString& value) {
+    inputPrefills << value;
+    if (inputAnswers.isEmpty()) return false;
+    value = inputAnswers.takeFirst();
+    return true;
+  });
 }
 
 WindowFixture::~WindowFixture() {
   Close();
   SetMessageDlgHandler({});
   SetShellOpenHandler({});
+  SetSaveFileHandler({});
+  SetInputQueryHandler({});
 }
 
 void WindowFixture::Open() {
   Close();
   messages.clear();
   opened.clear();
+  saveAnswer = {};
+  suggestedNames.clear();
+  inputAnswers.clear();
+  inputPrefills.clear();
   list_ = std::make_unique<TFormList>();
   form_ = std::make_unique<TMainForm>(list_.get());
   form_->show();

@@ -10,6 +10,7 @@
 
 #include "Dialogs.h"
 #include "List.h"
+#include "Prompts.h"
 #include "UnitMainForm.h"
 
 struct RecordedMessage {
@@ -43,6 +44,12 @@ class WindowFixture {
   // The recorded messages in one text, for failure reports.
   QString MessagesText() const;
   QStringList opened;
+  // Scripted answers of the save dialog and the text input. An empty path, or
+  // no answer left, is the user's "Annuler".
+  TSaveChoice saveAnswer;
+  QStringList suggestedNames;  // what each save dialog offered
+  QStringList inputAnswers;    // taken one per question
+  QStringList inputPrefills;   // what each question showed
 
  private:
   std::unique_ptr<TFormList> list_;

@@ -51,6 +51,8 @@ class ListTest : public QObject {
   void selectAllStopsAtTheLimit();
   void copyPutsExactlyTheSelectedRows();
   void copyBeyondTheLimitSaysSo();
+  void copyOfRowsAcrossTheLimitKeepsThoseWithin_data();
+  void copyOfRowsAcrossTheLimitKeepsThoseWithin();
   void keyboardAndMouseSelect();
   void pressOutsideTheRowsSelectsNothing_data();
   void pressOutsideTheRowsSelectsNothing();
@@ -193,6 +195,39 @@ void ListTest::copyBeyondTheLimitSaysSo() {
   QCOMPARE(QApplication::clipboard()->text(), QString("172.16.0.0\t172.16.0.1 - 172.16.0.2\t172.16.0.3\r\n"));
   QCOMPARE(fixture.messages.size(), 1);
   QCOMPARE(fixture.messages[0].text, QString("Trop d'éléments. Ne peut copier plus de 10000 lignes."));
+  fixture.messages.clear();
+}
+
+void ListTest::copyOfRowsAcrossTheLimitKeepsThoseWithin_data() {
+  QTest::addColumn<QString>("found");  // the row the search makes current; "" for End
+  QTest::addColumn<int>("extraRows");  // then Shift+Down this many times
+  QTest::addColumn<QString>("copied");
+  QTest::newRow("only the last of 16384") << "" << 0 << "";
+  QTest::newRow("rows 9999 to 10001") << "172.16.156.57" << 2
+                                      << "172.16.156.56\t172.16.156.57 - 172.16.156.58\t172.16.156.59\r\n"
+                                         "172.16.156.60\t172.16.156.61 - 172.16.156.62\t172.16.156.63\r\n";
+}
+
+void ListTest::copyOfRowsAcrossTheLimitKeepsThoseWithin() {
+  QFETCH(QString, found);
+  QFETCH(int, extraRows);
+  QFETCH(QString, copied);
+  TFormList* list = fixture.list();
+  list->ShowSubnetList(Address("172.16.0.0"), Mask(30), 2);
+  QVERIFY(QTest::qWaitForWindowActive(list));
+  QApplication::clipboard()->setText("avant");
+  if (found.isEmpty()) {
+    QTest::keyClick(list->LV, Qt::Key_End);
+  } else {
+    fixture.inputAnswers = {found};
+    QTest::keyClick(list, Qt::Key_F, Qt::ControlModifier);
+  }
+  for (int n = 0; n < extraRows; ++n) QTest::keyClick(list->LV, Qt::Key_Down, Qt::ShiftModifier);
+  QTest::keyClick(list->LV, Qt::Key_C, Qt::ControlModifier);
+  QCOMPARE(QApplication::clipboard()->text(), copied);
+  QCOMPARE(fixture.messages.size(), 1);
+  QCOMPARE(fixture.messages[0].text, QString("Trop d'éléments. Ne peut copier plus de 10000 lignes."));
+  QCOMPARE(fixture.messages[0].kind, TMsgDlgType::mtInformation);
   fixture.messages.clear();
 }
 

@@ -1,5 +1,5 @@
 // The subnet list window: every subnet of a calculator's kept result, one row
-// each, made from a few prepared bit texts when a row is painted or visited.
+// each, computed from its index when a row is painted or visited.
 #pragma once
 
 #include <QAction>
@@ -7,11 +7,11 @@
 #include <QMenu>
 #include <QString>
 #include <QStringList>
-#include <cstdint>
-#include <string>
 
 #include "Controls.h"
+#include "ListExport.h"
 #include "ListView.h"
+#include "SubnetRows.h"
 #include "UnitGlobal.h"
 
 // The most rows that select-all selects and copy copies.
@@ -27,18 +27,12 @@ class TFormList : public QMainWindow {
   TButton* BExit;
   TButton* BClip;
   QMenu* Tools1;
-  QAction *Copyselect, *Selectall2, *Exitthelist1;
+  QAction *Copyselect, *Selectall2, *Exportlist1, *Findaddress1, *Exitthelist1;
   QMenu* PopupMenu1;
-  QAction *Copyselect2, *Selectall1, *Exitthelist2;
-
-  ipaddr ClassNetwork;
-  std::string NetworkPrefix;
-  std::int32_t SubnetBitCount = 0;
-  std::uint32_t RowCount = 0;
-  bool HasHostRange = false;
-  std::string HostZeros, HostOnes, FirstHostTail, LastHostTail;
+  QAction *Copyselect2, *Selectall1, *Exportlist2, *Findaddress2, *Exitthelist2;
 
   void ShowSubnetList(const ipaddr& address, const ipaddr& mask, int row);
+  const SubnetRows& Rows() const { return rows_; }
   // "#", subnet address, host range, broadcast address of row i (from 0).
   QStringList LVData(int i) const;
   void SelectAllRows();
@@ -46,12 +40,24 @@ class TFormList : public QMainWindow {
   // The three address columns of the selected rows among the first
   // ListRowLimit, tab-separated, each line ended by CR LF.
   QString SelectedRowsText() const;
+  // Every row to a CSV or text file the user names.
+  void ExportList();
+  // Selects, shows and focuses the row of an address the user types.
+  void FindAddress();
+  // "sous-reseaux-10.0.0.0-31.csv": the class network and the mask's prefix.
+  QString SuggestedExportName() const;
 
  protected:
   void closeEvent(QCloseEvent* event) override;
 
  private:
   void BuildMenus();
+  void ShowExportFailure(const QString& path, const QString& reason);
+
+  SubnetRows rows_;
+  QString networkName_;  // "Classe C 192.168.10.0"
+  QString lastSearch_;
+  bool exporting_ = false;
 };
 
 extern TFormList* FormList;

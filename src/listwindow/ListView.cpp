@@ -70,6 +70,19 @@ void TListView::SelectRow(int row) {
   viewport()->update();
 }
 
+void TListView::SelectRange(int first, int last) {
+  first = std::max(first, 0);
+  last = std::min(last, rowCount_ - 1);
+  if (first > last) return;
+  selection_.SelectRange(first, last);
+  viewport()->update();
+}
+
+void TListView::SelectOnly(int row) {
+  MoveTo(row, Extend::Replace);
+  setFocus(Qt::OtherFocusReason);
+}
+
 int TListView::TopRow() const { return verticalScrollBar()->value(); }
 
 int TListView::VisibleRowCount() const { return std::max(1, (viewport()->height() - headerHeight_) / rowHeight_); }

@@ -34,6 +34,10 @@ class TListView : public QAbstractScrollArea {
   const TRowSelection& Selection() const { return selection_; }
   bool IsSelected(int row) const { return selection_.IsSelected(row); }
   void SelectRow(int row);
+  // Rows first..last, added to the selection.
+  void SelectRange(int first, int last);
+  // That row alone selected, made current, shown and given the focus.
+  void SelectOnly(int row);
   int CurrentRow() const { return current_; }
   int TopRow() const;
   int VisibleRowCount() const;

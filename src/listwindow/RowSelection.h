@@ -17,6 +17,10 @@ class TRowSelection {
   std::int64_t Count() const;
   bool Empty() const { return ranges_.empty(); }
   std::size_t RangeCount() const { return ranges_.size(); }
+  // First row -> one past the last row, in row order.
+  const std::map<int, int>& Ranges() const { return ranges_; }
+  // The highest selected row; -1 when none is.
+  int Last() const { return ranges_.empty() ? -1 : ranges_.rbegin()->second - 1; }
 
  private:
   std::map<int, int> ranges_;  // first row -> one past the last row

@@ -1,0 +1,87 @@
+// Every subnet of a class network split by a mask, as plain 32-bit integers:
+// a row is computed from its index alone, and its texts are written by hand
+// into a fixed buffer, so producing a row allocates nothing.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+#include "UnitGlobal.h"
+
+// The longest texts a row writes: a dotted address, and "first - last".
+inline constexpr std::size_t DottedMaxLength = 15;
+inline constexpr std::size_t HostRangeMaxLength = 2 * DottedMaxLength + 3;
+inline constexpr std::size_t RowNumberMaxLength = 10;
+
+// Writes the dotted text of address at out; returns one past its end. The
+// writers may touch every byte up to their maximum length, so the room after
+// out must hold that many.
+char* WriteDotted(char* out, std::uint32_t address);
+// Writes the decimal digits of value at out; returns one past their end.
+char* WriteDecimal(char* out, std::uint32_t value);
+// Writes "first - last", or " - " alone when there is no host range.
+char* WriteHostRange(char* out, bool hasHostRange, std::uint32_t first, std::uint32_t last);
+
+// The four texts of one row, valid as long as the object lives.
+class SubnetRowTexts {
+ public:
+  std::string_view Number() const { return Text(0); }
+  std::string_view Subnet() const { return Text(1); }
+  std::string_view Hosts() const { return Text(2); }
+  std::string_view Broadcast() const { return Text(3); }
+
+ private:
+  friend class SubnetRows;
+  std::string_view Text(int k) const {
+    return {buffer_.data() + begin_[k], static_cast<std::size_t>(begin_[k + 1] - begin_[k])};
+  }
+  std::array<char, RowNumberMaxLength + 2 * DottedMaxLength + HostRangeMaxLength> buffer_;
+  std::array<std::uint8_t, 5> begin_{};
+};
+
+class SubnetRows {
+ public:
+  // No rows.
+  SubnetRows() = default;
+  // The class network of address (its netBits leading bits) split into
+  // subnets of maskLength bits; 1 <= netBits <= maskLength <= 32.
+  SubnetRows(std::uint32_t address, int netBits, int maskLength);
+  // A calculator's kept result: bit texts of address and mask, a ClassTable row.
+  static SubnetRows OfResult(const ipaddr& address, const ipaddr& mask, int classRow);
+
+  std::uint32_t Count() const { return count_; }
+  std::uint32_t ClassNetwork() const { return network_; }
+  int NetBits() const { return netBits_; }
+  int MaskLength() const { return 32 - hostBits_; }
+  // The subnets have at least two host addresses (mask of /30 or less).
+  bool HasHostRange() const { return hostBits_ >= 2; }
+
+  // Row i counts from 0; i < Count().
+  std::uint32_t Subnet(std::uint32_t i) const { return network_ | (i << hostBits_); }
+  std::uint32_t Broadcast(std::uint32_t i) const { return Subnet(i) | hostMask_; }
+  std::uint32_t FirstHost(std::uint32_t i) const { return Subnet(i) | 1u; }
+  std::uint32_t LastHost(std::uint32_t i) const { return Broadcast(i) & ~1u; }
+
+  bool Contains(std::uint32_t address) const { return count_ != 0 && (address & classMask_) == network_; }
+  // The row of the subnet holding address; Contains(address) must hold.
+  std::uint32_t RowOf(std::uint32_t address) const { return (address - network_) >> hostBits_; }
+
+  // "#" (i + 1), subnet address, host range text, broadcast address.
+  SubnetRowTexts Row(std::uint32_t i) const;
+
+ private:
+  std::uint32_t network_ = 0;
+  std::uint32_t classMask_ = 0;
+  std::uint32_t hostMask_ = 0;
+  std::uint32_t count_ = 0;
+  int netBits_ = 0;
+  int hostBits_ = 0;
+};
+
+// The 32-bit value of a bit text's first 32 characters ('1' is a one bit).
+std::uint32_t ValueOfBits(const std::string& bits);
+
+// Reads a dotted IPv4 address: four decimal numbers 0..255 joined by '.',
+// blanks around the whole allowed; false for anything else.
+bool ParseDotted(std::string_view text, std::uint32_t& address);

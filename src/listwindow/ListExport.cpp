@@ -1,0 +1,100 @@
+#include "ListExport.h"
+
+#include <QFileInfo>
+#include <QSaveFile>
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <vector>
+
+namespace {
+
+char* Put(char* out, char c) {
+  *out = c;
+  return out + 1;
+}
+
+// The system's reason in French for the errors a user can meet; Qt's own text
+// for the others.
+QString ReasonOf(int error, const QFileDevice& file) {
+  switch (error) {
+    case EACCES:
+    case EPERM:
+      return QStringLiteral("permission refusée");
+    case EISDIR:
+      return QStringLiteral("c'est un dossier");
+    case ENOSPC:
+      return QStringLiteral("le disque est plein");
+    case EFBIG:
+      return QStringLiteral("fichier trop volumineux");
+    case EDQUOT:
+      return QStringLiteral("quota de disque dépassé");
+    case EROFS:
+      return QStringLiteral("système de fichiers en lecture seule");
+    case ENOENT:
+    case ENOTDIR:
+      return QStringLiteral("dossier introuvable");
+    default:
+      return file.errorString();
+  }
+}
+
+TExportResult Failure(int error, QSaveFile& file) {
+  TExportResult result{TExportOutcome::Failed, ReasonOf(error, file)};
+  file.cancelWriting();
+  return result;
+}
+
+bool WriteAll(QSaveFile& file, const char* data, std::size_t size) {
+  errno = 0;
+  return file.write(data, static_cast<qint64>(size)) == static_cast<qint64>(size);
+}
+
+}  // namespace
+
+char* WriteTextLine(char* out, const SubnetRows& rows, std::uint32_t i) {
+  out = Put(WriteDotted(out, rows.Subnet(i)), '\t');
+  out = Put(WriteHostRange(out, rows.HasHostRange(), rows.FirstHost(i), rows.LastHost(i)), '\t');
+  out = WriteDotted(out, rows.Broadcast(i));
+  return Put(Put(out, '\r'), '\n');
+}
+
+char* WriteCsvLine(char* out, const SubnetRows& rows, std::uint32_t i) {
+  out = Put(WriteDecimal(out, i + 1), ';');
+  out = Put(WriteDotted(out, rows.Subnet(i)), ';');
+  if (rows.HasHostRange()) out = WriteDotted(out, rows.FirstHost(i));
+  out = Put(out, ';');
+  if (rows.HasHostRange()) out = WriteDotted(out, rows.LastHost(i));
+  out = Put(out, ';');
+  out = WriteDotted(out, rows.Broadcast(i));
+  return Put(Put(out, '\r'), '\n');
+}
+
+TExportResult ExportRows(const SubnetRows& rows, TExportFormat format, const QString& path,
+                         const std::function<bool(std::uint32_t)>& keepGoing) {
+  QSaveFile file(path);
+  // QSaveFile refuses a folder without a system error to report.
+  if (QFileInfo(path).isDir()) return {TExportOutcome::Failed, ReasonOf(EISDIR, file)};
+  errno = 0;
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return Failure(errno, file);
+  std::vector<char> buffer(ExportChunkRows * LineMaxLength + CsvHeader.size());
+  char* out = buffer.data();
+  if (format == TExportFormat::Csv) out = std::copy(CsvHeader.begin(), CsvHeader.end(), out);
+  const auto writeLine = format == TExportFormat::Csv ? WriteCsvLine : WriteTextLine;
+  for (std::uint32_t first = 0; first < rows.Count();) {
+    const std::uint32_t end = first + std::min(ExportChunkRows, rows.Count() - first);
+    for (std::uint32_t i = first; i < end; ++i) out = writeLine(out, rows, i);
+    if (!WriteAll(file, buffer.data(), static_cast<std::size_t>(out - buffer.data()))) return Failure(errno, file);
+    out = buffer.data();
+    first = end;
+    if (!keepGoing(first)) {
+      file.cancelWriting();
+      return {TExportOutcome::Cancelled, {}};
+    }
+  }
+  if (out != buffer.data() && !WriteAll(file, buffer.data(), static_cast<std::size_t>(out - buffer.data())))
+    return Failure(errno, file);
+  errno = 0;
+  if (!file.commit()) return {TExportOutcome::Failed, ReasonOf(errno, file)};
+  return {TExportOutcome::Written, {}};
+}

@@ -1,0 +1,40 @@
+// Rows as lines of text: the clipboard's format and the CSV file's, and the
+// export of a whole list to a file that appears only when complete.
+#pragma once
+
+#include <QString>
+#include <cstdint>
+#include <functional>
+#include <string_view>
+
+#include "SubnetRows.h"
+
+enum class TExportFormat { Csv, Text };
+
+// Room one line of either format may touch.
+inline constexpr std::size_t LineMaxLength = 80;
+
+inline constexpr std::string_view CsvHeader =
+    "N°;Adresse du sous-réseau;Première machine;Dernière machine;Adresse de broadcast\r\n";
+
+// Subnet address, tab, host range text, tab, broadcast address, CR LF.
+char* WriteTextLine(char* out, const SubnetRows& rows, std::uint32_t i);
+// Number;subnet;first host;last host;broadcast CR LF, the hosts empty when
+// the subnets have no host range.
+char* WriteCsvLine(char* out, const SubnetRows& rows, std::uint32_t i);
+
+enum class TExportOutcome { Written, Cancelled, Failed };
+
+struct TExportResult {
+  TExportOutcome outcome;
+  QString reason;  // why it failed, in French
+};
+
+// Rows written between two calls of keepGoing.
+inline constexpr std::uint32_t ExportChunkRows = 16384;
+
+// Writes every row to path beside it and renames it there only when all is
+// written, so a cancel or a failure leaves no partial file and an earlier
+// file untouched. keepGoing(rows written) runs between chunks; false cancels.
+TExportResult ExportRows(const SubnetRows& rows, TExportFormat format, const QString& path,
+                         const std::function<bool(std::uint32_t)>& keepGoing);

@@ -1,0 +1,388 @@
+// Export of the whole list to a file and finding an address's row, through
+// the keyboard shortcuts and menus, with the save dialog and the text input
+// answered by the fixture.
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QMenu>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <csignal>
+#include <cstdint>
+#include <memory>
+#include <random>
+#include <string>
+
+#include "WindowFixture.h"
+
+namespace {
+
+const QString CsvFilter = "Fichier CSV (*.csv)";
+const QString TextFilter = "Fichier texte (*.txt)";
+
+QByteArray Contents(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(no file)");
+}
+
+void Write(const QString& path, const QByteArray& data) {
+  QFile file(path);
+  QVERIFY(file.open(QIODevice::WriteOnly));
+  file.write(data);
+}
+
+// Reference on integers, independent of the program's writers.
+std::string DottedOf(std::uint32_t a) {
+  return std::to_string(a >> 24) + "." + std::to_string(a >> 16 & 255) + "." + std::to_string(a >> 8 & 255) + "." +
+         std::to_string(a & 255);
+}
+
+// Row k (from 0) of 10.0.0.0/8 split into /31 subnets, as a CSV line.
+std::string LargestCsvLine(std::uint32_t k) {
+  const std::uint32_t subnet = 10u << 24 | k << 1;
+  return std::to_string(k + 1) + ";" + DottedOf(subnet) + ";;;" + DottedOf(subnet + 1) + "\r\n";
+}
+
+// Clicks "Annuler" of the progress dialog as soon as it shows.
+class CancelClicker : public QObject {
+ public:
+  CancelClicker() {
+    connect(&timer_, &QTimer::timeout, this, [this] {
+      for (QWidget* widget : QApplication::topLevelWidgets()) {
+        auto* dialog = qobject_cast<QProgressDialog*>(widget);
+        if (!dialog || !dialog->isVisible()) continue;
+        for (QPushButton* button : dialog->findChildren<QPushButton*>())
+          if (button->text() == "Annuler") {
+            QTest::mouseClick(button, Qt::LeftButton);
+            clicked = true;
+            timer_.stop();
+          }
+      }
+    });
+    timer_.start(1);
+  }
+  bool clicked = false;
+
+ private:
+  QTimer timer_;
+};
+
+// The soft limit on the size of files this process writes, for one scope;
+// a write past it fails (SIGXFSZ ignored) as on a full disk.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes) {
+    getrlimit(RLIMIT_FSIZE, &saved_);
+    previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit = saved_;
+    limit.rlim_cur = bytes;
+    setrlimit(RLIMIT_FSIZE, &limit);
+  }
+  ~FileSizeLimit() {
+    setrlimit(RLIMIT_FSIZE, &saved_);
+    std::signal(SIGXFSZ, previousHandler_);
+  }
+
+ private:
+  rlimit saved_{};
+  void (*previousHandler_)(int) = nullptr;
+};
+
+}  // namespace
+
+class ListExportTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init() {
+    InitClassTable();
+    SetProgressDelay(500);
+    fixture.Open();
+    folder = std::make_unique<QTemporaryDir>();
+    QVERIFY(folder->isValid());
+  }
+
+  void menusOfferExportAndFind();
+  void startListExports_data();
+  void startListExports();
+  void largestListExportsEveryRow();
+  void cancelLeavesNoFileAndTheOldOneIntact();
+  void failuresSayWhyAndLeaveNoFile_data();
+  void failuresSayWhyAndLeaveNoFile();
+  void findSelectsShowsAndFocusesTheRow_data();
+  void findSelectsShowsAndFocusesTheRow();
+  void findOutsideTheNetworkOrOfBadTextChangesNothing_data();
+  void findOutsideTheNetworkOrOfBadTextChangesNothing();
+
+ private:
+  // The start-up list, opened by its button, with row 3 selected.
+  TFormList* OpenStartList();
+  TFormList* OpenLargestList();
+  // The shortcuts act in the active window; with no window manager on the
+  // offscreen platform, a closed dialog does not give the activation back.
+  void PressExport(TFormList* list) { Press(list, Qt::Key_S); }
+  void PressFind(TFormList* list) { Press(list, Qt::Key_F); }
+  void Press(TFormList* list, Qt::Key key) {
+    list->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(list));
+    QTest::keyClick(list, key, Qt::ControlModifier);
+  }
+  QStringList FolderEntries() const { return QDir(folder->path()).entryList(QDir::Files | QDir::NoDotAndDotDot); }
+
+  WindowFixture fixture;
+  std::unique_ptr<QTemporaryDir> folder;  // a new one for each test
+};
+
+TFormList* ListExportTest::OpenStartList() {
+  fixture.Click(fixture.form()->BListSubnet);
+  TFormList* list = fixture.list();
+  if (!QTest::qWaitForWindowActive(list)) return list;
+  QTest::keyClick(list->LV, Qt::Key_Down);
+  QTest::keyClick(list->LV, Qt::Key_Down);
+  return list;
+}
+
+TFormList* ListExportTest::OpenLargestList() {
+  TFormList* list = fixture.list();
+  ipaddr address;
+  address.Octet1 = 10;
+  OctetsToAddress(address);
+  ipaddr mask;
+  mask.Bits = PrefixToBits(31);
+  BitsToAddress(mask);
+  list->ShowSubnetList(address, mask, 1);
+  [&] { QVERIFY(QTest::qWaitForWindowActive(list)); }();
+  return list;
+}
+
+void ListExportTest::menusOfferExportAndFind() {
+  TFormList* list = OpenStartList();
+  for (QAction* action : {list->Exportlist1, list->Exportlist2})
+    QCOMPARE(action->text(), QString("&Exporter la liste..."));
+  for (QAction* action : {list->Findaddress1, list->Findaddress2})
+    QCOMPARE(action->text(), QString("Rec&hercher une adresse..."));
+  QVERIFY(list->Tools1->actions().contains(list->Exportlist1));
+  QVERIFY(list->Tools1->actions().contains(list->Findaddress1));
+  QVERIFY(list->PopupMenu1->actions().contains(list->Exportlist2));
+  QVERIFY(list->PopupMenu1->actions().contains(list->Findaddress2));
+  QCOMPARE(list->Exportlist1->shortcut(), QKeySequence("Ctrl+S"));
+  QCOMPARE(list->Findaddress1->shortcut(), QKeySequence("Ctrl+F"));
+  // The pop-up menu's item runs the same export: a cancelled dialog writes nothing.
+  list->Exportlist2->trigger();
+  QCOMPARE(fixture.suggestedNames, QStringList{"sous-reseaux-192.168.10.0-28.csv"});
+  QVERIFY(FolderEntries().isEmpty());
+  QVERIFY2(fixture.messages.isEmpty(), qPrintable(fixture.MessagesText()));
+}
+
+void ListExportTest::startListExports_data() {
+  QTest::addColumn<QString>("name");
+  QTest::addColumn<QString>("filter");
+  QTest::addColumn<QString>("written");
+  QTest::addColumn<QString>("expected");
+  // clang-format off
+  QTest::newRow("csv") << "liste.csv" << CsvFilter << "liste.csv" << "sous-reseaux-192.168.10.0-28.csv";
+  QTest::newRow("text") << "liste.txt" << TextFilter << "liste.txt" << "sous-reseaux-192.168.10.0-28.txt";
+  QTest::newRow("the name's suffix wins") << "liste.txt" << CsvFilter << "liste.txt" << "sous-reseaux-192.168.10.0-28.txt";
+  QTest::newRow("no suffix, csv filter") << "liste" << CsvFilter << "liste.csv" << "sous-reseaux-192.168.10.0-28.csv";
+  QTest::newRow("no suffix, text filter") << "liste" << TextFilter << "liste.txt" << "sous-reseaux-192.168.10.0-28.txt";
+  // clang-format on
+}
+
+void ListExportTest::startListExports() {
+  QFETCH(QString, name);
+  QFETCH(QString, filter);
+  QFETCH(QString, written);
+  QFETCH(QString, expected);
+  TFormList* list = OpenStartList();
+  Write(folder->filePath(written), "un ancien fichier\r\n");
+  fixture.saveAnswer = {folder->filePath(name), filter};
+  PressExport(list);
+  QCOMPARE(fixture.suggestedNames, QStringList{"sous-reseaux-192.168.10.0-28.csv"});
+  QCOMPARE(Contents(folder->filePath(written)), Contents(QFINDTESTDATA("data/" + expected)));
+  QCOMPARE(FolderEntries(), QStringList{written});
+  QVERIFY2(fixture.messages.isEmpty(), qPrintable(fixture.MessagesText()));
+  // Whatever the selection: only row 3 was selected, and it still is alone.
+  QCOMPARE(list->LV->Selection().Count(), 1);
+  QVERIFY(list->LV->IsSelected(2));
+}
+
+void ListExportTest::largestListExportsEveryRow() {
+  TFormList* list = OpenLargestList();
+  QCOMPARE(list->LV->RowCount(), 8388608);
+  fixture.saveAnswer = {folder->filePath("grande.csv"), CsvFilter};
+  PressExport(list);
+  QCOMPARE(fixture.suggestedNames, QStringList{"sous-reseaux-10.0.0.0-31.csv"});
+  QVERIFY2(fixture.messages.isEmpty(), qPrintable(fixture.MessagesText()));
+
+  QFile file(folder->filePath("grande.csv"));
+  QVERIFY(file.open(QIODevice::ReadOnly));
+  const uchar* data = file.map(0, file.size());
+  QVERIFY(data != nullptr);
+  const auto* begin = reinterpret_cast<const char*>(data);
+  const char* end = begin + file.size();
+  std::mt19937 random(31);
+  std::vector<std::uint32_t> checked{0, 1, 4095, 8388606, 8388607};
+  for (int n = 0; n < 20; ++n) checked.push_back(random() % 8388608);
+  std::sort(checked.begin(), checked.end());
+  const std::string header = "N°;Adresse du sous-réseau;Première machine;Dernière machine;Adresse de broadcast\r\n";
+  QCOMPARE(std::string(begin, header.size()), header);
+  std::uint32_t line = 0;
+  auto next = checked.begin();
+  for (const char* p = begin + header.size(); p < end; ++line) {
+    const char* eol = static_cast<const char*>(memchr(p, '\n', static_cast<std::size_t>(end - p)));
+    QVERIFY(eol != nullptr);
+    for (; next != checked.end() && *next == line; ++next)
+      QCOMPARE(std::string(p, static_cast<std::size_t>(eol + 1 - p)), LargestCsvLine(line));
+    p = eol + 1;
+  }
+  QCOMPARE(line, 8388608u);
+  QVERIFY(next == checked.end());
+}
+
+void ListExportTest::cancelLeavesNoFileAndTheOldOneIntact() {
+  SetProgressDelay(0);
+  TFormList* list = OpenLargestList();
+  for (const bool earlierFile : {false, true}) {
+    const QString path = folder->filePath("annule.csv");
+    if (earlierFile) Write(path, "un ancien fichier\r\n");
+    fixture.saveAnswer = {path, CsvFilter};
+    CancelClicker clicker;
+    PressExport(list);
+    QVERIFY(clicker.clicked);
+    QCOMPARE(FolderEntries(), earlierFile ? QStringList{"annule.csv"} : QStringList{});
+    if (earlierFile) QCOMPARE(Contents(path), QByteArray("un ancien fichier\r\n"));
+    QVERIFY2(fixture.messages.isEmpty(), qPrintable(fixture.MessagesText()));
+  }
+  // The window goes on answering: a find right after works.
+  fixture.inputAnswers = {"10.255.255.255"};
+  PressFind(list);
+  QCOMPARE(list->LV->CurrentRow(), 8388607);
+}
+
+void ListExportTest::failuresSayWhyAndLeaveNoFile_data() {
+  QTest::addColumn<QString>("kind");
+  QTest::addColumn<QString>("reason");
+  QTest::newRow("unwritable folder") << "unwritable"
+                                     << "permission refusée";
+  QTest::newRow("a folder's name") << "folder"
+                                   << "c'est un dossier";
+  QTest::newRow("disk full") << "full"
+                             << "fichier trop volumineux";
+}
+
+void ListExportTest::failuresSayWhyAndLeaveNoFile() {
+  QFETCH(QString, kind);
+  QFETCH(QString, reason);
+  TFormList* list = OpenLargestList();
+  QString path = folder->filePath("liste.csv");
+  QStringList entries;
+  if (kind == "unwritable") {
+    // Root writes into any folder whose mode forbids it; sysfs refuses it too.
+    QDir(folder->path()).mkdir("lecture");
+    QFile::setPermissions(folder->filePath("lecture"), QFile::ReadOwner | QFile::ExeOwner);
+    path = geteuid() == 0 ? "/sys/liste.csv" : folder->filePath("lecture/liste.csv");
+  } else if (kind == "folder") {
+    QDir(folder->path()).mkdir("liste.csv");
+  } else {
+    Write(path, "un ancien fichier\r\n");
+    entries << "liste.csv";
+  }
+  fixture.saveAnswer = {path, CsvFilter};
+  {
+    FileSizeLimit limit(kind == "full" ? 1 << 20 : RLIM_INFINITY);
+    PressExport(list);
+  }
+  QCOMPARE(fixture.messages.size(), 1);
+  QCOMPARE(fixture.messages[0].text,
+           "La liste n'a pas pu être enregistrée dans le fichier « " + path + " » : " + reason + ".");
+  QCOMPARE(fixture.messages[0].kind, TMsgDlgType::mtError);
+  QCOMPARE(FolderEntries(), entries);
+  if (kind == "full") QCOMPARE(Contents(path), QByteArray("un ancien fichier\r\n"));
+  if (kind == "unwritable") QVERIFY(!QFile::exists(path));
+  if (kind == "folder") QVERIFY(QFileInfo(path).isDir());
+  QFile::setPermissions(folder->filePath("lecture"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+void ListExportTest::findSelectsShowsAndFocusesTheRow_data() {
+  QTest::addColumn<QString>("address");
+  QTest::addColumn<int>("row");
+  // clang-format off
+  QTest::newRow("first") << "10.0.0.0" << 0;
+  QTest::newRow("first, its broadcast") << "10.0.0.1" << 0;
+  QTest::newRow("last") << "10.255.255.255" << 8388607;
+  QTest::newRow("in the middle, blanks around") << " 10.128.0.7 " << 4194307;
+  QTest::newRow("random") << "10.93.17.200" << ((93 << 16 | 17 << 8 | 200) >> 1);
+  QTest::newRow("random, odd") << "10.3.250.33" << ((3 << 16 | 250 << 8 | 33) >> 1);
+  // clang-format on
+}
+
+void ListExportTest::findSelectsShowsAndFocusesTheRow() {
+  QFETCH(QString, address);
+  QFETCH(int, row);
+  TFormList* list = OpenLargestList();
+  TListView* lv = list->LV;
+  lv->SelectRange(100, 200);
+  QTest::keyClick(lv, Qt::Key_Down);  // the focus in the list, row 2 selected
+  list->Tools1->setFocus();
+  fixture.inputAnswers = {address};
+  PressFind(list);
+  QCOMPARE(lv->Selection().Count(), 1);
+  QVERIFY(lv->IsSelected(row));
+  QCOMPARE(lv->CurrentRow(), row);
+  QVERIFY(lv->TopRow() <= row && row < lv->TopRow() + lv->VisibleRowCount());
+  QVERIFY(lv->hasFocus());
+  QVERIFY2(fixture.messages.isEmpty(), qPrintable(fixture.MessagesText()));
+  // The next question offers the text typed last.
+  fixture.inputAnswers = {};
+  list->Findaddress2->trigger();
+  QCOMPARE(fixture.inputPrefills.last(), address);
+  QCOMPARE(lv->CurrentRow(), row);
+}
+
+void ListExportTest::findOutsideTheNetworkOrOfBadTextChangesNothing_data() {
+  QTest::addColumn<QString>("typed");
+  QTest::addColumn<QString>("message");
+  QTest::addColumn<int>("kind");
+  const int information = static_cast<int>(TMsgDlgType::mtInformation);
+  const int warning = static_cast<int>(TMsgDlgType::mtWarning);
+  // clang-format off
+  QTest::newRow("other network") << "10.1.2.3" << "L'adresse 10.1.2.3 n'appartient pas au réseau Classe C 192.168.10.0." << information;
+  QTest::newRow("next network") << "192.168.11.0" << "L'adresse 192.168.11.0 n'appartient pas au réseau Classe C 192.168.10.0." << information;
+  QTest::newRow("leading zeros") << "010.1.2.3" << "L'adresse 10.1.2.3 n'appartient pas au réseau Classe C 192.168.10.0." << information;
+  QTest::newRow("letters") << "abc" << "« abc » n'est pas une adresse IP : quatre nombres de 0 à 255 séparés par des points." << warning;
+  QTest::newRow("three octets") << "192.168.10" << "« 192.168.10 » n'est pas une adresse IP : quatre nombres de 0 à 255 séparés par des points." << warning;
+  QTest::newRow("octet above 255") << "192.168.10.256" << "« 192.168.10.256 » n'est pas une adresse IP : quatre nombres de 0 à 255 séparés par des points." << warning;
+  QTest::newRow("empty") << "" << "«  » n'est pas une adresse IP : quatre nombres de 0 à 255 séparés par des points." << warning;
+  // clang-format on
+}
+
+void ListExportTest::findOutsideTheNetworkOrOfBadTextChangesNothing() {
+  QFETCH(QString, typed);
+  QFETCH(QString, message);
+  QFETCH(int, kind);
+  TFormList* list = OpenStartList();
+  TListView* lv = list->LV;
+  QTest::keyClick(lv, Qt::Key_End);
+  QTest::keyClick(lv, Qt::Key_Up, Qt::ShiftModifier);
+  const int top = lv->TopRow();
+  fixture.inputAnswers = {typed};
+  PressFind(list);
+  QCOMPARE(fixture.messages.size(), 1);
+  QCOMPARE(fixture.messages[0].text, message);
+  QCOMPARE(static_cast<int>(fixture.messages[0].kind), kind);
+  QCOMPARE(lv->Selection().Count(), 2);
+  QVERIFY(lv->IsSelected(14) && lv->IsSelected(15));
+  QCOMPARE(lv->CurrentRow(), 14);
+  QCOMPARE(lv->TopRow(), top);
+  QCOMPARE(list->windowTitle(), QString("Liste des sous-réseaux du réseau Classe C 192.168.10.0"));
+  QCOMPARE(list->LV->RowCount(), 16);
+}
+
+QTEST_MAIN(ListExportTest)
+#include "list_export_tests.moc"
