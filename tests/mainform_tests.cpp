@@ -79,9 +79,9 @@ void MainFormTest::fieldsAreDrawnInTheInstalledFormFonts() {
   QCOMPARE(form->ME1->palette().color(QPalette::Text), QColor(0, 0, 128));
   QCOMPARE(form->Emb1->palette().color(QPalette::Text), QColor(128, 0, 0));
   const QFontInfo caption(form->PC->font());
-  QCOMPARE(caption.family(), QString("Liberation Sans"));
-  QCOMPARE(caption.pixelSize(), 11);
-  QCOMPARE(QFontInfo(fixture.list()->font()).family(), QString("Liberation Sans"));
+  QCOMPARE(caption.family(), QString("Liberation Sans Narrow"));
+  QCOMPARE(caption.pixelSize(), 12);
+  QCOMPARE(QFontInfo(fixture.list()->font()).family(), QString("Liberation Sans Narrow"));
 }
 
 void MainFormTest::everyTabDescribesTheStartAddress() {
