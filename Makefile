@@ -2,7 +2,8 @@
 BUILD_DIR ?= build
 JOBS ?= $(shell nproc)
 PACKAGES := cmake g++ make qt6-base-dev libgl-dev libjpeg-dev libgtest-dev libbenchmark-dev \
-            fonts-liberation fonts-liberation2 qt6-translations-l10n desktop-file-utils appstream
+            pkgconf libxcb1-dev fonts-liberation fonts-liberation2 qt6-translations-l10n \
+            desktop-file-utils appstream
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
 .PHONY: all deps configure build run test bench sanitize fuzz package screenshots clean

@@ -10,7 +10,10 @@ WindowFixture::WindowFixture() {
     messages.push_back({text, kind});
     return static_cast<int>(mrOk);
   });
-  SetShellOpenHandler([this](const QString& target) { opened << target; });
+  SetShellOpenHandler([this](const QString& target) {
+    opened << target;
+    return desktopOpens;
+  });
 }
 
 WindowFixture::~WindowFixture() {
@@ -23,6 +26,7 @@ void WindowFixture::Open() {
   Close();
   messages.clear();
   opened.clear();
+  desktopOpens = true;
   list_ = std::make_unique<TFormList>();
   form_ = std::make_unique<TMainForm>(list_.get());
   form_->show();

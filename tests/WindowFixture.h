@@ -43,6 +43,9 @@ class WindowFixture {
   // The recorded messages in one text, for failure reports.
   QString MessagesText() const;
   QStringList opened;
+  // What the desktop answers to the requests: false as when no program is set
+  // for web pages.
+  bool desktopOpens = true;
 
  private:
   std::unique_ptr<TFormList> list_;
