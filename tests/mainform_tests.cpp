@@ -26,6 +26,7 @@ class MainFormTest : public QObject {
   void licenseThatIsNotUtf8ReadsAsLatin1();
   void licenseThatIsNoRegularFileIsWarnedWithoutWaiting_data();
   void licenseThatIsNoRegularFileIsWarnedWithoutWaiting();
+  void hugeLicenseIsShownUpToOneMebibyte_data();
   void hugeLicenseIsShownUpToOneMebibyte();
   void statusBarShowsTheHintUnderThePointer();
   void helpButtonsAndHelpKeyOpenTheHelpPage();
@@ -169,12 +170,22 @@ void MainFormTest::licenseThatIsNoRegularFileIsWarnedWithoutWaiting() {
   fixture.messages.clear();
 }
 
+void MainFormTest::hugeLicenseIsShownUpToOneMebibyte_data() {
+  QTest::addColumn<QByteArray>("content");
+  QTest::addColumn<int>("shownCharacters");
+  const int limit = 1 << 20;
+  QTest::newRow("text lines") << "Licence\n" + (QByteArray(99, 'x') + '\n').repeated(15000) << limit;
+  // The limit falls inside an "é": it is left out, the rest stays UTF-8.
+  QTest::newRow("character cut by the limit") << "L" + QByteArray("\xc3\xa9").repeated(750000) << 1 + (limit - 1) / 2;
+}
+
 void MainFormTest::hugeLicenseIsShownUpToOneMebibyte() {
+  QFETCH(QByteArray, content);
+  QFETCH(int, shownCharacters);
   QTemporaryDir dir;
   QFile file(dir.filePath("license.txt"));
   QVERIFY(file.open(QIODevice::WriteOnly));
-  const QByteArray line = QByteArray(99, 'x') + '\n';
-  for (int i = 0; i < 15000; ++i) file.write(line);  // 1.5 MB
+  file.write(content);
   file.close();
   const QString home = QDir::currentPath();
   QDir::setCurrent(dir.path());
@@ -182,8 +193,8 @@ void MainFormTest::hugeLicenseIsShownUpToOneMebibyte() {
   QDir::setCurrent(home);
   QVERIFY2(fixture.messages.isEmpty(), qPrintable(fixture.MessagesText()));
   const QString shown = fixture.form()->MemoAbout->toPlainText();
-  QCOMPARE(shown.size(), 1 << 20);
-  QVERIFY(shown.startsWith(QString(line)));
+  QCOMPARE(shown.size(), shownCharacters);
+  QVERIFY(shown == QString::fromUtf8(content).left(shownCharacters));
 }
 
 void MainFormTest::statusBarShowsTheHintUnderThePointer() {
