@@ -39,6 +39,11 @@ qreal TextWidth(const QWidget* control, const QString& text) {
   return QFontMetricsF(control->font()).horizontalAdvance(WithoutMnemonic(text));
 }
 
+QString Caption(const QWidget* control) {
+  if (const auto* label = qobject_cast<const QLabel*>(control)) return label->text();
+  return qobject_cast<const QAbstractButton*>(control)->text();
+}
+
 // Where the caption's text starts, in the parent's coordinates.
 qreal TextLeft(const QWidget* control, qreal width) {
   if (const auto* label = qobject_cast<const QLabel*>(control)) {
@@ -48,10 +53,9 @@ qreal TextLeft(const QWidget* control, qreal width) {
     if (label->alignment() & Qt::AlignRight) left = contents.right() + 1 - width;
     return control->x() + left;
   }
-  const auto* radio = qobject_cast<const QRadioButton*>(control);
   QStyleOptionButton option;
   option.initFrom(control);
-  option.text = radio->text();
+  option.text = Caption(control);
   return control->x() + control->style()->subElementRect(QStyle::SE_RadioButtonContents, &option, control).left();
 }
 
@@ -78,10 +82,8 @@ void CheckRowCaptions(const QWidget* window, QVector<Overflow>& overflows) {
   for (const QLabel* label : window->findChildren<QLabel*>()) controls << label;
   for (const QRadioButton* radio : window->findChildren<QRadioButton*>()) controls << radio;
   for (const QWidget* control : controls) {
-    if (!control->isVisibleTo(window)) continue;
-    const QString text = qobject_cast<const QLabel*>(control) ? qobject_cast<const QLabel*>(control)->text()
-                                                              : qobject_cast<const QAbstractButton*>(control)->text();
-    if (text.isEmpty()) continue;
+    const QString text = Caption(control);
+    if (!control->isVisibleTo(window) || text.isEmpty()) continue;
     const qreal width = TextWidth(control, text);
     const qreal right = TextLeft(control, width) + width;
     const qreal room = RoomRight(control);
