@@ -2,8 +2,12 @@
 BUILD_DIR ?= build
 JOBS ?= $(shell nproc)
 PACKAGES := cmake g++ make qt6-base-dev libgl-dev libjpeg-dev libgtest-dev libbenchmark-dev \
-            fonts-liberation2 desktop-file-utils appstream
+            pkgconf libxcb1-dev fonts-liberation fonts-liberation2 qt6-translations-l10n \
+            desktop-file-utils appstream
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
+# The build's own progress lines are enough; make's notes on the folders it
+# enters only bury them.
+MAKEFLAGS += --no-print-directory
 
 .PHONY: all deps configure build run test bench sanitize fuzz package screenshots clean
 
@@ -20,25 +24,39 @@ deps:
 	  DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get install -y -qq --no-install-recommends $$missing; \
 	fi
 
-configure: deps
-	@cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=Release > /dev/null
+# Configured once; the build itself re-runs CMake when a CMakeLists.txt
+# changes, and a change of this file's options configures again.
+configure: $(BUILD_DIR)/configured.stamp
+$(BUILD_DIR)/configured.stamp: Makefile
+	@$(MAKE) deps
+	@cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=Release -DVENTROLIS_TESTS=ON -DVENTROLIS_BENCH=OFF > /dev/null
+	@touch $@
 
 build: configure
 	@cmake --build $(BUILD_DIR) -j $(JOBS)
 
-run: build
+# The display is checked before anything is built, and only the program is
+# brought up to date: when nothing changed it starts at once.
+run:
 	@if [ -z "$$DISPLAY$$WAYLAND_DISPLAY$$QT_QPA_PLATFORM" ]; then \
 	  echo "Ventrolis : aucun affichage graphique (ni DISPLAY ni WAYLAND_DISPLAY n'est défini)." >&2; exit 1; \
 	fi
+	@$(MAKE) -s configure
+	@cmake --build $(BUILD_DIR) -j $(JOBS) --target ventrolis
 	@./$(BUILD_DIR)/src/app/ventrolis
 
 test: build
 	@cd $(BUILD_DIR) && ctest --output-on-failure --timeout 300
 
-bench: build
+# The benchmarks in a build folder of their own, so that `make test` never
+# waits for them.
+BENCH_DIR := build-bench
+bench: deps
 	@$(MAKE) --no-print-directory deps PACKAGES="xvfb xauth sipcalc ipcalc-ng"
-	@./$(BUILD_DIR)/bench/window_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
-	@xvfb-run -a ./$(BUILD_DIR)/bench/startup_bench --benchmark_counters_tabular=true
+	@cmake -S . -B $(BENCH_DIR) -DCMAKE_BUILD_TYPE=Release -DVENTROLIS_TESTS=OFF -DVENTROLIS_BENCH=ON > /dev/null
+	@cmake --build $(BENCH_DIR) -j $(JOBS) --target window_bench startup_bench
+	@./$(BENCH_DIR)/bench/window_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
+	@xvfb-run -a ./$(BENCH_DIR)/bench/startup_bench --benchmark_counters_tabular=true
 
 # A long random user session on a build with AddressSanitizer and
 # UndefinedBehaviorSanitizer; the seed is printed so that a failure replays.
@@ -54,7 +72,7 @@ sanitize: deps
 # The address arithmetic under libFuzzer, for a bounded time.
 FUZZ_SECONDS ?= 60
 fuzz: deps
-	@$(MAKE) --no-print-directory deps PACKAGES="clang libclang-rt-14-dev"
+	@$(MAKE) deps PACKAGES="clang libclang-rt-14-dev"
 	@cmake -S . -B build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 	  -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link,address,undefined" \
 	  -DVENTROLIS_TESTS=OFF -DVENTROLIS_BENCH=OFF -DVENTROLIS_FUZZER=ON > /dev/null
@@ -64,12 +82,12 @@ fuzz: deps
 # Pictures of the real program under Xvfb, for the README; SCALE=2 for a
 # high-DPI check.
 screenshots: build
-	@$(MAKE) --no-print-directory deps PACKAGES="xvfb xauth xdotool imagemagick"
+	@$(MAKE) deps PACKAGES="xvfb xauth xdotool imagemagick"
 	@scripts/screenshots.sh $(BUILD_DIR)/src/app/ventrolis doc/screenshots
 
 # A .deb that installs the program under /usr, with its menu entry.
 package: deps
-	@$(MAKE) --no-print-directory deps PACKAGES="dpkg-dev"
+	@$(MAKE) deps PACKAGES="dpkg-dev"
 	@cmake -S . -B build-package -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr \
 	  -DVENTROLIS_TESTS=OFF -DVENTROLIS_BENCH=OFF > /dev/null
 	@cmake --build build-package -j $(JOBS) --target ventrolis
@@ -77,4 +95,4 @@ package: deps
 	@ls build-package/*.deb
 
 clean:
-	@rm -rf $(BUILD_DIR) build-asan build-fuzz build-package
+	@rm -rf $(BUILD_DIR) $(BENCH_DIR) build-asan build-fuzz build-package

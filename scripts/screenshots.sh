@@ -25,14 +25,23 @@ click() { # window-relative point in unscaled pixels
   sleep 0.4
 }
 suffix=$([ "$scale" = 1 ] && echo "" || echo "-x$scale")
-tabs=(66 213 336 410)
+tabs=(57 184 292 362)
 names=(masque sous-reseaux convertisseurs a-propos)
 for i in 0 1 2 3; do
   click "${tabs[$i]}" 11
   import -window "$main" "$out/${names[$i]}$suffix.png"
 done
 
+# Qt's own context menu of the host count's field, in French: the screen
+# around the window, since the menu is a window of its own.
 click "${tabs[0]}" 11
+xdotool mousemove --window "$main" "$(awk "BEGIN{print int(330*$scale)}")" "$(awk "BEGIN{print int(190*$scale)}")" click 3
+sleep 0.6
+eval "$(xdotool getwindowgeometry --shell "$main")"
+import -window root -crop "$((WIDTH + $(awk "BEGIN{print int(220*$scale)}")))x$HEIGHT+$X+$Y" +repage "$out/menu$suffix.png"
+xdotool key Escape
+sleep 0.3
+
 click 76 388   # "Lister les sous-réseaux"
 list=$(xdotool search --sync --onlyvisible --name '^Liste des sous-réseaux du réseau' | head -n 1)
 sleep 0.5

@@ -10,7 +10,10 @@ WindowFixture::WindowFixture() {
     messages.push_back({text, kind});
     return static_cast<int>(mrOk);
   });
-  SetShellOpenHandler([this](const QString& target) { opened << target; });
+  SetShellOpenHandler([this](const QString& target) {
+    opened << target;
+    return desktopOpens;
+  });
   SetSaveFileHandler([this](const QString&, const QString& suggestedName, const QStringList&) {
     suggestedNames << suggestedName;
     return saveAnswer;
@@ -39,6 +42,7 @@ void WindowFixture::Open() {
   suggestedNames.clear();
   inputAnswers.clear();
   inputPrefills.clear();
+  desktopOpens = true;
   list_ = std::make_unique<TFormList>();
   form_ = std::make_unique<TMainForm>(list_.get());
   form_->show();

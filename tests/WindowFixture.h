@@ -50,6 +50,9 @@ class WindowFixture {
   QStringList suggestedNames;  // what each save dialog offered
   QStringList inputAnswers;    // taken one per question
   QStringList inputPrefills;   // what each question showed
+  // What the desktop answers to the requests: false as when no program is set
+  // for web pages.
+  bool desktopOpens = true;
 
  private:
   std::unique_ptr<TFormList> list_;

@@ -1,24 +1,33 @@
 // The platform layer the windows rely on: masked fields, exit handlers, radio
 // clicks from code, combo changes, message boxes, the error handler, hints,
 // the logo decoder and the desktop's "Open".
+#include <sys/stat.h>
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
+#include <QMenu>
 #include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QScopeGuard>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <memory>
 
 #include "Controls.h"
+#include "DataFiles.h"
 #include "Dialogs.h"
 #include "ErrorHandler.h"
 #include "HintMonitor.h"
 #include "MaskEdit.h"
 #include "Picture.h"
 #include "Shell.h"
+#include "Translations.h"
 
 namespace {
 
@@ -70,7 +79,28 @@ class FormsTest : public QObject {
   void statusHintFollowsThePointer();
   void logoDecodesWithLibjpeg();
   void shellTargetsResolve();
+  void qtOwnTextsAreFrench();
+  void octetFieldMenuUsesTheWordsOfTheOtherFields();
+  void dataFilesAreLookedUpInTheWorkingFolderThenTheInstallation();
 };
+
+namespace {
+
+// The entries of a menu as shown, without their shortcut column.
+QStringList Entries(const QMenu& menu) {
+  QStringList entries;
+  for (const QAction* action : menu.actions())
+    if (!action->isSeparator()) entries << action->text().section(QLatin1Char('\t'), 0, 0);
+  return entries;
+}
+
+QStringList StandardLineEditEntries() {
+  QLineEdit edit;
+  const std::unique_ptr<QMenu> menu(edit.createStandardContextMenu());
+  return Entries(*menu);
+}
+
+}  // namespace
 
 void FormsTest::maskedFieldsGiveBackTheirTexts_data() {
   QTest::addColumn<int>("mask");
@@ -408,6 +438,8 @@ void FormsTest::messageBoxTitlesAndLineBreaks() {
     QCOMPARE(box->windowTitle(), QString("Avertissement"));
     QCOMPARE(box->text(), QString("a\nb"));
     QCOMPARE(box->icon(), QMessageBox::Warning);
+    QCOMPARE(QFontInfo(box->font()).family(), QFontInfo(SansSerifFont()).family());
+    QCOMPARE(QFontInfo(box->font()).pixelSize(), QFontInfo(SansSerifFont()).pixelSize());
     box->button(QMessageBox::Ok)->click();
   });
   QCOMPARE(MessageDlg("a\rb", TMsgDlgType::mtWarning, mbOK), int(mrOk));
@@ -465,6 +497,74 @@ void FormsTest::shellTargetsResolve() {
            QUrl::fromLocalFile(QDir::current().absoluteFilePath("help/index.html")));
   QCOMPARE(ResolveShellTarget("ventrolis.example.org"), QUrl("https://ventrolis.example.org"));
   QCOMPARE(ResolveShellTarget("http://a.example"), QUrl("http://a.example"));
+}
+
+// The program's windows are French; so must be what Qt itself draws in them.
+void FormsTest::qtOwnTextsAreFrench() {
+  QVERIFY(InstallQtTranslations());
+  QCOMPARE(StandardLineEditEntries(),
+           (QStringList{"&Annuler", "&Rétablir", "Co&uper", "Cop&ier", "Co&ller", "Supprimer", "Tout sélectionner"}));
+  QPlainTextEdit memo("text");
+  memo.setReadOnly(true);
+  const std::unique_ptr<QMenu> memoMenu(memo.createStandardContextMenu());
+  QVERIFY2(Entries(*memoMenu).contains("Tout sélectionner"), qPrintable(Entries(*memoMenu).join(", ")));
+  QMessageBox box(QMessageBox::Question, "t", "x",
+                  QMessageBox::Ok | QMessageBox::Cancel | QMessageBox::Yes | QMessageBox::No);
+  QCOMPARE(box.button(QMessageBox::Cancel)->text(), QString("Annuler"));
+  QCOMPARE(box.button(QMessageBox::Yes)->text(), QString("&Oui"));
+  QCOMPARE(box.button(QMessageBox::No)->text(), QString("&Non"));
+}
+
+void FormsTest::octetFieldMenuUsesTheWordsOfTheOtherFields() {
+  QVERIFY(InstallQtTranslations());
+  const QStringList standard = StandardLineEditEntries();
+  Window window;
+  QVERIFY(QTest::qWaitForWindowActive(&window.widget));
+  window.first->SetText("12 ");
+  window.first->selectAll();
+  QStringList shown;
+  QTimer::singleShot(0, &window.widget, [&shown] {
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    QVERIFY(menu);
+    shown = Entries(*menu);
+    menu->close();
+  });
+  QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(2, 2), window.first->mapToGlobal(QPoint(2, 2)));
+  QApplication::sendEvent(window.first, &event);
+  QCOMPARE(shown, (QStringList{standard[2], standard[3], standard[4], standard[5], standard[6]}));
+  QCOMPARE(window.first->Text(), QString("12 "));  // closing the menu changed nothing
+}
+
+void FormsTest::dataFilesAreLookedUpInTheWorkingFolderThenTheInstallation() {
+  QCOMPARE(DataFileCandidates("license.txt", "/opt/v/bin"),
+           (QStringList{"license.txt", "/opt/v/share/ventrolis/license.txt"}));
+  QCOMPARE(DataFileCandidates("./help/index.html", "/usr/bin"),
+           (QStringList{"./help/index.html", "/usr/share/ventrolis/help/index.html"}));
+
+  // This test program's own "installation": its folder's ../share/ventrolis.
+  const QString dataDir = InstalledDataDir(QCoreApplication::applicationDirPath());
+  QVERIFY2(!QFileInfo::exists(dataDir), qPrintable(dataDir));
+  QVERIFY(QDir().mkpath(dataDir));
+  const auto removeData = qScopeGuard([&] {
+    QDir(dataDir).removeRecursively();
+    QDir().rmdir(QDir::cleanPath(dataDir + "/.."));
+  });
+  QFile installed(dataDir + "/license.txt");
+  QVERIFY(installed.open(QIODevice::WriteOnly));
+  installed.close();
+  QTemporaryDir work;
+  const QString home = QDir::currentPath();
+  const auto restore = qScopeGuard([&] { QDir::setCurrent(home); });
+  QDir::setCurrent(work.path());
+  QCOMPARE(FindDataFile("license.txt"), installed.fileName());
+  QVERIFY(mkfifo("license.txt", 0600) == 0);  // no regular file: the installed one all the same
+  QCOMPARE(FindDataFile("license.txt"), installed.fileName());
+  QVERIFY(QFile::remove("license.txt"));
+  QFile own("license.txt");
+  QVERIFY(own.open(QIODevice::WriteOnly));
+  own.close();
+  QCOMPARE(FindDataFile("license.txt"), QString("license.txt"));
+  QCOMPARE(FindDataFile("help/none.html"), QString("help/none.html"));
 }
 
 QTEST_MAIN(FormsTest)

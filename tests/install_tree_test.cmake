@@ -1,4 +1,6 @@
-# Installs into a staging folder and checks the tree a desktop needs.
+# Installs into a staging folder and checks the tree a desktop needs, then
+# starts the staged program from another folder: it finds its licence beside
+# its installation.
 file(REMOVE_RECURSE "${STAGE}")
 execute_process(COMMAND ${CMAKE_COMMAND} -E env DESTDIR=${STAGE} ${CMAKE_COMMAND} --install ${BUILD_DIR}
                 RESULT_VARIABLE installed OUTPUT_QUIET)
@@ -6,7 +8,7 @@ if(NOT installed EQUAL 0)
   message(FATAL_ERROR "cmake --install failed")
 endif()
 set(root "${STAGE}${PREFIX}")
-foreach(file bin/ventrolis share/ventrolis/license.txt share/ventrolis/help/index.html
+foreach(file bin/ventrolis share/ventrolis/license.txt share/ventrolis/help/index.html share/doc/ventrolis/copyright
              share/applications/ventrolis.desktop share/icons/hicolor/scalable/apps/ventrolis.svg
              share/icons/hicolor/128x128/apps/ventrolis.png share/metainfo/org.example.ventrolis.metainfo.xml)
   if(NOT EXISTS "${root}/${file}")
@@ -20,11 +22,24 @@ if(NOT EXISTS "${STAGE}${data_dir}/license.txt" OR NOT EXISTS "${STAGE}${data_di
   message(FATAL_ERROR "the desktop entry starts the program in ${data_dir}, which lacks license.txt or help/")
 endif()
 
+# One main category, the same for the menu and the software centre.
+file(STRINGS "${root}/share/applications/ventrolis.desktop" categories_line REGEX "^Categories=")
+file(READ "${root}/share/metainfo/org.example.ventrolis.metainfo.xml" metainfo)
+string(REGEX MATCHALL "<category>[^<]*</category>" metainfo_categories "${metainfo}")
+string(REGEX REPLACE "</?category>" "" metainfo_categories "${metainfo_categories}")
+string(REPLACE "Categories=" "" desktop_categories "${categories_line}")
+string(REPLACE "\\;" ";" desktop_categories "${desktop_categories}")
+list(REMOVE_ITEM desktop_categories "")
+list(LENGTH metainfo_categories count)
+if(NOT count EQUAL 1 OR NOT desktop_categories STREQUAL metainfo_categories)
+  message(FATAL_ERROR "desktop entry has ${categories_line}, metainfo has ${metainfo_categories}")
+endif()
+
 find_program(DESKTOP_FILE_VALIDATE desktop-file-validate)
 if(DESKTOP_FILE_VALIDATE)
   execute_process(COMMAND ${DESKTOP_FILE_VALIDATE} "${root}/share/applications/ventrolis.desktop"
                   RESULT_VARIABLE valid OUTPUT_VARIABLE out ERROR_VARIABLE out)
-  if(NOT valid EQUAL 0)
+  if(NOT valid EQUAL 0 OR NOT out STREQUAL "")
     message(FATAL_ERROR "desktop entry: ${out}")
   endif()
 endif()
@@ -36,4 +51,18 @@ if(APPSTREAMCLI)
   if(NOT valid EQUAL 0)
     message(FATAL_ERROR "metainfo: ${out}")
   endif()
+endif()
+
+# Started from a folder without license.txt, as from a terminal in the home
+# folder. The program runs until stopped; a missing licence is also written to
+# stderr before its warning box.
+set(elsewhere "${STAGE}/elsewhere")
+file(MAKE_DIRECTORY "${elsewhere}")
+execute_process(COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen "${root}/bin/ventrolis"
+                WORKING_DIRECTORY "${elsewhere}" TIMEOUT 3 RESULT_VARIABLE ran OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(err MATCHES "Fichier manquant")
+  message(FATAL_ERROR "the installed program started elsewhere did not find its licence: ${err}")
+endif()
+if(NOT ran MATCHES "timeout")
+  message(FATAL_ERROR "the installed program did not keep running: ${ran} ${err}")
 endif()

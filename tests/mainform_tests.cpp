@@ -1,9 +1,12 @@
 // The main window frame: start-up, count lists, the status bar, the About
 // tab, help and the web link, quitting.
+#include <sys/stat.h>
+
 #include <QAccessible>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -21,9 +24,14 @@ class MainFormTest : public QObject {
   void everyTabDescribesTheStartAddress();
   void licenseIsShownAndItsAbsenceWarned();
   void licenseThatIsNotUtf8ReadsAsLatin1();
+  void licenseThatIsNoRegularFileIsWarnedWithoutWaiting_data();
+  void licenseThatIsNoRegularFileIsWarnedWithoutWaiting();
+  void hugeLicenseIsShownUpToOneMebibyte_data();
+  void hugeLicenseIsShownUpToOneMebibyte();
   void statusBarShowsTheHintUnderThePointer();
   void helpButtonsAndHelpKeyOpenTheHelpPage();
   void siteLinkOpensTheSiteByHostName();
+  void helpAndSiteTheDesktopCannotOpenAreNamedInAWarning();
   void aboutTabShowsLogoAndLines();
   void quitButtonsCloseTheWindow();
   void activationFocusesTheFirstAddressField();
@@ -106,9 +114,9 @@ void MainFormTest::fieldsAreDrawnInTheInstalledFormFonts() {
   QCOMPARE(form->ME1->palette().color(QPalette::Text), QColor(0, 0, 128));
   QCOMPARE(form->Emb1->palette().color(QPalette::Text), QColor(128, 0, 0));
   const QFontInfo caption(form->PC->font());
-  QCOMPARE(caption.family(), QString("Liberation Sans"));
-  QCOMPARE(caption.pixelSize(), 11);
-  QCOMPARE(QFontInfo(fixture.list()->font()).family(), QString("Liberation Sans"));
+  QCOMPARE(caption.family(), QString("Liberation Sans Narrow"));
+  QCOMPARE(caption.pixelSize(), 12);
+  QCOMPARE(QFontInfo(fixture.list()->font()).family(), QString("Liberation Sans Narrow"));
 }
 
 void MainFormTest::everyTabDescribesTheStartAddress() {
@@ -165,6 +173,57 @@ void MainFormTest::licenseThatIsNotUtf8ReadsAsLatin1() {
   QVERIFY2(fixture.messages.isEmpty(), qPrintable(fixture.MessagesText()));
 }
 
+// A pipe would block the start until something writes to it; a folder cannot
+// be read as text.
+void MainFormTest::licenseThatIsNoRegularFileIsWarnedWithoutWaiting_data() {
+  QTest::addColumn<bool>("pipe");
+  QTest::newRow("named pipe") << true;
+  QTest::newRow("folder") << false;
+}
+
+void MainFormTest::licenseThatIsNoRegularFileIsWarnedWithoutWaiting() {
+  QFETCH(bool, pipe);
+  QTemporaryDir dir;
+  const QString path = dir.filePath("license.txt");
+  QVERIFY(pipe ? mkfifo(QFile::encodeName(path).constData(), 0600) == 0 : QDir().mkdir(path));
+  const QString home = QDir::currentPath();
+  QDir::setCurrent(dir.path());
+  fixture.Open();
+  QDir::setCurrent(home);
+  QCOMPARE(fixture.messages.size(), 1);
+  QCOMPARE(fixture.messages[0].text, QString("Fichier manquant: ne peut ouvrir \"license.txt\""));
+  QVERIFY(fixture.form()->MemoAbout->toPlainText().isEmpty());
+  QCOMPARE(fixture.form()->EHost->Text(), QString("14"));
+  fixture.messages.clear();
+}
+
+void MainFormTest::hugeLicenseIsShownUpToOneMebibyte_data() {
+  QTest::addColumn<QByteArray>("content");
+  QTest::addColumn<int>("shownCharacters");
+  const int limit = 1 << 20;
+  QTest::newRow("text lines") << "Licence\n" + (QByteArray(99, 'x') + '\n').repeated(15000) << limit;
+  // The limit falls inside an "é": it is left out, the rest stays UTF-8.
+  QTest::newRow("character cut by the limit") << "L" + QByteArray("\xc3\xa9").repeated(750000) << 1 + (limit - 1) / 2;
+}
+
+void MainFormTest::hugeLicenseIsShownUpToOneMebibyte() {
+  QFETCH(QByteArray, content);
+  QFETCH(int, shownCharacters);
+  QTemporaryDir dir;
+  QFile file(dir.filePath("license.txt"));
+  QVERIFY(file.open(QIODevice::WriteOnly));
+  file.write(content);
+  file.close();
+  const QString home = QDir::currentPath();
+  QDir::setCurrent(dir.path());
+  fixture.Open();
+  QDir::setCurrent(home);
+  QVERIFY2(fixture.messages.isEmpty(), qPrintable(fixture.MessagesText()));
+  const QString shown = fixture.form()->MemoAbout->toPlainText();
+  QCOMPARE(shown.size(), shownCharacters);
+  QVERIFY(shown == QString::fromUtf8(content).left(shownCharacters));
+}
+
 void MainFormTest::statusBarShowsTheHintUnderThePointer() {
   fixture.Open();
   TMainForm* form = fixture.form();
@@ -213,13 +272,40 @@ void MainFormTest::siteLinkOpensTheSiteByHostName() {
   fixture.opened.clear();
 }
 
+// Without a program for web pages the desktop opens nothing: the user learns
+// what to open by hand, and the window stays as it was.
+void MainFormTest::helpAndSiteTheDesktopCannotOpenAreNamedInAWarning() {
+  fixture.Open();
+  TMainForm* form = fixture.form();
+  fixture.desktopOpens = false;
+  const QString helpWarning = "Impossible d'ouvrir la page d'aide \"" +
+                              QDir::current().absoluteFilePath("help/index.html") +
+                              "\".\rOuvrez-la dans votre navigateur.";
+  fixture.Click(form->BExplainSubnet);
+  QTest::keyClick(form, Qt::Key_F1);
+  fixture.ShowPage(form->TSAbout);
+  fixture.Click(form->LabelSite);
+  QCOMPARE(fixture.opened, (QStringList{"./help/index.html", "./help/index.html", "ventrolis.example.org"}));
+  QCOMPARE(fixture.messages.size(), 3);
+  QCOMPARE(fixture.messages[0].text, helpWarning);
+  QCOMPARE(fixture.messages[1].text, helpWarning);
+  QCOMPARE(
+      fixture.messages[2].text,
+      QString("Impossible d'ouvrir l'adresse \"https://ventrolis.example.org\".\rOuvrez-la dans votre navigateur."));
+  QCOMPARE(fixture.messages[2].kind, TMsgDlgType::mtWarning);
+  QCOMPARE(form->PC->currentWidget(), form->TSAbout);
+  fixture.messages.clear();
+  fixture.opened.clear();
+}
+
 void MainFormTest::aboutTabShowsLogoAndLines() {
   fixture.Open();
   TMainForm* form = fixture.form();
   QCOMPARE(form->Ico->Picture().size(), QSize(283, 106));
   QCOMPARE(form->Ico->size(), QSize(289, 105));
   QVERIFY(form->Label20->Caption().startsWith("Par "));
-  QVERIFY(form->Version->Caption().contains("Version"));
+  QCOMPARE(form->Version->Caption(), QString("Version " VENTROLIS_VERSION " - Édition française - Linux"));
+  QVERIFY(QString(VENTROLIS_VERSION).contains(QRegularExpression("^[0-9]+\\.[0-9]+\\.[0-9]+$")));
   QVERIFY(form->Copyright->Caption().contains("2026"));
 }
 

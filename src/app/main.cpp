@@ -1,33 +1,62 @@
 // Ventrolis: start-up. The main window is created (and calculated) first, the
 // list window hidden after it, then the event loop runs until the main window
 // closes.
+#include <xcb/xcb.h>
+
 #include <QApplication>
 #include <QIcon>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
 #include "List.h"
+#include "Translations.h"
 #include "UnitMainForm.h"
 
 namespace {
 
-bool HasDisplay() {
-  const auto set = [](const char* name) {
-    const char* value = std::getenv(name);
-    return value != nullptr && *value != '\0';
-  };
-  return set("QT_QPA_PLATFORM") || set("DISPLAY") || set("WAYLAND_DISPLAY");
+std::string Environment(const char* name) {
+  const char* value = std::getenv(name);
+  return value != nullptr ? value : "";
+}
+
+// Qt would pick the X server: it is not asked for another platform and there
+// is no Wayland display.
+bool UsesX() {
+  const std::string platform = Environment("QT_QPA_PLATFORM");
+  return (platform.empty() || platform.starts_with("xcb")) && Environment("WAYLAND_DISPLAY").empty();
+}
+
+bool CanOpenX() {
+  xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
+  const bool opened = xcb_connection_has_error(connection) == 0;
+  xcb_disconnect(connection);
+  return opened;
+}
+
+// Without a display Qt would end the program with an English message about
+// reinstalling it; the user is told in French what is wrong instead.
+bool CheckDisplay() {
+  if (Environment("QT_QPA_PLATFORM").empty() && Environment("DISPLAY").empty() &&
+      Environment("WAYLAND_DISPLAY").empty()) {
+    std::fputs("Ventrolis : aucun affichage graphique (ni DISPLAY ni WAYLAND_DISPLAY n'est défini).\n", stderr);
+    return false;
+  }
+  if (UsesX() && !CanOpenX()) {
+    std::fprintf(stderr, "Ventrolis : impossible d'ouvrir l'affichage graphique \"%s\" (DISPLAY).\n",
+                 Environment("DISPLAY").c_str());
+    return false;
+  }
+  return true;
 }
 
 }  // namespace
 
 int main(int argc, char* argv[]) {
-  if (!HasDisplay()) {
-    std::fputs("Ventrolis : aucun affichage graphique (ni DISPLAY ni WAYLAND_DISPLAY n'est défini).\n", stderr);
-    return 1;
-  }
+  if (!CheckDisplay()) return 1;
   QApplication application(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Ventrolis"));
+  InstallQtTranslations();
   TFormList formList;
   FormList = &formList;
   TMainForm mainForm(&formList);

@@ -50,14 +50,16 @@ void CenterOnScreen(QWidget* window) {
     window->move(display->availableGeometry().center() - window->rect().center());
 }
 
-// The Linux families come first: the fixed layout was set with their metrics,
-// so the window looks the same on every machine; asking for a family that is
-// missing also makes the font system search its fallbacks, which slows the
-// start.
+// The fixed layout was drawn for "MS Sans Serif" 8 pt, a narrow face 11
+// pixels high; Liberation Sans at that height is wider and runs captions into
+// the controls beside them. Its narrow cut at 12 pixels keeps the height and
+// leaves every caption room. The Linux family comes first: the window then
+// looks the same on every machine, and a family that is missing would make the
+// font system search its fallbacks, which slows the start.
 QFont SansSerifFont() {
   QFont font;
-  font.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("Arial"), QStringLiteral("DejaVu Sans")});
-  font.setPixelSize(11);
+  font.setFamilies({QStringLiteral("Liberation Sans Narrow"), QStringLiteral("Arial Narrow")});
+  font.setPixelSize(12);
   return font;
 }
 

@@ -33,8 +33,9 @@ void SetGeometry(QWidget* control, int left, int top, int width, int height);
 // Places a window, at its present size, in the middle of its screen.
 void CenterOnScreen(QWidget* window);
 
-// The form's fonts, "MS Sans Serif" 8 pt and "Courier New", drawn with their
-// metric-compatible Linux families.
+// The form's fonts: a narrow sans serif that gives the captions of the fixed
+// layout the room "MS Sans Serif" 8 pt had, and "Courier New", drawn with
+// Linux families.
 QFont SansSerifFont();
 QFont CourierFont(int pixelHeight, bool bold);
 

@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QMessageBox>
 
+#include "Controls.h"
+
 namespace {
 
 MessageDlgHandler& Handler() {
@@ -52,6 +54,8 @@ int ShowMessageBox(const QString& text, TMsgDlgType kind, TMsgDlgButtons buttons
   QString shown = text;
   shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
   QMessageBox box(IconOf(kind), MessageDlgTitle(kind), shown, StandardButtonsOf(buttons), QApplication::activeWindow());
+  // A box shown before any window, or over the list window, has the windows' look all the same.
+  box.setFont(SansSerifFont());
   return ModalResultOf(box.exec());
 }
 

@@ -246,11 +246,14 @@ void TMaskEdit::inputMethodEvent(QInputMethodEvent* event) {
 }
 
 void TMaskEdit::contextMenuEvent(QContextMenuEvent* event) {
+  // The words of the other fields' menus, which Qt's translations make French.
+  const auto word = [](const char* text) { return QLineEdit::tr(text); };
   QMenu menu(this);
-  menu.addAction(tr("Couper"), this, &TMaskEdit::Cut)->setEnabled(hasSelectedText());
-  menu.addAction(tr("Copier"), this, &QLineEdit::copy)->setEnabled(hasSelectedText());
-  menu.addAction(tr("Coller"), this, &TMaskEdit::Paste);
+  menu.addAction(word("Cu&t"), this, &TMaskEdit::Cut)->setEnabled(hasSelectedText());
+  menu.addAction(word("&Copy"), this, &QLineEdit::copy)->setEnabled(hasSelectedText());
+  menu.addAction(word("&Paste"), this, &TMaskEdit::Paste);
+  menu.addAction(word("Delete"), this, &TMaskEdit::DeleteForward)->setEnabled(hasSelectedText());
   menu.addSeparator();
-  menu.addAction(tr("Sélectionner tout"), this, &QLineEdit::selectAll);
+  menu.addAction(word("Select All"), this, &QLineEdit::selectAll);
   menu.exec(event->globalPos());
 }

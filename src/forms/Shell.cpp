@@ -24,9 +24,9 @@ QUrl ResolveShellTarget(const QString& target) {
   return QUrl(QStringLiteral("https://") + target);
 }
 
-void ShellOpen(const QString& target) {
+bool ShellOpen(const QString& target) {
   if (Handler()) return Handler()(target);
-  QDesktopServices::openUrl(ResolveShellTarget(target));
+  return QDesktopServices::openUrl(ResolveShellTarget(target));
 }
 
 void SetShellOpenHandler(ShellOpenHandler handler) { Handler() = std::move(handler); }

@@ -1,6 +1,7 @@
 // The desktop's "Open": a document relative to the current directory, or a
 // web site given by its host name, opened with the user's default program
-// without waiting. Tests record the requests instead.
+// without waiting. Tests record the requests instead, and say whether the
+// desktop could open them.
 #pragma once
 
 #include <QString>
@@ -11,7 +12,8 @@
 // the address itself when it has a scheme, otherwise https:// + the host name.
 QUrl ResolveShellTarget(const QString& target);
 
-void ShellOpen(const QString& target);
+// False when the desktop has no program to open the target with.
+bool ShellOpen(const QString& target);
 
-using ShellOpenHandler = std::function<void(const QString& target)>;
+using ShellOpenHandler = std::function<bool(const QString& target)>;
 void SetShellOpenHandler(ShellOpenHandler handler);

@@ -3,13 +3,11 @@
 
 #include <QString>
 
-#ifndef VENTROLIS_VERSION
-#define VENTROLIS_VERSION "0.0.0"
-#endif
+#include "Version.h"
 
 namespace AboutSettings {
 inline const QString SiteAddress = QStringLiteral("https://ventrolis.example.org");
-inline const QString VersionLine = QStringLiteral("Version " VENTROLIS_VERSION " - Edition française - Linux");
+inline const QString VersionLine = QStringLiteral("Version " VENTROLIS_VERSION " - Édition française - Linux");
 inline const QString CopyrightLine = QStringLiteral("Copyright © 2026 Ventrolis");
 inline const QString AuthorName = QStringLiteral("l'équipe Ventrolis");
 inline const QString HelpPage = QStringLiteral("./help/index.html");

@@ -2,6 +2,8 @@
 #include <QFile>
 
 #include "AboutSettings.h"
+#include "DataFiles.h"
+#include "Dialogs.h"
 #include "FormBuilder.h"
 #include "Shell.h"
 #include "UnitMainForm.h"
@@ -25,6 +27,20 @@ QString WithoutScheme(const QString& address) {
   QString host = schemeEnd < 0 ? address : address.mid(schemeEnd + 3);
   while (host.endsWith(QLatin1Char('/'))) host.chop(1);
   return host;
+}
+
+// Without a program for HTML pages or web addresses the desktop opens nothing:
+// the user is told where to go by hand.
+void WarnCannotOpen(const QString& what, const QString& where) {
+  MessageDlg(QStringLiteral("Impossible d'ouvrir ") + what + QStringLiteral(" \"") + where +
+                 QStringLiteral("\".\rOuvrez-la dans votre navigateur."),
+             TMsgDlgType::mtWarning, mbOK);
+}
+
+// The help page of the working folder, or else the installed one.
+void OpenHelpPage() {
+  const QString page = FindDataFile(AboutSettings::HelpPage);
+  if (!ShellOpen(page)) WarnCannotOpen(QStringLiteral("la page d'aide"), ResolveShellTarget(page).toLocalFile());
 }
 
 }  // namespace
@@ -65,13 +81,16 @@ void TMainForm::BuildAboutTab() {
   Button1->OnClick = [this] { Button1Click(); };
 }
 
-void TMainForm::BExplainSubnetClick() { ShellOpen(AboutSettings::HelpPage); }
+void TMainForm::BExplainSubnetClick() { OpenHelpPage(); }
 
-void TMainForm::BExplainNetworkClick() { ShellOpen(AboutSettings::HelpPage); }
+void TMainForm::BExplainNetworkClick() { OpenHelpPage(); }
 
 bool TMainForm::FormHelp(quint16, qint32, bool&) {
-  ShellOpen(AboutSettings::HelpPage);
+  OpenHelpPage();
   return true;
 }
 
-void TMainForm::LabelSiteClick() { ShellOpen(WithoutScheme(AboutSettings::SiteAddress)); }
+void TMainForm::LabelSiteClick() {
+  if (!ShellOpen(WithoutScheme(AboutSettings::SiteAddress)))
+    WarnCannotOpen(QStringLiteral("l'adresse"), AboutSettings::SiteAddress);
+}

@@ -2,12 +2,15 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QProxyStyle>
 #include <QShortcut>
 #include <QStringDecoder>
 #include <QVBoxLayout>
+#include <cstdio>
 
+#include "DataFiles.h"
 #include "Dialogs.h"
 #include "ErrorHandler.h"
 #include "FormBuilder.h"
@@ -19,6 +22,8 @@ TMainForm* MainForm = nullptr;
 namespace {
 
 const QString LicenseFileName = QStringLiteral("license.txt");
+// More than a licence needs; a huge file would stall the start.
+constexpr qint64 LicenseByteLimit = 1 << 20;
 
 // Tab margins as tight as the original platform's, so that the four captions
 // fit on one row of the fixed-size window.
@@ -48,9 +53,10 @@ bool IsPageSwitchKey(const QKeyEvent* event) {
   return ctrl && (event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab);
 }
 
-// A licence that is not valid UTF-8 is read as Latin-1 rather than garbled.
+// A licence that is not valid UTF-8 is read as Latin-1 rather than garbled. A
+// character cut by the size limit is left out, not taken for an error.
 QString DecodeLicense(const QByteArray& bytes) {
-  QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+  QStringDecoder utf8(QStringDecoder::Utf8);
   QString text = utf8(bytes);
   if (utf8.hasError()) text = QString::fromLatin1(bytes);
   if (text.startsWith(QChar(0xFEFF))) text.remove(0, 1);
@@ -151,14 +157,18 @@ void TMainForm::FormCreate() {
   RunHandler([this] { CalculateMask(true); });
 }
 
+// Only a regular file is read: a pipe or a device of that name would block the
+// start. The warning also goes to the terminal the program may have been
+// started from, since it comes before the window.
 void TMainForm::LoadLicense() {
-  QFile file(LicenseFileName);
-  if (!file.open(QIODevice::ReadOnly)) {
-    MessageDlg(QStringLiteral("Fichier manquant: ne peut ouvrir \"") + LicenseFileName + QLatin1Char('"'),
-               TMsgDlgType::mtWarning, mbOK);
+  QFile file(FindDataFile(LicenseFileName));
+  if (!QFileInfo(file).isFile() || !file.open(QIODevice::ReadOnly)) {
+    const QString message = QStringLiteral("Fichier manquant: ne peut ouvrir \"") + LicenseFileName + QLatin1Char('"');
+    std::fprintf(stderr, "Ventrolis : %s\n", qUtf8Printable(message));
+    MessageDlg(message, TMsgDlgType::mtWarning, mbOK);
     return;
   }
-  MemoAbout->setPlainText(DecodeLicense(file.readAll()));
+  MemoAbout->setPlainText(DecodeLicense(file.read(LicenseByteLimit)));
 }
 
 void TMainForm::FillCountLists() {

@@ -1,0 +1,181 @@
+// Every caption of both windows stays whole in the fixed layout: a label or
+// radio button's text ends before the next control on its row and inside its
+// group box, a button's text keeps a margin to the button's edges, tab and
+// column captions fit their tab or column. Run once per scale factor
+// (QT_SCALE_FACTOR), since text widths do not scale exactly with the window.
+#include <QAbstractButton>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyleOption>
+#include <QTest>
+
+#include "WindowFixture.h"
+
+namespace {
+
+// Room a button keeps on each side of its caption.
+constexpr qreal ButtonMargin = 6;
+// Space a caption leaves before a field or button beside it; the bit letters,
+// labels in one row, may touch.
+constexpr qreal RowGap = 2;
+
+struct Overflow {
+  QString control;
+  QString text;
+  qreal textRight;
+  qreal roomRight;
+};
+
+QString WithoutMnemonic(QString text) {
+  text.replace(QLatin1String("&&"), QLatin1String("\x01"));
+  text.remove(QLatin1Char('&'));
+  text.replace(QLatin1Char('\x01'), QLatin1Char('&'));
+  return text;
+}
+
+qreal TextWidth(const QWidget* control, const QString& text) {
+  return QFontMetricsF(control->font()).horizontalAdvance(WithoutMnemonic(text));
+}
+
+QString Caption(const QWidget* control) {
+  if (const auto* label = qobject_cast<const QLabel*>(control)) return label->text();
+  return qobject_cast<const QAbstractButton*>(control)->text();
+}
+
+// Where the caption's text starts, in the parent's coordinates.
+qreal TextLeft(const QWidget* control, qreal width) {
+  if (const auto* label = qobject_cast<const QLabel*>(control)) {
+    const QRect contents = label->contentsRect().adjusted(label->margin(), 0, -label->margin(), 0);
+    qreal left = contents.left();
+    if (label->alignment() & Qt::AlignHCenter) left = contents.left() + (contents.width() - width) / 2;
+    if (label->alignment() & Qt::AlignRight) left = contents.right() + 1 - width;
+    return control->x() + left;
+  }
+  QStyleOptionButton option;
+  option.initFrom(control);
+  option.text = Caption(control);
+  return control->x() + control->style()->subElementRect(QStyle::SE_RadioButtonContents, &option, control).left();
+}
+
+// The right edge of the room: the nearest control to the right that shares
+// the caption's rows, the parent's inner edge and, but for a label, which
+// takes the width of its text, the caption's own widget.
+qreal RoomRight(const QWidget* control) {
+  const QWidget* parent = control->parentWidget();
+  qreal right = parent->contentsRect().right() + 1;
+  if (!qobject_cast<const QLabel*>(control)) right = std::min<qreal>(right, control->geometry().right() + 1);
+  const QRect rows = control->geometry();
+  for (const QWidget* sibling : parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    if (sibling == control || sibling->isHidden() || sibling->isWindow()) continue;
+    const QRect other = sibling->geometry();
+    const bool sameRow = other.top() <= rows.bottom() && other.bottom() >= rows.top();
+    const qreal gap = qobject_cast<const QLabel*>(sibling) ? 0 : RowGap;
+    if (sameRow && other.left() > rows.left()) right = std::min<qreal>(right, other.left() - gap);
+  }
+  return right;
+}
+
+void CheckRowCaptions(const QWidget* window, QVector<Overflow>& overflows) {
+  QVector<const QWidget*> controls;
+  for (const QLabel* label : window->findChildren<QLabel*>()) controls << label;
+  for (const QRadioButton* radio : window->findChildren<QRadioButton*>()) controls << radio;
+  for (const QWidget* control : controls) {
+    const QString text = Caption(control);
+    if (!control->isVisibleTo(window) || text.isEmpty()) continue;
+    const qreal width = TextWidth(control, text);
+    const qreal right = TextLeft(control, width) + width;
+    const qreal room = RoomRight(control);
+    if (right > room) overflows.push_back({control->objectName(), text, right, room});
+  }
+}
+
+void CheckButtonCaptions(const QWidget* window, QVector<Overflow>& overflows) {
+  for (const QPushButton* button : window->findChildren<QPushButton*>()) {
+    if (!button->isVisibleTo(window)) continue;
+    const qreal width = TextWidth(button, button->text());
+    const qreal right = (button->width() + width) / 2 + ButtonMargin;
+    if (right > button->width())
+      overflows.push_back({button->objectName(), button->text(), right, 0. + button->width()});
+  }
+}
+
+void CheckGroupCaptions(const QWidget* window, QVector<Overflow>& overflows) {
+  for (const QGroupBox* group : window->findChildren<QGroupBox*>()) {
+    QStyleOptionGroupBox option;
+    option.initFrom(group);
+    option.text = group->title();
+    option.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
+    const QRect title = group->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, group);
+    const qreal right = title.left() + TextWidth(group, group->title());
+    if (right > group->width() - ButtonMargin)
+      overflows.push_back({group->objectName(), group->title(), right, 0. + group->width() - ButtonMargin});
+  }
+}
+
+QString Describe(const QVector<Overflow>& overflows) {
+  QStringList lines;
+  for (const Overflow& o : overflows)
+    lines << QStringLiteral("%1 \"%2\" ends at %3, room ends at %4")
+                 .arg(o.control, o.text)
+                 .arg(o.textRight)
+                 .arg(o.roomRight);
+  return lines.join(QLatin1Char('\n'));
+}
+
+}  // namespace
+
+class CaptionTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init() { fixture.Open(); }
+  void cleanup() { fixture.Close(); }
+
+  void mainWindowCaptionsFitTheirRoom_data() {
+    QTest::addColumn<int>("page");
+    for (int page = 0; page < 4; ++page) QTest::newRow(qPrintable(QStringLiteral("page %1").arg(page))) << page;
+  }
+
+  void mainWindowCaptionsFitTheirRoom() {
+    QFETCH(int, page);
+    QWidget* sheet = fixture.form()->PC->widget(page);
+    fixture.ShowPage(sheet);
+    QVector<Overflow> overflows;
+    CheckRowCaptions(sheet, overflows);
+    CheckButtonCaptions(sheet, overflows);
+    CheckGroupCaptions(sheet, overflows);
+    QVERIFY2(overflows.isEmpty(), qPrintable(Describe(overflows)));
+  }
+
+  void tabCaptionsFitOnOneRow() {
+    const QTabBar* bar = fixture.form()->PC->tabBar();
+    for (int i = 0; i < bar->count(); ++i) {
+      const QRect tab = bar->tabRect(i);
+      QVERIFY2(tab.right() < fixture.form()->PC->width(), qPrintable(bar->tabText(i)));
+      QVERIFY2(TextWidth(bar, bar->tabText(i)) + 2 * ButtonMargin <= tab.width(), qPrintable(bar->tabText(i)));
+    }
+  }
+
+  void listWindowCaptionsFitTheirRoom() {
+    fixture.Click(fixture.form()->BListSubnet);
+    TFormList* list = fixture.list();
+    QVERIFY(QTest::qWaitForWindowExposed(list));
+    QVector<Overflow> overflows;
+    CheckRowCaptions(list, overflows);
+    CheckButtonCaptions(list, overflows);
+    const int headerMargin = list->LV->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, list->LV);
+    for (const TListView::Column& column : list->LV->Columns()) {
+      const qreal needed = TextWidth(list->LV, column.Caption) + 2 * headerMargin;
+      if (needed > column.Width) overflows.push_back({QStringLiteral("LV"), column.Caption, needed, 0. + column.Width});
+    }
+    QVERIFY2(overflows.isEmpty(), qPrintable(Describe(overflows)));
+  }
+
+ private:
+  WindowFixture fixture;
+};
+
+QTEST_MAIN(CaptionTest)
+#include "caption_tests.moc"
