@@ -1,12 +1,14 @@
 #include "ListView.h"
 
 #include <QAccessible>
+#include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
 #include <QStyleOptionHeader>
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 #include "ErrorHandler.h"
@@ -284,8 +286,10 @@ QString TListView::Elided(const QString& text, std::size_t column) const {
   return fontMetrics().elidedText(text, Qt::ElideRight, columns_[column].Width - 2 * CellPadding);
 }
 
+// Rounded up: a narrow face's digits have fractional advances, and the text
+// must not be elided by a rounding.
 int TListView::ColumnWidthFor(const QString& text) const {
-  return fontMetrics().horizontalAdvance(text) + 2 * CellPadding;
+  return static_cast<int>(std::ceil(QFontMetricsF(font()).horizontalAdvance(text))) + 2 * CellPadding;
 }
 
 QString TListView::CellText(int row, int column) const {
