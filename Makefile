@@ -9,7 +9,7 @@ SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 # enters only bury them.
 MAKEFLAGS += --no-print-directory
 
-.PHONY: all deps configure build run test bench sanitize fuzz package screenshots clean
+.PHONY: all deps configure build run test bench sanitize fuzz mutants package screenshots clean
 
 all: build
 
@@ -58,16 +58,24 @@ bench: deps
 	@./$(BENCH_DIR)/bench/window_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 	@xvfb-run -a ./$(BENCH_DIR)/bench/startup_bench --benchmark_counters_tabular=true
 
-# A long random user session on a build with AddressSanitizer and
-# UndefinedBehaviorSanitizer; the seed is printed so that a failure replays.
+# The windows torn down with text typed in them, then a long random user
+# session, on a build with AddressSanitizer and UndefinedBehaviorSanitizer;
+# the seed is printed so that a failure replays.
 SANITIZE_FLAGS := -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer
+SANITIZE_ENV := QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1
 FUZZ_ACTIONS ?= 50000
 sanitize: deps
 	@cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS="$(SANITIZE_FLAGS)" \
 	  -DVENTROLIS_BENCH=OFF > /dev/null
-	@cmake --build build-asan -j $(JOBS) --target session_fuzz_tests
-	@QT_QPA_PLATFORM=offscreen VENTROLIS_FUZZ_ACTIONS=$(FUZZ_ACTIONS) \
-	  ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 ./build-asan/tests/session_fuzz_tests
+	@cmake --build build-asan -j $(JOBS) --target session_fuzz_tests mainform_tests
+	@$(SANITIZE_ENV) ./build-asan/tests/mainform_tests teardownRunsNoHandler
+	@$(SANITIZE_ENV) VENTROLIS_FUZZ_ACTIONS=$(FUZZ_ACTIONS) ./build-asan/tests/session_fuzz_tests
+
+# Deliberate faults, one at a time, that the session fuzzer must catch; prints
+# a table (not part of `make test`: it rebuilds once per fault).
+mutants: deps
+	@$(MAKE) deps PACKAGES="python3"
+	@python3 scripts/mutants.py
 
 # The address arithmetic under libFuzzer, for a bounded time.
 FUZZ_SECONDS ?= 60

@@ -53,8 +53,8 @@ void CountHandlerRuns(QWidget* window, int& runs) {
   const auto counted = [&runs](std::function<void()>& handler) {
     if (handler) handler = [&runs, original = handler] { ++runs, original(); };
   };
-  const auto countedKey = [&runs](std::function<void(int)>& handler) {
-    if (handler) handler = [&runs, original = handler](int key) { ++runs, original(key); };
+  const auto countedKey = [&runs](auto& handler) {
+    if (handler) handler = [&runs, original = handler](int key) { return ++runs, original(key); };
   };
   for (TMaskEdit* field : window->findChildren<TMaskEdit*>()) {
     counted(field->OnExit);

@@ -1,10 +1,17 @@
 // Random user sessions over every input of every tab and the list window.
-// After each action the whole window is checked against values computed here
-// with 32-bit integers, never with the program's own routines. A failing
-// session is shrunk to a short replay.
+//
+// The session watches the window's handlers run (it wraps them) and, each
+// time a handler started by the user returns, checks every tab against a
+// model that computes the tab from that tab's own inputs with 32-bit integers,
+// never from the program's results or routines. When the handler ended in a
+// successful calculation with propagation, it also checks that every push
+// reached its target: the other tabs describe the same address, mask, class
+// choice and counts, and the kept results for the list are those shown.
+// A failing session is shrunk to a short replay.
 //
 // VENTROLIS_FUZZ_ACTIONS and VENTROLIS_FUZZ_SEED make a long run (CI runs one
 // under AddressSanitizer); without them a few fixed seeds run.
+// VENTROLIS_FUZZ_SHRINK sets how many runs the shrinking may take (0: none).
 #include <QApplication>
 #include <QClipboard>
 #include <QRandomGenerator>
@@ -12,22 +19,42 @@
 #include <QTabBar>
 #include <QTest>
 #include <algorithm>
+#include <bit>
 #include <cstdint>
+#include <map>
 #include <optional>
+#include <set>
 #include <vector>
 
 #include "WindowFixture.h"
 
 namespace {
 
-enum class Kind { Type, Key, Paste, Radio, Combo, Tab, Hidden, ListButton, ListSelectAll, ListCopy, ListKey, Focus };
+enum class Kind {
+  Type,
+  Key,
+  Paste,
+  Radio,
+  Combo,
+  Tab,
+  Hidden,
+  ListButton,
+  ListSelectAll,
+  ListCopy,
+  ListKey,
+  Focus,
+  Count,
+  BackspaceMove,
+  Address,
+  Mask,
+  KindCount
+};
 
 struct Action {
   Kind kind = Kind::Type;
   int target = 0;
   QString text;
   int key = 0;
-  int modifiers = 0;
 };
 
 const char* const EntryNames[] = {"ME1",    "ME2",    "ME3",    "ME4",    "MESupernet", "MEIP1",  "MEIP2",   "MEIP3",
@@ -39,6 +66,13 @@ const char* const RadioNames[] = {"RBDefault", "RBClassA", "RBClassB", "RBClassC
 const char* const HiddenNames[] = {"BCalculateSubnet", "BCalculateNetwork", "BCovertIPC1", "BCovertIPC2",
                                    "BCovertIPC3",      "BConvertSMC1",      "BConvertSMC2"};
 const char* const FocusNames[] = {"EHost", "ENS", "BExplainSubnet", "Emb1", "EHO"};
+// The fields with a Backspace rule: empty, Backspace moves back.
+const char* const BackspaceNames[] = {"ME2",    "ME3",    "ME4",    "MEIP2",  "MEIP3",  "MEIP4",  "MEIM1",
+                                      "MEIM2",  "MEIM3",  "MEIM4",  "MEIMN",  "MEIPC2", "MEIPC3", "MEIPC4",
+                                      "MESMC2", "MESMC3", "MESMC4", "EIPCB2", "EIPCB3", "EIPCB4"};
+// The first field of each row an address or dotted mask is typed into.
+const char* const RowStarts[] = {"ME1", "MEIP1", "MEIPC1", "MEIM1", "MESMC1"};
+const char* const PrefixNames[] = {"MESupernet", "MES2", "MEIMN", "MESMCN"};
 const int Keys[][2] = {{Qt::Key_Backspace, 0},
                        {Qt::Key_Return, 0},
                        {Qt::Key_Enter, Qt::KeypadModifier},
@@ -52,6 +86,18 @@ const int Keys[][2] = {{Qt::Key_Backspace, 0},
                        {Qt::Key_End, 0},
                        {Qt::Key_Left, 0}};
 const QString Alphabet = QStringLiteral("0123456789012345678901234567890123456789. . /aFz-+éÉ€字\t");
+// Counts on and around the boundaries of the mask formulas.
+const char* const Counts[] = {"14",    "15",    "30",   "62",    "126",     "254",     "2",        "1",
+                              "0",     "3",     "8",    "16",    "17",      "32",      "100",      "128",
+                              "129",   "1000",  "4094", "65534", "999",     "-5",      "16777214", "16777215",
+                              "65536", "32768", "300",  "50",    "8388608", "8388609", "4194304",  "abc"};
+const char* const Addresses[] = {"10.200.3.4", "172.16.5.9",      "192.168.10.10", "127.0.0.1", "224.1.2.3",
+                                 "0.0.0.0",    "255.255.255.255", "1.2.3.4",       "128.0.0.1", "191.255.0.7",
+                                 "223.1.1.1",  "10.0.0.0",        "300.1.2.3",     "12..3",     "9.9.9.9"};
+const char* const Masks[] = {"255.255.255.254", "255.0.0.0",   "255.255.0.0",     "255.255.255.0", "255.255.255.252",
+                             "255.255.240.0",   "255.128.0.0", "255.255.255.128", "255.0.255.0",   "0.0.0.0",
+                             "255.255.255.255", "128.0.0.0",   "255.255.254.0"};
+const char* const Prefixes[] = {"8", "9", "16", "20", "24", "28", "30", "31", "32", "5", "0", "1"};
 
 template <class T, std::size_t N>
 constexpr int CountOf(const T (&)[N]) {
@@ -70,7 +116,7 @@ std::vector<Action> Generate(quint32 seed, int count) {
   std::vector<Action> actions;
   for (int i = 0; i < count; ++i) {
     Action a;
-    a.kind = static_cast<Kind>(random.bounded(12));
+    a.kind = static_cast<Kind>(random.bounded(static_cast<int>(Kind::KindCount)));
     switch (a.kind) {
       case Kind::Type:
         a.target = random.bounded(CountOf(EntryNames));
@@ -105,6 +151,24 @@ std::vector<Action> Generate(quint32 seed, int count) {
       case Kind::Focus:
         a.target = random.bounded(CountOf(FocusNames));
         break;
+      case Kind::Count:
+        a.target = random.bounded(2);
+        a.text = QString::fromLatin1(Counts[random.bounded(CountOf(Counts))]);
+        break;
+      case Kind::BackspaceMove:
+        a.target = random.bounded(CountOf(BackspaceNames));
+        break;
+      case Kind::Address:
+        a.target = random.bounded(3);
+        a.text = QString::fromLatin1(Addresses[random.bounded(CountOf(Addresses))]);
+        a.key = random.bounded(3);  // how the row ends: Enter, a full stop, Tab
+        break;
+      case Kind::Mask:
+        a.target = random.bounded(2 + CountOf(PrefixNames));
+        a.text = QString::fromLatin1(a.target < 2 ? Masks[random.bounded(CountOf(Masks))]
+                                                  : Prefixes[random.bounded(CountOf(Prefixes))]);
+        a.key = random.bounded(3);
+        break;
       default:
         break;
     }
@@ -114,8 +178,9 @@ std::vector<Action> Generate(quint32 seed, int count) {
 }
 
 QString Describe(const Action& a) {
-  static const char* const kinds[] = {"Type",   "Key",        "Paste",         "Radio",    "Combo",   "Tab",
-                                      "Hidden", "ListButton", "ListSelectAll", "ListCopy", "ListKey", "Focus"};
+  static const char* const kinds[] = {"Type",   "Key",           "Paste",         "Radio",    "Combo",   "Tab",
+                                      "Hidden", "ListButton",    "ListSelectAll", "ListCopy", "ListKey", "Focus",
+                                      "Count",  "BackspaceMove", "Address",       "Mask"};
   return QStringLiteral("{%1 target=%2 key=%3 text=\"%4\"}")
       .arg(QString::fromLatin1(kinds[static_cast<int>(a.kind)]))
       .arg(a.target)
@@ -125,15 +190,35 @@ QString Describe(const Action& a) {
 
 // ---- independent arithmetic
 
-std::optional<std::uint32_t> ParseOctet(const QString& text) {
-  QString digits;
-  for (QChar ch : text)
-    if (ch != QLatin1Char(' ') && ch != QLatin1Char('.')) digits += ch;
-  if (digits.isEmpty() || digits.size() > 3) return std::nullopt;
-  for (QChar ch : digits)
-    if (ch < QLatin1Char('0') || ch > QLatin1Char('9')) return std::nullopt;
-  const std::uint32_t value = digits.toUInt();
-  return value <= 255 ? std::optional(value) : std::nullopt;
+// A decimal integer the way the program converts text: leading blanks, an
+// optional sign, digits and nothing after them, in the signed 32-bit range.
+std::optional<std::int32_t> ParseInteger(const QString& text) {
+  qsizetype i = 0;
+  while (i < text.size() && text[i] == QLatin1Char(' ')) ++i;
+  bool negative = false;
+  if (i < text.size() && (text[i] == QLatin1Char('+') || text[i] == QLatin1Char('-'))) {
+    negative = text[i] == QLatin1Char('-');
+    ++i;
+  }
+  if (i == text.size()) return std::nullopt;
+  std::int64_t value = 0;
+  for (; i < text.size(); ++i) {
+    const char16_t c = text[i].unicode();
+    if (c < u'0' || c > u'9') return std::nullopt;
+    value = value * 10 + (c - u'0');
+    if (value > (std::int64_t{1} << 31)) return std::nullopt;
+  }
+  if (negative) value = -value;
+  if (value > INT32_MAX) return std::nullopt;
+  return static_cast<std::int32_t>(value);
+}
+
+std::optional<std::uint32_t> ParseOctet(const QString& text, int lo = 0, int hi = 255) {
+  QString digits = text;
+  digits.remove(QLatin1Char(' ')).remove(QLatin1Char('.'));
+  const auto value = ParseInteger(digits);
+  if (!value || *value < lo || *value > hi) return std::nullopt;
+  return static_cast<std::uint32_t>(*value);
 }
 
 std::optional<std::uint32_t> ParseAddress(const OctetFields& fields) {
@@ -146,29 +231,150 @@ std::optional<std::uint32_t> ParseAddress(const OctetFields& fields) {
   return address;
 }
 
-std::uint32_t MaskOf(int prefix) { return prefix == 0 ? 0 : ~std::uint32_t{0} << (32 - prefix); }
+std::optional<std::int32_t> ParsePrefix(const QString& text) { return ParseInteger(text.mid(1, 2).remove(' ')); }
+
+std::uint32_t MaskOf(int prefix) { return prefix <= 0 ? 0 : ~std::uint32_t{0} << (32 - prefix); }
 
 QString Dotted(std::uint32_t a) {
   return QStringLiteral("%1.%2.%3.%4").arg(a >> 24).arg(a >> 16 & 255).arg(a >> 8 & 255).arg(a & 255);
 }
 
-int OwnClassBits(std::uint32_t address) {
+QString Count(std::uint64_t value) { return QString::number(static_cast<std::uint32_t>(value)); }
+
+// A class choice: the address's own class (0 bits when reserved), a forced
+// class, or a supernet of the given prefix.
+struct ClassRow {
+  int netBits = 0;
+  QString name;
+  bool reserved() const { return name == QStringLiteral("Réservée"); }
+  bool operator==(const ClassRow&) const = default;
+};
+
+ClassRow OwnClass(std::uint32_t address) {
   const std::uint32_t first = address >> 24;
-  if (first <= 126) return 8;
-  if (first >= 128 && first <= 191) return 16;
-  if (first >= 192 && first <= 223) return 24;
-  return 0;  // reserved
+  if (first < 127) return {8, "Classe A"};
+  if (first >= 128 && first <= 191) return {16, "Classe B"};
+  if (first >= 192 && first <= 223) return {24, "Classe C"};
+  return {0, "Réservée"};
 }
 
-int ClassBitsOfName(const QString& name) {
-  if (name == "Classe A") return 8;
-  if (name == "Classe B") return 16;
-  if (name == "Classe C") return 24;
-  if (name.startsWith("Supernet /")) return name.mid(10).toInt();
+// Which of the five class buttons is on: 0 own class, 1..3 A..C, 4 supernet.
+std::optional<ClassRow> ChosenClass(std::uint32_t address, int choice, const QString& prefixText) {
+  switch (choice) {
+    case 1:
+      return ClassRow{8, "Classe A"};
+    case 2:
+      return ClassRow{16, "Classe B"};
+    case 3:
+      return ClassRow{24, "Classe C"};
+    case 4: {
+      const auto prefix = ParsePrefix(prefixText);
+      if (!prefix || *prefix < 0 || *prefix > 31) return std::nullopt;
+      if (*prefix == 0) return ClassRow{0, "Réservée"};
+      return ClassRow{*prefix, QStringLiteral("Supernet /%1").arg(*prefix)};
+    }
+    default:
+      return OwnClass(address);
+  }
+}
+
+int CheckedIndex(std::initializer_list<const TRadioButton*> group) {
+  int i = 0;
+  for (const TRadioButton* radio : group) {
+    if (radio->Checked()) return i;
+    ++i;
+  }
   return -1;
 }
 
-QString Count(std::uint64_t value) { return QString::number(static_cast<std::uint32_t>(value)); }
+// What the mask calculator shows for its inputs.
+struct MaskOutcome {
+  enum Result { NoResult, BadSupernet, Reserved, CountBad, CountTooBig, Success } result = NoResult;
+  bool hosts = true;
+  QString own;
+  ClassRow row;
+  int length = 0;
+};
+
+struct MaskInputs {
+  std::optional<std::uint32_t> address;
+  int choice = 0;
+  QString prefix, hostCount, subnetCount;
+  bool hostKind = true;
+  bool operator==(const MaskInputs&) const = default;
+};
+
+bool BlankText(QString text) { return text.remove(' ').isEmpty(); }
+
+bool SupernetPrefixAdmitted(int choice, const QString& prefixText) {
+  const auto prefix = ParsePrefix(prefixText).value_or(0);
+  return choice != 4 || (prefix >= 8 && prefix <= 31);
+}
+
+// Whether the mask tab's silent check lets its calculation run.
+bool MaskCheckPasses(const MaskInputs& in) {
+  return in.address && SupernetPrefixAdmitted(in.choice, in.prefix) &&
+         !(BlankText(in.hostCount) && BlankText(in.subnetCount));
+}
+
+// The calculation itself, which other tabs also start without the check.
+MaskOutcome ModelMask(const MaskInputs& in) {
+  MaskOutcome out;
+  if (!in.address || (in.hostCount.isEmpty() && in.subnetCount.isEmpty())) return out;
+  out.own = OwnClass(*in.address).name;
+  const auto row = ChosenClass(*in.address, in.choice, in.prefix);
+  if (!row) {
+    out.result = MaskOutcome::BadSupernet;
+    return out;
+  }
+  out.row = *row;
+  if (row->reserved()) {
+    out.result = MaskOutcome::Reserved;
+    return out;
+  }
+  out.hosts = in.hostKind;
+  const auto count = ParseInteger(in.hostKind ? in.hostCount : in.subnetCount);
+  if (!count) {
+    out.result = MaskOutcome::CountBad;
+    return out;
+  }
+  const int hostBits = 32 - row->netBits;
+  const std::int64_t maximum = in.hostKind ? (std::int64_t{1} << hostBits) - 2 : std::int64_t{1} << (hostBits - 1);
+  if (*count > maximum) {
+    out.result = MaskOutcome::CountTooBig;
+    return out;
+  }
+  if (in.hostKind) {
+    int bits = 1;
+    while ((std::int64_t{1} << bits) < std::int64_t{*count} + 2) ++bits;
+    out.length = 32 - bits;
+  } else {
+    int bits = 0;
+    while ((std::int64_t{1} << bits) < *count) ++bits;
+    out.length = row->netBits + bits;
+  }
+  out.result = MaskOutcome::Success;
+  return out;
+}
+
+struct SubnetInputs {
+  std::optional<std::uint32_t> address;
+  std::optional<std::uint32_t> mask;  // read as the calculator reads a dotted mask
+  int choice = 0;
+  QString prefix;
+  bool operator==(const SubnetInputs&) const = default;
+};
+
+// The class row and prefix length the subnet calculator shows results for, or
+// nothing when its check or calculation refuses the inputs.
+std::optional<std::pair<ClassRow, int>> ModelSubnet(const SubnetInputs& in) {
+  if (!in.address || !in.mask) return std::nullopt;
+  const auto row = ChosenClass(*in.address, in.choice, in.prefix);
+  if (!row || row->reserved()) return std::nullopt;
+  const int length = std::popcount(*in.mask);
+  if (*in.mask != MaskOf(length) || length < row->netBits) return std::nullopt;
+  return std::pair{*row, length};
+}
 
 const QSet<QString>& ProgramMessages() {
   static const QSet<QString> texts{
@@ -181,13 +387,35 @@ const QSet<QString>& ProgramMessages() {
       "Valeure binaire invalide.\rTous les caractères doivent être 0 ou 1.",
       "Le format du masque est incorrect.\rEntrer 128, 192, 224, 240, 248, 252 ou 255.",
       "Le masque n'est pas contigüe.\rEnter un masque contigüe.",
-      "Le format du masque est incorrect.\rEntrer un nombre entre 1 et 32.",
-      "Trop d'élements. Ne peut sélectionner plus de 10000 lignes.",
-      "Trop d'éléments. Ne peut copier plus de 10000 lignes."};
+      "Le format du masque est incorrect.\rEntrer un nombre entre 1 et 32."};
   return texts;
 }
+const QString SelectLimitMessage = QStringLiteral("Trop d'élements. Ne peut sélectionner plus de 10000 lignes.");
+const QString CopyLimitMessage = QStringLiteral("Trop d'éléments. Ne peut copier plus de 10000 lignes.");
+constexpr std::uint32_t RowLimit = 10000;
 
 // ---- the session
+
+enum class Tab { None, Mask, Subnet, AddressConverter, MaskConverter };
+
+// A result kept for the list: address, mask and class row.
+struct Kept {
+  std::uint32_t address = 0, mask = 0;
+  ClassRow row;
+  bool operator==(const Kept&) const = default;
+};
+
+std::uint32_t Value(const ipaddr& a) {
+  return std::uint32_t{a.Octet1} << 24 | std::uint32_t{a.Octet2} << 16 | std::uint32_t{a.Octet3} << 8 | a.Octet4;
+}
+
+// What the model knows of a calculator's result kept for the list: nothing
+// while the tab's inputs are being typed, since its results are not checked
+// then.
+struct KeptModel {
+  bool known = true;
+  std::optional<Kept> kept;
+};
 
 class Session {
  public:
@@ -195,18 +423,23 @@ class Session {
 
   // How many times each kind of shown result was checked.
   struct {
-    int maskResults = 0, subnetResults = 0, addresses = 0, masks = 0, lists = 0, copies = 0;
+    int maskResults = 0, subnetResults = 0, addresses = 0, masks = 0, pushes = 0, lists = 0, copies = 0;
   } checked;
 
   // The first broken rule, with the action that broke it; empty when none.
   QString Run(const std::vector<Action>& actions) {
     fx_.Open();
-    dirty_ = nullptr;
-    listed_.reset();
+    Reset();
+    Watch();
+    Fail(CheckTabs());
+    if (!failure_.isEmpty()) return "at start: " + failure_;
     for (std::size_t i = 0; i < actions.size(); ++i) {
+      action_ = &actions[i];
       Perform(actions[i]);
-      const QString failure = Check();
-      if (!failure.isEmpty()) return QStringLiteral("action %1 %2: %3").arg(i).arg(Describe(actions[i]), failure);
+      Fail(CheckMessages());
+      Fail(CheckTabs());
+      Fail(CheckList());
+      if (!failure_.isEmpty()) return QStringLiteral("action %1 %2: %3").arg(i).arg(Describe(actions[i]), failure_);
     }
     return {};
   }
@@ -215,16 +448,228 @@ class Session {
   TMainForm* f() const { return fx_.form(); }
   TFormList* list() const { return fx_.list(); }
 
+  void Reset() {
+    failure_.clear();
+    dirty_.clear();
+    hostKind_ = true;
+    maskKept_ = {};
+    subnetKept_ = {};
+    listed_.reset();
+    stack_.clear();
+    copied_ = false;
+  }
+
+  void Fail(const QString& failure) {
+    if (failure_.isEmpty() && !failure.isEmpty()) failure_ = failure;
+  }
+
+  // ---- watching the handlers
+
+  struct Handler {
+    QWidget* control = nullptr;
+    Tab tab = Tab::None;
+    enum Type { Exit, KeyDown, KeyUp, Click, Change } type = Exit;
+  };
+
+  Tab TabOf(const QWidget* control) const {
+    const QString name = control->objectName();
+    if (name.startsWith("MEIPC") || name.startsWith("EIPC") || name.startsWith("BCovertIPC"))
+      return Tab::AddressConverter;
+    if (name.startsWith("MESMC") || name.startsWith("BConvertSMC")) return Tab::MaskConverter;
+    if (name.startsWith("MEIP") || name.startsWith("MEIM") || name == "MES2" ||
+        (name.startsWith("RB") && name.endsWith('2')) || name == "BCalculateNetwork")
+      return Tab::Subnet;
+    if (name.startsWith("ME") || name.startsWith("RB") || name.startsWith("CB") || name == "BCalculateSubnet")
+      return Tab::Mask;
+    return Tab::None;
+  }
+
+  // The keys that start a calculation in the last field of a row.
+  static bool CalculatingKey(const QString& field, Handler::Type type, int key) {
+    const bool enter = key == VK_RETURN, stop = key == VK_DECIMAL || key == VK_OEM_PERIOD;
+    static const QSet<QString> upAnyMoveKey{"ME4", "MEIP4", "MEIPC4", "MESMC4"};
+    static const QSet<QString> upEnterOnly{"EIPCH", "EIPCB4", "MESMCN"};
+    static const QSet<QString> downEnter{"MESupernet", "MEIM4", "MEIMN", "MES2"};
+    if (type == Handler::KeyUp) {
+      if (upAnyMoveKey.contains(field)) return enter || stop;
+      if (upEnterOnly.contains(field)) return enter;
+      return field == "MEIM4" && stop;
+    }
+    return downEnter.contains(field) && enter;
+  }
+
+  void Watch() {
+    for (TMaskEdit* field : f()->findChildren<TMaskEdit*>()) {
+      Wrap(field->OnExit, {field, TabOf(field), Handler::Exit});
+      Wrap(field->OnKeyDown, {field, TabOf(field), Handler::KeyDown});
+      Wrap(field->OnKeyUp, {field, TabOf(field), Handler::KeyUp});
+    }
+    for (TRadioButton* radio : f()->findChildren<TRadioButton*>())
+      Wrap(radio->OnClick, {radio, TabOf(radio), Handler::Click});
+    for (TComboBox* combo : f()->findChildren<TComboBox*>()) Wrap(combo->OnChange, {combo, Tab::Mask, Handler::Change});
+    for (TButton* button : f()->findChildren<TButton*>())
+      Wrap(button->OnClick, {button, TabOf(button), Handler::Click});
+  }
+
+  void Wrap(std::function<void()>& handler, Handler h) {
+    if (!handler) return;
+    handler = [this, h, original = handler] {
+      Enter(h, 0);
+      original();
+      Leave();
+    };
+  }
+
+  template <class Result>
+  void Wrap(std::function<Result(int)>& handler, Handler h) {
+    if (!handler) return;
+    handler = [this, h, original = handler](int key) {
+      Enter(h, key);
+      if constexpr (std::is_void_v<Result>) {
+        original(key);
+        Leave();
+      } else {
+        const Result result = original(key);
+        Leave();
+        return result;
+      }
+    };
+  }
+
+  void Enter(const Handler& h, int key) {
+    stack_.push_back(h);
+    const std::size_t depth = stack_.size();
+    if (depth == 1) {
+      top_ = h;
+      source_ = Tab::None;
+      movedByKey_ = false;
+      edited_.reset();
+      if (h.type == Handler::Change) {
+        auto* combo = static_cast<TComboBox*>(h.control);
+        if (!combo->Text().isEmpty()) hostKind_ = combo == f()->CBHost;
+        edited_ = {combo, combo->Text()};
+      }
+      const bool isKey = h.type == Handler::KeyDown || h.type == Handler::KeyUp;
+      if (!isKey || CalculatingKey(h.control->objectName(), h.type, key)) StartSource(h);
+    } else if (depth == 2 && h.type == Handler::Exit &&
+               (top_.type == Handler::KeyDown || top_.type == Handler::KeyUp)) {
+      movedByKey_ = true;
+      StartSource(h);
+    }
+  }
+
+  void StartSource(const Handler& h) {
+    source_ = h.tab;
+    sourceControl_ = h.control;
+    maskBefore_ = MaskTabInputs();
+    subnetBefore_ = SubnetTabInputs();
+    prefixBefore_ = f()->MES2->Text();
+    prefixTravelled_ = false;
+  }
+
+  void Leave() {
+    const Handler h = stack_.back();
+    stack_.pop_back();
+    // The supernet button a mask calculation switches on runs the subnet
+    // calculator, whose own push brings the prefix the subnet tab held back
+    // into the mask tab before the mask calculation copies its prefix over.
+    if (stack_.size() == 1 && source_ == Tab::Mask && h.control == f()->RBS2 && !f()->ENA1->Text().isEmpty())
+      prefixTravelled_ = true;
+    if (!stack_.empty()) return;
+    if (source_ != Tab::None) {
+      // The calculators read or repair every input of their tab; a converter
+      // reads only the notation it converts from.
+      if (source_ == Tab::Mask || source_ == Tab::Subnet)
+        ClearDirty(source_);
+      else
+        dirty_.erase(sourceControl_);
+      Fail(CheckMessages());
+      Fail(CheckTabs());
+      Fail(CheckPushes());
+    }
+    if (edited_ && edited_->first->Text() != edited_->second)
+      Fail("count list " + edited_->first->objectName() + " rewritten while typed in: \"" + edited_->second +
+           "\" became \"" + edited_->first->Text() + "\"");
+    if (movedByKey_) textsAfterMove_ = AllTexts();
+    source_ = Tab::None;
+  }
+
+  // ---- dirty fields: typed into since their tab last read them
+
+  void ClearDirty(Tab tab) {
+    for (auto it = dirty_.begin(); it != dirty_.end();) it = TabOf(*it) == tab ? dirty_.erase(it) : std::next(it);
+  }
+
+  bool Clean(std::initializer_list<QWidget*> fields) const {
+    return std::none_of(fields.begin(), fields.end(), [this](QWidget* w) { return dirty_.count(w) > 0; });
+  }
+
+  std::map<QString, QString> AllTexts() const {
+    std::map<QString, QString> texts;
+    for (const TMaskEdit* field : f()->findChildren<TMaskEdit*>()) texts[field->objectName()] = field->Text();
+    return texts;
+  }
+
+  // A key that moved the focus acts on no field after the move.
+  void CheckNothingTypedAfterMove() {
+    if (!textsAfterMove_) return;
+    const auto after = AllTexts();
+    for (const auto& [name, text] : *textsAfterMove_)
+      if (after.at(name) != text)
+        Fail(QStringLiteral("%1 changed from \"%2\" to \"%3\" by the key that moved the focus")
+                 .arg(name, text, after.at(name)));
+    textsAfterMove_.reset();
+  }
+
+  // ---- the user
+
+  void SendKey(QWidget* target, Qt::Key key, const QString& text = {},
+               Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    if (qobject_cast<TMaskEdit*>(target)) dirty_.insert(target);
+    QTest::sendKeyEvent(QTest::Click, target, key, text, modifiers);
+    CheckNothingTypedAfterMove();
+  }
+
   void TypeChar(QChar ch) {
     QWidget* target = QApplication::focusWidget();
     if (!target) return;
     const Qt::Key key = ch == QLatin1Char('.')    ? Qt::Key_Period
                         : ch == QLatin1Char('\t') ? Qt::Key_Tab
+                        : ch.isDigit()            ? static_cast<Qt::Key>(Qt::Key_0 + ch.digitValue())
                                                   : Qt::Key_unknown;
-    QTest::sendKeyEvent(QTest::Click, target, key, QString(ch), Qt::NoModifier);
+    SendKey(target, key, QString(ch));
   }
 
-  void MarkDirty() { dirty_ = f()->focusWidget(); }
+  void TypeText(const QString& text) {
+    for (QChar ch : text) TypeChar(ch);
+  }
+
+  // Clicks into an entry (a combo box's text for a count list); false when it
+  // cannot take the focus now.
+  QWidget* ClickInto(const char* name) {
+    auto* widget = f()->findChild<QWidget*>(name);
+    QWidget* input = qobject_cast<QComboBox*>(widget) ? static_cast<QComboBox*>(widget)->lineEdit() : widget;
+    if (!input->isVisible() || !input->isEnabled()) return nullptr;
+    QTest::mouseClick(input, Qt::LeftButton);
+    return input;
+  }
+
+  void ShowPageOf(const char* name) {
+    QWidget* widget = f()->findChild<QWidget*>(name);
+    for (int i = 0; i < f()->PC->count(); ++i)
+      if (f()->PC->widget(i)->isAncestorOf(widget) && f()->PC->currentIndex() != i) {
+        QTabBar* bar = f()->PC->tabBar();
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(i).center());
+      }
+  }
+
+  void EndRow(int how) {
+    QWidget* target = QApplication::focusWidget();
+    if (!target) return;
+    if (how == 0) SendKey(target, Qt::Key_Return);
+    if (how == 1) SendKey(target, Qt::Key_Period, ".");
+    if (how == 2) SendKey(target, Qt::Key_Tab);
+  }
 
   void Perform(const Action& a) {
     if (!f()->isActiveWindow()) {
@@ -233,24 +678,19 @@ class Session {
     }
     switch (a.kind) {
       case Kind::Type: {
-        auto* widget = f()->findChild<QWidget*>(EntryNames[a.target]);
-        QWidget* input = qobject_cast<QComboBox*>(widget) ? static_cast<QComboBox*>(widget)->lineEdit() : widget;
-        if (!input->isVisible() || !input->isEnabled()) return;
-        QTest::mouseClick(input, Qt::LeftButton);
+        QWidget* input = ClickInto(EntryNames[a.target]);
+        if (!input) return;
         if (a.key) static_cast<QLineEdit*>(input)->selectAll();
-        for (QChar ch : a.text) TypeChar(ch);
-        MarkDirty();
+        TypeText(a.text);
         break;
       }
       case Kind::Key:
         if (QWidget* target = QApplication::focusWidget())
-          QTest::keyClick(target, static_cast<Qt::Key>(Keys[a.key][0]), Qt::KeyboardModifiers(Keys[a.key][1]));
-        MarkDirty();
+          SendKey(target, static_cast<Qt::Key>(Keys[a.key][0]), {}, Qt::KeyboardModifiers(Keys[a.key][1]));
         break;
       case Kind::Paste:
         QApplication::clipboard()->setText(a.text);
-        if (QWidget* target = QApplication::focusWidget()) QTest::keyClick(target, Qt::Key_V, Qt::ControlModifier);
-        MarkDirty();
+        if (QWidget* target = QApplication::focusWidget()) SendKey(target, Qt::Key_V, {}, Qt::ControlModifier);
         break;
       case Kind::Radio: {
         auto* radio = f()->findChild<TRadioButton*>(RadioNames[a.target]);
@@ -260,6 +700,7 @@ class Session {
       case Kind::Combo: {
         TComboBox* combo = a.target ? f()->CBHost : f()->CBSubnet;
         if (!combo->isVisible() || a.key >= combo->count()) return;
+        QTest::mouseClick(combo->lineEdit(), Qt::LeftButton);
         combo->setCurrentIndex(a.key);
         emit combo->activated(a.key);
         break;
@@ -277,12 +718,13 @@ class Session {
         RecordListed(a.target != 0);
         break;
       case Kind::ListSelectAll:
-        if (list()->isVisible()) list()->Selectall2->trigger();
+        if (list()->isVisible()) SelectAll();
         break;
       case Kind::ListCopy:
         if (!list()->isVisible()) return;
         list()->Copyselect->trigger();
         copied_ = true;
+        copyLimitShown_ = TakeMessage(CopyLimitMessage);
         break;
       case Kind::ListKey: {
         if (!list()->isVisible()) return;
@@ -295,109 +737,250 @@ class Session {
         if (widget->isVisible()) QTest::mouseClick(widget, Qt::LeftButton);
         break;
       }
+      case Kind::Count: {
+        ShowPageOf("CBHost");
+        QWidget* input = ClickInto(a.target ? "CBHost" : "CBSubnet");
+        if (!input) return;
+        static_cast<QLineEdit*>(input)->selectAll();
+        SendKey(input, Qt::Key_Delete);
+        TypeText(a.text);
+        break;
+      }
+      case Kind::BackspaceMove: {
+        ShowPageOf(BackspaceNames[a.target]);
+        QWidget* input = ClickInto(BackspaceNames[a.target]);
+        if (!input) return;
+        static_cast<QLineEdit*>(input)->selectAll();
+        SendKey(input, Qt::Key_Delete);
+        SendKey(input, Qt::Key_Backspace);
+        break;
+      }
+      case Kind::Address:
+      case Kind::Mask: {
+        const char* start = a.kind == Kind::Address ? RowStarts[a.target]
+                            : a.target < 2          ? RowStarts[3 + a.target]
+                                                    : PrefixNames[a.target - 2];
+        ShowPageOf(start);
+        QWidget* input = ClickInto(start);
+        if (!input) return;
+        // The octets go one field each: the full stop moves on.
+        const QStringList parts = a.text.split('.');
+        for (qsizetype i = 0; i < parts.size(); ++i) {
+          if (QWidget* target = QApplication::focusWidget()) static_cast<QLineEdit*>(target)->selectAll();
+          TypeText(parts[i]);
+          if (i + 1 < parts.size()) TypeChar('.');
+        }
+        EndRow(a.key);
+        break;
+      }
+      case Kind::KindCount:
+        break;
     }
-    if (f()->focusWidget() != dirty_) dirty_ = nullptr;
   }
 
-  struct Listed {
-    std::uint32_t address, mask;
-    int netBits;
-    QString name;
-  };
+  // ---- the model of each tab
 
-  void RecordListed(bool network) {
-    const bool ready = network ? f()->SubnetCalcListReady : f()->MaskCalcListReady;
-    if (!ready) return;
-    const ipaddr& address = network ? f()->SubnetCalcAddress : f()->MaskCalcAddress;
-    const ipaddr& mask = network ? f()->SubnetCalcMask : f()->MaskCalcMask;
-    const int row = network ? f()->SubnetCalcClass : f()->MaskCalcClass;
-    const auto value = [](const ipaddr& a) {
-      return std::uint32_t{a.Octet1} << 24 | std::uint32_t{a.Octet2} << 16 | std::uint32_t{a.Octet3} << 8 | a.Octet4;
-    };
-    const int netBits = row <= 3 ? row * 8 : row - 5;
-    listed_ = Listed{value(address), value(mask), netBits, QString::fromStdString(ClassTable[row].Name)};
+  MaskInputs MaskTabInputs() const {
+    return {ParseAddress(f()->MaskAddressFields()),
+            CheckedIndex({f()->RBDefault, f()->RBClassA, f()->RBClassB, f()->RBClassC, f()->RBSupernet}),
+            f()->MESupernet->Text(),
+            f()->CBHost->Text(),
+            f()->CBSubnet->Text(),
+            hostKind_};
   }
 
-  bool Clean(std::initializer_list<QWidget*> fields) const {
-    return std::find(fields.begin(), fields.end(), dirty_) == fields.end();
+  SubnetInputs SubnetTabInputs() const {
+    std::optional<std::uint32_t> mask = 0;
+    const OctetFields fields = f()->SubnetMaskFields();
+    const int lo[] = {1, 0, 0, 0}, hi[] = {255, 255, 255, 254};
+    for (std::size_t i = 0; i < 4 && mask; ++i) {
+      const auto octet = ParseOctet(fields[i]->Text(), lo[i], hi[i]);
+      mask = octet ? std::optional(*mask << 8 | *octet) : std::nullopt;
+    }
+    return {ParseAddress(f()->SubnetAddressFields()), mask,
+            CheckedIndex({f()->RBD2, f()->RBA2, f()->RBB2, f()->RBC2, f()->RBS2}), f()->MES2->Text()};
   }
 
-  QString Check() {
+  QString CheckMessages() {
+    QString failure;
     for (const RecordedMessage& message : fx_.messages) {
-      if (message.kind == TMsgDlgType::mtError) return "an exception escaped: " + message.text;
-      if (!ProgramMessages().contains(message.text)) return "unknown message: " + message.text;
+      if (message.kind == TMsgDlgType::mtError)
+        failure = "an exception escaped: " + message.text;
+      else if (!ProgramMessages().contains(message.text))
+        failure = "unexpected message: " + message.text;
+      if (!failure.isEmpty()) break;
     }
     fx_.messages.clear();
-    for (const QString& failure : {CheckMaskTab(), CheckSubnetTab(), CheckConverters(), CheckList()})
+    return failure;
+  }
+
+  QString CheckTabs() {
+    for (const QString& failure : {CheckMaskTab(), CheckSubnetTab(), CheckConverters()})
       if (!failure.isEmpty()) return failure;
     return {};
   }
 
   QString CheckMaskTab() {
     TMainForm* f = this->f();
-    if (f->Emnb->Text().isEmpty()) return {};
-    ++checked.maskResults;
-    const int length = f->Emnb->Text().mid(1).toInt();
-    const int netBits = ClassBitsOfName(f->ESC->Text());
-    if (netBits < 0 || length < netBits || length > 31)
-      return "mask tab: prefix " + f->Emnb->Text() + " for " + f->ESC->Text();
-    const QStringList octets{f->Emb1->Text(), f->Emb2->Text(), f->Emb3->Text(), f->Emb4->Text()};
-    if (octets.join('.') != Dotted(MaskOf(length)))
-      return "mask tab: " + octets.join('.') + " is not " + f->Emnb->Text();
-    if (f->ESubnet->Text() != Count(std::uint64_t{1} << (length - netBits)))
-      return "mask tab: subnets " + f->ESubnet->Text();
-    if (f->EHost->Text() != Count((std::uint64_t{1} << (32 - length)) - 2))
-      return "mask tab: hosts " + f->EHost->Text();
-    for (int n = 1; n <= 32; ++n) {
-      const QString expected = n <= netBits ? "r" : n <= length ? "s" : "m";
-      if (f->LB[static_cast<std::size_t>(n)]->Caption() != expected) return QStringLiteral("mask tab: bit %1").arg(n);
+    if (!Clean({f->ME1, f->ME2, f->ME3, f->ME4, f->MESupernet})) {
+      maskKept_.known = false;
+      return {};
     }
-    if (Clean({f->ME1, f->ME2, f->ME3, f->ME4})) {
-      const auto address = ParseAddress(f->MaskAddressFields());
-      if (!address) return "mask tab: a result beside a bad address";
-      const QString own = OwnClassBits(*address)
-                              ? QStringLiteral("Classe %1").arg(QChar('A' + OwnClassBits(*address) / 8 - 1))
-                              : "Réservée";
-      if (f->EDefaultSC->Text() != own)
-        return "mask tab: own class " + f->EDefaultSC->Text() + " for " + Dotted(*address);
+    const MaskInputs inputs = MaskTabInputs();
+    const MaskOutcome model = ModelMask(inputs);
+    const bool shown = !f->Emnb->Text().isEmpty();
+    const QString subject =
+        QStringLiteral("mask tab (%1, class choice %2, %3 \"%4\"): ")
+            .arg(inputs.address ? Dotted(*inputs.address) : "bad address")
+            .arg(inputs.choice)
+            .arg(inputs.hostKind ? "hosts" : "subnets", inputs.hostKind ? inputs.hostCount : inputs.subnetCount);
+    const bool checkPasses = sourceControl_ == f->BCalculateSubnet || MaskCheckPasses(inputs);
+    if (source_ == Tab::Mask && checkPasses && model.result == MaskOutcome::Success && !shown && inputs == maskBefore_)
+      return subject + "no result after a calculation that should succeed";
+    if (shown) {
+      ++checked.maskResults;
+      if (model.result != MaskOutcome::Success) return subject + "a result shown where none is due";
+      const int length = model.length, netBits = model.row.netBits;
+      if (f->EDefaultSC->Text() != model.own || f->ESC->Text() != model.row.name)
+        return subject + "class " + f->EDefaultSC->Text() + " as " + f->ESC->Text();
+      const QStringList octets{f->Emb1->Text(), f->Emb2->Text(), f->Emb3->Text(), f->Emb4->Text()};
+      if (octets.join('.') != Dotted(MaskOf(length)) || f->Emnb->Text() != QStringLiteral("/%1").arg(length))
+        return subject + "mask " + octets.join('.') + " " + f->Emnb->Text() + QStringLiteral(", /%1 due").arg(length);
+      if (f->ESubnet->Text() != Count(std::uint64_t{1} << (length - netBits)))
+        return subject + "subnets " + f->ESubnet->Text();
+      if (f->EHost->Text() != Count((std::uint64_t{1} << (32 - length)) - 2))
+        return subject + "hosts " + f->EHost->Text();
+      for (int n = 1; n <= 32; ++n) {
+        const QString expected = n <= netBits ? "r" : n <= length ? "s" : "m";
+        if (f->LB[static_cast<std::size_t>(n)]->Caption() != expected) return subject + QStringLiteral("bit %1").arg(n);
+      }
+      if (!f->MaskCalcListReady) return subject + "result shown but not kept for the list";
+      const Kept kept{*inputs.address, MaskOf(length), model.row};
+      if (Kept{Value(f->MaskCalcAddress), Value(f->MaskCalcMask), KeptRow(f->MaskCalcClass)} != kept)
+        return subject + "kept result differs from the one shown";
+      maskKept_ = {true, kept};
+      return {};
     }
+    return CheckKeptAfterNoResult(
+        f->MaskCalcListReady, maskKept_,
+        [&] {
+          return Kept{Value(f->MaskCalcAddress), Value(f->MaskCalcMask), KeptRow(f->MaskCalcClass)};
+        },
+        ErrorShown(model, subject));
+  }
+
+  // An error text the mask tab shows for its inputs: the reason its result is
+  // not kept. Empty when no error is shown (or one is wrongly shown: then
+  // the failure).
+  std::optional<QString> ErrorShown(const MaskOutcome& model, const QString& subject) {
+    TMainForm* f = this->f();
+    const QString hosts = f->EHost->Text(), subnets = f->ESubnet->Text();
+    QString due;
+    switch (model.result) {
+      case MaskOutcome::CountBad:
+        due = model.hosts ? "Nombre de machines incorrect" : "Nb de ss-réseaux incorrect";
+        break;
+      case MaskOutcome::CountTooBig:
+        due = model.hosts ? "Nombre de machines trop grand" : "Nb de réseaux trop grand";
+        break;
+      case MaskOutcome::BadSupernet:
+        due = "Supernet invalide";
+        break;
+      default:
+        break;
+    }
+    const QString shown = hosts.isEmpty() ? subnets : hosts;
+    if (shown.isEmpty()) {
+      if (f->ESC->Text().isEmpty()) return std::nullopt;
+      if (model.result != MaskOutcome::Reserved) return subject + "class names shown without a result";
+      return QString();
+    }
+    const bool checkRefusesSupernet =
+        shown == "Supernet invalide" &&
+        !SupernetPrefixAdmitted(CheckedIndex({f->RBDefault, f->RBClassA, f->RBClassB, f->RBClassC, f->RBSupernet}),
+                                f->MESupernet->Text());
+    if (shown != due && !checkRefusesSupernet) return subject + "shows \"" + shown + "\" where \"" + due + "\" is due";
+    return QString();
+  }
+
+  static ClassRow KeptRow(int row) {
+    if (row >= 1 && row <= 3) return {row * 8, QStringLiteral("Classe %1").arg(QChar('A' + row - 1))};
+    if (row > 5 && row <= 36) return {row - 5, QStringLiteral("Supernet /%1").arg(row - 5)};
+    return {0, "Réservée"};
+  }
+
+  // With no result shown the list may only offer the last result shown, and
+  // nothing once an error was shown.
+  template <class ReadKept>
+  QString CheckKeptAfterNoResult(bool ready, KeptModel& model, ReadKept readKept, const std::optional<QString>& error) {
+    if (error && !error->isEmpty()) return *error;
+    if (error && ready) return "an error is shown but the result is still kept for the list";
+    if (!ready) {
+      model = {true, std::nullopt};
+      return {};
+    }
+    if (model.known && (!model.kept || readKept() != *model.kept))
+      return "the list keeps a result that was never shown";
     return {};
   }
 
   QString CheckSubnetTab() {
     TMainForm* f = this->f();
-    if (f->ENA1->Text().isEmpty()) return {};
-    if (!Clean({f->MEIP1, f->MEIP2, f->MEIP3, f->MEIP4, f->MEIM1, f->MEIM2, f->MEIM3, f->MEIM4, f->MEIMN, f->MES2}))
+    if (!Clean({f->MEIP1, f->MEIP2, f->MEIP3, f->MEIP4, f->MEIM1, f->MEIM2, f->MEIM3, f->MEIM4, f->MEIMN, f->MES2})) {
+      subnetKept_.known = false;
       return {};
-    const auto address = ParseAddress(f->SubnetAddressFields());
-    const auto mask = ParseAddress(f->SubnetMaskFields());
-    if (!address || !mask) return "subnet tab: a result beside bad fields";
+    }
+    const SubnetInputs inputs = SubnetTabInputs();
+    const auto model = ModelSubnet(inputs);
+    const bool shown = !f->ENA1->Text().isEmpty();
+    const bool checkPasses =
+        sourceControl_ == f->BCalculateNetwork || SupernetPrefixAdmitted(inputs.choice, inputs.prefix);
+    if (source_ == Tab::Subnet && sourceControl_ != f->MEIMN && checkPasses && model && !shown &&
+        inputs == subnetBefore_)
+      return QStringLiteral("subnet tab (%1/%2, class choice %3): no result after a calculation that should succeed")
+          .arg(Dotted(*inputs.address), Dotted(*inputs.mask))
+          .arg(inputs.choice);
+    if (!shown) {
+      // A last mask octet out of range is reported but keeps the list's result.
+      const OctetFields mask = f->SubnetMaskFields();
+      const bool keepsKept = f->ENU->Text() == "Masque incorrect" && ParseOctet(mask[0]->Text(), 1, 255) &&
+                             ParseOctet(mask[1]->Text()) && ParseOctet(mask[2]->Text()) &&
+                             !ParseOctet(mask[3]->Text(), 0, 254);
+      std::optional<QString> error;
+      if (!keepsKept && (!f->ENU->Text().isEmpty() || !f->ENS->Text().isEmpty())) error = QString();
+      const QString failure = CheckKeptAfterNoResult(
+          f->SubnetCalcListReady, subnetKept_,
+          [&] {
+            return Kept{Value(f->SubnetCalcAddress), Value(f->SubnetCalcMask), KeptRow(f->SubnetCalcClass)};
+          },
+          error);
+      return failure.isEmpty() ? QString() : "subnet tab: " + failure;
+    }
+    if (!model) return "subnet tab: a result beside inputs that have none";
     ++checked.subnetResults;
-    const int length = std::popcount(*mask);
-    if (*mask != MaskOf(length)) return "subnet tab: a result for a mask that is not contiguous";
-    int netBits = OwnClassBits(*address);
-    if (f->RBA2->Checked()) netBits = 8;
-    if (f->RBB2->Checked()) netBits = 16;
-    if (f->RBC2->Checked()) netBits = 24;
-    if (f->RBS2->Checked()) netBits = f->MES2->Text().mid(1).trimmed().toInt();
-    const std::uint32_t subnet = *address & *mask;
-    const std::uint32_t broadcast = *address | ~*mask;
-    const std::uint32_t host = *address & ~*mask;
-    const QStringList shown{f->ENA1->Text(), f->ENA2->Text(), f->ENA3->Text(), f->ENA4->Text()};
+    const auto [row, length] = *model;
+    const std::uint32_t address = *inputs.address, mask = *inputs.mask;
+    const std::uint32_t subnet = address & mask, broadcast = address | ~mask, host = address & ~mask;
+    const QStringList shownSubnet{f->ENA1->Text(), f->ENA2->Text(), f->ENA3->Text(), f->ENA4->Text()};
     const QStringList shownBroadcast{f->EBA1->Text(), f->EBA2->Text(), f->EBA3->Text(), f->EBA4->Text()};
-    if (shown.join('.') != Dotted(subnet))
-      return "subnet tab: subnet " + shown.join('.') + " for " + Dotted(*address) + "/" + QString::number(length);
+    if (shownSubnet.join('.') != Dotted(subnet))
+      return "subnet tab: subnet " + shownSubnet.join('.') + " for " + Dotted(address) + "/" + QString::number(length);
     if (shownBroadcast.join('.') != Dotted(broadcast)) return "subnet tab: broadcast " + shownBroadcast.join('.');
     if (f->MEIMN->Text() != QStringLiteral("/%1").arg(length).leftJustified(3, ' '))
       return "subnet tab: prefix field " + f->MEIMN->Text();
-    if (length < netBits) return "subnet tab: a result below the class";
-    if (f->ENS->Text() != Count(std::uint64_t{1} << (length - netBits))) return "subnet tab: subnets " + f->ENS->Text();
+    if (f->ENS->Text() != Count(std::uint64_t{1} << (length - row.netBits)))
+      return "subnet tab: subnets " + f->ENS->Text();
     const std::uint64_t size = std::uint64_t{1} << (32 - length);
     if (f->ENU->Text() != Count(size - 2)) return "subnet tab: hosts " + f->ENU->Text();
     const QString number = host == size - 1 ? "Adr de broadcast"
                            : host == 0      ? "Adr de ss-réseau"
                                             : QString::number(host);
     if (f->EHO->Text() != number) return "subnet tab: host number " + f->EHO->Text() + " not " + number;
+    const Kept kept{address, mask, row};
+    if (!f->SubnetCalcListReady ||
+        Kept{Value(f->SubnetCalcAddress), Value(f->SubnetCalcMask), KeptRow(f->SubnetCalcClass)} != kept)
+      return "subnet tab: the result shown is not the one kept for the list";
+    subnetKept_ = {true, kept};
     return {};
   }
 
@@ -405,11 +988,9 @@ class Session {
     TMainForm* f = this->f();
     if (Clean({f->MEIPC1, f->MEIPC2, f->MEIPC3, f->MEIPC4, f->EIPCH, f->EIPCB1, f->EIPCB2, f->EIPCB3, f->EIPCB4})) {
       const auto address = ParseAddress(f->ConverterAddressFields());
-      bool hexShown = true;
       bool ok = false;
       const std::uint32_t hex = f->EIPCH->Text().toUInt(&ok, 16);
-      hexShown = ok && !f->EIPCH->Text().contains(' ');
-      if (address && hexShown) {
+      if (address && ok && !f->EIPCH->Text().contains(' ')) {
         ++checked.addresses;
         if (hex != *address) return "converters: hex " + f->EIPCH->Text() + " for " + Dotted(*address);
         QString binary;
@@ -421,25 +1002,194 @@ class Session {
       const auto mask = ParseAddress(f->ConverterMaskFields());
       const QString digits = f->MESMCN->Text().mid(1).remove(' ');
       if (mask && !digits.isEmpty()) {
-        const int prefix = digits.toInt();
         ++checked.masks;
-        if (*mask != MaskOf(std::min(prefix, 32)))
+        if (*mask != MaskOf(std::min(digits.toInt(), 32)))
           return "converters: " + Dotted(*mask) + " shown as " + f->MESMCN->Text();
       }
     }
     return {};
   }
 
+  // ---- the pushes of a successful calculation with propagation
+
+  QString CheckPushes() {
+    TMainForm* f = this->f();
+    switch (source_) {
+      case Tab::Mask:
+        if (f->Emnb->Text().isEmpty()) return {};
+        return CheckMaskPushes();
+      case Tab::Subnet:
+        if (f->ENA1->Text().isEmpty()) return {};
+        return CheckSubnetPushes();
+      case Tab::AddressConverter:
+        if (ConverterAddressShown()) return CheckAddressConverterPushes();
+        return {};
+      case Tab::MaskConverter:
+        if (ConverterMaskShown()) return CheckMaskConverterPushes();
+        return {};
+      case Tab::None:
+        return {};
+    }
+    return {};
+  }
+
+  QString Expect(bool holds, const QString& push) {
+    if (holds) return {};
+    return "push not made: " + push;
+  }
+
+  QString First(std::initializer_list<QString> failures) {
+    for (const QString& failure : failures)
+      if (!failure.isEmpty()) return failure;
+    return {};
+  }
+
+  bool SameClassChoice() const {
+    return CheckedIndex({f()->RBDefault, f()->RBClassA, f()->RBClassB, f()->RBClassC, f()->RBSupernet}) ==
+           CheckedIndex({f()->RBD2, f()->RBA2, f()->RBB2, f()->RBC2, f()->RBS2});
+  }
+
+  std::optional<std::uint32_t> ShownMask() const {
+    std::uint32_t mask = 0;
+    for (const TEdit* octet : f()->MaskResultOctets()) {
+      const auto value = ParseOctet(octet->Text());
+      if (!value) return std::nullopt;
+      mask = mask << 8 | *value;
+    }
+    return mask;
+  }
+
+  // The counts the subnet tab shows, in the list the count kind names.
+  QString CheckCountsPushed() {
+    TMainForm* f = this->f();
+    TComboBox* receiving = hostKind_ ? f->CBHost : f->CBSubnet;
+    TComboBox* emptied = hostKind_ ? f->CBSubnet : f->CBHost;
+    const QString count = (hostKind_ ? f->ENU : f->ENS)->Text();
+    return First({Expect(receiving->Text() == count, receiving->objectName() + " \"" + receiving->Text() +
+                                                         "\" from the subnet tab's count " + count),
+                  Expect(emptied->Text().isEmpty(), emptied->objectName() + " emptied")});
+  }
+
+  QString CheckMaskPushes() {
+    TMainForm* f = this->f();
+    ++checked.pushes;
+    const auto mask = ShownMask();
+    return First(
+        {Expect(!prefixTravelled_ || (f->MESupernet->Text() == prefixBefore_ && f->MES2->Text() == prefixBefore_),
+                "the prefix " + prefixBefore_ + " the subnet tab held, back in both tabs"),
+         Expect(Texts(f->SubnetAddressFields()) == Texts(f->MaskAddressFields()), "MEIP1..4 from ME1..4"),
+         Expect(ParseAddress(f->SubnetMaskFields()) == mask, "MEIM1..4 from Emb1..4"),
+         Expect(SameClassChoice(), "class choice into the subnet tab"),
+         Expect(f->MES2->Text() == f->MESupernet->Text(), "MES2 from MESupernet"),
+         Expect(!f->ENA1->Text().isEmpty(), "the subnet calculation"),
+         Expect(Texts(f->ConverterAddressFields()) == Texts(f->MaskAddressFields()), "MEIPC1..4 from ME1..4"),
+         Expect(ConverterAddressShown(), "the address conversion"),
+         Expect(ParseAddress(f->ConverterMaskFields()) == mask, "MESMC1..4 from Emb1..4"),
+         Expect(ConverterMaskShown(), "the mask conversion")});
+  }
+
+  QString CheckSubnetPushes() {
+    TMainForm* f = this->f();
+    ++checked.pushes;
+    const auto mask = ParseAddress(f->SubnetMaskFields());
+    return First(
+        {Expect(Texts(f->MaskAddressFields()) == Texts(f->SubnetAddressFields()), "ME1..4 from MEIP1..4"),
+         Expect(SameClassChoice(), "class choice into the mask tab"),
+         Expect(f->MESupernet->Text() == f->MES2->Text(), "MESupernet from MES2"), CheckCountsPushed(),
+         Expect(!f->Emnb->Text().isEmpty() && ShownMask() == mask, "the mask calculation"),
+         Expect(Texts(f->ConverterAddressFields()) == Texts(f->SubnetAddressFields()), "MEIPC1..4 from MEIP1..4"),
+         Expect(ConverterAddressShown(), "the address conversion"),
+         Expect(ParseAddress(f->ConverterMaskFields()) == mask, "MESMC1..4 from MEIM1..4"),
+         Expect(ConverterMaskShown(), "the mask conversion")});
+  }
+
+  QString CheckAddressConverterPushes() {
+    TMainForm* f = this->f();
+    ++checked.pushes;
+    const QStringList address = Texts(f->ConverterAddressFields());
+    return First({Expect(Texts(f->MaskAddressFields()) == address, "ME1..4 from MEIPC1..4"),
+                  Expect(Texts(f->SubnetAddressFields()) == address, "MEIP1..4 from MEIPC1..4")});
+  }
+
+  QString CheckMaskConverterPushes() {
+    TMainForm* f = this->f();
+    ++checked.pushes;
+    // From the prefix, the subnet tab receives the prefix and writes its own
+    // octets only when it accepts it.
+    const bool fromPrefix = sourceControl_ == f->MESMCN || sourceControl_ == f->BConvertSMC2;
+    const bool calculated = !f->ENA1->Text().isEmpty();
+    const QString failure =
+        First({Expect(!fromPrefix || ParsePrefix(f->MEIMN->Text()) == ParsePrefix(f->MESMCN->Text()),
+                      "MEIMN \"" + f->MEIMN->Text() + "\" from MESMCN \"" + f->MESMCN->Text() + "\""),
+               Expect((fromPrefix && !calculated) ||
+                          ParseAddress(f->SubnetMaskFields()) == ParseAddress(f->ConverterMaskFields()),
+                      "MEIM1..4 from MESMC1..4")});
+    if (!failure.isEmpty() || !calculated) return failure;
+    return CheckCountsPushed();
+  }
+
+  bool ConverterAddressShown() const {
+    const auto address = ParseAddress(f()->ConverterAddressFields());
+    bool ok = false;
+    const std::uint32_t hex = f()->EIPCH->Text().toUInt(&ok, 16);
+    return address && ok && hex == *address;
+  }
+
+  bool ConverterMaskShown() const {
+    const auto mask = ParseAddress(f()->ConverterMaskFields());
+    const auto prefix = ParsePrefix(f()->MESMCN->Text());
+    return mask && prefix && *mask == MaskOf(*prefix);
+  }
+
+  // ---- the list window
+
+  struct Listed {
+    Kept kept;
+    QString name;
+  };
+
+  void RecordListed(bool network) {
+    const bool ready = network ? f()->SubnetCalcListReady : f()->MaskCalcListReady;
+    const KeptModel& model = network ? subnetKept_ : maskKept_;
+    if (!ready) return;  // the list goes on showing what it showed
+    if (model.known && model.kept)
+      listed_ = Listed{*model.kept, model.kept->row.name};
+    else
+      listed_.reset();
+  }
+
+  void SelectAll() {
+    const int rows = list()->LV->RowCount();
+    const bool pastLimitSelected = rows > static_cast<int>(RowLimit) && list()->LV->IsSelected(RowLimit);
+    list()->Selectall2->trigger();
+    const bool message = TakeMessage(SelectLimitMessage);
+    const int last = std::min(rows, static_cast<int>(RowLimit)) - 1;
+    if (message != (rows >= static_cast<int>(RowLimit))) Fail("list: select-all message for " + QString::number(rows));
+    if (!list()->LV->IsSelected(0) || !list()->LV->IsSelected(last)) Fail("list: select-all left rows out");
+    if (rows > static_cast<int>(RowLimit) && list()->LV->IsSelected(RowLimit) != pastLimitSelected)
+      Fail("list: select-all went past the limit");
+  }
+
+  // Whether the list window showed this information box; it is taken off
+  // the recorded messages.
+  bool TakeMessage(const QString& text) {
+    const bool shown =
+        std::any_of(fx_.messages.begin(), fx_.messages.end(), [&](const RecordedMessage& m) { return m.text == text; });
+    fx_.messages.removeIf([&](const RecordedMessage& m) { return m.text == text; });
+    return shown;
+  }
+
   QString CheckList() {
+    const bool copied = std::exchange(copied_, false);
     if (!list()->isVisible() || !listed_) return {};
-    const Listed& l = *listed_;
+    const Kept& l = listed_->kept;
     const int length = std::popcount(l.mask);
-    const std::uint32_t rows = std::uint32_t{1} << (length - l.netBits);
+    const std::uint32_t rows = std::uint32_t{1} << (length - l.row.netBits);
     ++checked.lists;
     if (static_cast<std::uint32_t>(list()->LV->RowCount()) != rows)
-      return QStringLiteral("list: %1 rows").arg(list()->LV->RowCount());
-    const std::uint32_t network = l.address & MaskOf(l.netBits);
-    if (list()->windowTitle() != "Liste des sous-réseaux du réseau " + l.name + " " + Dotted(network))
+      return QStringLiteral("list: %1 rows, %2 due").arg(list()->LV->RowCount()).arg(rows);
+    const std::uint32_t network = l.address & MaskOf(l.row.netBits);
+    if (list()->windowTitle() != "Liste des sous-réseaux du réseau " + listed_->name + " " + Dotted(network))
       return "list: caption " + list()->windowTitle();
     const auto rowText = [&](std::uint32_t i) {
       const std::uint32_t subnet = network | (length == 32 ? 0 : i << (32 - length));
@@ -450,21 +1200,45 @@ class Session {
     for (std::uint32_t i :
          {std::uint32_t{0}, rows - 1, static_cast<std::uint32_t>(QRandomGenerator::global()->bounded(rows))})
       if (list()->LVData(static_cast<int>(i)) != rowText(i)) return QStringLiteral("list: row %1").arg(i);
-    if (copied_) {
-      copied_ = false;
+    if (copied) {
       QString expected;
-      for (std::uint32_t i = 0; i < rows && i < 10000; ++i)
-        if (list()->LV->IsSelected(static_cast<int>(i))) expected += rowText(i).mid(1).join('\t') + "\r\n";
+      bool pastLimit = false;
+      for (std::uint32_t i = 0; i < rows; ++i) {
+        if (!list()->LV->IsSelected(static_cast<int>(i))) continue;
+        if (i >= RowLimit) {
+          pastLimit = true;
+          break;
+        }
+        expected += rowText(i).mid(1).join('\t') + "\r\n";
+      }
       ++checked.copies;
       if (QApplication::clipboard()->text() != expected) return "list: copied text";
+      if (copyLimitShown_ != pastLimit) return "list: copy limit message";
     }
     return {};
   }
 
   WindowFixture& fx_;
-  QWidget* dirty_ = nullptr;
+  const Action* action_ = nullptr;
+  QString failure_;
+  std::set<QWidget*> dirty_;
+  bool hostKind_ = true;
+  KeptModel maskKept_, subnetKept_;
   std::optional<Listed> listed_;
   bool copied_ = false;
+  bool copyLimitShown_ = false;
+
+  std::vector<Handler> stack_;
+  Handler top_;
+  Tab source_ = Tab::None;
+  QWidget* sourceControl_ = nullptr;
+  MaskInputs maskBefore_;
+  SubnetInputs subnetBefore_;
+  bool movedByKey_ = false;
+  QString prefixBefore_;
+  bool prefixTravelled_ = false;
+  std::optional<std::pair<TComboBox*, QString>> edited_;
+  std::optional<std::map<QString, QString>> textsAfterMove_;
 };
 
 // Removes ever smaller chunks while the session still fails.
@@ -531,12 +1305,14 @@ void SessionFuzzTest::randomSessionsKeepEveryTabConsistent() {
   const auto& c = session.checked;
   qInfo(
       "seed %u: %d actions; results checked: mask %d, subnet %d, address notations %d, mask notations %d, "
-      "list %d, copies %d",
-      seed, actions, c.maskResults, c.subnetResults, c.addresses, c.masks, c.lists, c.copies);
+      "pushes %d, list %d, copies %d",
+      seed, actions, c.maskResults, c.subnetResults, c.addresses, c.masks, c.pushes, c.lists, c.copies);
   if (failure.isEmpty()) return;
   const std::size_t failedAt = failure.section(' ', 1, 1).toULongLong();
   std::vector<Action> replay(generated.begin(), generated.begin() + static_cast<std::ptrdiff_t>(failedAt + 1));
-  replay = Shrink(session, replay, 300);
+  const int shrinkBudget =
+      qEnvironmentVariableIsSet("VENTROLIS_FUZZ_SHRINK") ? qEnvironmentVariableIntValue("VENTROLIS_FUZZ_SHRINK") : 300;
+  if (shrinkBudget > 0) replay = Shrink(session, replay, shrinkBudget);
   QStringList steps;
   for (const Action& a : replay) steps << Describe(a);
   QFAIL(qPrintable(QStringLiteral("seed %1: %2\nshortest replay (%3 actions):\n  %4")

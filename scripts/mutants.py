@@ -1,0 +1,222 @@
+#!/usr/bin/env python3
+"""Deliberate faults, one at a time, against the session fuzzer.
+
+Each fault is a small edit of the program's source. The tree is copied to a
+scratch folder, built once, and for each fault: the edit is applied, the
+session fuzzer rebuilt and run over a fixed set of seeds with a bounded
+budget, and the edit undone. A fault the fuzzer does not catch survives; the
+run fails when any does.
+
+Usage: scripts/mutants.py [--scratch DIR] [--seeds 1,2,3] [--actions N] [NAME...]
+"""
+import argparse
+import os
+import re
+import shutil
+import subprocess
+import sys
+import time
+
+ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+
+# (name, file, text as it stands, text of the fault). The text must occur
+# exactly once in the file.
+FAULTS = [
+    # The pushes of a mask calculation.
+    ("mask push: MEIP1..4 from ME1..4", "src/mainwindow/MaskCalcTab.cpp",
+     "  CopyTexts(MaskAddressFields(), SubnetAddressFields());\n", ""),
+    ("mask push: MEIM1..4 from Emb1..4", "src/mainwindow/MaskCalcTab.cpp",
+     "subnetMask[i]->SetText(maskOctets[i]->Text());", ";"),
+    ("mask push: class choice into the subnet tab", "src/mainwindow/MaskCalcTab.cpp",
+     "{RBClassA, RBA2}, {RBClassB, RBB2}, {RBClassC, RBC2}, {RBDefault, RBD2}, {RBSupernet, RBS2}",
+     "{RBClassA, RBClassA}, {RBClassB, RBClassB}, {RBClassC, RBClassC}, {RBDefault, RBDefault}, "
+     "{RBSupernet, RBSupernet}"),
+    ("mask push: MES2 from MESupernet", "src/mainwindow/MaskCalcTab.cpp",
+     "  MES2->SetText(MESupernet->Text());\n", ""),
+    ("mask push: subnet calculation", "src/mainwindow/MaskCalcTab.cpp",
+     "  MES2->SetText(MESupernet->Text());\n  CalculateSubnet(QStringLiteral(\"bit\"), false);\n",
+     "  MES2->SetText(MESupernet->Text());\n"),
+    ("mask push: MEIPC1..4 from ME1..4", "src/mainwindow/MaskCalcTab.cpp",
+     "  CopyTexts(MaskAddressFields(), ConverterAddressFields());\n", ""),
+    ("mask push: address conversion", "src/mainwindow/MaskCalcTab.cpp",
+     "  CopyTexts(MaskAddressFields(), ConverterAddressFields());\n  ConvertFromDecimal(false);\n",
+     "  CopyTexts(MaskAddressFields(), ConverterAddressFields());\n"),
+    ("mask push: MESMC1..4 from Emb1..4", "src/mainwindow/MaskCalcTab.cpp",
+     "converterMask[i]->SetText(QStr(PadTo3(Str(maskOctets[i]->Text()))));", ";"),
+    ("mask push: mask conversion", "src/mainwindow/MaskCalcTab.cpp",
+     "converterMask[i]->SetText(QStr(PadTo3(Str(maskOctets[i]->Text()))));\n  ConvertMaskFromDotted(false);\n",
+     "converterMask[i]->SetText(QStr(PadTo3(Str(maskOctets[i]->Text()))));\n"),
+    # The pushes of a subnet calculation.
+    ("subnet push: ME1..4 from MEIP1..4", "src/mainwindow/SubnetCalcTab.cpp",
+     "  CopyTexts(SubnetAddressFields(), MaskAddressFields());\n", ""),
+    ("subnet push: class choice into the mask tab", "src/mainwindow/SubnetCalcTab.cpp",
+     "{RBA2, RBClassA}, {RBB2, RBClassB}, {RBC2, RBClassC}, {RBD2, RBDefault}, {RBS2, RBSupernet}",
+     "{RBA2, RBA2}, {RBB2, RBB2}, {RBC2, RBC2}, {RBD2, RBD2}, {RBS2, RBS2}"),
+    ("subnet push: MESupernet from MES2", "src/mainwindow/SubnetCalcTab.cpp",
+     "  MESupernet->SetText(MES2->Text());\n", ""),
+    ("subnet push: count into the mask tab", "src/mainwindow/SubnetCalcTab.cpp",
+     "  PushCountToMaskCalc(ENU->Text(), ENS->Text());\n", ""),
+    ("subnet push: mask calculation", "src/mainwindow/SubnetCalcTab.cpp",
+     "  PushCountToMaskCalc(ENU->Text(), ENS->Text());\n  CalculateMask(false);\n",
+     "  PushCountToMaskCalc(ENU->Text(), ENS->Text());\n"),
+    ("subnet push: MEIPC1..4 from MEIP1..4", "src/mainwindow/SubnetCalcTab.cpp",
+     "  CopyTexts(SubnetAddressFields(), ConverterAddressFields());\n", ""),
+    ("subnet push: address conversion", "src/mainwindow/SubnetCalcTab.cpp",
+     "  CopyTexts(SubnetAddressFields(), ConverterAddressFields());\n  ConvertFromDecimal(false);\n",
+     "  CopyTexts(SubnetAddressFields(), ConverterAddressFields());\n"),
+    ("subnet push: MESMC1..4 from MEIM1..4", "src/mainwindow/SubnetCalcTab.cpp",
+     "converterMask[i]->SetText(QStr(PadTo3(Str(subnetMask[i]->Text()))));", ";"),
+    ("subnet push: mask conversion", "src/mainwindow/SubnetCalcTab.cpp",
+     "converterMask[i]->SetText(QStr(PadTo3(Str(subnetMask[i]->Text()))));\n  ConvertMaskFromDotted(false);\n",
+     "converterMask[i]->SetText(QStr(PadTo3(Str(subnetMask[i]->Text()))));\n"),
+    ("subnet push: bit roles", "src/mainwindow/SubnetCalcTab.cpp",
+     "  ConvertMaskFromDotted(false);\n  FillBitRoles(ClassIndex, MaskLength(MaskCalcMask.Bits));\n  ShowBitRoles();\n",
+     "  ConvertMaskFromDotted(false);\n"),
+    # The pushes of the address converter.
+    ("converter push: ME1..4 from MEIPC1..4", "src/mainwindow/ConvertTab.cpp",
+     "  CopyTexts(ConverterAddressFields(), MaskAddressFields());\n", ""),
+    ("converter push: mask calculation", "src/mainwindow/ConvertTab.cpp",
+     "  CopyTexts(ConverterAddressFields(), MaskAddressFields());\n  CalculateMask(false);\n",
+     "  CopyTexts(ConverterAddressFields(), MaskAddressFields());\n"),
+    ("converter push: MEIP1..4 from MEIPC1..4", "src/mainwindow/ConvertTab.cpp",
+     "  CopyTexts(ConverterAddressFields(), SubnetAddressFields());\n", ""),
+    ("converter push: subnet calculation", "src/mainwindow/ConvertTab.cpp",
+     "  CopyTexts(ConverterAddressFields(), SubnetAddressFields());\n  CalculateSubnet(QStringLiteral(\"bit\"), false);\n",
+     "  CopyTexts(ConverterAddressFields(), SubnetAddressFields());\n"),
+    # The pushes of the mask converter.
+    ("mask converter push: MEIM1..4 from MESMC1..4", "src/mainwindow/ConvertTab.cpp",
+     "  CopyTexts(fields, SubnetMaskFields());\n", ""),
+    ("mask converter push: subnet calculation (dotted)", "src/mainwindow/ConvertTab.cpp",
+     "  CopyTexts(fields, SubnetMaskFields());\n  CalculateSubnet(QStringLiteral(\"bit\"), false);\n",
+     "  CopyTexts(fields, SubnetMaskFields());\n"),
+    ("mask converter push: count (dotted)", "src/mainwindow/ConvertTab.cpp",
+     "  CalculateSubnet(QStringLiteral(\"bit\"), false);\n  PushCountToMaskCalc(HostCountText, SubnetCountText);\n",
+     "  CalculateSubnet(QStringLiteral(\"bit\"), false);\n"),
+    ("mask converter push: MEIMN from MESMCN", "src/mainwindow/ConvertTab.cpp",
+     "  MEIMN->SetText(MESMCN->Text());\n", ""),
+    ("mask converter push: subnet calculation (prefix)", "src/mainwindow/ConvertTab.cpp",
+     "  MEIMN->SetText(MESMCN->Text());\n  CalculateSubnet(QStringLiteral(\"mask\"), false);\n",
+     "  MEIMN->SetText(MESMCN->Text());\n"),
+    ("mask converter push: count (prefix)", "src/mainwindow/ConvertTab.cpp",
+     "  CalculateSubnet(QStringLiteral(\"mask\"), false);\n  PushCountToMaskCalc(HostCountText, SubnetCountText);\n",
+     "  CalculateSubnet(QStringLiteral(\"mask\"), false);\n"),
+    ("mask converter push: mask calculation", "src/mainwindow/ConvertTab.cpp",
+     "  PushCountToMaskCalc(HostCountText, SubnetCountText);\n  CalculateMask(false);\n}\n\nvoid TMainForm::ConvertMaskFromBits",
+     "  PushCountToMaskCalc(HostCountText, SubnetCountText);\n}\n\nvoid TMainForm::ConvertMaskFromBits"),
+    # Order and state of the pushes.
+    ("supernet prefix copied before the class choice", "src/mainwindow/MaskCalcTab.cpp",
+     "    if (mine->Checked()) theirs->SetChecked(true);\n  MES2->SetText(MESupernet->Text());\n",
+     "  MES2->SetText(MESupernet->Text());\n  for (const auto& [mine, theirs] : pairs)\n"
+     "    if (mine->Checked()) theirs->SetChecked(true);\n"),
+    ("count kind not updated", "src/mainwindow/MaskCalcTab.cpp",
+     "    RequestKind = kind;\n", ""),
+    # The arithmetic.
+    ("host count off by one", "src/address/UnitGlobal.cpp",
+     "static_cast<std::uint32_t>(count) + 2u", "static_cast<std::uint32_t>(count) + 1u"),
+    ("subnet count off by one", "src/address/UnitGlobal.cpp",
+     "while (ExceedsPowerOfTwo(count, subnetBits))", "while (ExceedsPowerOfTwo(count + 1, subnetBits))"),
+    ("bit roles: network bits one short", "src/address/UnitGlobal.cpp",
+     "for (int i = 1; i <= cls.NetBits && i <= BitCount; ++i)", "for (int i = 1; i < cls.NetBits && i <= BitCount; ++i)"),
+    # The list window.
+    ("select-all limit off by one", "src/listwindow/List.cpp",
+     "LV->SelectRange(0, std::min(rows, ListRowLimit) - 1);", "LV->SelectRange(0, std::min(rows, ListRowLimit + 1) - 1);"),
+    ("copied lines without carriage return", "src/listwindow/ListExport.cpp",
+     "  out = WriteDotted(out, rows.Broadcast(i));\n  return Put(Put(out, '\\r'), '\\n');\n}\n\nchar* WriteCsvLine",
+     "  out = WriteDotted(out, rows.Broadcast(i));\n  return Put(out, '\\n');\n}\n\nchar* WriteCsvLine"),
+]
+
+
+def run(command, **kwargs):
+    return subprocess.run(command, check=True, **kwargs)
+
+
+def copy_tree(scratch):
+    source = os.path.join(scratch, "src-tree")
+    files = subprocess.run(["git", "ls-files", "-z"], cwd=ROOT, check=True, capture_output=True).stdout
+    for name in files.decode().split("\0"):
+        if not name:
+            continue
+        target = os.path.join(source, name)
+        os.makedirs(os.path.dirname(target), exist_ok=True)
+        shutil.copy2(os.path.join(ROOT, name), target)
+    return source
+
+
+def fuzz(build, source, seeds, actions, shrink):
+    """The failure line and the actions run until it, or None."""
+    binary = os.path.join(build, "tests", "session_fuzz_tests")
+    done = 0
+    for seed in seeds:
+        env = dict(os.environ, QT_QPA_PLATFORM="offscreen", VENTROLIS_FUZZ_ACTIONS=str(actions),
+                   VENTROLIS_FUZZ_SEED=str(seed), VENTROLIS_FUZZ_SHRINK=str(shrink))
+        result = subprocess.run([binary], cwd=source, env=env, capture_output=True, text=True, timeout=900)
+        if result.returncode == 0:
+            done += actions
+            continue
+        failure = next((line for line in result.stdout.splitlines() if line.startswith("FAIL!")), "")
+        at = re.search(r"action (\d+) ", failure)
+        replay = re.search(r"shortest replay \((\d+) actions\)", result.stdout)
+        caught_at = done + (int(at.group(1)) + 1 if at else 0)
+        detail = failure.split(": ", 2)[-1][:110] if failure else "the fuzzer crashed (exit %d)" % result.returncode
+        return caught_at, replay.group(1) if replay else "-", "seed %d: %s" % (seed, detail)
+    return None
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("--scratch", default=os.environ.get("MUTANTS_DIR", "/tmp/ventrolis-mutants"))
+    parser.add_argument("--seeds", default="1,2,3,4,5,6")
+    parser.add_argument("--actions", type=int, default=3000)
+    parser.add_argument("--shrink", type=int, default=60, help="runs the shrinking may take for each caught fault")
+    parser.add_argument("names", nargs="*", help="only the faults whose name contains one of these")
+    args = parser.parse_args()
+    seeds = [int(s) for s in args.seeds.split(",")]
+    faults = [f for f in FAULTS if not args.names or any(n in f[0] for n in args.names)]
+
+    os.makedirs(args.scratch, exist_ok=True)
+    shutil.rmtree(os.path.join(args.scratch, "src-tree"), ignore_errors=True)
+    source = copy_tree(args.scratch)
+    build = os.path.join(args.scratch, "build")
+    run(["cmake", "-S", source, "-B", build, "-DCMAKE_BUILD_TYPE=Release", "-DVENTROLIS_BENCH=OFF"],
+        stdout=subprocess.DEVNULL)
+    jobs = str(os.cpu_count() or 2)
+    build_fuzzer = ["cmake", "--build", build, "-j", jobs, "--target", "session_fuzz_tests"]
+    run(build_fuzzer, stdout=subprocess.DEVNULL)
+    clean = fuzz(build, source, seeds, args.actions, args.shrink)
+    if clean:
+        sys.exit("The fuzzer fails without any fault: %s" % clean[2])
+
+    rows, survivors = [], 0
+    for name, path, original, fault in faults:
+        file_path = os.path.join(source, path)
+        with open(file_path, encoding="utf-8") as f:
+            text = f.read()
+        if text.count(original) != 1:
+            sys.exit("Fault '%s' no longer matches %s exactly once: update it." % (name, path))
+        started = time.time()
+        try:
+            with open(file_path, "w", encoding="utf-8") as f:
+                f.write(text.replace(original, fault))
+            run(build_fuzzer, stdout=subprocess.DEVNULL)
+            caught = fuzz(build, source, seeds, args.actions, args.shrink)
+        finally:
+            with open(file_path, "w", encoding="utf-8") as f:
+                f.write(text)
+        if caught:
+            rows.append((name, "killed", str(caught[0]), caught[1], caught[2]))
+        else:
+            survivors += 1
+            rows.append((name, "SURVIVED", "-", "-", "%d seeds x %d actions" % (len(seeds), args.actions)))
+        print("%-50s %-8s %6.0f s" % (name, rows[-1][1], time.time() - started), file=sys.stderr, flush=True)
+    run(build_fuzzer, stdout=subprocess.DEVNULL)
+
+    print("| Fault | Result | Actions until caught | Shrunk replay | First failure |")
+    print("|---|---|---|---|---|")
+    for row in rows:
+        print("| %s |" % " | ".join(cell.replace("|", "\\|") for cell in row))
+    print("\n%d faults, %d killed, %d survived" % (len(rows), len(rows) - survivors, survivors))
+    sys.exit(1 if survivors else 0)
+
+
+if __name__ == "__main__":
+    main()
