@@ -120,7 +120,7 @@ void TMainForm::ConvertFromDecimal(bool propagate) {
                    address))
     return;
   WriteAddressNotations(address, true, true, true);
-  if (propagate) PushAddressToCalculators();
+  if (propagate) PropagateFromAddressConverter();
 }
 
 void TMainForm::ConvertFromHex() {
@@ -135,7 +135,7 @@ void TMainForm::ConvertFromHex() {
   }
   BitsToAddress(address);
   WriteAddressNotations(address, true, false, true);
-  PushAddressToCalculators();
+  PropagateFromAddressConverter();
 }
 
 void TMainForm::ConvertFromBinary() {
@@ -151,14 +151,7 @@ void TMainForm::ConvertFromBinary() {
   }
   const ipaddr address = AddressOfOctets(octets);
   WriteAddressNotations(address, true, true, false);
-  PushAddressToCalculators();
-}
-
-void TMainForm::PushAddressToCalculators() {
-  CopyTexts(ConverterAddressFields(), MaskAddressFields());
-  CalculateMask(false);
-  CopyTexts(ConverterAddressFields(), SubnetAddressFields());
-  CalculateSubnet(QStringLiteral("bit"), false);
+  PropagateFromAddressConverter();
 }
 
 bool TMainForm::CheckMaskOctetFields() {
@@ -218,11 +211,7 @@ void TMainForm::ConvertMaskFromDotted(bool propagate) {
   }
   WriteOctets(fields, mask);
   MESMCN->SetText(QStringLiteral("/") + QString::number(MaskLength(mask.Bits)));
-  if (!propagate) return;
-  CopyTexts(fields, SubnetMaskFields());
-  CalculateSubnet(QStringLiteral("bit"), false);
-  PushCountToMaskCalc(HostCountText, SubnetCountText);
-  CalculateMask(false);
+  if (propagate) PropagateFromMaskConverter(QStringLiteral("bit"));
 }
 
 void TMainForm::ConvertMaskFromBits(bool propagate) {
@@ -237,24 +226,7 @@ void TMainForm::ConvertMaskFromBits(bool propagate) {
   mask.Bits = PrefixToBits(*prefix);
   BitsToAddress(mask);
   WriteOctets(ConverterMaskFields(), mask);
-  if (!propagate) return;
-  MEIMN->SetText(MESMCN->Text());
-  CalculateSubnet(QStringLiteral("mask"), false);
-  PushCountToMaskCalc(HostCountText, SubnetCountText);
-  CalculateMask(false);
-}
-
-// A count of the subnet calculator goes to the list the mask calculator
-// reads; written from code, it starts no change handler. The list the user is
-// typing in keeps what was typed: a chain its own change started may come
-// back here through a radio button's click.
-void TMainForm::PushCountToMaskCalc(const QString& hosts, const QString& subnets) {
-  const auto write = [this](TComboBox* list, const QString& text) {
-    if (list != countBeingTyped_) list->SetText(text);
-  };
-  const bool toHosts = RequestKind == QLatin1String("host");
-  write(toHosts ? CBSubnet : CBHost, {});
-  write(toHosts ? CBHost : CBSubnet, toHosts ? hosts : subnets);
+  if (propagate) PropagateFromMaskConverter(QStringLiteral("mask"));
 }
 
 void TMainForm::MEIPC1Exit() {

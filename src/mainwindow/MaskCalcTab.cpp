@@ -235,27 +235,6 @@ void TMainForm::ShowMaskResults(const ipaddr& mask) {
   EHost->SetText(QString::number(static_cast<std::uint32_t>(IntPower(2, 32 - length)) - 2u));
 }
 
-void TMainForm::PropagateFromMaskCalc() {
-  CopyTexts(MaskAddressFields(), SubnetAddressFields());
-  const auto maskOctets = MaskResultOctets();
-  const OctetFields subnetMask = SubnetMaskFields();
-  for (std::size_t i = 0; i < maskOctets.size(); ++i) subnetMask[i]->SetText(maskOctets[i]->Text());
-  // Switching a button on runs its click handler, which may calculate the
-  // subnet tab with propagation before the next pair is looked at.
-  const std::pair<TRadioButton*, TRadioButton*> pairs[] = {
-      {RBClassA, RBA2}, {RBClassB, RBB2}, {RBClassC, RBC2}, {RBDefault, RBD2}, {RBSupernet, RBS2}};
-  for (const auto& [mine, theirs] : pairs)
-    if (mine->Checked()) theirs->SetChecked(true);
-  MES2->SetText(MESupernet->Text());
-  CalculateSubnet(QStringLiteral("bit"), false);
-  CopyTexts(MaskAddressFields(), ConverterAddressFields());
-  ConvertFromDecimal(false);
-  const OctetFields converterMask = ConverterMaskFields();
-  for (std::size_t i = 0; i < maskOctets.size(); ++i)
-    converterMask[i]->SetText(QStr(PadTo3(Str(maskOctets[i]->Text()))));
-  ConvertMaskFromDotted(false);
-}
-
 void TMainForm::ME1Exit() {
   if (CheckMaskCalcInputs()) CalculateMask(true);
 }

@@ -221,28 +221,6 @@ void TMainForm::ShowSubnetResults(const ipaddr& address, const ipaddr& mask, std
   if (static_cast<std::uint32_t>(host) == hostsInSubnet - 1u) EHO->SetText(QStringLiteral("Adr de broadcast"));
 }
 
-void TMainForm::PropagateFromSubnetCalc() {
-  CopyTexts(SubnetAddressFields(), MaskAddressFields());
-  // Switching a button on runs its click handler, which may calculate the
-  // mask tab with propagation before the next pair is looked at.
-  const std::pair<TRadioButton*, TRadioButton*> pairs[] = {
-      {RBA2, RBClassA}, {RBB2, RBClassB}, {RBC2, RBClassC}, {RBD2, RBDefault}, {RBS2, RBSupernet}};
-  for (const auto& [mine, theirs] : pairs)
-    if (mine->Checked()) theirs->SetChecked(true);
-  MESupernet->SetText(MES2->Text());
-  PushCountToMaskCalc(ENU->Text(), ENS->Text());
-  CalculateMask(false);
-  CopyTexts(SubnetAddressFields(), ConverterAddressFields());
-  ConvertFromDecimal(false);
-  const OctetFields converterMask = ConverterMaskFields();
-  const OctetFields subnetMask = SubnetMaskFields();
-  for (std::size_t i = 0; i < subnetMask.size(); ++i)
-    converterMask[i]->SetText(QStr(PadTo3(Str(subnetMask[i]->Text()))));
-  ConvertMaskFromDotted(false);
-  FillBitRoles(ClassIndex, MaskLength(MaskCalcMask.Bits));
-  ShowBitRoles();
-}
-
 void TMainForm::MEIP1Exit() {
   if (CheckSubnetCalcInputs()) CalculateSubnet(QStringLiteral("bit"), true);
 }

@@ -211,7 +211,9 @@ class TMainForm : public QWidget {
   bool ReadSubnetMask(const QString& MaskSource, ipaddr& mask);
   void ShowSubnetResults(const ipaddr& address, const ipaddr& mask, int length);
   void PropagateFromSubnetCalc();
-  void PushAddressToCalculators();
+  void PropagateFromAddressConverter();
+  void PropagateFromMaskConverter(const QString& MaskSource);
+  void CopyClassChoice(const ClassChoice& from, const ClassChoice& to);
   void PushCountToMaskCalc(const QString& hosts, const QString& subnets);
   void WriteAddressNotations(const ipaddr& address, bool decimal, bool hex, bool binary);
   void ClearFields(std::initializer_list<TMaskEdit*> fields);

@@ -1,0 +1,95 @@
+// How one calculation keeps the whole window describing one address: a
+// calculation run with propagation writes its values into the other tabs and
+// runs their calculations, always without propagation, so one user action
+// pushes once. One function per source:
+//
+//   CalculateMask          -> subnet tab, address and mask converters
+//   CalculateSubnet        -> mask tab (address, class, prefix, count),
+//                             converters, bit roles
+//   ConvertFrom{Decimal,Hex,Binary} -> both calculators' addresses
+//   ConvertMaskFrom{Dotted,Bits}    -> subnet tab's mask, mask tab's count
+//
+// Re-entrancy: switching a radio button on runs its click handler at once,
+// as a user click does, so a push of the class choice can start a full
+// calculation of the receiving tab with propagation, which pushes back before
+// the pushing code goes on. The nesting ends because everything a push runs
+// has propagation off. The one rule it needs: no push rewrites the count list
+// whose own change started the chain (countBeingTyped_), so what the user
+// types stays what they typed.
+#include "UnitMainForm.h"
+
+void TMainForm::PropagateFromMaskCalc() {
+  CopyTexts(MaskAddressFields(), SubnetAddressFields());
+  const auto maskOctets = MaskResultOctets();
+  const OctetFields subnetMask = SubnetMaskFields();
+  for (std::size_t i = 0; i < maskOctets.size(); ++i) subnetMask[i]->SetText(maskOctets[i]->Text());
+  // May calculate the subnet tab with propagation, which brings back the
+  // prefix MES2 held; the copy below then writes that same prefix.
+  CopyClassChoice(MaskTabClasses(), SubnetTabClasses());
+  MES2->SetText(MESupernet->Text());
+  CalculateSubnet(QStringLiteral("bit"), false);
+  CopyTexts(MaskAddressFields(), ConverterAddressFields());
+  ConvertFromDecimal(false);
+  const OctetFields converterMask = ConverterMaskFields();
+  for (std::size_t i = 0; i < maskOctets.size(); ++i)
+    converterMask[i]->SetText(QStr(PadTo3(Str(maskOctets[i]->Text()))));
+  ConvertMaskFromDotted(false);
+}
+
+void TMainForm::PropagateFromSubnetCalc() {
+  CopyTexts(SubnetAddressFields(), MaskAddressFields());
+  CopyClassChoice(SubnetTabClasses(), MaskTabClasses());
+  MESupernet->SetText(MES2->Text());
+  PushCountToMaskCalc(ENU->Text(), ENS->Text());
+  CalculateMask(false);
+  CopyTexts(SubnetAddressFields(), ConverterAddressFields());
+  ConvertFromDecimal(false);
+  const OctetFields converterMask = ConverterMaskFields();
+  const OctetFields subnetMask = SubnetMaskFields();
+  for (std::size_t i = 0; i < subnetMask.size(); ++i)
+    converterMask[i]->SetText(QStr(PadTo3(Str(subnetMask[i]->Text()))));
+  ConvertMaskFromDotted(false);
+  FillBitRoles(ClassIndex, MaskLength(MaskCalcMask.Bits));
+  ShowBitRoles();
+}
+
+void TMainForm::PropagateFromAddressConverter() {
+  CopyTexts(ConverterAddressFields(), MaskAddressFields());
+  CalculateMask(false);
+  CopyTexts(ConverterAddressFields(), SubnetAddressFields());
+  CalculateSubnet(QStringLiteral("bit"), false);
+}
+
+// The mask goes to the subnet tab as the user wrote it (MaskSource "bit": the
+// four octets, "mask": the prefix); the counts that tab then shows drive the
+// mask tab.
+void TMainForm::PropagateFromMaskConverter(const QString& MaskSource) {
+  if (MaskSource == QLatin1String("mask"))
+    MEIMN->SetText(MESMCN->Text());
+  else
+    CopyTexts(ConverterMaskFields(), SubnetMaskFields());
+  CalculateSubnet(MaskSource, false);
+  PushCountToMaskCalc(HostCountText, SubnetCountText);
+  CalculateMask(false);
+}
+
+// Each button of one calculator that is on switches on its counterpart in the
+// other, in the order A, B, C, own class, supernet; the radio group switches
+// the others off.
+void TMainForm::CopyClassChoice(const ClassChoice& from, const ClassChoice& to) {
+  for (TRadioButton* ClassChoice::*button : {&ClassChoice::ClassA, &ClassChoice::ClassB, &ClassChoice::ClassC,
+                                             &ClassChoice::Default, &ClassChoice::Supernet})
+    if ((from.*button)->Checked()) (to.*button)->SetChecked(true);
+}
+
+// A count of the subnet calculator goes to the list the mask calculator reads
+// (RequestKind), the other list emptied; written from code, it starts no
+// change handler.
+void TMainForm::PushCountToMaskCalc(const QString& hosts, const QString& subnets) {
+  const auto write = [this](TComboBox* list, const QString& text) {
+    if (list != countBeingTyped_) list->SetText(text);
+  };
+  const bool toHosts = RequestKind == QLatin1String("host");
+  write(toHosts ? CBSubnet : CBHost, {});
+  write(toHosts ? CBHost : CBSubnet, toHosts ? hosts : subnets);
+}
