@@ -115,8 +115,12 @@ FAULTS = [
 ]
 
 
+# A fault may leave a variable unused: its build must not fail on warnings.
+BUILD_ENV = {k: v for k, v in os.environ.items() if k != "CI"}
+
+
 def run(command, **kwargs):
-    return subprocess.run(command, check=True, **kwargs)
+    return subprocess.run(command, check=True, env=BUILD_ENV, **kwargs)
 
 
 def copy_tree(scratch):
