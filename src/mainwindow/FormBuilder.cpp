@@ -18,6 +18,12 @@ void SetTextColor(QWidget* control, QColor color) {
   control->setPalette(pal);
 }
 
+// The fields' look: Courier New bold, navy for entries, maroon for results.
+void SetFieldLook(QWidget* field, QColor color) {
+  field->setFont(CourierFont(13, true));
+  SetTextColor(field, color);
+}
+
 TLabel* MakeLabel(const ControlRow& row, QWidget* parent) {
   auto* label = new TLabel(row.text, parent);
   label->move(row.place.topLeft());
@@ -40,8 +46,7 @@ TLabel* MakeLink(const ControlRow& row, QWidget* parent) {
 TMaskEdit* MakeEntry(const ControlRow& row, QWidget* parent, EditMask mask) {
   auto* field = new TMaskEdit(mask, parent);
   field->setGeometry(row.place);
-  field->setFont(CourierFont(13, true));
-  SetTextColor(field, Navy);
+  SetFieldLook(field, Navy);
   field->SetText(row.text);
   SetHint(field, row.hint);
   return field;
@@ -50,8 +55,7 @@ TMaskEdit* MakeEntry(const ControlRow& row, QWidget* parent, EditMask mask) {
 TEdit* MakeResult(const ControlRow& row, QWidget* parent) {
   auto* field = new TEdit(parent);
   field->setGeometry(row.place);
-  field->setFont(CourierFont(13, true));
-  SetTextColor(field, Maroon);
+  SetFieldLook(field, Maroon);
   SetHint(field, row.hint);
   return field;
 }
@@ -61,8 +65,7 @@ TComboBox* MakeCombo(const ControlRow& row, QWidget* parent) {
   combo->setGeometry(row.place);
   combo->SetText(row.text);
   SetHint(combo, row.hint);
-  combo->setFont(CourierFont(13, true));
-  SetTextColor(combo, Navy);
+  SetFieldLook(combo, Navy);
   return combo;
 }
 
