@@ -44,11 +44,19 @@ TEST(StrToIntRange, AcceptsDecimalIntegersWithinBounds) {
     const char* text;
     int lo, hi, expected;
   };
-  for (const Case& c :
-       {Case{"255", 0, 255, 255}, Case{"0", 0, 255, 0}, Case{"  42", 0, 255, 42}, Case{"+7", 0, 255, 7},
-        Case{"-0", 0, 255, 0}, Case{"007", 0, 255, 7}, Case{"-2147483648", INT32_MIN, INT32_MAX, INT32_MIN},
-        Case{"2147483647", INT32_MIN, INT32_MAX, INT32_MAX}})
-    EXPECT_EQ(StrToIntRange(c.text, c.lo, c.hi), c.expected) << c.text;
+  // clang-format off
+  const Case cases[] = {
+      {"255", 0, 255, 255},
+      {"0", 0, 255, 0},
+      {"  42", 0, 255, 42},
+      {"+7", 0, 255, 7},
+      {"-0", 0, 255, 0},
+      {"007", 0, 255, 7},
+      {"-2147483648", INT32_MIN, INT32_MAX, INT32_MIN},
+      {"2147483647", INT32_MIN, INT32_MAX, INT32_MAX},
+  };
+  // clang-format on
+  for (const Case& c : cases) EXPECT_EQ(StrToIntRange(c.text, c.lo, c.hi), c.expected) << c.text;
 }
 
 TEST(StrToIntRange, RejectsTextsThatAreNotIntegers) {

@@ -102,94 +102,25 @@ void CalculatorTest::maskCalculator_data() {
   QTest::addColumn<QStringList>("results");
   const QStringList a10{"10", "1", "2", "3"};
   const QStringList start{"192", "168", "10", "10"};
-  QTest::newRow("default class A, 5 subnets")
-      << a10 << "RBDefault"
-      << ""
-      << ""
-      << "5" << QStringList{"Classe A", "Classe A", "255", "224", "0", "0", "/11", "8", "2097150"};
-  QTest::newRow("forced class C, 14 hosts")
-      << a10 << "RBClassC"
-      << ""
-      << "14"
-      << "" << QStringList{"Classe A", "Classe C", "255", "255", "255", "240", "/28", "16", "14"};
-  QTest::newRow("supernet /20, 14 hosts")
-      << start << "RBSupernet"
-      << "/20"
-      << "14"
-      << "" << QStringList{"Classe C", "Supernet /20", "255", "255", "255", "240", "/28", "256", "14"};
-  QTest::newRow("class C, 128 subnets") << start << "RBDefault"
-                                        << ""
-                                        << ""
-                                        << "128" << QStringList{"Classe C", "Classe C", "255", "255", "255",
-                                                                "254",      "/31",      "128", "0"};
-  QTest::newRow("class C, 129 subnets") << start << "RBDefault"
-                                        << ""
-                                        << ""
-                                        << "129" << QStringList{"Classe C", "Classe C", "", "",
-                                                                "",         "",         "", "Nb de réseaux trop grand",
-                                                                ""};
-  QTest::newRow("class A, most hosts") << a10 << "RBDefault"
-                                       << ""
-                                       << "16777214"
-                                       << "" << QStringList{"Classe A", "Classe A", "255", "0",       "0",
-                                                            "0",        "/8",       "1",   "16777214"};
-  QTest::newRow("class A, one host too many")
-      << a10 << "RBDefault"
-      << ""
-      << "16777215"
-      << "" << QStringList{"Classe A", "Classe A", "", "", "", "", "", "", "Nombre de machines trop grand"};
-  QTest::newRow("zero hosts") << start << "RBDefault"
-                              << ""
-                              << "0"
-                              << ""
-                              << QStringList{"Classe C", "Classe C", "255", "255", "255", "254", "/31", "128", "0"};
-  QTest::newRow("negative hosts") << start << "RBDefault"
-                                  << ""
-                                  << "-5"
-                                  << ""
-                                  << QStringList{"Classe C", "Classe C", "255", "255", "255", "254", "/31", "128", "0"};
-  QTest::newRow("zero subnets") << start << "RBDefault"
-                                << ""
-                                << ""
-                                << "0"
-                                << QStringList{"Classe C", "Classe C", "255", "255", "255", "0", "/24", "1", "254"};
-  QTest::newRow("hosts not a number") << start << "RBDefault"
-                                      << ""
-                                      << "abc"
-                                      << "" << QStringList{"Classe C", "Classe C", "",
-                                                           "",         "",         "",
-                                                           "",         "",         "Nombre de machines incorrect"};
-  QTest::newRow("hosts overflow") << start << "RBDefault"
-                                  << ""
-                                  << "99999999999"
-                                  << "" << QStringList{"Classe C", "Classe C", "",
-                                                       "",         "",         "",
-                                                       "",         "",         "Nombre de machines incorrect"};
-  QTest::newRow("hosts with trailing blank")
-      << start << "RBDefault"
-      << ""
-      << "14 "
-      << "" << QStringList{"Classe C", "Classe C", "", "", "", "", "", "", "Nombre de machines incorrect"};
-  QTest::newRow("subnets not a number") << start << "RBDefault"
-                                        << ""
-                                        << ""
-                                        << "x" << QStringList{"Classe C", "Classe C", "", "",
-                                                              "",         "",         "", "Nb de ss-réseaux incorrect",
-                                                              ""};
-  QTest::newRow("forced class A on 127.0.0.1")
-      << QStringList{"127", "0", "0", "1"} << "RBClassA"
-      << ""
-      << "14"
-      << "" << QStringList{"Réservée", "Classe A", "255", "255", "255", "240", "/28", "1048576", "14"};
-  QTest::newRow("supernet /5 refused") << start << "RBSupernet"
-                                       << "/5"
-                                       << "14"
-                                       << "" << QStringList{"", "", "", "", "", "", "", "Supernet invalide", ""};
-  QTest::newRow("address octet with a dot")
-      << QStringList{"1.2", "0", "0", "1"} << "RBDefault"
-      << ""
-      << "14"
-      << "" << QStringList{"Classe A", "Classe A", "255", "255", "255", "240", "/28", "1048576", "14"};
+  // clang-format off
+  QTest::newRow("default class A, 5 subnets")  << a10                               << "RBDefault"  << ""    << ""            << "5"   << QStringList{"Classe A", "Classe A", "255", "224", "0", "0", "/11", "8", "2097150"};
+  QTest::newRow("forced class C, 14 hosts")    << a10                               << "RBClassC"   << ""    << "14"          << ""    << QStringList{"Classe A", "Classe C", "255", "255", "255", "240", "/28", "16", "14"};
+  QTest::newRow("supernet /20, 14 hosts")      << start                             << "RBSupernet" << "/20" << "14"          << ""    << QStringList{"Classe C", "Supernet /20", "255", "255", "255", "240", "/28", "256", "14"};
+  QTest::newRow("class C, 128 subnets")        << start                             << "RBDefault"  << ""    << ""            << "128" << QStringList{"Classe C", "Classe C", "255", "255", "255", "254", "/31", "128", "0"};
+  QTest::newRow("class C, 129 subnets")        << start                             << "RBDefault"  << ""    << ""            << "129" << QStringList{"Classe C", "Classe C", "", "", "", "", "", "Nb de réseaux trop grand", ""};
+  QTest::newRow("class A, most hosts")         << a10                               << "RBDefault"  << ""    << "16777214"    << ""    << QStringList{"Classe A", "Classe A", "255", "0", "0", "0", "/8", "1", "16777214"};
+  QTest::newRow("class A, one host too many")  << a10                               << "RBDefault"  << ""    << "16777215"    << ""    << QStringList{"Classe A", "Classe A", "", "", "", "", "", "", "Nombre de machines trop grand"};
+  QTest::newRow("zero hosts")                  << start                             << "RBDefault"  << ""    << "0"           << ""    << QStringList{"Classe C", "Classe C", "255", "255", "255", "254", "/31", "128", "0"};
+  QTest::newRow("negative hosts")              << start                             << "RBDefault"  << ""    << "-5"          << ""    << QStringList{"Classe C", "Classe C", "255", "255", "255", "254", "/31", "128", "0"};
+  QTest::newRow("zero subnets")                << start                             << "RBDefault"  << ""    << ""            << "0"   << QStringList{"Classe C", "Classe C", "255", "255", "255", "0", "/24", "1", "254"};
+  QTest::newRow("hosts not a number")          << start                             << "RBDefault"  << ""    << "abc"         << ""    << QStringList{"Classe C", "Classe C", "", "", "", "", "", "", "Nombre de machines incorrect"};
+  QTest::newRow("hosts overflow")              << start                             << "RBDefault"  << ""    << "99999999999" << ""    << QStringList{"Classe C", "Classe C", "", "", "", "", "", "", "Nombre de machines incorrect"};
+  QTest::newRow("hosts with trailing blank")   << start                             << "RBDefault"  << ""    << "14 "         << ""    << QStringList{"Classe C", "Classe C", "", "", "", "", "", "", "Nombre de machines incorrect"};
+  QTest::newRow("subnets not a number")        << start                             << "RBDefault"  << ""    << ""            << "x"   << QStringList{"Classe C", "Classe C", "", "", "", "", "", "Nb de ss-réseaux incorrect", ""};
+  QTest::newRow("forced class A on 127.0.0.1") << QStringList{"127", "0", "0", "1"} << "RBClassA"   << ""    << "14"          << ""    << QStringList{"Réservée", "Classe A", "255", "255", "255", "240", "/28", "1048576", "14"};
+  QTest::newRow("supernet /5 refused")         << start                             << "RBSupernet" << "/5"  << "14"          << ""    << QStringList{"", "", "", "", "", "", "", "Supernet invalide", ""};
+  QTest::newRow("address octet with a dot")    << QStringList{"1.2", "0", "0", "1"} << "RBDefault"  << ""    << "14"          << ""    << QStringList{"Classe A", "Classe A", "255", "255", "255", "240", "/28", "1048576", "14"};
+  // clang-format on
 }
 
 void CalculatorTest::maskCalculator() {
@@ -332,41 +263,19 @@ void CalculatorTest::subnetCalculator_data() {
   QTest::addColumn<QString>("classButton");
   QTest::addColumn<QString>("mask");  // dotted, or a prefix from "/"
   QTest::addColumn<QStringList>("results");
-  QTest::newRow("start values") << QStringList{"192", "168", "10", "10"} << "RBD2"
-                                << "255.255.255.240"
-                                << QStringList{"192", "168", "10", "0", "192", "168", "10", "15", "16", "14", "10"};
-  QTest::newRow("prefix /8") << QStringList{"10", "1", "2", "3"} << "RBD2"
-                             << "/8"
-                             << QStringList{"10", "0", "0", "0", "10", "255", "255", "255", "1", "16777214", "66051"};
-  QTest::newRow("broadcast host")
-      << QStringList{"172", "16", "5", "255"} << "RBD2"
-      << "255.255.255.0"
-      << QStringList{"172", "16", "5", "0", "172", "16", "5", "255", "256", "254", "Adr de broadcast"};
-  QTest::newRow("subnet host") << QStringList{"172", "16", "5", "0"} << "RBD2"
-                               << "255.255.255.0"
-                               << QStringList{
-                                      "172", "16", "5", "0", "172", "16", "5", "255", "256", "254", "Adr de ss-réseau"};
-  QTest::newRow("/31 odd") << QStringList{"192", "168", "1", "1"} << "RBD2"
-                           << "255.255.255.254"
-                           << QStringList{
-                                  "192", "168", "1", "0", "192", "168", "1", "1", "128", "0", "Adr de broadcast"};
-  QTest::newRow("/31 even") << QStringList{"192", "168", "1", "0"} << "RBD2"
-                            << "255.255.255.254"
-                            << QStringList{
-                                   "192", "168", "1", "0", "192", "168", "1", "1", "128", "0", "Adr de ss-réseau"};
-  QTest::newRow("forced class A") << QStringList{"192", "168", "10", "10"} << "RBA2"
-                                  << "255.255.255.240" << QStringList{"192", "168", "10",      "0",  "192", "168",
-                                                                      "10",  "15",  "1048576", "14", "10"};
-  QTest::newRow("supernet /20") << QStringList{"192", "168", "10", "10"} << "RBS2"
-                                << "255.255.252.0"
-                                << QStringList{"192", "168", "8", "0", "192", "168", "11", "255", "4", "1022", "522"};
-  QTest::newRow("reserved 127") << QStringList{"127", "0", "0", "1"} << "RBD2"
-                                << "255.255.255.0" << QStringList{"", "", "", "", "", "", "", "", "Réservée", "", ""};
-  QTest::newRow("reserved 230") << QStringList{"230", "1", "1", "1"} << "RBD2"
-                                << "255.255.255.0" << QStringList{"", "", "", "", "", "", "", "", "Réservée", "", ""};
-  QTest::newRow("127 forced class A") << QStringList{"127", "0", "0", "1"} << "RBA2"
-                                      << "255.255.0.0" << QStringList{"127", "0",   "0",   "0",     "127", "0",
-                                                                      "255", "255", "256", "65534", "1"};
+  // clang-format off
+  QTest::newRow("start values")       << QStringList{"192", "168", "10", "10"} << "RBD2" << "255.255.255.240" << QStringList{"192", "168", "10", "0", "192", "168", "10", "15", "16", "14", "10"};
+  QTest::newRow("prefix /8")          << QStringList{"10", "1", "2", "3"}      << "RBD2" << "/8"              << QStringList{"10", "0", "0", "0", "10", "255", "255", "255", "1", "16777214", "66051"};
+  QTest::newRow("broadcast host")     << QStringList{"172", "16", "5", "255"}  << "RBD2" << "255.255.255.0"   << QStringList{"172", "16", "5", "0", "172", "16", "5", "255", "256", "254", "Adr de broadcast"};
+  QTest::newRow("subnet host")        << QStringList{"172", "16", "5", "0"}    << "RBD2" << "255.255.255.0"   << QStringList{"172", "16", "5", "0", "172", "16", "5", "255", "256", "254", "Adr de ss-réseau"};
+  QTest::newRow("/31 odd")            << QStringList{"192", "168", "1", "1"}   << "RBD2" << "255.255.255.254" << QStringList{"192", "168", "1", "0", "192", "168", "1", "1", "128", "0", "Adr de broadcast"};
+  QTest::newRow("/31 even")           << QStringList{"192", "168", "1", "0"}   << "RBD2" << "255.255.255.254" << QStringList{"192", "168", "1", "0", "192", "168", "1", "1", "128", "0", "Adr de ss-réseau"};
+  QTest::newRow("forced class A")     << QStringList{"192", "168", "10", "10"} << "RBA2" << "255.255.255.240" << QStringList{"192", "168", "10", "0", "192", "168", "10", "15", "1048576", "14", "10"};
+  QTest::newRow("supernet /20")       << QStringList{"192", "168", "10", "10"} << "RBS2" << "255.255.252.0"   << QStringList{"192", "168", "8", "0", "192", "168", "11", "255", "4", "1022", "522"};
+  QTest::newRow("reserved 127")       << QStringList{"127", "0", "0", "1"}     << "RBD2" << "255.255.255.0"   << QStringList{"", "", "", "", "", "", "", "", "Réservée", "", ""};
+  QTest::newRow("reserved 230")       << QStringList{"230", "1", "1", "1"}     << "RBD2" << "255.255.255.0"   << QStringList{"", "", "", "", "", "", "", "", "Réservée", "", ""};
+  QTest::newRow("127 forced class A") << QStringList{"127", "0", "0", "1"}     << "RBA2" << "255.255.0.0"     << QStringList{"127", "0", "0", "0", "127", "0", "255", "255", "256", "65534", "1"};
+  // clang-format on
 }
 
 void CalculatorTest::subnetCalculator() {
@@ -434,32 +343,15 @@ void CalculatorTest::subnetMaskErrors_data() {
   QTest::addColumn<bool>("listReady");
   const QString firstOctet =
       "Le format du masque est incorrect. Le premier octet doit être 128, 192, 224, 240, 248, 252 ou 255.";
-  QTest::newRow("not contiguous") << "255.0.255.0"
-                                  << "RBD2"
-                                  << "Masque invalide"
-                                  << "Le masque n'est pas contigüe" << false;
-  QTest::newRow("first octet 0") << "0.255.255.0"
-                                 << "RBD2"
-                                 << "Masque incorrect" << firstOctet << false;
-  QTest::newRow("all ones") << "255.255.255.255"
-                            << "RBD2"
-                            << "Masque incorrect" << firstOctet << true;
-  QTest::newRow("shorter than class C") << "255.255.0.0"
-                                        << "RBC2"
-                                        << "Masque invalide"
-                                        << "Le nombre minimum pour Classe C est /24" << false;
-  QTest::newRow("prefix 7") << "/7"
-                            << "RBD2"
-                            << "Masque incorrect"
-                            << "Le format du masque est incorrect. Il doit être entre 8 et 31." << false;
-  QTest::newRow("prefix 40") << "/40"
-                             << "RBD2"
-                             << "Masque incorrect"
-                             << "Le format du masque est incorrect. Il doit être entre 8 et 31." << false;
-  QTest::newRow("supernet /7") << "255.255.255.0"
-                               << "RBS2"
-                               << "Supernet invalide"
-                               << "La valeure doit être entre 8 et 31" << false;
+  // clang-format off
+  QTest::newRow("not contiguous")       << "255.0.255.0"     << "RBD2" << "Masque invalide"   << "Le masque n'est pas contigüe"                                   << false;
+  QTest::newRow("first octet 0")        << "0.255.255.0"     << "RBD2" << "Masque incorrect"  << firstOctet                                                       << false;
+  QTest::newRow("all ones")             << "255.255.255.255" << "RBD2" << "Masque incorrect"  << firstOctet                                                       << true;
+  QTest::newRow("shorter than class C") << "255.255.0.0"     << "RBC2" << "Masque invalide"   << "Le nombre minimum pour Classe C est /24"                        << false;
+  QTest::newRow("prefix 7")             << "/7"              << "RBD2" << "Masque incorrect"  << "Le format du masque est incorrect. Il doit être entre 8 et 31." << false;
+  QTest::newRow("prefix 40")            << "/40"             << "RBD2" << "Masque incorrect"  << "Le format du masque est incorrect. Il doit être entre 8 et 31." << false;
+  QTest::newRow("supernet /7")          << "255.255.255.0"   << "RBS2" << "Supernet invalide" << "La valeure doit être entre 8 et 31"                             << false;
+  // clang-format on
 }
 
 void CalculatorTest::subnetMaskErrors() {

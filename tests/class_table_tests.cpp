@@ -31,12 +31,21 @@ TEST_F(ClassTableTest, RowsHoldTheClassesReservedRangesAndSupernets) {
     const char* name;
     int netBits, hostBits, maxHosts, maxSubnets, firstMin, firstMax;
   };
-  for (const Row& r :
-       {Row{1, "Classe A", 8, 24, 16777214, 8388608, 1, 126}, Row{2, "Classe B", 16, 16, 65534, 32768, 128, 191},
-        Row{3, "Classe C", 24, 8, 254, 128, 192, 223}, Row{4, "Réservée", 0, 24, 0, 0, 127, 127},
-        Row{5, "Réservée", 0, 24, 0, 0, 224, 255}, Row{6, "Supernet /1", 1, 31, 2147483646, 1073741824, 0, 0},
-        Row{13, "Supernet /8", 8, 24, 16777214, 8388608, 0, 0}, Row{29, "Supernet /24", 24, 8, 254, 128, 0, 0},
-        Row{35, "Supernet /30", 30, 2, 2, 2, 0, 0}, Row{36, "Supernet /31", 31, 1, 0, 1, 0, 0}}) {
+  // clang-format off
+  const Row rows[] = {
+      {1, "Classe A", 8, 24, 16777214, 8388608, 1, 126},
+      {2, "Classe B", 16, 16, 65534, 32768, 128, 191},
+      {3, "Classe C", 24, 8, 254, 128, 192, 223},
+      {4, "Réservée", 0, 24, 0, 0, 127, 127},
+      {5, "Réservée", 0, 24, 0, 0, 224, 255},
+      {6, "Supernet /1", 1, 31, 2147483646, 1073741824, 0, 0},
+      {13, "Supernet /8", 8, 24, 16777214, 8388608, 0, 0},
+      {29, "Supernet /24", 24, 8, 254, 128, 0, 0},
+      {35, "Supernet /30", 30, 2, 2, 2, 0, 0},
+      {36, "Supernet /31", 31, 1, 0, 1, 0, 0},
+  };
+  // clang-format on
+  for (const Row& r : rows) {
     const ipclass& row = ClassTable[static_cast<std::size_t>(r.index)];
     EXPECT_EQ(row.Index, r.index);
     EXPECT_EQ(row.Name, r.name);
@@ -73,9 +82,22 @@ TEST_F(ClassTableTest, MaskForHostsLeavesEnoughHostBits) {
     std::int32_t count;
     int prefix;
   };
-  for (const Case& c : {Case{14, 28}, Case{2, 30}, Case{0, 31}, Case{-5, 31}, Case{1, 30}, Case{254, 24}, Case{255, 23},
-                        Case{16777214, 8}, Case{2147483645, 1}, Case{2147483646, 31}, Case{INT32_MAX, 31}})
-    EXPECT_EQ(MaskForHosts(c.count), PrefixToBits(c.prefix)) << c.count;
+  // clang-format off
+  const Case cases[] = {
+      {14, 28},
+      {2, 30},
+      {0, 31},
+      {-5, 31},
+      {1, 30},
+      {254, 24},
+      {255, 23},
+      {16777214, 8},
+      {2147483645, 1},
+      {2147483646, 31},
+      {INT32_MAX, 31},
+  };
+  // clang-format on
+  for (const Case& c : cases) EXPECT_EQ(MaskForHosts(c.count), PrefixToBits(c.prefix)) << c.count;
 }
 
 TEST_F(ClassTableTest, MaskForSubnetsAddsSubnetBitsToTheClass) {
@@ -83,8 +105,21 @@ TEST_F(ClassTableTest, MaskForSubnetsAddsSubnetBitsToTheClass) {
     std::int32_t count;
     int row, prefix;
   };
-  for (const Case& c : {Case{1, 3, 24}, Case{2, 3, 25}, Case{5, 3, 27}, Case{128, 3, 31}, Case{300, 3, 32},
-                        Case{0, 1, 8}, Case{-7, 1, 8}, Case{8388608, 1, 31}, Case{INT32_MAX, 6, 32}, Case{3, 25, 22}})
+  // clang-format off
+  const Case cases[] = {
+      {1, 3, 24},
+      {2, 3, 25},
+      {5, 3, 27},
+      {128, 3, 31},
+      {300, 3, 32},
+      {0, 1, 8},
+      {-7, 1, 8},
+      {8388608, 1, 31},
+      {INT32_MAX, 6, 32},
+      {3, 25, 22},
+  };
+  // clang-format on
+  for (const Case& c : cases)
     EXPECT_EQ(MaskForSubnets(c.count, c.row), PrefixToBits(c.prefix)) << c.count << " row " << c.row;
 }
 

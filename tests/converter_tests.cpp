@@ -45,14 +45,12 @@ void ConverterTest::decimalConvertsAndPushes_data() {
   QTest::addColumn<QStringList>("decimal");
   QTest::addColumn<QString>("hex");
   QTest::addColumn<QStringList>("binary");
-  QTest::newRow("start") << QStringList{"192", "168", "10", "10"} << QStringList{"192", "168", "10 ", "10 "}
-                         << "C0A80A0A" << QStringList{"11000000", "10101000", "00001010", "00001010"};
-  QTest::newRow("zeros") << QStringList{"0", "0", "0", "0"} << QStringList{"0  ", "0  ", "0  ", "0  "} << "00000000"
-                         << QStringList(4, "00000000");
-  QTest::newRow("ones") << QStringList{"255", "255", "255", "255"} << QStringList(4, "255") << "FFFFFFFF"
-                        << QStringList(4, "11111111");
-  QTest::newRow("dot inside") << QStringList{"1.2", "7", "0", "1"} << QStringList{"12 ", "7  ", "0  ", "1  "}
-                              << "0C070001" << QStringList{"00001100", "00000111", "00000000", "00000001"};
+  // clang-format off
+  QTest::newRow("start")      << QStringList{"192", "168", "10", "10"}   << QStringList{"192", "168", "10 ", "10 "} << "C0A80A0A" << QStringList{"11000000", "10101000", "00001010", "00001010"};
+  QTest::newRow("zeros")      << QStringList{"0", "0", "0", "0"}         << QStringList{"0  ", "0  ", "0  ", "0  "} << "00000000" << QStringList(4, "00000000");
+  QTest::newRow("ones")       << QStringList{"255", "255", "255", "255"} << QStringList(4, "255")                   << "FFFFFFFF" << QStringList(4, "11111111");
+  QTest::newRow("dot inside") << QStringList{"1.2", "7", "0", "1"}       << QStringList{"12 ", "7  ", "0  ", "1  "} << "0C070001" << QStringList{"00001100", "00000111", "00000000", "00000001"};
+  // clang-format on
 }
 
 void ConverterTest::decimalConvertsAndPushes() {
@@ -73,9 +71,11 @@ void ConverterTest::decimalConvertsAndPushes() {
 
 void ConverterTest::badDecimalIsRepairedAndNothingPushed_data() {
   QTest::addColumn<QString>("bad");
+  // clang-format off
   QTest::newRow("out of range") << "300";
-  QTest::newRow("empty") << "";
-  QTest::newRow("letters") << "ab";
+  QTest::newRow("empty")        << "";
+  QTest::newRow("letters")      << "ab";
+  // clang-format on
 }
 
 void ConverterTest::badDecimalIsRepairedAndNothingPushed() {
@@ -176,16 +176,16 @@ void ConverterTest::maskFromDotted_data() {
   QTest::addColumn<QStringList>("typed");
   QTest::addColumn<QStringList>("octets");
   QTest::addColumn<QString>("prefix");
-  QTest::newRow("/24") << QStringList{"255", "255", "255", "0"} << QStringList{"255", "255", "255", "0  "} << "/24";
-  QTest::newRow("/7") << QStringList{"254", "0", "0", "0"} << QStringList{"254", "0  ", "0  ", "0  "} << "/7 ";
-  QTest::newRow("/1") << QStringList{"128", "0", "0", "0"} << QStringList{"128", "0  ", "0  ", "0  "} << "/1 ";
-  QTest::newRow("/31") << QStringList{"255", "255", "255", "254"} << QStringList{"255", "255", "255", "254"} << "/31";
-  QTest::newRow("fourth 255") << QStringList{"255", "255", "255", "255"} << QStringList{"255", "255", "255", "0  "}
-                              << "/  ";
-  QTest::newRow("first 0") << QStringList{"0", "0", "0", "0"} << QStringList{"255", "0  ", "0  ", "0  "} << "/  ";
-  QTest::newRow("not contiguous") << QStringList{"255", "0", "255", "0"} << QStringList{"255", "0  ", "255", "0  "}
-                                  << "/  ";
-  QTest::newRow("dot typed") << QStringList{"25.", "0", "0", "0"} << QStringList{"25 ", "0  ", "0  ", "0  "} << "/  ";
+  // clang-format off
+  QTest::newRow("/24")            << QStringList{"255", "255", "255", "0"}   << QStringList{"255", "255", "255", "0  "} << "/24";
+  QTest::newRow("/7")             << QStringList{"254", "0", "0", "0"}       << QStringList{"254", "0  ", "0  ", "0  "} << "/7 ";
+  QTest::newRow("/1")             << QStringList{"128", "0", "0", "0"}       << QStringList{"128", "0  ", "0  ", "0  "} << "/1 ";
+  QTest::newRow("/31")            << QStringList{"255", "255", "255", "254"} << QStringList{"255", "255", "255", "254"} << "/31";
+  QTest::newRow("fourth 255")     << QStringList{"255", "255", "255", "255"} << QStringList{"255", "255", "255", "0  "} << "/  ";
+  QTest::newRow("first 0")        << QStringList{"0", "0", "0", "0"}         << QStringList{"255", "0  ", "0  ", "0  "} << "/  ";
+  QTest::newRow("not contiguous") << QStringList{"255", "0", "255", "0"}     << QStringList{"255", "0  ", "255", "0  "} << "/  ";
+  QTest::newRow("dot typed")      << QStringList{"25.", "0", "0", "0"}       << QStringList{"25 ", "0  ", "0  ", "0  "} << "/  ";
+  // clang-format on
 }
 
 void ConverterTest::maskFromDotted() {
@@ -210,11 +210,13 @@ void ConverterTest::maskFromPrefix_data() {
   QTest::addColumn<QString>("typed");
   QTest::addColumn<QStringList>("octets");
   QTest::addColumn<QString>("prefixText");
-  QTest::newRow("/24") << "24" << QStringList{"255", "255", "255", "0  "} << "/24";
-  QTest::newRow("/ 8") << " 8" << QStringList{"255", "0  ", "0  ", "0  "} << "/ 8";
-  QTest::newRow("/0") << "0" << QStringList(4, "") << "/0 ";
-  QTest::newRow("/32") << "32" << QStringList(4, "") << "/32";
-  QTest::newRow("empty") << "" << QStringList(4, "") << "/  ";
+  // clang-format off
+  QTest::newRow("/24")   << "24" << QStringList{"255", "255", "255", "0  "} << "/24";
+  QTest::newRow("/ 8")   << " 8" << QStringList{"255", "0  ", "0  ", "0  "} << "/ 8";
+  QTest::newRow("/0")    << "0"  << QStringList(4, "")                      << "/0 ";
+  QTest::newRow("/32")   << "32" << QStringList(4, "")                      << "/32";
+  QTest::newRow("empty") << ""   << QStringList(4, "")                      << "/  ";
+  // clang-format on
 }
 
 void ConverterTest::maskFromPrefix() {

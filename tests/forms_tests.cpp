@@ -108,42 +108,26 @@ void FormsTest::maskedFieldsGiveBackTheirTexts_data() {
   QTest::addColumn<QString>("text");
   const int octet = static_cast<int>(EditMask::Octet), prefix = static_cast<int>(EditMask::Prefix);
   const int hex = static_cast<int>(EditMask::Hex), binary = static_cast<int>(EditMask::Binary);
-  QTest::newRow("octet two characters") << octet << "10"
-                                        << "10 ";
-  QTest::newRow("octet three") << octet << "192"
-                               << "192";
-  QTest::newRow("octet with full stop") << octet << "10."
-                                        << "10.";
-  QTest::newRow("octet any character") << octet << "aé!"
-                                       << "aé!";
-  QTest::newRow("octet empty") << octet << ""
-                               << "";
-  QTest::newRow("octet blank first") << octet << " 5"
-                                     << "5 ";
-  QTest::newRow("octet too long") << octet << "1234"
-                                  << "123";
-  QTest::newRow("prefix digits") << prefix << "24"
-                                 << "/24";
-  QTest::newRow("prefix one digit") << prefix << "8"
-                                    << "/8 ";
-  QTest::newRow("prefix refuses letters") << prefix << "a2b"
-                                          << "/2 ";
-  QTest::newRow("prefix empty") << prefix << ""
-                                << "/  ";
-  QTest::newRow("hex capitals as typed") << hex << "c0a80a0a"
-                                         << "C0A80A0A";
-  QTest::newRow("hex short") << hex << "C0A8"
-                             << "C0A8    ";
-  QTest::newRow("hex letters beyond F") << hex << "zz"
-                                        << "ZZ      ";
-  QTest::newRow("hex refuses punctuation") << hex << "1.2"
-                                           << "12      ";
-  QTest::newRow("binary digits") << binary << "11000000"
-                                 << "11000000";
-  QTest::newRow("binary refuses dots") << binary << "10.1"
-                                       << "101     ";
-  QTest::newRow("binary other digits") << binary << "29"
-                                       << "29      ";
+  // clang-format off
+  QTest::newRow("octet two characters")    << octet  << "10"       << "10 ";
+  QTest::newRow("octet three")             << octet  << "192"      << "192";
+  QTest::newRow("octet with full stop")    << octet  << "10."      << "10.";
+  QTest::newRow("octet any character")     << octet  << "aé!"      << "aé!";
+  QTest::newRow("octet empty")             << octet  << ""         << "";
+  QTest::newRow("octet blank first")       << octet  << " 5"       << "5 ";
+  QTest::newRow("octet too long")          << octet  << "1234"     << "123";
+  QTest::newRow("prefix digits")           << prefix << "24"       << "/24";
+  QTest::newRow("prefix one digit")        << prefix << "8"        << "/8 ";
+  QTest::newRow("prefix refuses letters")  << prefix << "a2b"      << "/2 ";
+  QTest::newRow("prefix empty")            << prefix << ""         << "/  ";
+  QTest::newRow("hex capitals as typed")   << hex    << "c0a80a0a" << "C0A80A0A";
+  QTest::newRow("hex short")               << hex    << "C0A8"     << "C0A8    ";
+  QTest::newRow("hex letters beyond F")    << hex    << "zz"       << "ZZ      ";
+  QTest::newRow("hex refuses punctuation") << hex    << "1.2"      << "12      ";
+  QTest::newRow("binary digits")           << binary << "11000000" << "11000000";
+  QTest::newRow("binary refuses dots")     << binary << "10.1"     << "101     ";
+  QTest::newRow("binary other digits")     << binary << "29"       << "29      ";
+  // clang-format on
 }
 
 void FormsTest::maskedFieldsGiveBackTheirTexts() {
@@ -166,26 +150,18 @@ void FormsTest::textsWrittenFromCode_data() {
   QTest::addColumn<QString>("text");
   const int octet = static_cast<int>(EditMask::Octet), prefix = static_cast<int>(EditMask::Prefix);
   const int hex = static_cast<int>(EditMask::Hex), binary = static_cast<int>(EditMask::Binary);
-  QTest::newRow("octet unpadded") << octet << "0"
-                                  << "0  ";
-  QTest::newRow("octet padded") << octet << "10 "
-                                << "10 ";
-  QTest::newRow("octet empty") << octet << ""
-                               << "";
-  QTest::newRow("prefix full") << prefix << "/24"
-                               << "/24";
-  QTest::newRow("prefix slash alone") << prefix << "/"
-                                      << "/  ";
-  QTest::newRow("prefix one digit") << prefix << "/8"
-                                    << "/8 ";
-  QTest::newRow("prefix blank then digit") << prefix << "/ 8"
-                                           << "/ 8";
-  QTest::newRow("hex") << hex << "C0A80A0A"
-                       << "C0A80A0A";
-  QTest::newRow("hex empty") << hex << ""
-                             << "        ";
-  QTest::newRow("binary") << binary << "00001010"
-                          << "00001010";
+  // clang-format off
+  QTest::newRow("octet unpadded")          << octet  << "0"        << "0  ";
+  QTest::newRow("octet padded")            << octet  << "10 "      << "10 ";
+  QTest::newRow("octet empty")             << octet  << ""         << "";
+  QTest::newRow("prefix full")             << prefix << "/24"      << "/24";
+  QTest::newRow("prefix slash alone")      << prefix << "/"        << "/  ";
+  QTest::newRow("prefix one digit")        << prefix << "/8"       << "/8 ";
+  QTest::newRow("prefix blank then digit") << prefix << "/ 8"      << "/ 8";
+  QTest::newRow("hex")                     << hex    << "C0A80A0A" << "C0A80A0A";
+  QTest::newRow("hex empty")               << hex    << ""         << "        ";
+  QTest::newRow("binary")                  << binary << "00001010" << "00001010";
+  // clang-format on
 }
 
 void FormsTest::textsWrittenFromCode() {
@@ -245,15 +221,17 @@ void FormsTest::keyCodesAreRecognisedWhateverTheLayout_data() {
   QTest::addColumn<int>("modifiers");
   QTest::addColumn<QString>("text");
   QTest::addColumn<int>("code");
-  QTest::newRow("backspace") << int(Qt::Key_Backspace) << 0 << "\b" << 8;
-  QTest::newRow("enter") << int(Qt::Key_Return) << 0 << "\r" << 13;
-  QTest::newRow("keypad enter") << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << "\r" << 13;
-  QTest::newRow("full stop") << int(Qt::Key_Period) << 0 << "." << 190;
-  QTest::newRow("AZERTY full stop with shift") << int(Qt::Key_Period) << int(Qt::ShiftModifier) << "." << 190;
-  QTest::newRow("keypad point") << int(Qt::Key_Period) << int(Qt::KeypadModifier) << "." << 110;
-  QTest::newRow("keypad comma") << int(Qt::Key_Comma) << int(Qt::KeypadModifier) << "," << 110;
-  QTest::newRow("comma") << int(Qt::Key_Comma) << 0 << "," << 0;
-  QTest::newRow("digit") << int(Qt::Key_1) << 0 << "1" << 0;
+  // clang-format off
+  QTest::newRow("backspace")                   << int(Qt::Key_Backspace) << 0                       << "\b" << 8;
+  QTest::newRow("enter")                       << int(Qt::Key_Return)    << 0                       << "\r" << 13;
+  QTest::newRow("keypad enter")                << int(Qt::Key_Enter)     << int(Qt::KeypadModifier) << "\r" << 13;
+  QTest::newRow("full stop")                   << int(Qt::Key_Period)    << 0                       << "."  << 190;
+  QTest::newRow("AZERTY full stop with shift") << int(Qt::Key_Period)    << int(Qt::ShiftModifier)  << "."  << 190;
+  QTest::newRow("keypad point")                << int(Qt::Key_Period)    << int(Qt::KeypadModifier) << "."  << 110;
+  QTest::newRow("keypad comma")                << int(Qt::Key_Comma)     << int(Qt::KeypadModifier) << ","  << 110;
+  QTest::newRow("comma")                       << int(Qt::Key_Comma)     << 0                       << ","  << 0;
+  QTest::newRow("digit")                       << int(Qt::Key_1)         << 0                       << "1"  << 0;
+  // clang-format on
 }
 
 void FormsTest::keyCodesAreRecognisedWhateverTheLayout() {

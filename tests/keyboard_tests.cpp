@@ -218,39 +218,19 @@ void KeyboardTest::enterCalculatesOnceAndKeepsTheFocus_data() {
   QTest::addColumn<QString>("page");
   QTest::addColumn<QString>("field");
   QTest::addColumn<QString>("result");
-  QTest::newRow("ME4") << "TSSubnet"
-                       << "ME4"
-                       << "EHost";
-  QTest::newRow("MESupernet") << "TSSubnet"
-                              << "MESupernet"
-                              << "EHost";
-  QTest::newRow("MEIP4") << "TSNetwork"
-                         << "MEIP4"
-                         << "ENS";
-  QTest::newRow("MEIM4") << "TSNetwork"
-                         << "MEIM4"
-                         << "ENS";
-  QTest::newRow("MEIMN") << "TSNetwork"
-                         << "MEIMN"
-                         << "ENS";
-  QTest::newRow("MES2") << "TSNetwork"
-                        << "MES2"
-                        << "ENS";
-  QTest::newRow("MEIPC4") << "TSConvert"
-                          << "MEIPC4"
-                          << "ENS";
-  QTest::newRow("EIPCH") << "TSConvert"
-                         << "EIPCH"
-                         << "ENS";
-  QTest::newRow("EIPCB4") << "TSConvert"
-                          << "EIPCB4"
-                          << "ENS";
-  QTest::newRow("MESMC4") << "TSConvert"
-                          << "MESMC4"
-                          << "ENS";
-  QTest::newRow("MESMCN") << "TSConvert"
-                          << "MESMCN"
-                          << "ENS";
+  // clang-format off
+  QTest::newRow("ME4")        << "TSSubnet"  << "ME4"        << "EHost";
+  QTest::newRow("MESupernet") << "TSSubnet"  << "MESupernet" << "EHost";
+  QTest::newRow("MEIP4")      << "TSNetwork" << "MEIP4"      << "ENS";
+  QTest::newRow("MEIM4")      << "TSNetwork" << "MEIM4"      << "ENS";
+  QTest::newRow("MEIMN")      << "TSNetwork" << "MEIMN"      << "ENS";
+  QTest::newRow("MES2")       << "TSNetwork" << "MES2"       << "ENS";
+  QTest::newRow("MEIPC4")     << "TSConvert" << "MEIPC4"     << "ENS";
+  QTest::newRow("EIPCH")      << "TSConvert" << "EIPCH"      << "ENS";
+  QTest::newRow("EIPCB4")     << "TSConvert" << "EIPCB4"     << "ENS";
+  QTest::newRow("MESMC4")     << "TSConvert" << "MESMC4"     << "ENS";
+  QTest::newRow("MESMCN")     << "TSConvert" << "MESMCN"     << "ENS";
+  // clang-format on
 }
 
 void KeyboardTest::enterCalculatesOnceAndKeepsTheFocus() {

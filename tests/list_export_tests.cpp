@@ -268,12 +268,11 @@ void ListExportTest::cancelLeavesNoFileAndTheOldOneIntact() {
 void ListExportTest::failuresSayWhyAndLeaveNoFile_data() {
   QTest::addColumn<QString>("kind");
   QTest::addColumn<QString>("reason");
-  QTest::newRow("unwritable folder") << "unwritable"
-                                     << "permission refusée";
-  QTest::newRow("a folder's name") << "folder"
-                                   << "c'est un dossier";
-  QTest::newRow("disk full") << "full"
-                             << "fichier trop volumineux";
+  // clang-format off
+  QTest::newRow("unwritable folder") << "unwritable" << "permission refusée";
+  QTest::newRow("a folder's name")   << "folder"     << "c'est un dossier";
+  QTest::newRow("disk full")         << "full"       << "fichier trop volumineux";
+  // clang-format on
 }
 
 void ListExportTest::failuresSayWhyAndLeaveNoFile() {

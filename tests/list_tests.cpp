@@ -91,18 +91,14 @@ void ListTest::rowForms_data() {
   QTest::addColumn<int>("rows");
   QTest::addColumn<int>("row");
   QTest::addColumn<QString>("texts");
-  QTest::newRow("no subnet bits") << "192.168.10.10" << 3 << 24 << "Classe C 192.168.10.0" << 1 << 0
-                                  << "1 | 192.168.10.0 | 192.168.10.1 - 192.168.10.254 | 192.168.10.255";
-  QTest::newRow("/31 has no host range") << "192.168.10.10" << 3 << 31 << "Classe C 192.168.10.0" << 128 << 1
-                                         << "2 | 192.168.10.2 |  -  | 192.168.10.3";
-  QTest::newRow("/30") << "192.168.10.10" << 3 << 30 << "Classe C 192.168.10.0" << 64 << 0
-                       << "1 | 192.168.10.0 | 192.168.10.1 - 192.168.10.2 | 192.168.10.3";
-  QTest::newRow("supernet /20") << "192.168.10.10" << 25 << 28 << "Supernet /20 192.168.0.0" << 256 << 0
-                                << "1 | 192.168.0.0 | 192.168.0.1 - 192.168.0.14 | 192.168.0.15";
-  QTest::newRow("host bits in the address") << "10.200.3.4" << 1 << 16 << "Classe A 10.0.0.0" << 256 << 255
-                                            << "256 | 10.255.0.0 | 10.255.0.1 - 10.255.255.254 | 10.255.255.255";
-  QTest::newRow("largest, last row") << "10.0.0.0" << 1 << 31 << "Classe A 10.0.0.0" << 8388608 << 8388607
-                                     << "8388608 | 10.255.255.254 |  -  | 10.255.255.255";
+  // clang-format off
+  QTest::newRow("no subnet bits")           << "192.168.10.10" << 3  << 24 << "Classe C 192.168.10.0"    << 1       << 0       << "1 | 192.168.10.0 | 192.168.10.1 - 192.168.10.254 | 192.168.10.255";
+  QTest::newRow("/31 has no host range")    << "192.168.10.10" << 3  << 31 << "Classe C 192.168.10.0"    << 128     << 1       << "2 | 192.168.10.2 |  -  | 192.168.10.3";
+  QTest::newRow("/30")                      << "192.168.10.10" << 3  << 30 << "Classe C 192.168.10.0"    << 64      << 0       << "1 | 192.168.10.0 | 192.168.10.1 - 192.168.10.2 | 192.168.10.3";
+  QTest::newRow("supernet /20")             << "192.168.10.10" << 25 << 28 << "Supernet /20 192.168.0.0" << 256     << 0       << "1 | 192.168.0.0 | 192.168.0.1 - 192.168.0.14 | 192.168.0.15";
+  QTest::newRow("host bits in the address") << "10.200.3.4"    << 1  << 16 << "Classe A 10.0.0.0"        << 256     << 255     << "256 | 10.255.0.0 | 10.255.0.1 - 10.255.255.254 | 10.255.255.255";
+  QTest::newRow("largest, last row")        << "10.0.0.0"      << 1  << 31 << "Classe A 10.0.0.0"        << 8388608 << 8388607 << "8388608 | 10.255.255.254 |  -  | 10.255.255.255";
+  // clang-format on
 }
 
 void ListTest::rowForms() {
@@ -140,9 +136,11 @@ void ListTest::selectAllStopsAtTheLimit_data() {
   QTest::addColumn<int>("prefix");
   QTest::addColumn<int>("selected");
   QTest::addColumn<bool>("message");
-  QTest::newRow("8192 rows, all") << 2 << 29 << 8192 << false;
-  QTest::newRow("16384 rows, limit") << 2 << 30 << 10000 << true;
+  // clang-format off
+  QTest::newRow("8192 rows, all")      << 2 << 29 << 8192  << false;
+  QTest::newRow("16384 rows, limit")   << 2 << 30 << 10000 << true;
   QTest::newRow("8388608 rows, limit") << 1 << 31 << 10000 << true;
+  // clang-format on
 }
 
 void ListTest::selectAllStopsAtTheLimit() {
@@ -202,10 +200,10 @@ void ListTest::copyOfRowsAcrossTheLimitKeepsThoseWithin_data() {
   QTest::addColumn<QString>("found");  // the row the search makes current; "" for End
   QTest::addColumn<int>("extraRows");  // then Shift+Down this many times
   QTest::addColumn<QString>("copied");
-  QTest::newRow("only the last of 16384") << "" << 0 << "";
-  QTest::newRow("rows 9999 to 10001") << "172.16.156.57" << 2
-                                      << "172.16.156.56\t172.16.156.57 - 172.16.156.58\t172.16.156.59\r\n"
-                                         "172.16.156.60\t172.16.156.61 - 172.16.156.62\t172.16.156.63\r\n";
+  // clang-format off
+  QTest::newRow("only the last of 16384") << ""              << 0 << "";
+  QTest::newRow("rows 9999 to 10001")     << "172.16.156.57" << 2 << "172.16.156.56\t172.16.156.57 - 172.16.156.58\t172.16.156.59\r\n" "172.16.156.60\t172.16.156.61 - 172.16.156.62\t172.16.156.63\r\n";
+  // clang-format on
 }
 
 void ListTest::copyOfRowsAcrossTheLimitKeepsThoseWithin() {

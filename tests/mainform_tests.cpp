@@ -177,8 +177,10 @@ void MainFormTest::licenseThatIsNotUtf8ReadsAsLatin1() {
 // be read as text.
 void MainFormTest::licenseThatIsNoRegularFileIsWarnedWithoutWaiting_data() {
   QTest::addColumn<bool>("pipe");
+  // clang-format off
   QTest::newRow("named pipe") << true;
-  QTest::newRow("folder") << false;
+  QTest::newRow("folder")     << false;
+  // clang-format on
 }
 
 void MainFormTest::licenseThatIsNoRegularFileIsWarnedWithoutWaiting() {

@@ -13,6 +13,7 @@
 
 #include "Dialogs.h"
 #include "ErrorHandler.h"
+#include "ListTexts.h"
 #include "Prompts.h"
 #include "WaitCursor.h"
 
@@ -20,8 +21,7 @@ TFormList* FormList = nullptr;
 
 namespace {
 
-const QString CsvFilter = QStringLiteral("Fichier CSV (*.csv)");
-const QString TextFilter = QStringLiteral("Fichier texte (*.txt)");
+namespace T = Texts::ListWindow;
 
 QString Text(std::string_view text) { return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())); }
 
@@ -36,7 +36,7 @@ TExportFormat FormatOf(QString& path, const QString& filter) {
   const QString suffix = QFileInfo(path).suffix().toLower();
   if (suffix == QLatin1String("csv")) return TExportFormat::Csv;
   if (suffix == QLatin1String("txt")) return TExportFormat::Text;
-  const bool text = filter == TextFilter;
+  const bool text = filter == T::TextFilter;
   if (suffix.isEmpty()) path += text ? QLatin1String(".txt") : QLatin1String(".csv");
   return text ? TExportFormat::Text : TExportFormat::Csv;
 }
@@ -54,7 +54,7 @@ TFormList::~TFormList() { DisarmHandlers(this); }
 
 TFormList::TFormList(QWidget* parent) : QMainWindow(parent) {
   setObjectName(QStringLiteral("FormList"));
-  setWindowTitle(QStringLiteral("Liste des sous-réseaux"));
+  setWindowTitle(T::Title);
   setAttribute(Qt::WA_QuitOnClose, false);
   setFont(SansSerifFont());
   auto* client = new QWidget(this);
@@ -63,23 +63,23 @@ TFormList::TFormList(QWidget* parent) : QMainWindow(parent) {
 
   LV = new TListView(client);
   LV->setObjectName(QStringLiteral("LV"));
-  LV->setAccessibleName(QStringLiteral("Liste des sous-réseaux"));
+  LV->setAccessibleName(T::Title);
   LV->setGeometry(0, 0, 532, 412);
   // Wide enough for the number of the last row of the longest list, a class A
   // network cut into /31 subnets.
   const int numberWidth = LV->ColumnWidthFor(QString::number(1 << 23));
-  LV->SetColumns({{QStringLiteral("#"), numberWidth, Qt::AlignLeft},
-                  {QStringLiteral("Adresse du sous-réseau"), 130, Qt::AlignHCenter},
-                  {QStringLiteral("Adresses IP des machines"), 200, Qt::AlignHCenter},
-                  {QStringLiteral("Adresse de broacast"), 130, Qt::AlignHCenter}});
+  LV->SetColumns({{T::NumberColumn, numberWidth, Qt::AlignLeft},
+                  {T::SubnetColumn, 130, Qt::AlignHCenter},
+                  {T::HostsColumn, 200, Qt::AlignHCenter},
+                  {T::BroadcastColumn, 130, Qt::AlignHCenter}});
   LV->OnData = [this](int row) { return LVData(row); };
 
-  BExit = new TButton(QStringLiteral("&Exit List"), client);
+  BExit = new TButton(T::ExitButton, client);
   BExit->setObjectName(QStringLiteral("BExit"));
   BExit->setGeometry(280, 349, 121, 25);
   BExit->hide();
   BExit->OnClick = [this] { hide(); };
-  BClip = new TButton(QStringLiteral("&Copy to Clipboard"), client);
+  BClip = new TButton(T::CopyButton, client);
   BClip->setObjectName(QStringLiteral("BClip"));
   BClip->setGeometry(55, 349, 122, 25);
   BClip->hide();
@@ -91,15 +91,13 @@ TFormList::TFormList(QWidget* parent) : QMainWindow(parent) {
 }
 
 void TFormList::BuildMenus() {
-  Tools1 = menuBar()->addMenu(QStringLiteral("&Outils"));
+  Tools1 = menuBar()->addMenu(T::ToolsMenu);
   Tools1->setObjectName(QStringLiteral("Tools1"));
-  Copyselect =
-      AddItem(Tools1, "Copyselect", QStringLiteral("&Copier dans le presse-papier"), [this] { CopySelectedRows(); });
-  Selectall2 = AddItem(Tools1, "Selectall2", QStringLiteral("&Sélectionner tout"), [this] { SelectAllRows(); });
-  Exportlist1 = AddItem(Tools1, "Exportlist1", QStringLiteral("&Exporter la liste..."), [this] { ExportList(); });
-  Findaddress1 =
-      AddItem(Tools1, "Findaddress1", QStringLiteral("Rec&hercher une adresse..."), [this] { FindAddress(); });
-  Exitthelist1 = AddItem(Tools1, "Exitthelist1", QStringLiteral("&Quitter la liste"), [this] { hide(); });
+  Copyselect = AddItem(Tools1, "Copyselect", T::CopyItem, [this] { CopySelectedRows(); });
+  Selectall2 = AddItem(Tools1, "Selectall2", T::SelectAllItem, [this] { SelectAllRows(); });
+  Exportlist1 = AddItem(Tools1, "Exportlist1", T::ExportItem, [this] { ExportList(); });
+  Findaddress1 = AddItem(Tools1, "Findaddress1", T::FindItem, [this] { FindAddress(); });
+  Exitthelist1 = AddItem(Tools1, "Exitthelist1", T::ExitItem, [this] { hide(); });
   Copyselect->setShortcut(QKeySequence::Copy);
   Selectall2->setShortcut(QKeySequence::SelectAll);
   Exitthelist1->setShortcut(Qt::Key_Escape);
@@ -108,13 +106,11 @@ void TFormList::BuildMenus() {
 
   PopupMenu1 = new QMenu(this);
   PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
-  Copyselect2 = AddItem(PopupMenu1, "Copyselect2", QStringLiteral("&Copier dans le presse-papier"),
-                        [this] { CopySelectedRows(); });
-  Selectall1 = AddItem(PopupMenu1, "Selectall1", QStringLiteral("&Sélectionner tout"), [this] { SelectAllRows(); });
-  Exportlist2 = AddItem(PopupMenu1, "Exportlist2", QStringLiteral("&Exporter la liste..."), [this] { ExportList(); });
-  Findaddress2 =
-      AddItem(PopupMenu1, "Findaddress2", QStringLiteral("Rec&hercher une adresse..."), [this] { FindAddress(); });
-  Exitthelist2 = AddItem(PopupMenu1, "Exitthelist2", QStringLiteral("&Quitter la liste"), [this] { hide(); });
+  Copyselect2 = AddItem(PopupMenu1, "Copyselect2", T::CopyItem, [this] { CopySelectedRows(); });
+  Selectall1 = AddItem(PopupMenu1, "Selectall1", T::SelectAllItem, [this] { SelectAllRows(); });
+  Exportlist2 = AddItem(PopupMenu1, "Exportlist2", T::ExportItem, [this] { ExportList(); });
+  Findaddress2 = AddItem(PopupMenu1, "Findaddress2", T::FindItem, [this] { FindAddress(); });
+  Exitthelist2 = AddItem(PopupMenu1, "Exitthelist2", T::ExitItem, [this] { hide(); });
   LV->setContextMenuPolicy(Qt::CustomContextMenu);
   connect(LV, &QWidget::customContextMenuRequested, this,
           [this](const QPoint& pos) { PopupMenu1->popup(LV->mapToGlobal(pos)); });
@@ -129,7 +125,7 @@ void TFormList::ShowSubnetList(const ipaddr& address, const ipaddr& mask, int ro
   rows_ = SubnetRows::OfResult(address, mask, row);
   networkName_ = QString::fromStdString(ClassTable[static_cast<std::size_t>(row)].Name) + QLatin1Char(' ') +
                  DottedText(rows_.ClassNetwork());
-  setWindowTitle(QStringLiteral("Liste des sous-réseaux du réseau ") + networkName_);
+  setWindowTitle(T::TitleOfNetwork(networkName_));
 
   hide();
   show();
@@ -148,10 +144,7 @@ void TFormList::SelectAllRows() {
   TWaitCursor wait;
   const int rows = LV->RowCount();
   if (rows > 0) LV->SelectRange(0, std::min(rows, ListRowLimit) - 1);
-  if (rows >= ListRowLimit)
-    MessageDlg(QStringLiteral("Trop d'élements. Ne peut sélectionner plus de ") + QString::number(ListRowLimit) +
-                   QStringLiteral(" lignes."),
-               TMsgDlgType::mtInformation, mbOK);
+  if (rows >= ListRowLimit) MessageDlg(T::TooManyToSelect(ListRowLimit), TMsgDlgType::mtInformation, mbOK);
 }
 
 QString TFormList::SelectedRowsText() const {
@@ -169,27 +162,24 @@ void TFormList::CopySelectedRows() {
   TWaitCursor wait;
   const QString text = SelectedRowsText();
   if (LV->Selection().Last() >= ListRowLimit)
-    MessageDlg(QStringLiteral("Trop d'éléments. Ne peut copier plus de ") + QString::number(ListRowLimit) +
-                   QStringLiteral(" lignes."),
-               TMsgDlgType::mtInformation, mbOK);
+    MessageDlg(T::TooManyToCopy(ListRowLimit), TMsgDlgType::mtInformation, mbOK);
   QApplication::clipboard()->setText(text);
 }
 
 QString TFormList::SuggestedExportName() const {
-  return QStringLiteral("sous-reseaux-") + DottedText(rows_.ClassNetwork()) + QLatin1Char('-') +
+  return T::ExportFilePrefix + DottedText(rows_.ClassNetwork()) + QLatin1Char('-') +
          QString::number(rows_.MaskLength()) + QStringLiteral(".csv");
 }
 
 void TFormList::ExportList() {
   if (exporting_) return;
-  TSaveChoice choice =
-      PromptSaveFile(this, QStringLiteral("Exporter la liste"), SuggestedExportName(), {CsvFilter, TextFilter});
+  TSaveChoice choice = PromptSaveFile(this, T::ExportTitle, SuggestedExportName(), {T::CsvFilter, T::TextFilter});
   if (choice.path.isEmpty()) return;
   const TExportFormat format = FormatOf(choice.path, choice.filter);
   // A copy: a refill of the window while the file is written does not change it.
   const SubnetRows rows = rows_;
   const QScopedValueRollback busy(exporting_, true);
-  TProgress progress(this, QStringLiteral("Exportation de la liste..."), 1000);
+  TProgress progress(this, T::Exporting, 1000);
   const TExportResult result = ExportRows(rows, format, choice.path, [&](std::uint32_t done) {
     return progress.Step(static_cast<int>(std::uint64_t{done} * 1000 / rows.Count()));
   });
@@ -197,26 +187,18 @@ void TFormList::ExportList() {
 }
 
 void TFormList::ShowExportFailure(const QString& path, const QString& reason) {
-  MessageDlg(QStringLiteral("La liste n'a pas pu être enregistrée dans le fichier « ") +
-                 QDir::toNativeSeparators(path) + QStringLiteral(" » : ") + reason + QLatin1Char('.'),
-             TMsgDlgType::mtError, mbOK);
+  MessageDlg(T::ExportFailed(QDir::toNativeSeparators(path), reason), TMsgDlgType::mtError, mbOK);
 }
 
 void TFormList::FindAddress() {
-  if (!InputQuery(this, QStringLiteral("Rechercher une adresse"),
-                  QStringLiteral("Adresse IP à rechercher (par exemple 192.168.10.20) :"), lastSearch_))
-    return;
+  if (!InputQuery(this, T::FindTitle, T::FindPrompt, lastSearch_)) return;
   std::uint32_t address = 0;
   if (!ParseDotted(lastSearch_.toStdString(), address)) {
-    MessageDlg(QStringLiteral("« ") + lastSearch_ +
-                   QStringLiteral(" » n'est pas une adresse IP : quatre nombres de 0 à 255 séparés par des points."),
-               TMsgDlgType::mtWarning, mbOK);
+    MessageDlg(T::NotAnAddress(lastSearch_), TMsgDlgType::mtWarning, mbOK);
     return;
   }
   if (!rows_.Contains(address)) {
-    MessageDlg(QStringLiteral("L'adresse ") + DottedText(address) + QStringLiteral(" n'appartient pas au réseau ") +
-                   networkName_ + QLatin1Char('.'),
-               TMsgDlgType::mtInformation, mbOK);
+    MessageDlg(T::NotInNetwork(DottedText(address), networkName_), TMsgDlgType::mtInformation, mbOK);
     return;
   }
   LV->SelectOnly(static_cast<int>(rows_.RowOf(address)));

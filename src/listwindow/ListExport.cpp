@@ -7,7 +7,11 @@
 #include <cstring>
 #include <vector>
 
+#include "ListTexts.h"
+
 namespace {
+
+namespace T = Texts::ListWindow;
 
 char* Put(char* out, char c) {
   *out = c;
@@ -20,20 +24,20 @@ QString ReasonOf(int error, const QFileDevice& file) {
   switch (error) {
     case EACCES:
     case EPERM:
-      return QStringLiteral("permission refusée");
+      return T::PermissionDenied;
     case EISDIR:
-      return QStringLiteral("c'est un dossier");
+      return T::IsFolder;
     case ENOSPC:
-      return QStringLiteral("le disque est plein");
+      return T::DiskFull;
     case EFBIG:
-      return QStringLiteral("fichier trop volumineux");
+      return T::FileTooLarge;
     case EDQUOT:
-      return QStringLiteral("quota de disque dépassé");
+      return T::QuotaExceeded;
     case EROFS:
-      return QStringLiteral("système de fichiers en lecture seule");
+      return T::ReadOnlyFileSystem;
     case ENOENT:
     case ENOTDIR:
-      return QStringLiteral("dossier introuvable");
+      return T::FolderNotFound;
     default:
       return file.errorString();
   }

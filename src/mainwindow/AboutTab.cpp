@@ -4,8 +4,8 @@
 #include "AboutSettings.h"
 #include "DataFiles.h"
 #include "Dialogs.h"
-#include "FormBuilder.h"
 #include "Shell.h"
+#include "Texts.h"
 #include "UnitMainForm.h"
 
 // The logo lives in this library's resources, which a static library must
@@ -32,52 +32,21 @@ QString WithoutScheme(const QString& address) {
 // Without a program for HTML pages or web addresses the desktop opens nothing:
 // the user is told where to go by hand.
 void WarnCannotOpen(const QString& what, const QString& where) {
-  MessageDlg(QStringLiteral("Impossible d'ouvrir ") + what + QStringLiteral(" \"") + where +
-                 QStringLiteral("\".\rOuvrez-la dans votre navigateur."),
-             TMsgDlgType::mtWarning, mbOK);
+  MessageDlg(Texts::AboutTab::CannotOpen(what, where), TMsgDlgType::mtWarning, mbOK);
 }
 
 // The help page of the working folder, or else the installed one.
 void OpenHelpPage() {
   const QString page = FindDataFile(AboutSettings::HelpPage);
-  if (!ShellOpen(page)) WarnCannotOpen(QStringLiteral("la page d'aide"), ResolveShellTarget(page).toLocalFile());
+  if (!ShellOpen(page)) WarnCannotOpen(Texts::AboutTab::HelpPage, ResolveShellTarget(page).toLocalFile());
 }
 
 }  // namespace
 
-void TMainForm::BuildAboutTab() {
-  GroupBox1 = MakeGroup(TSAbout, "GroupBox1", QStringLiteral("A propos de Ventrolis"), {8, 16, 409, 361});
-  Panel1 = new QFrame(GroupBox1);
-  Panel1->setObjectName(QStringLiteral("Panel1"));
-  Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
-  Panel1->setGeometry(24, 24, 361, 185);
+void TMainForm::LoadLogo() { Ico->SetJpeg(LogoJpeg()); }
 
-  Ico = new TImage(Panel1);
-  Ico->setObjectName(QStringLiteral("Ico"));
-  Ico->setGeometry(40, 8, 289, 105);
-  Ico->SetJpeg(LogoJpeg());
-  Copyright = MakeLabel(Panel1, "Copyright", AboutSettings::CopyrightLine, 114, 121);
-  Version = MakeLabel(Panel1, "Version", AboutSettings::VersionLine, 48, 139);
-  Label20 = MakeLabel(Panel1, "Label20", QStringLiteral("Par ") + AboutSettings::AuthorName, 58, 158);
-  LabelSite = MakeLabel(Panel1, "LabelSite", AboutSettings::SiteAddress, 172, 158);
-  QFont siteFont = SansSerifFont();
-  siteFont.setUnderline(true);
-  LabelSite->setFont(siteFont);
-  LabelSite->adjustSize();
-  LabelSite->SetFontColor(clBlue);
-  LabelSite->setCursor(Qt::PointingHandCursor);
-  SetHint(LabelSite, QStringLiteral("Atteindre le site Web..."));
+void TMainForm::ConnectAboutTab() {
   LabelSite->OnClick = [this] { LabelSiteClick(); };
-
-  MemoAbout = new QPlainTextEdit(GroupBox1);
-  MemoAbout->setObjectName(QStringLiteral("MemoAbout"));
-  MemoAbout->setGeometry(24, 216, 361, 137);
-  MemoAbout->setReadOnly(true);
-  MemoAbout->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-  MemoAbout->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-
-  Button1 = MakeButton(TSAbout, "Button1", QStringLiteral("&Exit"), QStringLiteral("Exit Ventrolis"),
-                       {400, 352, 137, 25}, false);
   Button1->OnClick = [this] { Button1Click(); };
 }
 
@@ -92,5 +61,5 @@ bool TMainForm::FormHelp(quint16, qint32, bool&) {
 
 void TMainForm::LabelSiteClick() {
   if (!ShellOpen(WithoutScheme(AboutSettings::SiteAddress)))
-    WarnCannotOpen(QStringLiteral("l'adresse"), AboutSettings::SiteAddress);
+    WarnCannotOpen(Texts::AboutTab::SiteAddress, AboutSettings::SiteAddress);
 }

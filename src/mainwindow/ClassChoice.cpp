@@ -1,5 +1,6 @@
 // The class choice both calculators share: the address's own class, a forced
 // class, or a supernet prefix.
+#include "Texts.h"
 #include "UnitMainForm.h"
 
 std::optional<int> TMainForm::ChooseClassRow(const ClassChoice& choice, int defaultRow) const {
@@ -18,8 +19,8 @@ std::optional<int> TMainForm::ChooseClassRow(const ClassChoice& choice, int defa
 }
 
 void TMainForm::RejectSupernet(TEdit* field, bool& listReady) {
-  field->SetText(QStringLiteral("Supernet invalide"));
-  SetHint(field, QStringLiteral("La valeure doit être entre 8 et 31"));
+  field->SetText(Texts::Calculators::BadSupernet);
+  SetHint(field, Texts::Calculators::BadSupernetHint);
   listReady = false;
 }
 

@@ -1,13 +1,11 @@
 // The converters tab: one address in dotted, hexadecimal and binary notation,
 // one mask in dotted and prefix notation, each rewritten from the one edited.
 #include "Dialogs.h"
-#include "FormBuilder.h"
+#include "Texts.h"
 #include "UnitMainForm.h"
 
 namespace {
 
-const QString OctetHint = QStringLiteral("Valeure comprise entre 0 et 255.");
-const QString MaskOctetHint = QStringLiteral("La valeure doit être 255, 254, 252, 248, 240, 224, 192, 128.");
 const QString BlankOctet = QStringLiteral("0  ");
 
 QString HexText(const ipaddr& address) {
@@ -18,52 +16,17 @@ QString HexText(const ipaddr& address) {
 
 }  // namespace
 
-void TMainForm::BuildConvertTab() {
-  GBIPC = MakeGroup(TSConvert, "GBIPC", QStringLiteral("Convertisseur d'Adresse IP"), {8, 16, 409, 185});
-  QWidget* box = GBIPC;
-  Label22 = MakeLabel(box, "Label22", QStringLiteral("Notation décimale :"), 9, 45);
-  Label25 = MakeLabel(box, "Label25", QStringLiteral("Notation hexadécimale :"), 9, 83);
-  Label26 = MakeLabel(box, "Label26", QStringLiteral("Notation Binaire :"), 9, 125);
-  MEIPC1 = MakeEntry(box, "MEIPC1", EditMask::Octet, "192", OctetHint, {240, 40, 33, 24});
-  MEIPC2 = MakeEntry(box, "MEIPC2", EditMask::Octet, "168", OctetHint, {280, 40, 33, 24});
-  MEIPC3 = MakeEntry(box, "MEIPC3", EditMask::Octet, "10 ", OctetHint, {320, 40, 33, 24});
-  MEIPC4 = MakeEntry(box, "MEIPC4", EditMask::Octet, "10 ", OctetHint, {360, 40, 33, 24});
-  BCovertIPC1 = MakeButton(box, "BCovertIPC1", QStringLiteral("Convert"), QString(), {384, 24, 59, 25}, false);
-  EIPCH = MakeEntry(box, "EIPCH", EditMask::Hex, QString(),
-                    QStringLiteral("Tous les caratères doivent être 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, A, B, C, D ou F."),
-                    {240, 79, 153, 24});
-  BCovertIPC2 = MakeButton(box, "BCovertIPC2", QStringLiteral("Convert"), QString(), {384, 72, 59, 25}, false);
-  const QString binaryHint = QStringLiteral("Tous les caratères doivent être 0 ou 1.");
-  EIPCB1 = MakeEntry(box, "EIPCB1", EditMask::Binary, QString(), binaryHint, {104, 119, 73, 24});
-  EIPCB2 = MakeEntry(box, "EIPCB2", EditMask::Binary, QString(), binaryHint, {176, 119, 73, 24});
-  EIPCB3 = MakeEntry(box, "EIPCB3", EditMask::Binary, QString(), binaryHint, {248, 119, 73, 24});
-  EIPCB4 = MakeEntry(box, "EIPCB4", EditMask::Binary, QString(), binaryHint, {320, 119, 73, 24});
-  BCovertIPC3 = MakeButton(box, "BCovertIPC3", QStringLiteral("Convert"), QString(), {384, 119, 59, 25}, false);
-
-  GBSMC = MakeGroup(TSConvert, "GBSMC", QStringLiteral("Convertisseur de Masque de Sous-réseaux"), {8, 208, 409, 137});
-  box = GBSMC;
-  Label23 = MakeLabel(box, "Label23", QStringLiteral("Masque en notation décimale :"), 9, 44);
-  Label24 = MakeLabel(box, "Label24", QStringLiteral("Masque en notation nombre de bits:"), 9, 78);
-  MESMC1 = MakeEntry(box, "MESMC1", EditMask::Octet, "255", MaskOctetHint, {240, 40, 33, 24});
-  MESMC2 = MakeEntry(box, "MESMC2", EditMask::Octet, "255", MaskOctetHint, {280, 40, 33, 24});
-  MESMC3 = MakeEntry(box, "MESMC3", EditMask::Octet, "255", MaskOctetHint, {320, 40, 33, 24});
-  MESMC4 = MakeEntry(box, "MESMC4", EditMask::Octet, "240",
-                     QStringLiteral("La valeure doit être 254, 252, 248, 240, 224, 192, 128."), {360, 40, 33, 24});
-  MESMCN = MakeEntry(box, "MESMCN", EditMask::Prefix, "/  ", QStringLiteral("Valeure comprise entre 1 et 31."),
-                     {352, 72, 41, 24});
-  BConvertSMC1 = MakeButton(box, "BConvertSMC1", QStringLiteral("Convert"), QString(), {392, 32, 59, 25}, false);
-  BConvertSMC2 = MakeButton(box, "BConvertSMC2", QStringLiteral("Convert"), QString(), {392, 64, 59, 25}, false);
-
-  Button4 = MakeButton(TSConvert, "Button4", QStringLiteral("&Aide"), QStringLiteral("Explications sur Ventrolis"),
-                       {88, 352, 105, 25});
-  Button5 = MakeButton(TSConvert, "Button5", QStringLiteral("&Quitter"), QStringLiteral("Quitter Ventrolis"),
-                       {224, 352, 105, 25});
-
+void TMainForm::ConnectConvertTab() {
+  // MEIPC1Exit serves MEIPC1Exit..MEIPC4Exit.
   for (TMaskEdit* field : ConverterAddressFields()) field->OnExit = [this] { MEIPC1Exit(); };
   EIPCH->OnExit = [this] { EIPCHExit(); };
+  // EIPCB1Exit serves EIPCB1Exit..EIPCB4Exit.
   for (TMaskEdit* field : BinaryFields()) field->OnExit = [this] { EIPCB1Exit(); };
+  // MESMC1Exit serves MESMC1Exit..MESMC4Exit.
   for (TMaskEdit* field : ConverterMaskFields()) field->OnExit = [this] { MESMC1Exit(); };
   MESMCN->OnExit = [this] { MESMCNExit(); };
+  // The hidden convert buttons: BCovertIPC1Click, BCovertIPC2Click, BCovertIPC3Click, BConvertSMC1Click and
+  // BConvertSMC2Click run their conversion without the check.
   BCovertIPC1->OnClick = [this] { ConvertFromDecimal(true); };
   BCovertIPC2->OnClick = [this] { ConvertFromHex(); };
   BCovertIPC3->OnClick = [this] { ConvertFromBinary(); };
@@ -115,10 +78,7 @@ bool TMainForm::CheckBinaryFields() {
 
 void TMainForm::ConvertFromDecimal(bool propagate) {
   ipaddr address;
-  if (!ReadAddress(ConverterAddressFields(),
-                   QStringLiteral("Le format de l'adresse IP est incorrect.\rMerci d'enter un nombre entre 0 et 255."),
-                   address))
-    return;
+  if (!ReadAddress(ConverterAddressFields(), Texts::ConvertTab::AddressWarning, address)) return;
   WriteAddressNotations(address, true, true, true);
   if (propagate) PropagateFromAddressConverter();
 }
@@ -128,9 +88,7 @@ void TMainForm::ConvertFromHex() {
   try {
     address.Bits = HexToBin(Str(EIPCH->Text()));
   } catch (const Exception&) {
-    Warn(QStringLiteral("Le format hexdécimal de l'adresse IP est incorrect.\rTous les caractères doivent être 0, "
-                        "1, 2, 3, 4, 5, 6, 7, 8, 9, A, B, C, D ou F."),
-         EIPCH);
+    Warn(Texts::ConvertTab::HexWarning, EIPCH);
     return;
   }
   BitsToAddress(address);
@@ -145,7 +103,7 @@ void TMainForm::ConvertFromBinary() {
     try {
       octets[i] = static_cast<std::uint8_t>(BinToInt(Str(fields[i]->Text())));
     } catch (const Exception&) {
-      Warn(QStringLiteral("Valeure binaire invalide.\rTous les caractères doivent être 0 ou 1."), fields[i]);
+      Warn(Texts::ConvertTab::BinaryWarning, fields[i]);
       return;
     }
   }
@@ -196,17 +154,14 @@ void TMainForm::ConvertMaskFromDotted(bool propagate) {
   for (std::size_t i = 0; i < fields.size(); ++i) {
     const auto value = ReadOctet(fields[i], i == 0 ? 1 : 0, 255);
     if (!value) {
-      Warn(i == 0
-               ? QStringLiteral("Le format du masque est incorrect.\rEntrer 128, 192, 224, 240, 248, 252 ou 255.")
-               : QStringLiteral("Le format du masque est incorrect.\rEntrer 0, 128, 192, 224, 240, 248, 252 ou 255."),
-           fields[i]);
+      Warn(i == 0 ? Texts::ConvertTab::FirstMaskOctetWarning : Texts::Calculators::BadMaskOctetWarning, fields[i]);
       return;
     }
     octets[i] = static_cast<std::uint8_t>(*value);
   }
   const ipaddr mask = AddressOfOctets(octets);
   if (!IsContiguousMask(mask.Bits)) {
-    Warn(QStringLiteral("Le masque n'est pas contigüe.\rEnter un masque contigüe."), MESMC1);
+    Warn(Texts::ConvertTab::NotContiguousWarning, MESMC1);
     return;
   }
   WriteOctets(fields, mask);
@@ -219,7 +174,7 @@ void TMainForm::ConvertMaskFromBits(bool propagate) {
   const auto prefix = ReadPrefix(MESMCN);
   if (!prefix) return;
   if (*prefix < 1 || *prefix > 32) {
-    Warn(QStringLiteral("Le format du masque est incorrect.\rEntrer un nombre entre 1 et 32."), MESMCN);
+    Warn(Texts::ConvertTab::PrefixWarning, MESMCN);
     return;
   }
   ipaddr mask;

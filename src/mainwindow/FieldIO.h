@@ -34,6 +34,3 @@ ipaddr AddressOfOctets(const std::array<std::uint8_t, 4>& octets);
 
 // The warning box, then the focus to the field it is about.
 void Warn(const QString& text, QWidget* field);
-
-inline const QString AddressWarning =
-    QStringLiteral("Le format de l'adresse IP est incorrect.\rEntrer un nombre entre 0 et 255.");

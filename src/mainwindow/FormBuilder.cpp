@@ -1,16 +1,14 @@
 #include "FormBuilder.h"
 
 #include <QPalette>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 namespace {
 
-template <class T>
-T* Named(T* control, const char* name) {
-  control->setObjectName(QString::fromLatin1(name));
-  return control;
-}
-
-}  // namespace
+const QColor Navy(0, 0, 128);
+const QColor Maroon(128, 0, 0);
 
 void SetTextColor(QWidget* control, QColor color) {
   QPalette pal = control->palette();
@@ -20,60 +18,181 @@ void SetTextColor(QWidget* control, QColor color) {
   control->setPalette(pal);
 }
 
-QGroupBox* MakeGroup(QWidget* parent, const char* name, const QString& caption, QRect geometry) {
-  auto* group = Named(new QGroupBox(caption, parent), name);
-  group->setGeometry(geometry);
-  return group;
+// The fields' look: Courier New bold, navy for entries, maroon for results.
+void SetFieldLook(QWidget* field, QColor color) {
+  field->setFont(CourierFont(13, true));
+  SetTextColor(field, color);
 }
 
-TLabel* MakeLabel(QWidget* parent, const char* name, const QString& caption, int left, int top) {
-  auto* label = Named(new TLabel(caption, parent), name);
-  label->move(left, top);
+TLabel* MakeLabel(const ControlRow& row, QWidget* parent) {
+  auto* label = new TLabel(row.text, parent);
+  label->move(row.place.topLeft());
   label->adjustSize();
   return label;
 }
 
-TMaskEdit* MakeEntry(QWidget* parent, const char* name, EditMask mask, const QString& text, const QString& hint,
-                     QRect geometry) {
-  auto* field = Named(new TMaskEdit(mask, parent), name);
-  field->setGeometry(geometry);
-  field->setFont(CourierFont(13, true));
-  SetTextColor(field, Navy);
-  field->SetText(text);
-  SetHint(field, hint);
+TLabel* MakeLink(const ControlRow& row, QWidget* parent) {
+  TLabel* link = MakeLabel(row, parent);
+  QFont font = SansSerifFont();
+  font.setUnderline(true);
+  link->setFont(font);
+  link->adjustSize();
+  link->SetFontColor(clBlue);
+  link->setCursor(Qt::PointingHandCursor);
+  SetHint(link, row.hint);
+  return link;
+}
+
+TMaskEdit* MakeEntry(const ControlRow& row, QWidget* parent, EditMask mask) {
+  auto* field = new TMaskEdit(mask, parent);
+  field->setGeometry(row.place);
+  SetFieldLook(field, Navy);
+  field->SetText(row.text);
+  SetHint(field, row.hint);
   return field;
 }
 
-TEdit* MakeResult(QWidget* parent, const char* name, QRect geometry, const QString& hint) {
-  auto* field = Named(new TEdit(parent), name);
-  field->setGeometry(geometry);
-  field->setFont(CourierFont(13, true));
-  SetTextColor(field, Maroon);
-  SetHint(field, hint);
+TEdit* MakeResult(const ControlRow& row, QWidget* parent) {
+  auto* field = new TEdit(parent);
+  field->setGeometry(row.place);
+  SetFieldLook(field, Maroon);
+  SetHint(field, row.hint);
   return field;
 }
 
-TRadioButton* MakeRadio(QWidget* parent, const char* name, const QString& caption, const QString& hint,
-                        QRect geometry) {
-  auto* radio = Named(new TRadioButton(caption, parent), name);
-  radio->setGeometry(geometry);
-  SetHint(radio, hint);
-  return radio;
-}
-
-TButton* MakeButton(QWidget* parent, const char* name, const QString& caption, const QString& hint, QRect geometry,
-                    bool visible) {
-  auto* button = Named(new TButton(caption, parent), name);
-  button->setGeometry(geometry);
-  SetHint(button, hint);
-  if (!visible) button->hide();
-  return button;
-}
-
-TComboBox* MakeCombo(QWidget* parent, const char* name, const QString& text, const QString& hint, QRect geometry) {
-  auto* combo = Named(new TComboBox(parent), name);
-  combo->setGeometry(geometry);
-  combo->SetText(text);
-  SetHint(combo, hint);
+TComboBox* MakeCombo(const ControlRow& row, QWidget* parent) {
+  auto* combo = new TComboBox(parent);
+  combo->setGeometry(row.place);
+  combo->SetText(row.text);
+  SetHint(combo, row.hint);
+  SetFieldLook(combo, Navy);
   return combo;
+}
+
+// Buttons and radio buttons: a caption, a place and a hint.
+template <class Control>
+Control* MakeCaptioned(const ControlRow& row, QWidget* parent) {
+  auto* control = new Control(row.text, parent);
+  control->setGeometry(row.place);
+  SetHint(control, row.hint);
+  return control;
+}
+
+QFrame* MakeFrame(const ControlRow& row, QWidget* parent) {
+  auto* frame = new QFrame(parent);
+  if (row.kind == ControlKind::Bevel) {
+    frame->setFrameShape(QFrame::Box);
+    frame->setFrameShadow(QFrame::Sunken);
+  } else {
+    frame->setFrameStyle(QFrame::Panel | QFrame::Raised);
+  }
+  frame->setGeometry(row.place);
+  SetHint(frame, row.hint);
+  return frame;
+}
+
+QPlainTextEdit* MakeMemo(const ControlRow& row, QWidget* parent) {
+  auto* memo = new QPlainTextEdit(parent);
+  memo->setGeometry(row.place);
+  memo->setReadOnly(true);
+  memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+  memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  return memo;
+}
+
+QWidget* Make(const ControlRow& row, QWidget* parent) {
+  switch (row.kind) {
+    case ControlKind::Group: {
+      auto* group = new QGroupBox(row.text, parent);
+      group->setGeometry(row.place);
+      return group;
+    }
+    case ControlKind::Label:
+      return MakeLabel(row, parent);
+    case ControlKind::Link:
+      return MakeLink(row, parent);
+    case ControlKind::OctetEntry:
+      return MakeEntry(row, parent, EditMask::Octet);
+    case ControlKind::PrefixEntry:
+      return MakeEntry(row, parent, EditMask::Prefix);
+    case ControlKind::HexEntry:
+      return MakeEntry(row, parent, EditMask::Hex);
+    case ControlKind::BinaryEntry:
+      return MakeEntry(row, parent, EditMask::Binary);
+    case ControlKind::Result:
+      return MakeResult(row, parent);
+    case ControlKind::Radio:
+      return MakeCaptioned<TRadioButton>(row, parent);
+    case ControlKind::Button:
+      return MakeCaptioned<TButton>(row, parent);
+    case ControlKind::Combo:
+      return MakeCombo(row, parent);
+    case ControlKind::Bevel:
+    case ControlKind::Panel:
+      return MakeFrame(row, parent);
+    case ControlKind::Picture: {
+      auto* picture = new TImage(parent);
+      picture->setGeometry(row.place);
+      return picture;
+    }
+    case ControlKind::Memo:
+      return MakeMemo(row, parent);
+  }
+  qFatal("Unknown kind of control %s", row.name);
+}
+
+void ApplyStartState(QWidget* control, StartState state) {
+  switch (state) {
+    case StartState::Normal:
+      break;
+    case StartState::Checked:
+      static_cast<TRadioButton*>(control)->setChecked(true);
+      break;
+    case StartState::Disabled:
+      control->setEnabled(false);
+      break;
+    case StartState::Hidden:
+      control->hide();
+      break;
+  }
+}
+
+// A row whose kind builds another class than its member holds is a mistake
+// of the table, caught at the first start.
+void StoreInMember(TMainForm& form, const ControlRow& row, QWidget* control) {
+  std::visit(
+      [&](auto member) {
+        using Control = std::remove_pointer_t<std::remove_reference_t<decltype(form.*member)>>;
+        auto* typed = dynamic_cast<Control*>(control);
+        if (!typed) qFatal("Control %s does not fit its member", row.name);
+        form.*member = typed;
+      },
+      row.member);
+}
+
+}  // namespace
+
+void BuildControls(TMainForm& form, QWidget* page, std::span<const ControlRow> rows) {
+  std::vector<std::pair<std::string_view, QWidget*>> built;
+  const auto parentOf = [&](const ControlRow& row) -> QWidget* {
+    if (!row.parent) return page;
+    for (const auto& [name, control] : built)
+      if (name == row.parent) return control;
+    qFatal("Control %s comes before its parent %s", row.name, row.parent);
+  };
+  for (const ControlRow& row : rows) {
+    QWidget* control = Make(row, parentOf(row));
+    control->setObjectName(QString::fromLatin1(row.name));
+    ApplyStartState(control, row.state);
+    StoreInMember(form, row, control);
+    built.emplace_back(row.name, control);
+  }
+}
+
+TLabel* MakeBitLabel(QWidget* parent, const QByteArray& name, const QString& caption, QRect place) {
+  auto* label = new TLabel(caption, parent);
+  label->setObjectName(QString::fromLatin1(name));
+  label->setGeometry(place);
+  label->setFont(CourierFont(11, true));
+  return label;
 }

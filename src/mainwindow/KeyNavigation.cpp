@@ -54,37 +54,46 @@ void TMainForm::BuildKeyNavigation() {
     for (std::size_t i = 0; i + 1 < row.size(); ++i) MoveOnKeyUp(row[i], row[i + 1], enterOnly);
     for (std::size_t i = 1; i < row.size(); ++i) OnKeyDown(row[i], row[i - 1]);
   };
+  // The moves of a row: the key-up handlers of its first three fields and the
+  // key-down handlers of its last three.
+  // ME2KeyUp, ME3KeyUp; ME2KeyDown, ME3KeyDown, ME4KeyDown (ME1KeyUp and ME4KeyUp below).
   rowOf(MaskAddressFields(), false);
+  // MEIP1KeyUp, MEIP2KeyUp, MEIP3KeyUp; MEIP2KeyDown, MEIP3KeyDown, MEIP4KeyDown.
   rowOf(SubnetAddressFields(), false);
+  // MEIM1KeyUp, MEIM2KeyUp, MEIM3KeyUp; MEIM2KeyDown, MEIM3KeyDown (MEIM1KeyDown and MEIM4KeyDown below).
   rowOf(SubnetMaskFields(), false);
+  // MEIPC1KeyUp, MEIPC2KeyUp, MEIPC3KeyUp; MEIPC2KeyDown, MEIPC3KeyDown, MEIPC4KeyDown.
   rowOf(ConverterAddressFields(), false);
+  // MESMC1KeyUp, MESMC2KeyUp, MESMC3KeyUp; MESMC2KeyDown, MESMC3KeyDown, MESMC4KeyDown.
   rowOf(ConverterMaskFields(), false);
+  // EIPCB1KeyUp, EIPCB2KeyUp, EIPCB3KeyUp; EIPCB2KeyDown, EIPCB3KeyDown, EIPCB4KeyDown.
   rowOf(BinaryFields(), true);
 
-  // While its whole content is selected, as when it has just been entered,
-  // the first field keeps the focus.
+  // ME1KeyUp: while its whole content is selected, as when it has just been
+  // entered, the first field keeps the focus.
   ME1->OnKeyUp = [this](int key) {
     if (IsMoveKey(key, false) && ME1->SelLength() != 3) FocusControl(ME2);
   };
-  OnKeyDown(MEIM1, MEIP4);
+  OnKeyDown(MEIM1, MEIP4);  // MEIM1KeyDown
 
-  CalculateOnKeyUp(ME4, [this] { ME1Exit(); });
-  OnKeyDown(MESupernet, nullptr, [this] { ME1Exit(); });
-  CalculateOnKeyUp(MEIP4, [this] { MEIP1Exit(); });
+  // The keys that end a row run the same check and calculation as leaving it.
+  CalculateOnKeyUp(ME4, [this] { ME1Exit(); });           // ME4KeyUp
+  OnKeyDown(MESupernet, nullptr, [this] { ME1Exit(); });  // MESupernetKeyDown
+  CalculateOnKeyUp(MEIP4, [this] { MEIP1Exit(); });       // MEIP4KeyUp
   // Enter is taken when it goes down, the full stops when they come up, so
   // that Enter calculates once.
-  MEIM4->OnKeyUp = [this](int key) {
+  MEIM4->OnKeyUp = [this](int key) {  // MEIM4KeyUp
     if (key == VK_DECIMAL || key == VK_OEM_PERIOD) MEIP1Exit();
   };
-  OnKeyDown(MEIM4, MEIM3, [this] { MEIP1Exit(); });
-  OnKeyDown(MEIMN, MEIM4, [this] { MEIMNExit(); });
-  OnKeyDown(MES2, nullptr, [this] { MEIP1Exit(); });
-  CalculateOnKeyUp(MEIPC4, [this] { MEIPC1Exit(); });
+  OnKeyDown(MEIM4, MEIM3, [this] { MEIP1Exit(); });    // MEIM4KeyDown
+  OnKeyDown(MEIMN, MEIM4, [this] { MEIMNExit(); });    // MEIMNKeyDown
+  OnKeyDown(MES2, nullptr, [this] { MEIP1Exit(); });   // MES2KeyDown
+  CalculateOnKeyUp(MEIPC4, [this] { MEIPC1Exit(); });  // MEIPC4KeyUp
   CalculateOnKeyUp(
-      EIPCH, [this] { EIPCHExit(); }, true);
+      EIPCH, [this] { EIPCHExit(); }, true);  // EIPCHKeyUp
   CalculateOnKeyUp(
-      EIPCB4, [this] { EIPCB1Exit(); }, true);
-  CalculateOnKeyUp(MESMC4, [this] { MESMC1Exit(); });
+      EIPCB4, [this] { EIPCB1Exit(); }, true);         // EIPCB4KeyUp
+  CalculateOnKeyUp(MESMC4, [this] { MESMC1Exit(); });  // MESMC4KeyUp
   CalculateOnKeyUp(
-      MESMCN, [this] { MESMCNExit(); }, true);
+      MESMCN, [this] { MESMCNExit(); }, true);  // MESMCNKeyUp
 }

@@ -3,87 +3,13 @@
 #include <QScopedValueRollback>
 
 #include "Dialogs.h"
-#include "FormBuilder.h"
+#include "Texts.h"
 #include "UnitMainForm.h"
 
-namespace {
-
-const QString AddressHint = QStringLiteral("Entrer l'adresse IP. Chaque octet doit être compris entre 0 et 255.");
-const QString ClassHint = QStringLiteral("Choisir la classe IP.");
-const QString SupernetHint = QStringLiteral("Choisir le Supernet.");
-const QString SupernetFieldHint =
-    QStringLiteral("Entrer le nombre de bits du Supernet. Valeure comprise entre 8 et 31.");
-const QString CountHint = QStringLiteral("Choisir la valeure parmis la liste");
-const QString BitRoleHint = QStringLiteral("r: réseau, s: sous-réseau, m: numéro de machine");
-const QString ListHint = QStringLiteral("Lister tous les sous-réseaux");
-const QString HelpHint = QStringLiteral("Explications sur Ventrolis");
-const QString QuitHint = QStringLiteral("Quitter Ventrolis");
-
-QString MaximumHint(const ipclass& row, std::int32_t maximum) {
-  return QStringLiteral("Le nombre maximum pour ") + QStr(row.Name) + QStringLiteral(" est ") +
-         QString::number(maximum);
-}
-
-}  // namespace
-
-void TMainForm::BuildMaskTab() {
-  GBEntrySubnet = MakeGroup(TSSubnet, "GBEntrySubnet", QStringLiteral("Calculateur de Masque"), {8, 16, 409, 169});
-  QWidget* box = GBEntrySubnet;
-  Label1 = MakeLabel(box, "Label1", QStringLiteral("Entrer l'adresse IP :"), 9, 22);
-  ME1 = MakeEntry(box, "ME1", EditMask::Octet, "192", AddressHint, {240, 16, 33, 24});
-  ME2 = MakeEntry(box, "ME2", EditMask::Octet, "168", AddressHint, {280, 16, 33, 24});
-  ME3 = MakeEntry(box, "ME3", EditMask::Octet, "10 ", AddressHint, {320, 16, 33, 24});
-  ME4 = MakeEntry(box, "ME4", EditMask::Octet, "10 ", AddressHint, {360, 16, 33, 24});
-  Label2 = MakeLabel(box, "Label2", QStringLiteral("Forcer la classe :"), 9, 48);
-  RBDefault = MakeRadio(box, "RBDefault", QStringLiteral("Défaut"), ClassHint, {144, 48, 65, 17});
-  RBClassA = MakeRadio(box, "RBClassA", QStringLiteral("Classe A"), ClassHint, {208, 48, 65, 17});
-  RBClassB = MakeRadio(box, "RBClassB", QStringLiteral("Classe B"), ClassHint, {272, 48, 65, 17});
-  RBClassC = MakeRadio(box, "RBClassC", QStringLiteral("Classe C"), ClassHint, {336, 48, 65, 17});
-  RBDefault->setChecked(true);
-  Label28 = MakeLabel(box, "Label28", QStringLiteral("Ou sélectionner un Supernet :"), 9, 75);
-  RBSupernet = MakeRadio(box, "RBSupernet", QStringLiteral("Supernet"), SupernetHint, {272, 72, 65, 17});
-  MESupernet = MakeEntry(box, "MESupernet", EditMask::Prefix, "/24", SupernetFieldHint, {352, 70, 41, 24});
-  MESupernet->setEnabled(false);
-  Label3 = MakeLabel(box, "Label3", QStringLiteral("Entrer le nombre de sous-réseaux requis :"), 9, 110);
-  CBSubnet = MakeCombo(box, "CBSubnet", QString(), CountHint, {288, 104, 105, 24});
-  Label5 = MakeLabel(box, "Label5", QStringLiteral("Ou"), 121, 126);
-  Label4 = MakeLabel(box, "Label4", QStringLiteral("Entrer le nombre de machines requises par sous-réseaux :"), 9, 142);
-  CBHost = MakeCombo(box, "CBHost", QStringLiteral("14"), CountHint, {288, 136, 105, 24});
-  // The masked fields already have the entry look; the count lists take it too.
-  for (TComboBox* count : {CBSubnet, CBHost}) {
-    count->setFont(CourierFont(13, true));
-    SetTextColor(count, Navy);
-  }
-
-  GBResultSubnet =
-      MakeGroup(TSSubnet, "GBResultSubnet", QStringLiteral("Résultat du Calculateur de Masque"), {8, 191, 409, 154});
-  box = GBResultSubnet;
-  Label6 = MakeLabel(box, "Label6", QStringLiteral("Classe IP :"), 9, 19);
-  EDefaultSC =
-      MakeResult(box, "EDefaultSC", {144, 14, 81, 24}, QStringLiteral("Classe par défaut pour cette adresse IP"));
-  Label10 = MakeLabel(box, "Label10", QStringLiteral("en tant que"), 229, 19);
-  ESC = MakeResult(box, "ESC", {288, 14, 105, 24}, QStringLiteral("Classe forcée"));
-  Label7 = MakeLabel(box, "Label7", QStringLiteral("Masque de sous-réseau :"), 9, 47);
-  Emb1 = MakeResult(box, "Emb1", {144, 42, 33, 24});
-  Emb2 = MakeResult(box, "Emb2", {184, 42, 33, 24});
-  Emb3 = MakeResult(box, "Emb3", {224, 42, 33, 24});
-  Emb4 = MakeResult(box, "Emb4", {264, 42, 33, 24});
-  Label11 = MakeLabel(box, "Label11", QStringLiteral("Ou"), 315, 47);
-  Emnb = MakeResult(box, "Emnb", {344, 42, 49, 24});
-  Label8 = MakeLabel(box, "Label8", QStringLiteral("Nombre de sous-réseaux :"), 9, 73);
-  ESubnet = MakeResult(box, "ESubnet", {144, 70, 249, 24});
-  Label9 = MakeLabel(box, "Label9", QStringLiteral("Machines par sous-réseaux :"), 9, 101);
-  EHost = MakeResult(box, "EHost", {144, 98, 249, 24});
-  BuildBitRoleRow();
-
-  BCalculateSubnet =
-      MakeButton(TSSubnet, "BCalculateSubnet", QStringLiteral("&Calculate"), QString(), {368, 344, 97, 25}, false);
-  BListSubnet =
-      MakeButton(TSSubnet, "BListSubnet", QStringLiteral("&Lister les sous-réseaux"), ListHint, {16, 352, 121, 25});
-  BExplainSubnet = MakeButton(TSSubnet, "BExplainSubnet", QStringLiteral("&Aide"), HelpHint, {160, 352, 105, 25});
-  Button2 = MakeButton(TSSubnet, "Button2", QStringLiteral("&Quitter"), QuitHint, {288, 352, 121, 25});
-
+void TMainForm::ConnectMaskTab() {
+  // ME1Exit serves ME1Exit, ME2Exit, ME3Exit, ME4Exit and MESupernetExit.
   for (TMaskEdit* field : {ME1, ME2, ME3, ME4, MESupernet}) field->OnExit = [this] { ME1Exit(); };
+  // RBDefaultClick serves RBDefaultClick, RBClassAClick, RBClassBClick and RBClassCClick.
   for (TRadioButton* radio : {RBDefault, RBClassA, RBClassB, RBClassC}) radio->OnClick = [this] { RBDefaultClick(); };
   RBSupernet->OnClick = [this] { RBSupernetClick(); };
   CBSubnet->OnChange = [this] { CBSubnetChange(); };
@@ -92,34 +18,6 @@ void TMainForm::BuildMaskTab() {
   BListSubnet->OnClick = [this] { BListSubnetClick(); };
   BExplainSubnet->OnClick = [this] { BExplainSubnetClick(); };
   Button2->OnClick = [this] { Button1Click(); };
-}
-
-void TMainForm::BuildBitRoleRow() {
-  Bevel1 = new QFrame(GBResultSubnet);
-  Bevel1->setObjectName(QStringLiteral("Bevel1"));
-  Bevel1->setFrameShape(QFrame::Box);
-  Bevel1->setFrameShadow(QFrame::Sunken);
-  Bevel1->setGeometry(8, 128, 385, 18);
-  SetHint(Bevel1, BitRoleHint);
-  const QFont font = CourierFont(11, true);
-  for (int n = 1; n <= 32; ++n) {
-    const QByteArray name = "LB" + QByteArray::number(n);
-    TLabel* label = MakeLabel(GBResultSubnet, name.constData(), QStringLiteral("m"), 0, 0);
-    label->setGeometry(40 + 8 * (n - 1) + 24 * ((n - 1) / 8), 130, 7, 14);
-    label->setFont(font);
-    SetHint(label, BitRoleHint);
-    LB[static_cast<std::size_t>(n)] = label;
-  }
-  const auto dot = [&](const char* name, int left) {
-    TLabel* label = MakeLabel(GBResultSubnet, name, QStringLiteral("."), 0, 0);
-    label->setGeometry(left, 130, 7, 14);
-    label->setFont(font);
-    label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    return label;
-  };
-  LP1 = dot("LP1", 112);
-  LP2 = dot("LP2", 200);
-  LP3 = dot("LP3", 288);
 }
 
 void TMainForm::ShowBitRoles() {
@@ -160,11 +58,11 @@ bool TMainForm::CheckMaskCalcInputs() {
 void TMainForm::CalculateMask(bool propagate) {
   ClearMaskCalcResults();
   if (CBSubnet->Text().isEmpty() && CBHost->Text().isEmpty()) {
-    Warn(QStringLiteral("Sélectionner un nombre de machines ou de sous-réseaux."), CBHost);
+    Warn(Texts::MaskTab::NoCount, CBHost);
     return;
   }
   ipaddr address;
-  if (!ReadAddress(MaskAddressFields(), AddressWarning, address)) return;
+  if (!ReadAddress(MaskAddressFields(), Texts::Calculators::AddressWarning, address)) return;
   WriteOctets(MaskAddressFields(), address);
 
   const int defaultRow = ClassOfBits(address.Bits);
@@ -203,20 +101,16 @@ bool TMainForm::ComputeMaskFromCount(ipaddr& mask) {
   const bool hosts = RequestKind == QLatin1String("host");
   TEdit* field = hosts ? EHost : ESubnet;
   const std::optional<std::int32_t> count = ReadCount(hosts ? CBHost->Text() : CBSubnet->Text());
+  namespace T = Texts::MaskTab;
   if (!count) {
-    field->SetText(hosts ? QStringLiteral("Nombre de machines incorrect")
-                         : QStringLiteral("Nb de ss-réseaux incorrect"));
-    SetHint(field, hosts ? QStringLiteral("Nombre de machines incorrect.\rSélectionner à partir de la liste ou "
-                                          "entrer un nombre entier valide.")
-                         : QStringLiteral("Nombre de sous-réseaux incorrect.\rSélectionner à partir de la liste ou "
-                                          "entrer un nombre entier valide."));
+    field->SetText(hosts ? T::BadHostCount : T::BadSubnetCount);
+    SetHint(field, hosts ? T::BadHostCountHint : T::BadSubnetCountHint);
     return false;
   }
   const std::int32_t maximum = hosts ? row.MaxHosts : row.MaxSubnets;
   if (*count > maximum) {
-    field->SetText(hosts ? QStringLiteral("Nombre de machines trop grand")
-                         : QStringLiteral("Nb de réseaux trop grand"));
-    SetHint(field, MaximumHint(row, maximum));
+    field->SetText(hosts ? T::TooManyHosts : T::TooManySubnets);
+    SetHint(field, T::MaximumHint(QStr(row.Name), maximum));
     return false;
   }
   mask.Bits = hosts ? MaskForHosts(*count) : MaskForSubnets(*count, ClassIndex);

@@ -13,9 +13,9 @@
 #include "DataFiles.h"
 #include "Dialogs.h"
 #include "ErrorHandler.h"
-#include "FormBuilder.h"
 #include "HintMonitor.h"
 #include "List.h"
+#include "Texts.h"
 
 TMainForm* MainForm = nullptr;
 
@@ -94,6 +94,12 @@ TMainForm::TMainForm(TFormList* formList, QWidget* parent) : QWidget(parent), fo
   BuildSubnetTab();
   BuildConvertTab();
   BuildAboutTab();
+  LoadLogo();
+  ConnectHelpKey();
+  ConnectMaskTab();
+  ConnectSubnetTab();
+  ConnectConvertTab();
+  ConnectAboutTab();
   BuildKeyNavigation();
   NameControlsForScreenReaders();
   FormCreate();
@@ -105,39 +111,7 @@ TMainForm::~TMainForm() {
   THintMonitor::Instance().OnHint = {};
 }
 
-void TMainForm::BuildFrame() {
-  setObjectName(QStringLiteral("MainForm"));
-  setWindowTitle(QStringLiteral("Ventrolis"));
-  setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                 Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-  setFixedSize(436, 430);
-  setFont(SansSerifFont());
-
-  PC = new TPageControl(this);
-  PC->setObjectName(QStringLiteral("PC"));
-  PC->setGeometry(0, 0, 436, 411);
-  PC->setUsesScrollButtons(false);
-  const auto addPage = [this](const char* name, const QString& caption) {
-    auto* page = new QWidget;
-    page->setObjectName(QString::fromLatin1(name));
-    PC->addTab(page, caption);
-    return page;
-  };
-  TSSubnet = addPage("TSSubnet", QStringLiteral("Calculateur de Masque"));
-  TSNetwork = addPage("TSNetwork", QStringLiteral("Calculateur de Sous-réseaux"));
-  TSConvert = addPage("TSConvert", QStringLiteral("Convertisseurs"));
-  TSAbout = addPage("TSAbout", QStringLiteral("A Propos..."));
-  PC->setCurrentWidget(TSSubnet);
-
-  StatusBar = new QStatusBar(this);
-  StatusBar->setObjectName(QStringLiteral("StatusBar"));
-  StatusBar->setGeometry(0, 411, 436, 19);
-  StatusBar->setSizeGripEnabled(false);
-  StatusPanel = new QLabel(StatusBar);
-  StatusPanel->setObjectName(QStringLiteral("StatusPanel"));
-  StatusPanel->setTextFormat(Qt::PlainText);
-  StatusBar->addWidget(StatusPanel, 1);
-
+void TMainForm::ConnectHelpKey() {
   auto* help = new QShortcut(QKeySequence::HelpContents, this);
   help->setContext(Qt::ApplicationShortcut);
   connect(help, &QShortcut::activated, this, [this] {
@@ -163,7 +137,7 @@ void TMainForm::FormCreate() {
 void TMainForm::LoadLicense() {
   QFile file(FindDataFile(LicenseFileName));
   if (!QFileInfo(file).isFile() || !file.open(QIODevice::ReadOnly)) {
-    const QString message = QStringLiteral("Fichier manquant: ne peut ouvrir \"") + LicenseFileName + QLatin1Char('"');
+    const QString message = Texts::Frame::MissingFile(LicenseFileName);
     std::fprintf(stderr, "Ventrolis : %s\n", qUtf8Printable(message));
     MessageDlg(message, TMsgDlgType::mtWarning, mbOK);
     return;

@@ -186,12 +186,20 @@ class TMainForm : public QWidget {
     TMaskEdit* Prefix;
   };
 
+  // The controls, from the tables of the layout.
   void BuildFrame();
   void BuildMaskTab();
   void BuildBitRoleRow();
   void BuildSubnetTab();
   void BuildConvertTab();
   void BuildAboutTab();
+  void LoadLogo();
+  // The handlers, by the tabs they belong to.
+  void ConnectHelpKey();
+  void ConnectMaskTab();
+  void ConnectSubnetTab();
+  void ConnectConvertTab();
+  void ConnectAboutTab();
   void LoadLicense();
   void BuildKeyNavigation();
   void NameControlsForScreenReaders();

@@ -1,0 +1,70 @@
+// Every text the subnet list window shows, once.
+#pragma once
+
+#include <QString>
+
+namespace Texts::ListWindow {
+
+inline const QString Title = QStringLiteral("Liste des sous-réseaux");
+inline QString TitleOfNetwork(const QString& network) {
+  return QStringLiteral("Liste des sous-réseaux du réseau ") + network;
+}
+
+// The columns.
+inline const QString NumberColumn = QStringLiteral("#");
+inline const QString SubnetColumn = QStringLiteral("Adresse du sous-réseau");
+inline const QString HostsColumn = QStringLiteral("Adresses IP des machines");
+inline const QString BroadcastColumn = QStringLiteral("Adresse de broacast");
+
+// The buttons, and the items of the menu and of the pop-up menu.
+inline const QString ExitButton = QStringLiteral("&Exit List");
+inline const QString CopyButton = QStringLiteral("&Copy to Clipboard");
+inline const QString ToolsMenu = QStringLiteral("&Outils");
+inline const QString CopyItem = QStringLiteral("&Copier dans le presse-papier");
+inline const QString SelectAllItem = QStringLiteral("&Sélectionner tout");
+inline const QString ExportItem = QStringLiteral("&Exporter la liste...");
+inline const QString FindItem = QStringLiteral("Rec&hercher une adresse...");
+inline const QString ExitItem = QStringLiteral("&Quitter la liste");
+
+// The row limits.
+inline QString TooManyToSelect(int limit) {
+  return QStringLiteral("Trop d'élements. Ne peut sélectionner plus de ") + QString::number(limit) +
+         QStringLiteral(" lignes.");
+}
+inline QString TooManyToCopy(int limit) {
+  return QStringLiteral("Trop d'éléments. Ne peut copier plus de ") + QString::number(limit) +
+         QStringLiteral(" lignes.");
+}
+
+// Export.
+inline const QString ExportTitle = QStringLiteral("Exporter la liste");
+inline const QString CsvFilter = QStringLiteral("Fichier CSV (*.csv)");
+inline const QString TextFilter = QStringLiteral("Fichier texte (*.txt)");
+inline const QString ExportFilePrefix = QStringLiteral("sous-reseaux-");
+inline const QString Exporting = QStringLiteral("Exportation de la liste...");
+inline QString ExportFailed(const QString& path, const QString& reason) {
+  return QStringLiteral("La liste n'a pas pu être enregistrée dans le fichier « ") + path + QStringLiteral(" » : ") +
+         reason + QLatin1Char('.');
+}
+// The system's reasons a user can meet, in French.
+inline const QString PermissionDenied = QStringLiteral("permission refusée");
+inline const QString IsFolder = QStringLiteral("c'est un dossier");
+inline const QString DiskFull = QStringLiteral("le disque est plein");
+inline const QString FileTooLarge = QStringLiteral("fichier trop volumineux");
+inline const QString QuotaExceeded = QStringLiteral("quota de disque dépassé");
+inline const QString ReadOnlyFileSystem = QStringLiteral("système de fichiers en lecture seule");
+inline const QString FolderNotFound = QStringLiteral("dossier introuvable");
+
+// Find.
+inline const QString FindTitle = QStringLiteral("Rechercher une adresse");
+inline const QString FindPrompt = QStringLiteral("Adresse IP à rechercher (par exemple 192.168.10.20) :");
+inline QString NotAnAddress(const QString& typed) {
+  return QStringLiteral("« ") + typed +
+         QStringLiteral(" » n'est pas une adresse IP : quatre nombres de 0 à 255 séparés par des points.");
+}
+inline QString NotInNetwork(const QString& address, const QString& network) {
+  return QStringLiteral("L'adresse ") + address + QStringLiteral(" n'appartient pas au réseau ") + network +
+         QLatin1Char('.');
+}
+
+}  // namespace Texts::ListWindow

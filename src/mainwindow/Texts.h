@@ -1,0 +1,183 @@
+// Every text the main window shows, once, grouped by the tab that shows it.
+// Texts spelt as the users have always read them: "Valeure", "parmis" and
+// the like stay as they are.
+#pragma once
+
+#include <QString>
+#include <cstdint>
+
+namespace Texts {
+
+// The window's frame: its title, the tab captions, the start-up warning.
+namespace Frame {
+inline const QString Title = QStringLiteral("Ventrolis");
+inline const QString MaskTab = QStringLiteral("Calculateur de Masque");
+inline const QString SubnetTab = QStringLiteral("Calculateur de Sous-réseaux");
+inline const QString ConvertTab = QStringLiteral("Convertisseurs");
+inline const QString AboutTab = QStringLiteral("A Propos...");
+inline QString MissingFile(const QString& fileName) {
+  return QStringLiteral("Fichier manquant: ne peut ouvrir \"") + fileName + QLatin1Char('"');
+}
+}  // namespace Frame
+
+// The buttons along the bottom of the tabs.
+namespace Buttons {
+inline const QString Calculate = QStringLiteral("&Calculate");
+inline const QString List = QStringLiteral("&Lister les sous-réseaux");
+inline const QString ListHint = QStringLiteral("Lister tous les sous-réseaux");
+inline const QString Help = QStringLiteral("&Aide");
+inline const QString HelpHint = QStringLiteral("Explications sur Ventrolis");
+inline const QString Quit = QStringLiteral("&Quitter");
+inline const QString QuitHint = QStringLiteral("Quitter Ventrolis");
+inline const QString Exit = QStringLiteral("&Exit");
+inline const QString ExitHint = QStringLiteral("Exit Ventrolis");
+inline const QString Convert = QStringLiteral("Convert");
+}  // namespace Buttons
+
+// What the two calculators share: the address row, the class choice, the
+// result labels and the supernet refusal.
+namespace Calculators {
+inline const QString AddressLabel = QStringLiteral("Entrer l'adresse IP :");
+inline const QString AddressHint =
+    QStringLiteral("Entrer l'adresse IP. Chaque octet doit être compris entre 0 et 255.");
+inline const QString AddressWarning =
+    QStringLiteral("Le format de l'adresse IP est incorrect.\rEntrer un nombre entre 0 et 255.");
+inline const QString ForceClass = QStringLiteral("Forcer la classe :");
+inline const QString Default = QStringLiteral("Défaut");
+inline const QString ClassA = QStringLiteral("Classe A");
+inline const QString ClassB = QStringLiteral("Classe B");
+inline const QString ClassC = QStringLiteral("Classe C");
+inline const QString ClassHint = QStringLiteral("Choisir la classe IP.");
+inline const QString Supernet = QStringLiteral("Supernet");
+inline const QString SupernetHint = QStringLiteral("Choisir le Supernet.");
+inline const QString SupernetFieldHint =
+    QStringLiteral("Entrer le nombre de bits du Supernet. Valeure comprise entre 8 et 31.");
+inline const QString Or = QStringLiteral("Ou");
+inline const QString SubnetCountLabel = QStringLiteral("Nombre de sous-réseaux :");
+inline const QString BadSupernet = QStringLiteral("Supernet invalide");
+inline const QString BadSupernetHint = QStringLiteral("La valeure doit être entre 8 et 31");
+inline const QString BadMaskOctetWarning =
+    QStringLiteral("Le format du masque est incorrect.\rEntrer 0, 128, 192, 224, 240, 248, 252 ou 255.");
+}  // namespace Calculators
+
+namespace MaskTab {
+inline const QString EntryGroup = Frame::MaskTab;
+inline const QString ChooseSupernet = QStringLiteral("Ou sélectionner un Supernet :");
+inline const QString SubnetsLabel = QStringLiteral("Entrer le nombre de sous-réseaux requis :");
+inline const QString HostsLabel = QStringLiteral("Entrer le nombre de machines requises par sous-réseaux :");
+inline const QString CountHint = QStringLiteral("Choisir la valeure parmis la liste");
+inline const QString ResultGroup = QStringLiteral("Résultat du Calculateur de Masque");
+inline const QString ClassLabel = QStringLiteral("Classe IP :");
+inline const QString DefaultClassHint = QStringLiteral("Classe par défaut pour cette adresse IP");
+inline const QString AsLabel = QStringLiteral("en tant que");
+inline const QString ForcedClassHint = QStringLiteral("Classe forcée");
+inline const QString MaskLabel = QStringLiteral("Masque de sous-réseau :");
+inline const QString HostsPerSubnetLabel = QStringLiteral("Machines par sous-réseaux :");
+inline const QString BitRoleHint = QStringLiteral("r: réseau, s: sous-réseau, m: numéro de machine");
+inline const QString NoCount = QStringLiteral("Sélectionner un nombre de machines ou de sous-réseaux.");
+inline const QString BadHostCount = QStringLiteral("Nombre de machines incorrect");
+inline const QString BadSubnetCount = QStringLiteral("Nb de ss-réseaux incorrect");
+inline const QString BadHostCountHint = QStringLiteral(
+    "Nombre de machines incorrect.\rSélectionner à partir de la liste ou entrer un nombre entier valide.");
+inline const QString BadSubnetCountHint = QStringLiteral(
+    "Nombre de sous-réseaux incorrect.\rSélectionner à partir de la liste ou entrer un nombre entier valide.");
+inline const QString TooManyHosts = QStringLiteral("Nombre de machines trop grand");
+inline const QString TooManySubnets = QStringLiteral("Nb de réseaux trop grand");
+inline QString MaximumHint(const QString& className, std::int32_t maximum) {
+  return QStringLiteral("Le nombre maximum pour ") + className + QStringLiteral(" est ") + QString::number(maximum);
+}
+}  // namespace MaskTab
+
+namespace SubnetTab {
+inline const QString EntryGroup = Frame::SubnetTab;
+inline const QString MaskLabel = QStringLiteral("Entrer le masque de sous-réseau :");
+inline const QString MaskHint = QStringLiteral("Entrer un masque de sous-réseau.");
+inline const QString PrefixHint = QStringLiteral("Entrer le nombre de bits. Valeure comprise entre 8 et 31.");
+inline const QString ChooseSupernet = QStringLiteral("Ou sélectionner le Supernet :");
+inline const QString ResultGroup = QStringLiteral("Résultat du Calculateur de Sous-réseaux");
+inline const QString SubnetAddressLabel = QStringLiteral("Adresse du sous-réseau :");
+inline const QString BroadcastLabel = QStringLiteral("Adresse de broadcast :");
+inline const QString HostsPerSubnetLabel = QStringLiteral("Machines par sous-réseau :");
+inline const QString HostNumberLabel = QStringLiteral("Numéro de machine dans ce sous-réseau :");
+inline const QString InvalidMask = QStringLiteral("Masque invalide");
+inline const QString NotContiguousHint = QStringLiteral("Le masque n'est pas contigüe");
+inline const QString BadMask = QStringLiteral("Masque incorrect");
+inline const QString BadPrefixHint = QStringLiteral("Le format du masque est incorrect. Il doit être entre 8 et 31.");
+inline const QString FirstOctetHint = QStringLiteral(
+    "Le format du masque est incorrect. Le premier octet doit être 128, 192, 224, 240, 248, 252 ou 255.");
+inline const QString SubnetAddress = QStringLiteral("Adr de ss-réseau");
+inline const QString BroadcastAddress = QStringLiteral("Adr de broadcast");
+inline QString MinimumHint(const QString& className, std::int32_t netBits) {
+  return QStringLiteral("Le nombre minimum pour ") + className + QStringLiteral(" est /") + QString::number(netBits);
+}
+}  // namespace SubnetTab
+
+namespace ConvertTab {
+inline const QString AddressGroup = QStringLiteral("Convertisseur d'Adresse IP");
+inline const QString DecimalLabel = QStringLiteral("Notation décimale :");
+inline const QString HexLabel = QStringLiteral("Notation hexadécimale :");
+inline const QString BinaryLabel = QStringLiteral("Notation Binaire :");
+inline const QString OctetHint = QStringLiteral("Valeure comprise entre 0 et 255.");
+inline const QString HexHint =
+    QStringLiteral("Tous les caratères doivent être 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, A, B, C, D ou F.");
+inline const QString BinaryHint = QStringLiteral("Tous les caratères doivent être 0 ou 1.");
+inline const QString MaskGroup = QStringLiteral("Convertisseur de Masque de Sous-réseaux");
+inline const QString DottedMaskLabel = QStringLiteral("Masque en notation décimale :");
+inline const QString PrefixLabel = QStringLiteral("Masque en notation nombre de bits:");
+inline const QString MaskOctetHint = QStringLiteral("La valeure doit être 255, 254, 252, 248, 240, 224, 192, 128.");
+inline const QString LastMaskOctetHint = QStringLiteral("La valeure doit être 254, 252, 248, 240, 224, 192, 128.");
+inline const QString PrefixHint = QStringLiteral("Valeure comprise entre 1 et 31.");
+inline const QString AddressWarning =
+    QStringLiteral("Le format de l'adresse IP est incorrect.\rMerci d'enter un nombre entre 0 et 255.");
+inline const QString HexWarning = QStringLiteral(
+    "Le format hexdécimal de l'adresse IP est incorrect.\rTous les caractères doivent être 0, 1, 2, 3, 4, 5, 6, 7, 8, "
+    "9, A, B, C, D ou F.");
+inline const QString BinaryWarning =
+    QStringLiteral("Valeure binaire invalide.\rTous les caractères doivent être 0 ou 1.");
+inline const QString FirstMaskOctetWarning =
+    QStringLiteral("Le format du masque est incorrect.\rEntrer 128, 192, 224, 240, 248, 252 ou 255.");
+inline const QString NotContiguousWarning = QStringLiteral("Le masque n'est pas contigüe.\rEnter un masque contigüe.");
+inline const QString PrefixWarning =
+    QStringLiteral("Le format du masque est incorrect.\rEntrer un nombre entre 1 et 32.");
+}  // namespace ConvertTab
+
+namespace AboutTab {
+inline const QString Group = QStringLiteral("A propos de Ventrolis");
+inline const QString SiteHint = QStringLiteral("Atteindre le site Web...");
+inline QString ByLine(const QString& author) { return QStringLiteral("Par ") + author; }
+inline const QString HelpPage = QStringLiteral("la page d'aide");
+inline const QString SiteAddress = QStringLiteral("l'adresse");
+inline QString CannotOpen(const QString& what, const QString& where) {
+  return QStringLiteral("Impossible d'ouvrir ") + what + QStringLiteral(" \"") + where +
+         QStringLiteral("\".\rOuvrez-la dans votre navigateur.");
+}
+}  // namespace AboutTab
+
+// The names a screen reader speaks for the fields.
+namespace ScreenReader {
+inline QString Octet(const QString& row, std::size_t number) {
+  return QStringLiteral("%1, octet %2").arg(row).arg(number);
+}
+inline const QString Address = QStringLiteral("Adresse IP");
+inline const QString Mask = QStringLiteral("Masque de sous-réseau");
+inline const QString MaskBits = QStringLiteral("Masque de sous-réseau, nombre de bits");
+inline const QString SupernetBits = QStringLiteral("Supernet, nombre de bits");
+inline const QString Subnets = QStringLiteral("Nombre de sous-réseaux");
+inline const QString Hosts = QStringLiteral("Machines par sous-réseau");
+inline const QString SubnetsRequired = QStringLiteral("Nombre de sous-réseaux requis");
+inline const QString HostsRequired = QStringLiteral("Nombre de machines requises par sous-réseau");
+inline const QString Class = QStringLiteral("Classe IP");
+inline const QString ForcedClass = QStringLiteral("Classe IP en tant que");
+inline const QString BitRoles = QStringLiteral("Rôle des bits");
+inline const QString SubnetAddress = QStringLiteral("Adresse du sous-réseau");
+inline const QString Broadcast = QStringLiteral("Adresse de broadcast");
+inline const QString HostNumber = QStringLiteral("Numéro de machine dans ce sous-réseau");
+inline const QString Decimal = QStringLiteral("Notation décimale");
+inline const QString Hex = QStringLiteral("Notation hexadécimale");
+inline const QString Binary = QStringLiteral("Notation binaire");
+inline const QString DottedMask = QStringLiteral("Masque en notation décimale");
+inline const QString PrefixMask = QStringLiteral("Masque en notation nombre de bits");
+inline const QString License = QStringLiteral("Licence");
+}  // namespace ScreenReader
+
+}  // namespace Texts
