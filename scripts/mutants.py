@@ -124,14 +124,29 @@ def run(command, **kwargs):
 
 
 def copy_tree(scratch):
+    """Brings the scratch copy in line with the working tree. Only files whose
+    content differs are written, with a fresh time, so that the scratch build
+    redoes exactly what changed, whatever an interrupted run left behind."""
     source = os.path.join(scratch, "src-tree")
-    files = subprocess.run(["git", "ls-files", "-z"], cwd=ROOT, check=True, capture_output=True).stdout
-    for name in files.decode().split("\0"):
-        if not name:
-            continue
+    listed = subprocess.run(["git", "ls-files", "-z"], cwd=ROOT, check=True, capture_output=True).stdout
+    names = {name for name in listed.decode().split("\0") if name and os.path.isfile(os.path.join(ROOT, name))}
+    for name in names:
         target = os.path.join(source, name)
+        with open(os.path.join(ROOT, name), "rb") as f:
+            content = f.read()
+        if os.path.exists(target):
+            with open(target, "rb") as f:
+                if f.read() == content:
+                    continue
         os.makedirs(os.path.dirname(target), exist_ok=True)
-        shutil.copy2(os.path.join(ROOT, name), target)
+        with open(target, "wb") as f:
+            f.write(content)
+        shutil.copymode(os.path.join(ROOT, name), target)
+    for folder, _, files in os.walk(source):
+        for file in files:
+            path = os.path.join(folder, file)
+            if os.path.relpath(path, source) not in names:
+                os.remove(path)
     return source
 
 
@@ -167,7 +182,6 @@ def main():
     faults = [f for f in FAULTS if not args.names or any(n in f[0] for n in args.names)]
 
     os.makedirs(args.scratch, exist_ok=True)
-    shutil.rmtree(os.path.join(args.scratch, "src-tree"), ignore_errors=True)
     source = copy_tree(args.scratch)
     build = os.path.join(args.scratch, "build")
     run(["cmake", "-S", source, "-B", build, "-DCMAKE_BUILD_TYPE=Release", "-DVENTROLIS_BENCH=OFF"],
