@@ -8,14 +8,9 @@
 #include "Shell.h"
 #include "UnitMainForm.h"
 
-// The logo lives in this library's resources, which a static library must
-// register itself.
-static void RegisterResources() { Q_INIT_RESOURCE(resources); }
-
 namespace {
 
 QByteArray LogoJpeg() {
-  RegisterResources();
   QFile file(QStringLiteral(":/ventrolis/logo.jpg"));
   if (!file.open(QIODevice::ReadOnly)) return {};
   return file.readAll();
@@ -64,7 +59,7 @@ void TMainForm::BuildAboutTab() {
   siteFont.setUnderline(true);
   LabelSite->setFont(siteFont);
   LabelSite->adjustSize();
-  LabelSite->SetFontColor(clBlue);
+  LabelSite->SetFontColor(Qt::blue);
   LabelSite->setCursor(Qt::PointingHandCursor);
   SetHint(LabelSite, QStringLiteral("Atteindre le site Web..."));
   LabelSite->OnClick = [this] { LabelSiteClick(); };

@@ -102,7 +102,8 @@ TMainForm::TMainForm(TFormList* formList, QWidget* parent) : QWidget(parent), fo
 
 TMainForm::~TMainForm() {
   DisarmHandlers(this);
-  THintMonitor::Instance().OnHint = {};
+  // No hint reaches a window whose controls are being torn down.
+  disconnect(&THintMonitor::Instance(), nullptr, this, nullptr);
 }
 
 void TMainForm::BuildFrame() {
@@ -149,7 +150,8 @@ void TMainForm::BuildFrame() {
 }
 
 void TMainForm::FormCreate() {
-  THintMonitor::Instance().OnHint = [this] { DisplayHint(); };
+  connect(&THintMonitor::Instance(), &THintMonitor::CurrentHintChanged, this,
+          [this] { RunHandler([this] { DisplayHint(); }); });
   LoadLicense();
   FillCountLists();
   RequestKind = QStringLiteral("host");
