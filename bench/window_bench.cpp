@@ -22,6 +22,7 @@
 #include "Dialogs.h"
 #include "List.h"
 #include "ListExport.h"
+#include "Resources.h"
 #include "SubnetRows.h"
 #include "UnitMainForm.h"
 
@@ -251,6 +252,7 @@ BENCHMARK(ExportLargestListSideBySide)->UseManualTime()->Unit(benchmark::kMillis
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication application(argc, argv);
+  InitMainWindowResources();
   InitClassTable();
   SetMessageDlgHandler([](const QString&, TMsgDlgType, TMsgDlgButtons) { return int(mrOk); });
   benchmark::Initialize(&argc, argv);

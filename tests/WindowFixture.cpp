@@ -3,9 +3,11 @@
 #include <QApplication>
 
 #include "Controls.h"
+#include "Resources.h"
 #include "Shell.h"
 
 WindowFixture::WindowFixture() {
+  InitMainWindowResources();
   SetMessageDlgHandler([this](const QString& text, TMsgDlgType kind, TMsgDlgButtons) {
     messages.push_back({text, kind});
     return static_cast<int>(mrOk);

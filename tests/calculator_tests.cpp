@@ -191,7 +191,7 @@ void CalculatorTest::reservedAddressOnlyNamesTheClass() {
   fixture.PressTab();
   QCOMPARE(MaskResults(f), (QStringList{"Réservée", "Réservée", "", "", "", "", "", "", ""}));
   QCOMPARE(Roles(f), QString(32, 'r'));
-  for (int n = 1; n <= 32; ++n) QCOMPARE(f->LB[static_cast<std::size_t>(n)]->FontColor(), clFuchsia);
+  for (int n = 1; n <= 32; ++n) QCOMPARE(f->LB[static_cast<std::size_t>(n)]->FontColor(), QColor::fromRgb(clFuchsia));
   QVERIFY(!f->MaskCalcListReady);
   QCOMPARE(SubnetResults(f), subnetBefore);  // nothing pushed
   QCOMPARE(f->MEIP1->Text(), QString("192"));

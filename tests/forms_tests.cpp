@@ -28,6 +28,7 @@
 #include "Picture.h"
 #include "Shell.h"
 #include "Translations.h"
+#include "UnitGlobal.h"
 
 namespace {
 
@@ -395,11 +396,14 @@ void FormsTest::errorHandlerShowsTheMessage() {
   });
   bool after = false;
   RunHandler([] { StrToInt(""); });
+  RunHandler([] { HexToBin("é"); });  // the message is UTF-8
   RunHandler([&] { after = true; });
   SetMessageDlgHandler({});
-  QCOMPARE(shown.size(), 1);
+  QCOMPARE(shown.size(), 2);
   QCOMPARE(shown[0].first, QString("'' is not a valid integer value"));
   QCOMPARE(shown[0].second, TMsgDlgType::mtError);
+  QCOMPARE(shown[1].first, QString("é pas dans l'essemble 0..F"));
+  QCOMPARE(shown[1].second, TMsgDlgType::mtError);
   QVERIFY(after);
 }
 
@@ -433,8 +437,7 @@ void FormsTest::statusHintFollowsThePointer() {
   disabled->setGeometry(0, 50, 100, 50);
   disabled->setEnabled(false);
   SetHint(disabled, "hint b");
-  int changes = 0;
-  THintMonitor::Instance().OnHint = [&] { ++changes; };
+  QSignalSpy changes(&THintMonitor::Instance(), &THintMonitor::CurrentHintChanged);
   window.show();
   QVERIFY(QTest::qWaitForWindowExposed(&window));
   QTest::mouseMove(window.windowHandle(), QPoint(10, 10));
@@ -445,8 +448,7 @@ void FormsTest::statusHintFollowsThePointer() {
   QTRY_COMPARE(THintMonitor::Instance().Hint(), QString("hint b"));
   QTest::mouseMove(window.windowHandle(), QPoint(150, 60));
   QTRY_COMPARE(THintMonitor::Instance().Hint(), QString());
-  QCOMPARE(changes, 4);
-  THintMonitor::Instance().OnHint = {};
+  QCOMPARE(changes.count(), 4);
 }
 
 void FormsTest::logoDecodesWithLibjpeg() {

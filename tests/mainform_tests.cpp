@@ -29,6 +29,7 @@ class MainFormTest : public QObject {
   void hugeLicenseIsShownUpToOneMebibyte_data();
   void hugeLicenseIsShownUpToOneMebibyte();
   void statusBarShowsTheHintUnderThePointer();
+  void hintsOutliveAnotherMainWindow();
   void helpButtonsAndHelpKeyOpenTheHelpPage();
   void siteLinkOpensTheSiteByHostName();
   void helpAndSiteTheDesktopCannotOpenAreNamedInAWarning();
@@ -134,9 +135,9 @@ void MainFormTest::everyTabDescribesTheStartAddress() {
   QString roles;
   for (int n = 1; n <= 32; ++n) roles += f->LB[static_cast<std::size_t>(n)]->Caption();
   QCOMPARE(roles, QString(24, 'r') + "ssss" + "mmmm");
-  QCOMPARE(f->LB[1]->FontColor(), clGreen);
-  QCOMPARE(f->LB[25]->FontColor(), clBlue);
-  QCOMPARE(f->LB[32]->FontColor(), clRed);
+  QCOMPARE(f->LB[1]->FontColor(), QColor::fromRgb(clGreen));
+  QCOMPARE(f->LB[25]->FontColor(), QColor::fromRgb(clBlue));
+  QCOMPARE(f->LB[32]->FontColor(), QColor::fromRgb(clRed));
   QVERIFY(f->MaskCalcListReady);
   QVERIFY(f->SubnetCalcListReady);
 }
@@ -248,6 +249,26 @@ void MainFormTest::statusBarShowsTheHintUnderThePointer() {
   QVERIFY(form->EHost->toolTip().isEmpty());
 }
 
+// Each window follows the hints on its own: a second window, and its
+// closing, leave the first one's status bar informed.
+void MainFormTest::hintsOutliveAnotherMainWindow() {
+  fixture.Open();
+  TMainForm* form = fixture.form();
+  const auto pointAt = [&](QWidget* w) { QTest::mouseMove(form->windowHandle(), w->mapTo(form, QPoint(3, 3))); };
+  auto other = std::make_unique<TMainForm>();
+  other->move(form->frameGeometry().topRight() + QPoint(10, 0));  // not over the first one
+  other->show();
+  QVERIFY(QTest::qWaitForWindowExposed(other.get()));
+  pointAt(form->BExplainSubnet);
+  QTRY_COMPARE(form->StatusPanel->text(), QString("Explications sur Ventrolis"));
+  other.reset();
+  pointAt(form->MESupernet);
+  QTRY_COMPARE(form->StatusPanel->text(),
+               QString("Entrer le nombre de bits du Supernet. Valeure comprise entre 8 et 31."));
+  pointAt(form->Label1);
+  QTRY_COMPARE(form->StatusPanel->text(), QString(""));
+}
+
 void MainFormTest::helpButtonsAndHelpKeyOpenTheHelpPage() {
   fixture.Open();
   TMainForm* form = fixture.form();
@@ -309,6 +330,7 @@ void MainFormTest::aboutTabShowsLogoAndLines() {
   QCOMPARE(form->Version->Caption(), QString("Version " VENTROLIS_VERSION " - Édition française - Linux"));
   QVERIFY(QString(VENTROLIS_VERSION).contains(QRegularExpression("^[0-9]+\\.[0-9]+\\.[0-9]+$")));
   QVERIFY(form->Copyright->Caption().contains("2026"));
+  QCOMPARE(form->LabelSite->FontColor(), QColor(0, 0, 255));
 }
 
 void MainFormTest::quitButtonsCloseTheWindow() {

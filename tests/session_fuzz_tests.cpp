@@ -1138,7 +1138,8 @@ class Session {
   bool ConverterMaskShown() const {
     const auto mask = ParseAddress(f()->ConverterMaskFields());
     const auto prefix = ParsePrefix(f()->MESMCN->Text());
-    return mask && prefix && *mask == MaskOf(*prefix);
+    // A prefix over 32 is refused: the fields keep an earlier mask.
+    return mask && prefix && *prefix <= 32 && *mask == MaskOf(*prefix);
   }
 
   // ---- the list window

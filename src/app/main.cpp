@@ -10,6 +10,7 @@
 #include <string>
 
 #include "List.h"
+#include "Resources.h"
 #include "Translations.h"
 #include "UnitMainForm.h"
 
@@ -57,6 +58,7 @@ int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Ventrolis"));
   InstallQtTranslations();
+  InitMainWindowResources();
   TFormList formList;
   FormList = &formList;
   TMainForm mainForm(&formList);

@@ -77,12 +77,12 @@ TEdit::TEdit(QWidget* parent) : QLineEdit(parent) { setReadOnly(true); }
 
 TLabel::TLabel(const QString& caption, QWidget* parent) : QLabel(caption, parent) { setTextFormat(Qt::PlainText); }
 
-TColor TLabel::FontColor() const { return palette().color(QPalette::WindowText).rgb() & 0xFFFFFF; }
+QColor TLabel::FontColor() const { return palette().color(QPalette::WindowText); }
 
-void TLabel::SetFontColor(TColor color) {
+void TLabel::SetFontColor(const QColor& color) {
   if (FontColor() == color) return;
   QPalette pal = palette();
-  pal.setColor(QPalette::WindowText, QColor::fromRgb(color));
+  pal.setColor(QPalette::WindowText, color);
   setPalette(pal);
 }
 

@@ -4,6 +4,7 @@
 // from code, which runs its click handler as a user click would.
 #pragma once
 
+#include <QColor>
 #include <QComboBox>
 #include <QFont>
 #include <QLabel>
@@ -12,8 +13,6 @@
 #include <QRadioButton>
 #include <QString>
 #include <functional>
-
-#include "UnitGlobal.h"
 
 // Hints are shown in the status bar, never as tooltips.
 void SetHint(QWidget* control, const QString& hint);
@@ -58,8 +57,8 @@ class TLabel : public QLabel {
   void SetCaption(const QString& caption) {
     if (text() != caption) setText(caption);
   }
-  TColor FontColor() const;
-  void SetFontColor(TColor color);
+  QColor FontColor() const;
+  void SetFontColor(const QColor& color);
   std::function<void()> OnClick;
 
  protected:

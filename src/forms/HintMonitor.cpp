@@ -7,7 +7,6 @@
 #include <QWindow>
 
 #include "Controls.h"
-#include "ErrorHandler.h"
 
 namespace {
 
@@ -49,7 +48,7 @@ void THintMonitor::Refresh() {
   const QString hint = HintOfChain(under);
   if (hint == hint_) return;
   hint_ = hint;
-  if (OnHint) RunHandler(OnHint);
+  emit CurrentHintChanged();
 }
 
 // Watches the windows themselves, so that the pointer is followed over

@@ -1,13 +1,13 @@
 // The application's current hint: the hint of the control under the mouse
 // pointer, or of its nearest enclosing control that has one, re-evaluated
-// once the event loop is idle after the pointer moves or a hint changes.
+// once the event loop is idle after the pointer moves or a hint changes. Each
+// window showing it connects to CurrentHintChanged with itself as context, so
+// that closing one window leaves the others informed.
 #pragma once
 
 #include <QObject>
 #include <QPoint>
-#include <QPointer>
 #include <QString>
-#include <functional>
 
 class THintMonitor : public QObject {
   Q_OBJECT
@@ -15,13 +15,14 @@ class THintMonitor : public QObject {
   static THintMonitor& Instance();
 
   QString Hint() const { return hint_; }
-  // Runs each time the current hint changes.
-  std::function<void()> OnHint;
 
   // A control's hint changed: the current hint may change with it.
   void HintChanged();
   // Computes the current hint now.
   void Refresh();
+
+ signals:
+  void CurrentHintChanged();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

@@ -8,14 +8,9 @@
 #include "Texts.h"
 #include "UnitMainForm.h"
 
-// The logo lives in this library's resources, which a static library must
-// register itself.
-static void RegisterResources() { Q_INIT_RESOURCE(resources); }
-
 namespace {
 
 QByteArray LogoJpeg() {
-  RegisterResources();
   QFile file(QStringLiteral(":/ventrolis/logo.jpg"));
   if (!file.open(QIODevice::ReadOnly)) return {};
   return file.readAll();

@@ -37,7 +37,7 @@ TLabel* MakeLink(const ControlRow& row, QWidget* parent) {
   font.setUnderline(true);
   link->setFont(font);
   link->adjustSize();
-  link->SetFontColor(clBlue);
+  link->SetFontColor(Qt::blue);
   link->setCursor(Qt::PointingHandCursor);
   SetHint(link, row.hint);
   return link;

@@ -23,7 +23,7 @@ void TMainForm::ConnectMaskTab() {
 void TMainForm::ShowBitRoles() {
   for (std::size_t n = 1; n <= 32; ++n) {
     LB[n]->SetCaption(QStr(BitRoleLetter[n]));
-    LB[n]->SetFontColor(BitRoleColor[n]);
+    LB[n]->SetFontColor(QColor::fromRgb(BitRoleColor[n]));
   }
   DescribeBitRoles();
 }

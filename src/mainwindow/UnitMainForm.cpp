@@ -108,7 +108,8 @@ TMainForm::TMainForm(TFormList* formList, QWidget* parent) : QWidget(parent), fo
 
 TMainForm::~TMainForm() {
   DisarmHandlers(this);
-  THintMonitor::Instance().OnHint = {};
+  // No hint reaches a window whose controls are being torn down.
+  disconnect(&THintMonitor::Instance(), nullptr, this, nullptr);
 }
 
 void TMainForm::ConnectHelpKey() {
@@ -123,7 +124,8 @@ void TMainForm::ConnectHelpKey() {
 }
 
 void TMainForm::FormCreate() {
-  THintMonitor::Instance().OnHint = [this] { DisplayHint(); };
+  connect(&THintMonitor::Instance(), &THintMonitor::CurrentHintChanged, this,
+          [this] { RunHandler([this] { DisplayHint(); }); });
   LoadLicense();
   FillCountLists();
   RequestKind = QStringLiteral("host");

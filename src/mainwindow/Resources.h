@@ -1,0 +1,7 @@
+// The main window's pictures (logo, icon) are resources of this static
+// library, which the linker does not register by itself: the program entry,
+// and anything else building the windows, calls this once the application
+// object exists.
+#pragma once
+
+void InitMainWindowResources();
