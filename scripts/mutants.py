@@ -68,8 +68,11 @@ FAULTS = [
     ("subnet push: mask conversion", PUSHES,
      "converterMask[i]->SetText(QStr(PadTo3(Str(subnetMask[i]->Text()))));\n  ConvertMaskFromDotted(false);\n",
      "converterMask[i]->SetText(QStr(PadTo3(Str(subnetMask[i]->Text()))));\n"),
-    ("subnet push: bit roles", PUSHES,
-     "  FillBitRoles(ClassIndex, MaskLength(MaskCalcMask.Bits));\n  ShowBitRoles();\n", ""),
+    # Not listed: dropping the subnet calculation's final redraw of the bit
+    # roles. It redraws them from the row and kept mask that CalculateMask(false)
+    # has just drawn, or, when that calculation stops early, could only differ
+    # if the pushed address or count were unreadable, which they never are: no
+    # session can tell the two programs apart.
     # The pushes of the address converter.
     ("converter push: ME1..4 from MEIPC1..4", PUSHES,
      "  CopyTexts(ConverterAddressFields(), MaskAddressFields());\n", ""),
