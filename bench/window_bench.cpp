@@ -18,13 +18,15 @@
 #include <string>
 #include <vector>
 
-#include "Controls.h"
-#include "Dialogs.h"
-#include "List.h"
-#include "ListExport.h"
-#include "Resources.h"
-#include "SubnetRows.h"
-#include "UnitMainForm.h"
+#include "address/SubnetRows.h"
+#include "forms/Controls.h"
+#include "forms/Dialogs.h"
+#include "listwindow/List.h"
+#include "listwindow/ListExport.h"
+#include "mainwindow/Resources.h"
+#include "mainwindow/UnitMainForm.h"
+
+using namespace ventrolis;
 
 extern char** environ;
 

@@ -2,9 +2,9 @@
 
 #include <QApplication>
 
-#include "Controls.h"
-#include "Resources.h"
-#include "Shell.h"
+#include "forms/Controls.h"
+#include "forms/Shell.h"
+#include "mainwindow/Resources.h"
 
 WindowFixture::WindowFixture() {
   InitMainWindowResources();

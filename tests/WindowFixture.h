@@ -8,10 +8,12 @@
 #include <QVector>
 #include <memory>
 
-#include "Dialogs.h"
-#include "List.h"
-#include "Prompts.h"
-#include "UnitMainForm.h"
+#include "forms/Dialogs.h"
+#include "forms/Prompts.h"
+#include "listwindow/List.h"
+#include "mainwindow/UnitMainForm.h"
+
+using namespace ventrolis;
 
 struct RecordedMessage {
   QString text;

@@ -6,7 +6,9 @@
 #include <random>
 #include <string>
 
-#include "UnitGlobal.h"
+#include "address/UnitGlobal.h"
+
+using namespace ventrolis;
 
 namespace {
 

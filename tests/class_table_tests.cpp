@@ -4,7 +4,9 @@
 #include <cstdint>
 #include <string>
 
-#include "UnitGlobal.h"
+#include "address/UnitGlobal.h"
+
+using namespace ventrolis;
 
 namespace {
 

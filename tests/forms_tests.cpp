@@ -19,16 +19,18 @@
 #include <QVBoxLayout>
 #include <memory>
 
-#include "Controls.h"
-#include "DataFiles.h"
-#include "Dialogs.h"
-#include "ErrorHandler.h"
-#include "HintMonitor.h"
-#include "MaskEdit.h"
-#include "Picture.h"
-#include "Shell.h"
-#include "Translations.h"
-#include "UnitGlobal.h"
+#include "address/UnitGlobal.h"
+#include "forms/Controls.h"
+#include "forms/DataFiles.h"
+#include "forms/Dialogs.h"
+#include "forms/ErrorHandler.h"
+#include "forms/HintMonitor.h"
+#include "forms/MaskEdit.h"
+#include "forms/Picture.h"
+#include "forms/Shell.h"
+#include "forms/Translations.h"
+
+using namespace ventrolis;
 
 namespace {
 

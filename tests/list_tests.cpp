@@ -7,8 +7,8 @@
 #include <QTest>
 #include <numeric>
 
-#include "RowSelection.h"
 #include "WindowFixture.h"
+#include "listwindow/RowSelection.h"
 
 namespace {
 

@@ -10,9 +10,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "AboutSettings.h"
-#include "HintMonitor.h"
 #include "WindowFixture.h"
+#include "forms/HintMonitor.h"
+#include "mainwindow/AboutSettings.h"
 
 class MainFormTest : public QObject {
   Q_OBJECT

@@ -6,8 +6,10 @@
 #include <random>
 #include <string>
 
-#include "SubnetRows.h"
-#include "UnitGlobal.h"
+#include "address/SubnetRows.h"
+#include "address/UnitGlobal.h"
+
+using namespace ventrolis;
 
 namespace {
 

@@ -1,6 +1,8 @@
-#include "SubnetRows.h"
+#include "address/SubnetRows.h"
 
 #include <cstring>
+
+namespace ventrolis {
 
 namespace {
 
@@ -84,7 +86,7 @@ SubnetRows::SubnetRows(std::uint32_t address, int netBits, int maskLength)
 
 SubnetRows SubnetRows::OfResult(const ipaddr& address, const ipaddr& mask, int classRow) {
   return SubnetRows(ValueOfBits(address.Bits), ClassTable[static_cast<std::size_t>(classRow)].NetBits,
-                    ::MaskLength(mask.Bits));
+                    ventrolis::MaskLength(mask.Bits));
 }
 
 SubnetRowTexts SubnetRows::Row(std::uint32_t i) const {
@@ -122,3 +124,5 @@ bool ParseDotted(std::string_view text, std::uint32_t& address) {
   address = value;
   return true;
 }
+
+}  // namespace ventrolis

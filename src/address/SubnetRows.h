@@ -7,7 +7,9 @@
 #include <cstdint>
 #include <string_view>
 
-#include "UnitGlobal.h"
+#include "address/UnitGlobal.h"
+
+namespace ventrolis {
 
 // The longest texts a row writes: a dotted address, and "first - last".
 inline constexpr std::size_t DottedMaxLength = 15;
@@ -85,3 +87,5 @@ std::uint32_t ValueOfBits(const std::string& bits);
 // Reads a dotted IPv4 address: four decimal numbers 0..255 joined by '.',
 // blanks around the whole allowed; false for anything else.
 bool ParseDotted(std::string_view text, std::uint32_t& address);
+
+}  // namespace ventrolis

@@ -1,7 +1,9 @@
-#include "UnitGlobal.h"
+#include "address/UnitGlobal.h"
 
 #include <cstdint>
 #include <limits>
+
+namespace ventrolis {
 
 std::array<ipclass, ClassRowCount + 1> ClassTable{};
 std::array<std::string, 33> BitRoleLetter{};
@@ -259,3 +261,5 @@ void FillBitRoles(int row, std::int32_t maskLength) {
   for (int i = cls.NetBits + 1; i <= maskLength && i <= BitCount; ++i) SetRole(i, 's', clBlue);
   for (int i = maskLength + 1; i <= BitCount; ++i) SetRole(i, 'm', clRed);
 }
+
+}  // namespace ventrolis

@@ -9,6 +9,8 @@
 #include <stdexcept>
 #include <string>
 
+namespace ventrolis {
+
 // Base of the program's own failures; the message is what the user is shown.
 class Exception : public std::runtime_error {
  public:
@@ -131,3 +133,5 @@ std::string MaskForSubnets(std::int32_t count, int row);
 // Network "r" green, subnet "s" blue, host "m" red; all "r" fuchsia for a
 // reserved row. A maskLength below NetBits turns those network bits to "m".
 void FillBitRoles(int row, std::int32_t maskLength);
+
+}  // namespace ventrolis

@@ -9,10 +9,12 @@
 #include <cstdlib>
 #include <string>
 
-#include "List.h"
-#include "Resources.h"
-#include "Translations.h"
-#include "UnitMainForm.h"
+#include "forms/Translations.h"
+#include "listwindow/List.h"
+#include "mainwindow/Resources.h"
+#include "mainwindow/UnitMainForm.h"
+
+namespace ventrolis {
 
 namespace {
 
@@ -53,7 +55,10 @@ bool CheckDisplay() {
 
 }  // namespace
 
+}  // namespace ventrolis
+
 int main(int argc, char* argv[]) {
+  using namespace ventrolis;
   if (!CheckDisplay()) return 1;
   QApplication application(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Ventrolis"));

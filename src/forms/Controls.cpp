@@ -1,4 +1,4 @@
-#include "Controls.h"
+#include "forms/Controls.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -9,9 +9,11 @@
 #include <QScreen>
 #include <QVariant>
 
-#include "ErrorHandler.h"
-#include "HintMonitor.h"
-#include "MaskEdit.h"
+#include "forms/ErrorHandler.h"
+#include "forms/HintMonitor.h"
+#include "forms/MaskEdit.h"
+
+namespace ventrolis {
 
 namespace {
 const char* const HintProperty = "ventrolisHint";
@@ -139,3 +141,5 @@ TButton::TButton(const QString& caption, QWidget* parent) : QPushButton(caption,
     if (OnClick) RunHandler(OnClick);
   });
 }
+
+}  // namespace ventrolis

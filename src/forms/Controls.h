@@ -14,6 +14,8 @@
 #include <QString>
 #include <functional>
 
+namespace ventrolis {
+
 // Hints are shown in the status bar, never as tooltips.
 void SetHint(QWidget* control, const QString& hint);
 QString Hint(const QWidget* control);
@@ -101,3 +103,5 @@ class TButton : public QPushButton {
   TButton(const QString& caption, QWidget* parent = nullptr);
   std::function<void()> OnClick;
 };
+
+}  // namespace ventrolis

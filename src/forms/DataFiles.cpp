@@ -1,8 +1,10 @@
-#include "DataFiles.h"
+#include "forms/DataFiles.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+
+namespace ventrolis {
 
 QString InstalledDataDir(const QString& executableDir) {
   return QDir::cleanPath(executableDir + QStringLiteral("/../share/ventrolis"));
@@ -17,3 +19,5 @@ QString FindDataFile(const QString& relativePath) {
     if (QFileInfo(candidate).isFile()) return candidate;
   return relativePath;
 }
+
+}  // namespace ventrolis

@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+namespace ventrolis {
+
 // The data folder beside the executable's installation prefix.
 QString InstalledDataDir(const QString& executableDir);
 
@@ -17,3 +19,5 @@ QStringList DataFileCandidates(const QString& relativePath, const QString& execu
 // The first candidate that is a regular file, or relativePath itself when
 // none is, so that a message about it names the file the user knows.
 QString FindDataFile(const QString& relativePath);
+
+}  // namespace ventrolis

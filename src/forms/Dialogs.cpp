@@ -1,9 +1,11 @@
-#include "Dialogs.h"
+#include "forms/Dialogs.h"
 
 #include <QApplication>
 #include <QMessageBox>
 
-#include "Controls.h"
+#include "forms/Controls.h"
+
+namespace ventrolis {
 
 namespace {
 
@@ -81,3 +83,5 @@ int MessageDlg(const QString& text, TMsgDlgType kind, TMsgDlgButtons buttons) {
 }
 
 void SetMessageDlgHandler(MessageDlgHandler handler) { Handler() = std::move(handler); }
+
+}  // namespace ventrolis

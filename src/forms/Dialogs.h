@@ -5,6 +5,8 @@
 #include <QString>
 #include <functional>
 
+namespace ventrolis {
+
 enum class TMsgDlgType { mtWarning, mtError, mtInformation, mtConfirmation };
 
 enum TMsgDlgButton : unsigned { mbOK = 1, mbCancel = 2, mbYes = 4, mbNo = 8 };
@@ -20,3 +22,5 @@ int MessageDlg(const QString& text, TMsgDlgType kind, TMsgDlgButtons buttons);
 // Replaces how boxes are shown; an empty function restores the real boxes.
 using MessageDlgHandler = std::function<int(const QString& text, TMsgDlgType kind, TMsgDlgButtons buttons)>;
 void SetMessageDlgHandler(MessageDlgHandler handler);
+
+}  // namespace ventrolis

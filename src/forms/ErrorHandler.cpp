@@ -1,9 +1,11 @@
-#include "ErrorHandler.h"
+#include "forms/ErrorHandler.h"
 
 #include <QString>
 #include <exception>
 
-#include "Dialogs.h"
+#include "forms/Dialogs.h"
+
+namespace ventrolis {
 
 void RunHandler(const std::function<void()>& handler) {
   try {
@@ -12,3 +14,5 @@ void RunHandler(const std::function<void()>& handler) {
     MessageDlg(QString::fromUtf8(e.what()), TMsgDlgType::mtError, mbOK);
   }
 }
+
+}  // namespace ventrolis

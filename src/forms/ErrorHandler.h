@@ -5,4 +5,8 @@
 
 #include <functional>
 
+namespace ventrolis {
+
 void RunHandler(const std::function<void()>& handler);
+
+}  // namespace ventrolis

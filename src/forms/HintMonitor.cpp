@@ -1,4 +1,4 @@
-#include "HintMonitor.h"
+#include "forms/HintMonitor.h"
 
 #include <QApplication>
 #include <QEnterEvent>
@@ -6,7 +6,9 @@
 #include <QWidget>
 #include <QWindow>
 
-#include "Controls.h"
+#include "forms/Controls.h"
+
+namespace ventrolis {
 
 namespace {
 
@@ -79,3 +81,5 @@ bool THintMonitor::eventFilter(QObject* watched, QEvent* event) {
   }
   return false;
 }
+
+}  // namespace ventrolis

@@ -9,6 +9,8 @@
 #include <QPoint>
 #include <QString>
 
+namespace ventrolis {
+
 class THintMonitor : public QObject {
   Q_OBJECT
  public:
@@ -37,3 +39,5 @@ class THintMonitor : public QObject {
   bool pointerInside_ = false;
   bool refreshPending_ = false;
 };
+
+}  // namespace ventrolis

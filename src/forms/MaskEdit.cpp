@@ -1,4 +1,4 @@
-#include "MaskEdit.h"
+#include "forms/MaskEdit.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -10,7 +10,9 @@
 #include <QMenu>
 #include <QMouseEvent>
 
-#include "ErrorHandler.h"
+#include "forms/ErrorHandler.h"
+
+namespace ventrolis {
 
 namespace {
 
@@ -257,3 +259,5 @@ void TMaskEdit::contextMenuEvent(QContextMenuEvent* event) {
   menu.addAction(word("Select All"), this, &QLineEdit::selectAll);
   menu.exec(event->globalPos());
 }
+
+}  // namespace ventrolis

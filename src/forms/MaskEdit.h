@@ -11,6 +11,8 @@
 #include <QVector>
 #include <functional>
 
+namespace ventrolis {
+
 enum class EditMask {
   Octet,   // three optional characters of any kind; leading blanks dropped
   Prefix,  // fixed "/" then two optional digits; always three characters
@@ -80,3 +82,5 @@ class TMaskEdit : public QLineEdit {
 // Maps a key event to the platform code the handlers use, or 0. The full stop
 // and the keypad decimal point are recognised whatever the layout.
 int PlatformKeyCode(const QKeyEvent* event);
+
+}  // namespace ventrolis

@@ -1,10 +1,12 @@
-#include "Picture.h"
+#include "forms/Picture.h"
 
 #include <jpeglib.h>
 
 #include <QPainter>
 #include <csetjmp>
 #include <cstdio>
+
+namespace ventrolis {
 
 namespace {
 
@@ -73,3 +75,5 @@ void TImage::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.drawImage(QPoint(0, 0), Picture());
 }
+
+}  // namespace ventrolis

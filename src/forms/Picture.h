@@ -8,6 +8,8 @@
 #include <QImage>
 #include <QWidget>
 
+namespace ventrolis {
+
 // An empty image when the data is not a JPEG libjpeg can decode.
 QImage DecodeJpeg(const QByteArray& data);
 
@@ -25,3 +27,5 @@ class TImage : public QWidget {
   mutable QByteArray jpeg_;
   mutable QImage picture_;
 };
+
+}  // namespace ventrolis

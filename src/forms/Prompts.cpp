@@ -1,10 +1,12 @@
-#include "Prompts.h"
+#include "forms/Prompts.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QProgressDialog>
+
+namespace ventrolis {
 
 namespace {
 
@@ -72,3 +74,5 @@ bool TProgress::Step(int value) {
 }
 
 void SetProgressDelay(int milliseconds) { ProgressDelay() = milliseconds; }
+
+}  // namespace ventrolis

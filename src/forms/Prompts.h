@@ -11,6 +11,8 @@
 class QProgressDialog;
 class QWidget;
 
+namespace ventrolis {
+
 // The user's choice in a save dialog; an empty path when cancelled.
 struct TSaveChoice {
   QString path;
@@ -46,3 +48,5 @@ class TProgress {
 
 // How long a task runs before its progress dialog appears (500 ms).
 void SetProgressDelay(int milliseconds);
+
+}  // namespace ventrolis

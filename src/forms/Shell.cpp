@@ -1,8 +1,10 @@
-#include "Shell.h"
+#include "forms/Shell.h"
 
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
+
+namespace ventrolis {
 
 namespace {
 
@@ -30,3 +32,5 @@ bool ShellOpen(const QString& target) {
 }
 
 void SetShellOpenHandler(ShellOpenHandler handler) { Handler() = std::move(handler); }
+
+}  // namespace ventrolis

@@ -8,6 +8,8 @@
 #include <QUrl>
 #include <functional>
 
+namespace ventrolis {
+
 // A local file for a path ("./help/index.html", "/x", "a/b.html" that exists),
 // the address itself when it has a scheme, otherwise https:// + the host name.
 QUrl ResolveShellTarget(const QString& target);
@@ -17,3 +19,5 @@ bool ShellOpen(const QString& target);
 
 using ShellOpenHandler = std::function<bool(const QString& target)>;
 void SetShellOpenHandler(ShellOpenHandler handler);
+
+}  // namespace ventrolis

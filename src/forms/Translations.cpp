@@ -1,8 +1,10 @@
-#include "Translations.h"
+#include "forms/Translations.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QTranslator>
+
+namespace ventrolis {
 
 bool InstallQtTranslations() {
   // Installed once, for the whole run: the application keeps a pointer to it.
@@ -17,3 +19,5 @@ bool InstallQtTranslations() {
   translator = loaded;
   return true;
 }
+
+}  // namespace ventrolis

@@ -4,6 +4,8 @@
 #include <QApplication>
 #include <QCursor>
 
+namespace ventrolis {
+
 class TWaitCursor {
  public:
   TWaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
@@ -11,3 +13,5 @@ class TWaitCursor {
   TWaitCursor(const TWaitCursor&) = delete;
   TWaitCursor& operator=(const TWaitCursor&) = delete;
 };
+
+}  // namespace ventrolis

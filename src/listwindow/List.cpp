@@ -1,4 +1,4 @@
-#include "List.h"
+#include "listwindow/List.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -11,11 +11,13 @@
 #include <algorithm>
 #include <string>
 
-#include "Dialogs.h"
-#include "ErrorHandler.h"
-#include "ListTexts.h"
-#include "Prompts.h"
-#include "WaitCursor.h"
+#include "forms/Dialogs.h"
+#include "forms/ErrorHandler.h"
+#include "forms/Prompts.h"
+#include "forms/WaitCursor.h"
+#include "listwindow/ListTexts.h"
+
+namespace ventrolis {
 
 TFormList* FormList = nullptr;
 
@@ -203,3 +205,5 @@ void TFormList::FindAddress() {
   }
   LV->SelectOnly(static_cast<int>(rows_.RowOf(address)));
 }
+
+}  // namespace ventrolis

@@ -8,11 +8,13 @@
 #include <QString>
 #include <QStringList>
 
-#include "Controls.h"
-#include "ListExport.h"
-#include "ListView.h"
-#include "SubnetRows.h"
-#include "UnitGlobal.h"
+#include "address/SubnetRows.h"
+#include "address/UnitGlobal.h"
+#include "forms/Controls.h"
+#include "listwindow/ListExport.h"
+#include "listwindow/ListView.h"
+
+namespace ventrolis {
 
 // The most rows that select-all selects and copy copies.
 inline constexpr int ListRowLimit = 10000;
@@ -61,3 +63,5 @@ class TFormList : public QMainWindow {
 };
 
 extern TFormList* FormList;
+
+}  // namespace ventrolis

@@ -1,4 +1,4 @@
-#include "ListExport.h"
+#include "listwindow/ListExport.h"
 
 #include <QFileInfo>
 #include <QSaveFile>
@@ -7,7 +7,9 @@
 #include <cstring>
 #include <vector>
 
-#include "ListTexts.h"
+#include "listwindow/ListTexts.h"
+
+namespace ventrolis {
 
 namespace {
 
@@ -102,3 +104,5 @@ TExportResult ExportRows(const SubnetRows& rows, TExportFormat format, const QSt
   if (!file.commit()) return {TExportOutcome::Failed, ReasonOf(errno, file)};
   return {TExportOutcome::Written, {}};
 }
+
+}  // namespace ventrolis

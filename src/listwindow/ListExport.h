@@ -7,7 +7,9 @@
 #include <functional>
 #include <string_view>
 
-#include "SubnetRows.h"
+#include "address/SubnetRows.h"
+
+namespace ventrolis {
 
 enum class TExportFormat { Csv, Text };
 
@@ -38,3 +40,5 @@ inline constexpr std::uint32_t ExportChunkRows = 16384;
 // file untouched. keepGoing(rows written) runs between chunks; false cancels.
 TExportResult ExportRows(const SubnetRows& rows, TExportFormat format, const QString& path,
                          const std::function<bool(std::uint32_t)>& keepGoing);
+
+}  // namespace ventrolis

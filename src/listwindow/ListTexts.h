@@ -3,6 +3,8 @@
 
 #include <QString>
 
+namespace ventrolis {
+
 namespace Texts::ListWindow {
 
 inline const QString Title = QStringLiteral("Liste des sous-réseaux");
@@ -68,3 +70,5 @@ inline QString NotInNetwork(const QString& address, const QString& network) {
 }
 
 }  // namespace Texts::ListWindow
+
+}  // namespace ventrolis

@@ -1,4 +1,4 @@
-#include "ListView.h"
+#include "listwindow/ListView.h"
 
 #include <QAccessible>
 #include <QFontMetricsF>
@@ -11,7 +11,9 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "ErrorHandler.h"
+#include "forms/ErrorHandler.h"
+
+namespace ventrolis {
 
 namespace {
 const QColor GridColor(0xC0, 0xC0, 0xC0);
@@ -320,3 +322,5 @@ void TListView::PaintRow(QPainter& painter, int row, int y) {
     painter.drawRect(QRect(0, y, x - 1, rowHeight_ - 1));
   }
 }
+
+}  // namespace ventrolis

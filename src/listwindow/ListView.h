@@ -9,7 +9,9 @@
 #include <functional>
 #include <vector>
 
-#include "RowSelection.h"
+#include "listwindow/RowSelection.h"
+
+namespace ventrolis {
 
 class TListView : public QAbstractScrollArea {
   Q_OBJECT
@@ -90,3 +92,5 @@ class TListView : public QAbstractScrollArea {
   int resizedColumn_ = -1;
   int resizeOffset_ = 0;  // from the pointer to the border being dragged
 };
+
+}  // namespace ventrolis

@@ -1,7 +1,9 @@
-#include "RowSelection.h"
+#include "listwindow/RowSelection.h"
 
 #include <algorithm>
 #include <iterator>
+
+namespace ventrolis {
 
 void TRowSelection::SelectRange(int first, int last) {
   if (last < first) std::swap(first, last);
@@ -47,3 +49,5 @@ std::int64_t TRowSelection::Count() const {
   for (const auto& [first, end] : ranges_) count += end - first;
   return count;
 }
+
+}  // namespace ventrolis

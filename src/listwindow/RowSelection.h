@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <map>
 
+namespace ventrolis {
+
 class TRowSelection {
  public:
   void Clear() { ranges_.clear(); }
@@ -25,3 +27,5 @@ class TRowSelection {
  private:
   std::map<int, int> ranges_;  // first row -> one past the last row
 };
+
+}  // namespace ventrolis

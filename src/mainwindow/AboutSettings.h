@@ -3,7 +3,9 @@
 
 #include <QString>
 
-#include "Version.h"
+#include "mainwindow/Version.h"
+
+namespace ventrolis {
 
 namespace AboutSettings {
 inline const QString SiteAddress = QStringLiteral("https://ventrolis.example.org");
@@ -12,3 +14,5 @@ inline const QString CopyrightLine = QStringLiteral("Copyright © 2026 Ventrolis
 inline const QString AuthorName = QStringLiteral("l'équipe Ventrolis");
 inline const QString HelpPage = QStringLiteral("./help/index.html");
 }  // namespace AboutSettings
+
+}  // namespace ventrolis

@@ -1,12 +1,14 @@
 // The About tab, the help buttons and the help key, and the web-site link.
 #include <QFile>
 
-#include "AboutSettings.h"
-#include "DataFiles.h"
-#include "Dialogs.h"
-#include "Shell.h"
-#include "Texts.h"
-#include "UnitMainForm.h"
+#include "forms/DataFiles.h"
+#include "forms/Dialogs.h"
+#include "forms/Shell.h"
+#include "mainwindow/AboutSettings.h"
+#include "mainwindow/Texts.h"
+#include "mainwindow/UnitMainForm.h"
+
+namespace ventrolis {
 
 namespace {
 
@@ -58,3 +60,5 @@ void TMainForm::LabelSiteClick() {
   if (!ShellOpen(WithoutScheme(AboutSettings::SiteAddress)))
     WarnCannotOpen(Texts::AboutTab::SiteAddress, AboutSettings::SiteAddress);
 }
+
+}  // namespace ventrolis

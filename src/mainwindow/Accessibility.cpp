@@ -2,8 +2,10 @@
 // the bit-role row read as one text.
 #include <QAccessible>
 
-#include "Texts.h"
-#include "UnitMainForm.h"
+#include "mainwindow/Texts.h"
+#include "mainwindow/UnitMainForm.h"
+
+namespace ventrolis {
 
 namespace {
 
@@ -60,3 +62,5 @@ void TMainForm::DescribeBitRoles() {
   QAccessibleEvent event(Bevel1, QAccessible::DescriptionChanged);
   QAccessible::updateAccessibility(&event);
 }
+
+}  // namespace ventrolis

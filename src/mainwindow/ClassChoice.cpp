@@ -1,7 +1,9 @@
 // The class choice both calculators share: the address's own class, a forced
 // class, or a supernet prefix.
-#include "Texts.h"
-#include "UnitMainForm.h"
+#include "mainwindow/Texts.h"
+#include "mainwindow/UnitMainForm.h"
+
+namespace ventrolis {
 
 std::optional<int> TMainForm::ChooseClassRow(const ClassChoice& choice, int defaultRow) const {
   if (choice.ClassA->Checked()) return 1;
@@ -29,3 +31,5 @@ TMainForm::ClassChoice TMainForm::MaskTabClasses() const {
 }
 
 TMainForm::ClassChoice TMainForm::SubnetTabClasses() const { return {RBD2, RBA2, RBB2, RBC2, RBS2, MES2}; }
+
+}  // namespace ventrolis

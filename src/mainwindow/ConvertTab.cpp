@@ -1,8 +1,10 @@
 // The converters tab: one address in dotted, hexadecimal and binary notation,
 // one mask in dotted and prefix notation, each rewritten from the one edited.
-#include "Dialogs.h"
-#include "Texts.h"
-#include "UnitMainForm.h"
+#include "forms/Dialogs.h"
+#include "mainwindow/Texts.h"
+#include "mainwindow/UnitMainForm.h"
+
+namespace ventrolis {
 
 namespace {
 
@@ -203,3 +205,5 @@ void TMainForm::MESMC1Exit() {
 void TMainForm::MESMCNExit() {
   if (CheckMaskBitsField()) ConvertMaskFromBits(true);
 }
+
+}  // namespace ventrolis

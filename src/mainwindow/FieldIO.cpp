@@ -1,6 +1,8 @@
-#include "FieldIO.h"
+#include "mainwindow/FieldIO.h"
 
-#include "Dialogs.h"
+#include "forms/Dialogs.h"
+
+namespace ventrolis {
 
 std::optional<std::int32_t> ReadOctet(const TMaskEdit* field, std::int32_t lo, std::int32_t hi) {
   try {
@@ -63,3 +65,5 @@ void Warn(const QString& text, QWidget* field) {
   MessageDlg(text, TMsgDlgType::mtWarning, mbOK);
   FocusControl(field);
 }
+
+}  // namespace ventrolis

@@ -6,9 +6,11 @@
 #include <optional>
 #include <string>
 
-#include "Controls.h"
-#include "MaskEdit.h"
-#include "UnitGlobal.h"
+#include "address/UnitGlobal.h"
+#include "forms/Controls.h"
+#include "forms/MaskEdit.h"
+
+namespace ventrolis {
 
 using OctetFields = std::array<TMaskEdit*, 4>;
 
@@ -34,3 +36,5 @@ ipaddr AddressOfOctets(const std::array<std::uint8_t, 4>& octets);
 
 // The warning box, then the focus to the field it is about.
 void Warn(const QString& text, QWidget* field);
+
+}  // namespace ventrolis

@@ -1,9 +1,11 @@
-#include "FormBuilder.h"
+#include "mainwindow/FormBuilder.h"
 
 #include <QPalette>
 #include <string_view>
 #include <utility>
 #include <vector>
+
+namespace ventrolis {
 
 namespace {
 
@@ -196,3 +198,5 @@ TLabel* MakeBitLabel(QWidget* parent, const QByteArray& name, const QString& cap
   label->setFont(CourierFont(11, true));
   return label;
 }
+
+}  // namespace ventrolis

@@ -11,9 +11,11 @@
 #include <span>
 #include <variant>
 
-#include "Controls.h"
-#include "MaskEdit.h"
-#include "Picture.h"
+#include "forms/Controls.h"
+#include "forms/MaskEdit.h"
+#include "forms/Picture.h"
+
+namespace ventrolis {
 
 class TMainForm;
 
@@ -60,3 +62,5 @@ void BuildControls(TMainForm& form, QWidget* page, std::span<const ControlRow> r
 
 // A label of the bit-role row, which its own code lays out.
 TLabel* MakeBitLabel(QWidget* parent, const QByteArray& name, const QString& caption, QRect place);
+
+}  // namespace ventrolis

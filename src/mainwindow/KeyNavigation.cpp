@@ -1,7 +1,9 @@
 // Typing addresses the way they are written: Enter or a full stop moves on to
 // the next octet field, Backspace in an empty field moves back, and the same
 // keys in the last field of a row start the tab's check and calculation.
-#include "UnitMainForm.h"
+#include "mainwindow/UnitMainForm.h"
+
+namespace ventrolis {
 
 namespace {
 
@@ -97,3 +99,5 @@ void TMainForm::BuildKeyNavigation() {
   CalculateOnKeyUp(
       MESMCN, [this] { MESMCNExit(); }, true);  // MESMCNKeyUp
 }
+
+}  // namespace ventrolis

@@ -1,10 +1,12 @@
 // Where every control of the main window stands, what it says at start and
 // its hint: one table per group of controls, in tab order. The handlers are
 // connected by the tab files.
-#include "AboutSettings.h"
-#include "FormBuilder.h"
-#include "Texts.h"
-#include "UnitMainForm.h"
+#include "mainwindow/AboutSettings.h"
+#include "mainwindow/FormBuilder.h"
+#include "mainwindow/Texts.h"
+#include "mainwindow/UnitMainForm.h"
+
+namespace ventrolis {
 
 using enum ControlKind;
 using enum StartState;
@@ -245,3 +247,5 @@ void TMainForm::BuildAboutTab() {
   };
   BuildControls(*this, TSAbout, rows);
 }
+
+}  // namespace ventrolis

@@ -2,9 +2,11 @@
 // count of subnets or hosts, the mask, its counts and the role of every bit.
 #include <QScopedValueRollback>
 
-#include "Dialogs.h"
-#include "Texts.h"
-#include "UnitMainForm.h"
+#include "forms/Dialogs.h"
+#include "mainwindow/Texts.h"
+#include "mainwindow/UnitMainForm.h"
+
+namespace ventrolis {
 
 void TMainForm::ConnectMaskTab() {
   // ME1Exit serves ME1Exit, ME2Exit, ME3Exit, ME4Exit and MESupernetExit.
@@ -161,3 +163,5 @@ void TMainForm::CBSubnetChange() { CountChanged(CBSubnet, CBHost, QStringLiteral
 void TMainForm::CBHostChange() { CountChanged(CBHost, CBSubnet, QStringLiteral("host")); }
 
 void TMainForm::BCalculateSubnetClick() { CalculateMask(true); }
+
+}  // namespace ventrolis

@@ -16,7 +16,9 @@
 // has propagation off. The one rule it needs: no push rewrites the count list
 // whose own change started the chain (countBeingTyped_), so what the user
 // types stays what they typed.
-#include "UnitMainForm.h"
+#include "mainwindow/UnitMainForm.h"
+
+namespace ventrolis {
 
 void TMainForm::PropagateFromMaskCalc() {
   CopyTexts(MaskAddressFields(), SubnetAddressFields());
@@ -93,3 +95,5 @@ void TMainForm::PushCountToMaskCalc(const QString& hosts, const QString& subnets
   write(toHosts ? CBSubnet : CBHost, {});
   write(toHosts ? CBHost : CBSubnet, toHosts ? hosts : subnets);
 }
+
+}  // namespace ventrolis

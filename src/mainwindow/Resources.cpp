@@ -1,5 +1,12 @@
-#include "Resources.h"
+#include "mainwindow/Resources.h"
 
 #include <QtGlobal>
 
-void InitMainWindowResources() { Q_INIT_RESOURCE(resources); }
+// The resource compiler's registration must be named outside any namespace.
+static void RegisterResources() { Q_INIT_RESOURCE(resources); }
+
+namespace ventrolis {
+
+void InitMainWindowResources() { RegisterResources(); }
+
+}  // namespace ventrolis

@@ -4,4 +4,8 @@
 // object exists.
 #pragma once
 
+namespace ventrolis {
+
 void InitMainWindowResources();
+
+}  // namespace ventrolis

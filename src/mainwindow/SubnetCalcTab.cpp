@@ -1,8 +1,10 @@
 // The subnet calculator tab: from an address and a mask, the subnet and
 // broadcast addresses, the counts and the host's number in its subnet.
-#include "Dialogs.h"
-#include "Texts.h"
-#include "UnitMainForm.h"
+#include "forms/Dialogs.h"
+#include "mainwindow/Texts.h"
+#include "mainwindow/UnitMainForm.h"
+
+namespace ventrolis {
 
 void TMainForm::ConnectSubnetTab() {
   // MEIP1Exit serves MEIP1Exit..MEIP4Exit, MEIM1Exit..MEIM4Exit and MES2Exit.
@@ -172,3 +174,5 @@ void TMainForm::RBS2Click() {
 }
 
 void TMainForm::BCalculateNetworkClick() { CalculateSubnet(QStringLiteral("bit"), true); }
+
+}  // namespace ventrolis

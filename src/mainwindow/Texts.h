@@ -6,6 +6,8 @@
 #include <QString>
 #include <cstdint>
 
+namespace ventrolis {
+
 namespace Texts {
 
 // The window's frame: its title, the tab captions, the start-up warning.
@@ -181,3 +183,5 @@ inline const QString License = QStringLiteral("Licence");
 }  // namespace ScreenReader
 
 }  // namespace Texts
+
+}  // namespace ventrolis

@@ -1,4 +1,4 @@
-#include "UnitMainForm.h"
+#include "mainwindow/UnitMainForm.h"
 
 #include <QApplication>
 #include <QFile>
@@ -10,12 +10,14 @@
 #include <QVBoxLayout>
 #include <cstdio>
 
-#include "DataFiles.h"
-#include "Dialogs.h"
-#include "ErrorHandler.h"
-#include "HintMonitor.h"
-#include "List.h"
-#include "Texts.h"
+#include "forms/DataFiles.h"
+#include "forms/Dialogs.h"
+#include "forms/ErrorHandler.h"
+#include "forms/HintMonitor.h"
+#include "listwindow/List.h"
+#include "mainwindow/Texts.h"
+
+namespace ventrolis {
 
 TMainForm* MainForm = nullptr;
 
@@ -184,3 +186,5 @@ void TMainForm::BListSubnetClick() {
 void TMainForm::BListNetworkClick() {
   if (SubnetCalcListReady && formList_) formList_->ShowSubnetList(SubnetCalcAddress, SubnetCalcMask, SubnetCalcClass);
 }
+
+}  // namespace ventrolis

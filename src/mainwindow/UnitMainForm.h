@@ -15,11 +15,13 @@
 #include <array>
 #include <optional>
 
-#include "Controls.h"
-#include "FieldIO.h"
-#include "MaskEdit.h"
-#include "Picture.h"
-#include "UnitGlobal.h"
+#include "address/UnitGlobal.h"
+#include "forms/Controls.h"
+#include "forms/MaskEdit.h"
+#include "forms/Picture.h"
+#include "mainwindow/FieldIO.h"
+
+namespace ventrolis {
 
 class TFormList;
 
@@ -233,3 +235,5 @@ class TMainForm : public QWidget {
 
 // The program's windows, created once at start.
 extern TMainForm* MainForm;
+
+}  // namespace ventrolis

@@ -6,7 +6,9 @@
 #include <cstring>
 #include <string>
 
-#include "UnitGlobal.h"
+#include "address/UnitGlobal.h"
+
+using namespace ventrolis;
 
 namespace {
 
