@@ -70,6 +70,7 @@ class CalculatorTest : public QObject {
   void nestedPushFromAForcedClassStaysConsistent();
   void countTypedKeyByKeyStaysAsTyped_data();
   void countTypedKeyByKeyStaysAsTyped();
+  void typedCountEndsWithOneMaskInEveryTab();
 
  private:
   WindowFixture fixture;
@@ -503,6 +504,35 @@ void CalculatorTest::countTypedKeyByKeyStaysAsTyped() {
            results);
   QCOMPARE(Texts({f->ENS, f->ENU}), results.mid(2));
   QCOMPARE(Texts(f->SubnetMaskFields()).join('.').remove(' '), results[0]);
+  QVERIFY2(fixture.messages.isEmpty(), qPrintable(fixture.MessagesText()));
+}
+
+// Found by the session fuzzer: the count's calculation pushes the supernet
+// choice, the subnet tab's own calculation brings its other prefix back, and
+// the mask tab's last calculation (the typed count on that prefix) must be
+// what every tab ends with, the list holding what was typed.
+void CalculatorTest::typedCountEndsWithOneMaskInEveryTab() {
+  TMainForm* f = fixture.form();
+  fixture.Click(f->RBSupernet);  // both tabs on supernet /24
+  fixture.ShowPage(f->TSNetwork);
+  fixture.TypeInto(f->MEIM2, "253");  // not contiguous: the subnet tab refuses, pushes nothing
+  fixture.TypeInto(f->MES2, "9");
+  fixture.Click(f->RBD2);
+  QCOMPARE(f->ENU->Text(), QString("Masque invalide"));
+  fixture.ShowPage(f->TSSubnet);
+  QVERIFY(f->RBSupernet->Checked());
+  QCOMPARE(f->MESupernet->Text(), QString("/24"));
+
+  fixture.TypeInto(f->CBSubnet, "1");
+  QCOMPARE(f->CBSubnet->Text(), QString("1"));
+  QCOMPARE(f->CBHost->Text(), QString());
+  QCOMPARE(MaskResults(f), (QStringList{"Classe C", "Supernet /9", "255", "128", "0", "0", "/9", "1", "8388606"}));
+  QVERIFY(f->RBS2->Checked());
+  QCOMPARE(Texts({f->MESupernet, f->MES2, f->MEIMN}), (QStringList{"/9 ", "/9 ", "/9 "}));
+  QCOMPARE(Texts(f->SubnetMaskFields()), (QStringList{"255", "128", "0  ", "0  "}));
+  QCOMPARE(SubnetResults(f),
+           (QStringList{"192", "128", "0", "0", "192", "255", "255", "255", "1", "8388606", "2624010"}));
+  QCOMPARE(Texts(f->ConverterMaskFields()), (QStringList{"255", "128", "0  ", "0  "}));
   QVERIFY2(fixture.messages.isEmpty(), qPrintable(fixture.MessagesText()));
 }
 

@@ -14,6 +14,7 @@
 // VENTROLIS_FUZZ_SHRINK sets how many runs the shrinking may take (0: none).
 #include <QApplication>
 #include <QClipboard>
+#include <QElapsedTimer>
 #include <QRandomGenerator>
 #include <QSet>
 #include <QTabBar>
@@ -1078,7 +1079,9 @@ class Session {
         {Expect(!prefixTravelled_ || (f->MESupernet->Text() == prefixBefore_ && f->MES2->Text() == prefixBefore_),
                 "the prefix " + prefixBefore_ + " the subnet tab held, back in both tabs"),
          Expect(Texts(f->SubnetAddressFields()) == Texts(f->MaskAddressFields()), "MEIP1..4 from ME1..4"),
-         Expect(ParseAddress(f->SubnetMaskFields()) == mask, "MEIM1..4 from Emb1..4"),
+         Expect(ParseAddress(f->SubnetMaskFields()) == mask, "MEIM1..4 " + Texts(f->SubnetMaskFields()).join('.') +
+                                                                 " from Emb1..4 " +
+                                                                 Texts({f->Emb1, f->Emb2, f->Emb3, f->Emb4}).join('.')),
          Expect(SameClassChoice(), "class choice into the subnet tab"),
          Expect(f->MES2->Text() == f->MESupernet->Text(), "MES2 from MESupernet"),
          Expect(!f->ENA1->Text().isEmpty(), "the subnet calculation"),
@@ -1242,10 +1245,14 @@ class Session {
   std::optional<std::map<QString, QString>> textsAfterMove_;
 };
 
-// Removes ever smaller chunks while the session still fails.
-std::vector<Action> Shrink(Session& session, std::vector<Action> actions, int budget) {
-  for (std::size_t chunk = actions.size() / 2; chunk >= 1 && budget > 0; chunk /= 2) {
-    for (std::size_t start = 0; start + chunk <= actions.size() && budget > 0;) {
+// Removes ever smaller chunks while the session still fails, within a number
+// of runs and a time: a long session under the sanitizers replays slowly.
+std::vector<Action> Shrink(Session& session, std::vector<Action> actions, int budget, int seconds) {
+  QElapsedTimer clock;
+  clock.start();
+  const auto more = [&] { return budget > 0 && clock.elapsed() < seconds * 1000LL; };
+  for (std::size_t chunk = actions.size() / 2; chunk >= 1 && more(); chunk /= 2) {
+    for (std::size_t start = 0; start + chunk <= actions.size() && more();) {
       std::vector<Action> candidate = actions;
       candidate.erase(candidate.begin() + static_cast<std::ptrdiff_t>(start),
                       candidate.begin() + static_cast<std::ptrdiff_t>(start + chunk));
@@ -1288,7 +1295,7 @@ void SessionFuzzTest::randomSessionsKeepEveryTabConsistent_data() {
   const int longRun = qEnvironmentVariableIntValue("VENTROLIS_FUZZ_ACTIONS");
   if (longRun > 0) {
     const quint32 seed = qEnvironmentVariableIsSet("VENTROLIS_FUZZ_SEED")
-                             ? static_cast<quint32>(qEnvironmentVariableIntValue("VENTROLIS_FUZZ_SEED"))
+                             ? qEnvironmentVariable("VENTROLIS_FUZZ_SEED").toUInt()
                              : QRandomGenerator::system()->generate();
     qInfo("session fuzz: seed %u, %d actions", seed, longRun);
     QTest::newRow("long run") << seed << longRun;
@@ -1313,7 +1320,7 @@ void SessionFuzzTest::randomSessionsKeepEveryTabConsistent() {
   std::vector<Action> replay(generated.begin(), generated.begin() + static_cast<std::ptrdiff_t>(failedAt + 1));
   const int shrinkBudget =
       qEnvironmentVariableIsSet("VENTROLIS_FUZZ_SHRINK") ? qEnvironmentVariableIntValue("VENTROLIS_FUZZ_SHRINK") : 300;
-  if (shrinkBudget > 0) replay = Shrink(session, replay, shrinkBudget);
+  if (shrinkBudget > 0) replay = Shrink(session, replay, shrinkBudget, 120);
   QStringList steps;
   for (const Action& a : replay) steps << Describe(a);
   QFAIL(qPrintable(QStringLiteral("seed %1: %2\nshortest replay (%3 actions):\n  %4")

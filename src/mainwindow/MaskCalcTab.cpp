@@ -1,7 +1,5 @@
 // The mask calculator tab: from an address, a class choice and a required
 // count of subnets or hosts, the mask, its counts and the role of every bit.
-#include <QScopedValueRollback>
-
 #include "forms/Dialogs.h"
 #include "mainwindow/Texts.h"
 #include "mainwindow/UnitMainForm.h"
@@ -149,12 +147,11 @@ void TMainForm::RBSupernetClick() {
 // The two count lists exclude each other: the one last given a value decides
 // what the mask is computed from.
 void TMainForm::CountChanged(TComboBox* changed, TComboBox* other, const QString& kind) {
-  const QScopedValueRollback<TComboBox*> typing(countBeingTyped_, changed);
   if (!changed->Text().isEmpty()) {
     other->SetText({});
     RequestKind = kind;
   }
-  ME1Exit();
+  CalculateForTypedCount(changed);
   if (RemoveSpaces(Str(CBHost->Text())).empty() && RemoveSpaces(Str(CBSubnet->Text())).empty()) ClearMaskCalcResults();
 }
 

@@ -14,8 +14,10 @@
 // calculation of the receiving tab with propagation, which pushes back before
 // the pushing code goes on. The nesting ends because everything a push runs
 // has propagation off. The one rule it needs: no push rewrites the count list
-// whose own change started the chain (countBeingTyped_), so what the user
-// types stays what they typed.
+// whose own change started the chain, so what the user types stays what they
+// typed (CalculateForTypedCount, PushCountToMaskCalc).
+#include <QScopedValueRollback>
+
 #include "mainwindow/UnitMainForm.h"
 
 namespace ventrolis {
@@ -84,12 +86,28 @@ void TMainForm::CopyClassChoice(const ClassChoice& from, const ClassChoice& to) 
     if ((from.*button)->Checked()) (to.*button)->SetChecked(true);
 }
 
+// A change of a count list runs the mask calculator's check and calculation
+// with propagation. A push that comes back into the mask tab leaves that list
+// as typed; the mask tab's last calculation then used the typed count with
+// what the push brought (a supernet prefix), while the subnet tab kept the
+// mask pushed first. One more calculation, which finds both class choices
+// alike and so nothing to come back, brings every tab to the typed count.
+void TMainForm::CalculateForTypedCount(TComboBox* list) {
+  const QScopedValueRollback<TComboBox*> typing(countBeingTyped_, list);
+  countPushSkipped_ = false;
+  ME1Exit();
+  if (countPushSkipped_) ME1Exit();
+}
+
 // A count of the subnet calculator goes to the list the mask calculator reads
 // (RequestKind), the other list emptied; written from code, it starts no
 // change handler.
 void TMainForm::PushCountToMaskCalc(const QString& hosts, const QString& subnets) {
   const auto write = [this](TComboBox* list, const QString& text) {
-    if (list != countBeingTyped_) list->SetText(text);
+    if (list == countBeingTyped_)
+      countPushSkipped_ = countPushSkipped_ || list->Text() != text;
+    else
+      list->SetText(text);
   };
   const bool toHosts = RequestKind == QLatin1String("host");
   write(toHosts ? CBSubnet : CBHost, {});

@@ -225,12 +225,14 @@ class TMainForm : public QWidget {
   void PropagateFromMaskConverter(const QString& MaskSource);
   void CopyClassChoice(const ClassChoice& from, const ClassChoice& to);
   void PushCountToMaskCalc(const QString& hosts, const QString& subnets);
+  void CalculateForTypedCount(TComboBox* list);
   void WriteAddressNotations(const ipaddr& address, bool decimal, bool hex, bool binary);
   void ClearFields(std::initializer_list<TMaskEdit*> fields);
 
   TFormList* formList_;
   // The count list whose change handler is running, if any.
   TComboBox* countBeingTyped_ = nullptr;
+  bool countPushSkipped_ = false;
 };
 
 // The program's windows, created once at start.
