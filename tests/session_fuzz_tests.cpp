@@ -1131,11 +1131,15 @@ class Session {
     return CheckCountsPushed();
   }
 
+  // The three notations of one address: the conversion ran, whichever it
+  // started from.
   bool ConverterAddressShown() const {
     const auto address = ParseAddress(f()->ConverterAddressFields());
     bool ok = false;
     const std::uint32_t hex = f()->EIPCH->Text().toUInt(&ok, 16);
-    return address && ok && hex == *address;
+    QString binary;
+    for (const TMaskEdit* field : f()->BinaryFields()) binary += field->Text();
+    return address && ok && hex == *address && binary == QString::number(*address, 2).rightJustified(32, '0');
   }
 
   bool ConverterMaskShown() const {
