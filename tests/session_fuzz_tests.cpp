@@ -346,8 +346,11 @@ MaskOutcome ModelMask(const MaskInputs& in) {
     return out;
   }
   if (in.hostKind) {
+    // The count and its two reserved addresses are added in 32 bits: from
+    // 2147483646 on the sum wraps and the mask is /31.
+    const auto needed = static_cast<std::int32_t>(static_cast<std::uint32_t>(*count) + 2u);
     int bits = 1;
-    while ((std::int64_t{1} << bits) < std::int64_t{*count} + 2) ++bits;
+    while ((std::int64_t{1} << bits) < needed) ++bits;
     out.length = 32 - bits;
   } else {
     int bits = 0;
