@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "TestableWindows.h"
 #include "address/SubnetRows.h"
 #include "forms/Controls.h"
 #include "forms/Dialogs.h"
@@ -55,7 +56,7 @@ class PaintWaiter : public QObject {
 
 void ConstructMainWindow(benchmark::State& state) {
   for (auto _ : state) {
-    TMainForm form;
+    TestableMainForm form;
     benchmark::DoNotOptimize(form.EHost->Text());
   }
 }
@@ -64,7 +65,7 @@ BENCHMARK(ConstructMainWindow)->Unit(benchmark::kMillisecond);
 // Leaving ME1 after an edit: check, calculation, and the push into the
 // subnet tab and the converters.
 void LeaveAddressFieldAfterEdit(benchmark::State& state) {
-  TMainForm form;
+  TestableMainForm form;
   int octet = 0;
   for (auto _ : state) {
     form.ME1->SetText(QString::number(octet++ % 223 + 1));
@@ -77,7 +78,7 @@ BENCHMARK(LeaveAddressFieldAfterEdit)->Unit(benchmark::kMicrosecond);
 // Switching a forced class on: the mask tab's push switches the subnet tab's
 // button on, which re-enters the mask tab with propagation.
 void SwitchForcedClassOn(benchmark::State& state) {
-  TMainForm form;
+  TestableMainForm form;
   for (auto _ : state) {
     form.RBClassA->SetChecked(true);
     form.RBDefault->SetChecked(true);
@@ -111,7 +112,7 @@ long ResidentKilobytes() {
 }
 
 void ShowLargestList(benchmark::State& state) {
-  TFormList list;
+  TestableFormList list;
   PaintWaiter painted(list.LV->viewport());
   // The same window showing a one-row list is the baseline for memory.
   list.ShowSubnetList(LargestAddress(), PrefixMask(8), 1);
@@ -130,7 +131,7 @@ void ShowLargestList(benchmark::State& state) {
 BENCHMARK(ShowLargestList)->Unit(benchmark::kMillisecond);
 
 void JumpToLastRow(benchmark::State& state) {
-  TFormList list;
+  TestableFormList list;
   PaintWaiter painted(list.LV->viewport());
   list.ShowSubnetList(LargestAddress(), Slash31(), 1);
   painted.Wait();
@@ -147,14 +148,14 @@ BENCHMARK(JumpToLastRow)->Unit(benchmark::kMillisecond);
 
 // Selecting rows already selected costs the same: the selection is one range.
 void SelectAllRows(benchmark::State& state) {
-  TFormList list;
+  TestableFormList list;
   list.ShowSubnetList(LargestAddress(), Slash31(), 1);
   for (auto _ : state) list.SelectAllRows();
 }
 BENCHMARK(SelectAllRows)->Unit(benchmark::kMillisecond);
 
 void CopyTenThousandRows(benchmark::State& state) {
-  TFormList list;
+  TestableFormList list;
   list.ShowSubnetList(LargestAddress(), Slash31(), 1);
   list.SelectAllRows();
   for (auto _ : state) list.CopySelectedRows();

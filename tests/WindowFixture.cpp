@@ -45,8 +45,8 @@ void WindowFixture::Open() {
   inputAnswers.clear();
   inputPrefills.clear();
   desktopOpens = true;
-  list_ = std::make_unique<TFormList>();
-  form_ = std::make_unique<TMainForm>(list_.get());
+  list_ = std::make_unique<TestableFormList>();
+  form_ = std::make_unique<TestableMainForm>(list_.get());
   form_->show();
   form_->activateWindow();
   QVERIFY(QTest::qWaitForWindowActive(form_.get()));

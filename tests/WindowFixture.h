@@ -8,10 +8,9 @@
 #include <QVector>
 #include <memory>
 
+#include "TestableWindows.h"
 #include "forms/Dialogs.h"
 #include "forms/Prompts.h"
-#include "listwindow/List.h"
-#include "mainwindow/UnitMainForm.h"
 
 using namespace ventrolis;
 
@@ -29,8 +28,8 @@ class WindowFixture {
   void Open();
   void Close();
 
-  TMainForm* form() const { return form_.get(); }
-  TFormList* list() const { return list_.get(); }
+  TestableMainForm* form() const { return form_.get(); }
+  TestableFormList* list() const { return list_.get(); }
 
   // The user: click into a field, select its whole text, type.
   void TypeInto(TMaskEdit* field, const QString& text);
@@ -57,8 +56,8 @@ class WindowFixture {
   bool desktopOpens = true;
 
  private:
-  std::unique_ptr<TFormList> list_;
-  std::unique_ptr<TMainForm> form_;
+  std::unique_ptr<TestableFormList> list_;
+  std::unique_ptr<TestableMainForm> form_;
 };
 
 // "192", "168", "10 ", "10 " from four fields.

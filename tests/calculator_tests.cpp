@@ -7,15 +7,15 @@
 
 namespace {
 
-QStringList MaskResults(const TMainForm* f) {
+QStringList MaskResults(const TestableMainForm* f) {
   return Texts({f->EDefaultSC, f->ESC, f->Emb1, f->Emb2, f->Emb3, f->Emb4, f->Emnb, f->ESubnet, f->EHost});
 }
 
-QStringList SubnetResults(const TMainForm* f) {
+QStringList SubnetResults(const TestableMainForm* f) {
   return Texts({f->ENA1, f->ENA2, f->ENA3, f->ENA4, f->EBA1, f->EBA2, f->EBA3, f->EBA4, f->ENS, f->ENU, f->EHO});
 }
 
-QString Roles(const TMainForm* f) {
+QString Roles(const TestableMainForm* f) {
   QString roles;
   for (int n = 1; n <= 32; ++n) roles += f->LB[static_cast<std::size_t>(n)]->Caption();
   return roles;
@@ -33,7 +33,7 @@ void CheckQuietly(TRadioButton* radio) {
 
 // The same class choice on both calculators, set without running anything,
 // so that a push finds the other tab's button already on.
-void SelectClassOnBothTabs(TMainForm* f, const QString& subnetButton, const QString& prefix) {
+void SelectClassOnBothTabs(TestableMainForm* f, const QString& subnetButton, const QString& prefix) {
   const QMap<QString, QString> maskButton{
       {"RBD2", "RBDefault"}, {"RBA2", "RBClassA"}, {"RBB2", "RBClassB"}, {"RBC2", "RBClassC"}, {"RBS2", "RBSupernet"}};
   CheckQuietly(f->findChild<TRadioButton*>(subnetButton));
@@ -77,7 +77,7 @@ class CalculatorTest : public QObject {
 };
 
 void CalculatorTest::roadOfOneEvent() {
-  TMainForm* f = fixture.form();
+  TestableMainForm* f = fixture.form();
   fixture.TypeInto(f->ME1, "172");
   fixture.PressTab();
   QCOMPARE(MaskResults(f), (QStringList{"Classe B", "Classe B", "255", "255", "255", "240", "/28", "4096", "14"}));
@@ -131,7 +131,7 @@ void CalculatorTest::maskCalculator() {
   QFETCH(QString, hosts);
   QFETCH(QString, subnets);
   QFETCH(QStringList, results);
-  TMainForm* f = fixture.form();
+  TestableMainForm* f = fixture.form();
   SetFields(f->MaskAddressFields(), address);
   if (!supernet.isEmpty()) f->MESupernet->SetText(supernet);
   if (!subnets.isEmpty()) fixture.TypeInto(f->CBSubnet, subnets);
@@ -154,7 +154,7 @@ void CalculatorTest::maskCalculator() {
 }
 
 void CalculatorTest::maskCalculatorCountErrorsKeepTheBitRoles() {
-  TMainForm* f = fixture.form();
+  TestableMainForm* f = fixture.form();
   const QString before = Roles(f);
   fixture.TypeInto(f->CBHost, "abc");
   QCOMPARE(Roles(f), before);
@@ -170,7 +170,7 @@ void CalculatorTest::maskCalculatorCountErrorsKeepTheBitRoles() {
 }
 
 void CalculatorTest::maskCheckRepairsSilently() {
-  TMainForm* f = fixture.form();
+  TestableMainForm* f = fixture.form();
   fixture.TypeInto(f->ME1, "300");
   fixture.PressTab();
   QCOMPARE(f->ME1->Text(), QString("0  "));
@@ -186,7 +186,7 @@ void CalculatorTest::maskCheckRepairsSilently() {
 }
 
 void CalculatorTest::reservedAddressOnlyNamesTheClass() {
-  TMainForm* f = fixture.form();
+  TestableMainForm* f = fixture.form();
   const QStringList subnetBefore = SubnetResults(f);
   fixture.TypeInto(f->ME1, "127");
   fixture.PressTab();
@@ -199,7 +199,7 @@ void CalculatorTest::reservedAddressOnlyNamesTheClass() {
 }
 
 void CalculatorTest::countListsExcludeEachOther() {
-  TMainForm* f = fixture.form();
+  TestableMainForm* f = fixture.form();
   fixture.TypeInto(f->CBSubnet, "8");
   QCOMPARE(f->CBHost->Text(), QString(""));
   QCOMPARE(f->RequestKind, QString("subnet"));
@@ -215,7 +215,7 @@ void CalculatorTest::countListsExcludeEachOther() {
 }
 
 void CalculatorTest::maskCalculationWithoutCheckWarns() {
-  TMainForm* f = fixture.form();
+  TestableMainForm* f = fixture.form();
   f->PC->tabBar()->setFocus();  // no field of the tab is left by the focus request
   f->CBHost->SetText({});
   f->BCalculateSubnetClick();
@@ -239,7 +239,7 @@ void CalculatorTest::maskCalculationWithoutCheckWarns() {
 }
 
 void CalculatorTest::supernetWithoutDigitsIsRefused() {
-  TMainForm* f = fixture.form();
+  TestableMainForm* f = fixture.form();
   CheckQuietly(f->RBSupernet);
   f->MESupernet->SetText("/");
   f->BCalculateSubnetClick();
@@ -284,7 +284,7 @@ void CalculatorTest::subnetCalculator() {
   QFETCH(QString, classButton);
   QFETCH(QString, mask);
   QFETCH(QStringList, results);
-  TMainForm* f = fixture.form();
+  TestableMainForm* f = fixture.form();
   fixture.ShowPage(f->TSNetwork);
   SetFields(f->SubnetAddressFields(), address);
   SelectClassOnBothTabs(f, classButton, "/20");
@@ -312,7 +312,7 @@ void CalculatorTest::subnetCalculator() {
 }
 
 void CalculatorTest::subnetCheckRepairsSilently() {
-  TMainForm* f = fixture.form();
+  TestableMainForm* f = fixture.form();
   fixture.ShowPage(f->TSNetwork);
   fixture.TypeInto(f->MEIP2, "300");
   fixture.PressTab();
@@ -361,7 +361,7 @@ void CalculatorTest::subnetMaskErrors() {
   QFETCH(QString, text);
   QFETCH(QString, hint);
   QFETCH(bool, listReady);
-  TMainForm* f = fixture.form();
+  TestableMainForm* f = fixture.form();
   fixture.ShowPage(f->TSNetwork);
   SetFields(f->SubnetAddressFields(), {"10", "0", "0", "1"});
   SelectClassOnBothTabs(f, classButton, "/7");
@@ -380,7 +380,7 @@ void CalculatorTest::subnetMaskErrors() {
 }
 
 void CalculatorTest::subnetPushesIntoTheMaskTab() {
-  TMainForm* f = fixture.form();
+  TestableMainForm* f = fixture.form();
   fixture.ShowPage(f->TSNetwork);
   fixture.TypeInto(f->MEIM4, "0");
   fixture.Key(f->MEIM4, Qt::Key_Return);
@@ -404,7 +404,7 @@ void CalculatorTest::subnetPushesIntoTheMaskTab() {
 }
 
 void CalculatorTest::forcedClassChainsThroughBothTabs() {
-  TMainForm* f = fixture.form();
+  TestableMainForm* f = fixture.form();
   fixture.Click(f->RBClassA);
   QVERIFY(f->RBA2->Checked());
   QCOMPARE(f->ESC->Text(), QString("Classe A"));
@@ -422,7 +422,7 @@ void CalculatorTest::forcedClassChainsThroughBothTabs() {
 }
 
 void CalculatorTest::supernetChoiceTravelsBetweenTabs() {
-  TMainForm* f = fixture.form();
+  TestableMainForm* f = fixture.form();
   f->MESupernet->SetText("/20");
   fixture.Click(f->RBSupernet);
   QVERIFY(f->MESupernet->isEnabled());
@@ -443,7 +443,7 @@ void CalculatorTest::supernetChoiceTravelsBetweenTabs() {
 // own calculation (one subnet: /8) is pushed back before the outer run goes
 // on. Every tab must end describing that same /8 result.
 void CalculatorTest::nestedPushFromAForcedClassStaysConsistent() {
-  TMainForm* f = fixture.form();
+  TestableMainForm* f = fixture.form();
   f->CBSubnet->setCurrentIndex(16);
   emit f->CBSubnet->activated(16);  // 65536 subnets: too many for class C
   QCOMPARE(f->ESubnet->Text(), QString("Nb de réseaux trop grand"));
@@ -488,7 +488,7 @@ void CalculatorTest::countTypedKeyByKeyStaysAsTyped() {
   QFETCH(QString, typedList);
   QFETCH(QString, typed);
   QFETCH(QStringList, results);
-  TMainForm* f = fixture.form();
+  TestableMainForm* f = fixture.form();
   if (!classBefore.isEmpty()) fixture.Click(f->findChild<TRadioButton*>(classBefore));
   fixture.TypeInto(f->findChild<TComboBox*>(firstList), firstCount);
   fixture.Click(f->findChild<TRadioButton*>(classButton));
@@ -512,7 +512,7 @@ void CalculatorTest::countTypedKeyByKeyStaysAsTyped() {
 // the mask tab's last calculation (the typed count on that prefix) must be
 // what every tab ends with, the list holding what was typed.
 void CalculatorTest::typedCountEndsWithOneMaskInEveryTab() {
-  TMainForm* f = fixture.form();
+  TestableMainForm* f = fixture.form();
   fixture.Click(f->RBSupernet);  // both tabs on supernet /24
   fixture.ShowPage(f->TSNetwork);
   fixture.TypeInto(f->MEIM2, "253");  // not contiguous: the subnet tab refuses, pushes nothing

@@ -160,7 +160,7 @@ class CaptionTest : public QObject {
 
   void listWindowCaptionsFitTheirRoom() {
     fixture.Click(fixture.form()->BListSubnet);
-    TFormList* list = fixture.list();
+    TestableFormList* list = fixture.list();
     QVERIFY(QTest::qWaitForWindowExposed(list));
     QVector<Overflow> overflows;
     CheckRowCaptions(list, overflows);

@@ -6,7 +6,7 @@
 
 namespace {
 
-QStringList BinaryTexts(const TMainForm* f) { return Texts(f->BinaryFields()); }
+QStringList BinaryTexts(const TestableMainForm* f) { return Texts(f->BinaryFields()); }
 
 }  // namespace
 
@@ -58,7 +58,7 @@ void ConverterTest::decimalConvertsAndPushes() {
   QFETCH(QStringList, decimal);
   QFETCH(QString, hex);
   QFETCH(QStringList, binary);
-  TMainForm* f = fixture.form();
+  TestableMainForm* f = fixture.form();
   for (int i = 0; i < 4; ++i) fixture.TypeInto(f->ConverterAddressFields()[static_cast<std::size_t>(i)], typed[i]);
   fixture.Key(f->MEIPC4, Qt::Key_Return);
   QCOMPARE(Texts(f->ConverterAddressFields()), decimal);
@@ -80,7 +80,7 @@ void ConverterTest::badDecimalIsRepairedAndNothingPushed_data() {
 
 void ConverterTest::badDecimalIsRepairedAndNothingPushed() {
   QFETCH(QString, bad);
-  TMainForm* f = fixture.form();
+  TestableMainForm* f = fixture.form();
   fixture.TypeInto(f->MEIPC2, bad);
   fixture.PressTab();
   QCOMPARE(f->MEIPC2->Text(), QString("0  "));
@@ -92,7 +92,7 @@ void ConverterTest::badDecimalIsRepairedAndNothingPushed() {
 }
 
 void ConverterTest::hexConvertsOnEnterAndOnLeaving() {
-  TMainForm* f = fixture.form();
+  TestableMainForm* f = fixture.form();
   fixture.TypeInto(f->EIPCH, "0a000001");
   fixture.Key(f->EIPCH, Qt::Key_Return);
   QCOMPARE(Texts(f->ConverterAddressFields()), (QStringList{"10 ", "0  ", "0  ", "1  "}));
@@ -110,7 +110,7 @@ void ConverterTest::hexConvertsOnEnterAndOnLeaving() {
 }
 
 void ConverterTest::badHexBlanksTheOtherNotations() {
-  TMainForm* f = fixture.form();
+  TestableMainForm* f = fixture.form();
   for (const QString& bad : {QString("C0A80A"), QString("GG000000")}) {
     fixture.TypeInto(f->EIPCH, bad);
     fixture.Key(f->EIPCH, Qt::Key_Return);
@@ -123,7 +123,7 @@ void ConverterTest::badHexBlanksTheOtherNotations() {
 }
 
 void ConverterTest::binaryConvertsOnLeaving() {
-  TMainForm* f = fixture.form();
+  TestableMainForm* f = fixture.form();
   fixture.TypeInto(f->EIPCB1, "10101100");
   fixture.Key(f->EIPCB1, Qt::Key_Return);  // moves on, and leaving converts
   QVERIFY(f->EIPCB2->hasFocus());
@@ -137,7 +137,7 @@ void ConverterTest::binaryConvertsOnLeaving() {
 }
 
 void ConverterTest::badBinaryBlanksTheOtherNotations() {
-  TMainForm* f = fixture.form();
+  TestableMainForm* f = fixture.form();
   fixture.TypeInto(f->EIPCB3, "1012");
   fixture.PressTab();
   QCOMPARE(Texts(f->ConverterAddressFields()), QStringList(4, ""));
@@ -148,7 +148,7 @@ void ConverterTest::badBinaryBlanksTheOtherNotations() {
 }
 
 void ConverterTest::conversionsWithoutCheckWarn() {
-  TMainForm* f = fixture.form();
+  TestableMainForm* f = fixture.form();
   f->PC->tabBar()->setFocus();  // no field is left by the focus the messages give
   f->MEIPC3->SetText("x");
   f->BCovertIPC1->click();
@@ -192,7 +192,7 @@ void ConverterTest::maskFromDotted() {
   QFETCH(QStringList, typed);
   QFETCH(QStringList, octets);
   QFETCH(QString, prefix);
-  TMainForm* f = fixture.form();
+  TestableMainForm* f = fixture.form();
   const QStringList subnetMaskBefore = Texts(f->SubnetMaskFields());
   for (int i = 0; i < 4; ++i) f->ConverterMaskFields()[static_cast<std::size_t>(i)]->SetText(typed[i]);
   fixture.TypeInto(f->MESMC4, typed[3]);
@@ -223,7 +223,7 @@ void ConverterTest::maskFromPrefix() {
   QFETCH(QString, typed);
   QFETCH(QStringList, octets);
   QFETCH(QString, prefixText);
-  TMainForm* f = fixture.form();
+  TestableMainForm* f = fixture.form();
   fixture.TypeInto(f->MESMCN, typed);
   fixture.Key(f->MESMCN, Qt::Key_Return);
   QCOMPARE(Texts(f->ConverterMaskFields()), octets);
@@ -238,7 +238,7 @@ void ConverterTest::maskFromPrefix() {
 }
 
 void ConverterTest::maskPushFillsTheCountTheMaskTabReads() {
-  TMainForm* f = fixture.form();
+  TestableMainForm* f = fixture.form();
   fixture.TypeInto(f->MESMCN, "26");
   fixture.Key(f->MESMCN, Qt::Key_Return);
   QCOMPARE(f->CBSubnet->Text(), QString(""));
@@ -259,7 +259,7 @@ void ConverterTest::maskPushFillsTheCountTheMaskTabReads() {
 }
 
 void ConverterTest::maskConversionsWithoutCheckWarn() {
-  TMainForm* f = fixture.form();
+  TestableMainForm* f = fixture.form();
   const QStringList texts{"Le format du masque est incorrect.\rEntrer 128, 192, 224, 240, 248, 252 ou 255.",
                           "Le format du masque est incorrect.\rEntrer 0, 128, 192, 224, 240, 248, 252 ou 255.",
                           "Le masque n'est pas contigüe.\rEnter un masque contigüe.",
@@ -285,7 +285,7 @@ void ConverterTest::maskConversionsWithoutCheckWarn() {
 }
 
 void ConverterTest::calculatorsFillTheConverters() {
-  TMainForm* f = fixture.form();
+  TestableMainForm* f = fixture.form();
   fixture.ShowPage(f->TSNetwork);
   fixture.TypeInto(f->MEIP1, "10");
   fixture.TypeInto(f->MEIM4, "0");

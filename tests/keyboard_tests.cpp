@@ -50,7 +50,7 @@ class KeyboardTest : public QObject {
 };
 
 void KeyboardTest::fullStopMovesOnAndLeavingCalculates() {
-  TMainForm* f = fixture.form();
+  TestableMainForm* f = fixture.form();
   fixture.ShowPage(f->TSNetwork);
   fixture.TypeInto(f->MEIP1, "10");
   QTest::keyPress(f->MEIP1, Qt::Key_Period);
@@ -63,7 +63,7 @@ void KeyboardTest::fullStopMovesOnAndLeavingCalculates() {
 }
 
 void KeyboardTest::fullFieldRefusesTheStopButMovesOn() {
-  TMainForm* f = fixture.form();
+  TestableMainForm* f = fixture.form();
   fixture.ShowPage(f->TSNetwork);
   fixture.TypeInto(f->MEIP1, "192.");
   QVERIFY(f->MEIP2->hasFocus());
@@ -71,7 +71,7 @@ void KeyboardTest::fullFieldRefusesTheStopButMovesOn() {
 }
 
 void KeyboardTest::typingAnAddressCalculatesOncePerFieldLeft() {
-  TMainForm* f = fixture.form();
+  TestableMainForm* f = fixture.form();
   fixture.ShowPage(f->TSNetwork);
   fixture.TypeInto(f->MEIP1, "");
   CalculationCounter calculations(f->ENS);
@@ -86,7 +86,7 @@ void KeyboardTest::typingAnAddressCalculatesOncePerFieldLeft() {
 }
 
 void KeyboardTest::backspaceInEmptyFieldMovesBack() {
-  TMainForm* f = fixture.form();
+  TestableMainForm* f = fixture.form();
   fixture.ShowPage(f->TSNetwork);
   fixture.TypeInto(f->MEIP3, "");
   QTest::keyClick(f->MEIP3, Qt::Key_Backspace);
@@ -103,7 +103,7 @@ void KeyboardTest::backspaceInEmptyFieldMovesBack() {
 }
 
 void KeyboardTest::backspaceBetweenRowsAndFromThePrefix() {
-  TMainForm* f = fixture.form();
+  TestableMainForm* f = fixture.form();
   fixture.ShowPage(f->TSNetwork);
   fixture.TypeInto(f->MEIM1, "");
   QTest::keyClick(f->MEIM1, Qt::Key_Backspace);
@@ -149,7 +149,7 @@ void KeyboardTest::backspaceThatMovesBackChangesNoField() {
   QFETCH(QString, result);
   QFETCH(QString, shown);
   QFETCH(QString, afterEnter);
-  TMainForm* f = fixture.form();
+  TestableMainForm* f = fixture.form();
   fixture.ShowPage(f->findChild<QWidget*>(page));
   auto* left = f->findChild<TMaskEdit*>(field);
   auto* entered = f->findChild<TMaskEdit*>(previous);
@@ -171,7 +171,7 @@ void KeyboardTest::backspaceThatMovesBackChangesNoField() {
 }
 
 void KeyboardTest::firstFieldKeepsFocusWhileSelected() {
-  TMainForm* f = fixture.form();
+  TestableMainForm* f = fixture.form();
   QTRY_VERIFY(f->ME1->hasFocus());
   QCOMPARE(f->ME1->SelLength(), 3);
   QTest::keyClick(f->ME1, Qt::Key_Return);
@@ -188,7 +188,7 @@ void KeyboardTest::firstFieldKeepsFocusWhileSelected() {
 }
 
 void KeyboardTest::binaryFieldsMoveOnEnterOnly() {
-  TMainForm* f = fixture.form();
+  TestableMainForm* f = fixture.form();
   fixture.ShowPage(f->TSConvert);
   for (TMaskEdit* field : {f->EIPCB1, f->EIPCB2, f->EIPCB3}) {
     fixture.Click(field);
@@ -205,7 +205,7 @@ void KeyboardTest::binaryFieldsMoveOnEnterOnly() {
 }
 
 void KeyboardTest::enterInBlankLastMaskOctetCalculatesWithZero() {
-  TMainForm* f = fixture.form();
+  TestableMainForm* f = fixture.form();
   fixture.ShowPage(f->TSNetwork);
   fixture.TypeInto(f->MEIM4, "");
   QTest::keyClick(f->MEIM4, Qt::Key_Return);
@@ -237,7 +237,7 @@ void KeyboardTest::enterCalculatesOnceAndKeepsTheFocus() {
   QFETCH(QString, page);
   QFETCH(QString, field);
   QFETCH(QString, result);
-  TMainForm* f = fixture.form();
+  TestableMainForm* f = fixture.form();
   fixture.ShowPage(f->findChild<QWidget*>(page));
   if (field == "MESupernet") {
     f->MESupernet->SetText("/24");
@@ -257,7 +257,7 @@ void KeyboardTest::enterCalculatesOnceAndKeepsTheFocus() {
 }
 
 void KeyboardTest::keypadDecimalKeyOfAnyLayoutMovesOn() {
-  TMainForm* f = fixture.form();
+  TestableMainForm* f = fixture.form();
   fixture.ShowPage(f->TSConvert);
   fixture.TypeInto(f->MEIPC1, "10");
   QTest::sendKeyEvent(QTest::Click, f->MEIPC1, Qt::Key_Comma, QStringLiteral(","), Qt::KeypadModifier);

@@ -122,13 +122,13 @@ class ListExportTest : public QObject {
 
  private:
   // The start-up list, opened by its button, with row 3 selected.
-  TFormList* OpenStartList();
-  TFormList* OpenLargestList();
+  TestableFormList* OpenStartList();
+  TestableFormList* OpenLargestList();
   // The shortcuts act in the active window; with no window manager on the
   // offscreen platform, a closed dialog does not give the activation back.
-  void PressExport(TFormList* list) { Press(list, Qt::Key_S); }
-  void PressFind(TFormList* list) { Press(list, Qt::Key_F); }
-  void Press(TFormList* list, Qt::Key key) {
+  void PressExport(TestableFormList* list) { Press(list, Qt::Key_S); }
+  void PressFind(TestableFormList* list) { Press(list, Qt::Key_F); }
+  void Press(TestableFormList* list, Qt::Key key) {
     list->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(list));
     QTest::keyClick(list, key, Qt::ControlModifier);
@@ -139,17 +139,17 @@ class ListExportTest : public QObject {
   std::unique_ptr<QTemporaryDir> folder;  // a new one for each test
 };
 
-TFormList* ListExportTest::OpenStartList() {
+TestableFormList* ListExportTest::OpenStartList() {
   fixture.Click(fixture.form()->BListSubnet);
-  TFormList* list = fixture.list();
+  TestableFormList* list = fixture.list();
   if (!QTest::qWaitForWindowActive(list)) return list;
   QTest::keyClick(list->LV, Qt::Key_Down);
   QTest::keyClick(list->LV, Qt::Key_Down);
   return list;
 }
 
-TFormList* ListExportTest::OpenLargestList() {
-  TFormList* list = fixture.list();
+TestableFormList* ListExportTest::OpenLargestList() {
+  TestableFormList* list = fixture.list();
   ipaddr address;
   address.Octet1 = 10;
   OctetsToAddress(address);
@@ -162,7 +162,7 @@ TFormList* ListExportTest::OpenLargestList() {
 }
 
 void ListExportTest::menusOfferExportAndFind() {
-  TFormList* list = OpenStartList();
+  TestableFormList* list = OpenStartList();
   for (QAction* action : {list->Exportlist1, list->Exportlist2})
     QCOMPARE(action->text(), QString("&Exporter la liste..."));
   for (QAction* action : {list->Findaddress1, list->Findaddress2})
@@ -199,7 +199,7 @@ void ListExportTest::startListExports() {
   QFETCH(QString, filter);
   QFETCH(QString, written);
   QFETCH(QString, expected);
-  TFormList* list = OpenStartList();
+  TestableFormList* list = OpenStartList();
   Write(folder->filePath(written), "un ancien fichier\r\n");
   fixture.saveAnswer = {folder->filePath(name), filter};
   PressExport(list);
@@ -213,7 +213,7 @@ void ListExportTest::startListExports() {
 }
 
 void ListExportTest::largestListExportsEveryRow() {
-  TFormList* list = OpenLargestList();
+  TestableFormList* list = OpenLargestList();
   QCOMPARE(list->LV->RowCount(), 8388608);
   fixture.saveAnswer = {folder->filePath("grande.csv"), CsvFilter};
   PressExport(list);
@@ -247,7 +247,7 @@ void ListExportTest::largestListExportsEveryRow() {
 
 void ListExportTest::cancelLeavesNoFileAndTheOldOneIntact() {
   SetProgressDelay(0);
-  TFormList* list = OpenLargestList();
+  TestableFormList* list = OpenLargestList();
   for (const bool earlierFile : {false, true}) {
     const QString path = folder->filePath("annule.csv");
     if (earlierFile) Write(path, "un ancien fichier\r\n");
@@ -278,7 +278,7 @@ void ListExportTest::failuresSayWhyAndLeaveNoFile_data() {
 void ListExportTest::failuresSayWhyAndLeaveNoFile() {
   QFETCH(QString, kind);
   QFETCH(QString, reason);
-  TFormList* list = OpenLargestList();
+  TestableFormList* list = OpenLargestList();
   QString path = folder->filePath("liste.csv");
   QStringList entries;
   if (kind == "unwritable") {
@@ -324,7 +324,7 @@ void ListExportTest::findSelectsShowsAndFocusesTheRow_data() {
 void ListExportTest::findSelectsShowsAndFocusesTheRow() {
   QFETCH(QString, address);
   QFETCH(int, row);
-  TFormList* list = OpenLargestList();
+  TestableFormList* list = OpenLargestList();
   TListView* lv = list->LV;
   lv->SelectRange(100, 200);
   QTest::keyClick(lv, Qt::Key_Down);  // the focus in the list, row 2 selected
@@ -365,7 +365,7 @@ void ListExportTest::findOutsideTheNetworkOrOfBadTextChangesNothing() {
   QFETCH(QString, typed);
   QFETCH(QString, message);
   QFETCH(int, kind);
-  TFormList* list = OpenStartList();
+  TestableFormList* list = OpenStartList();
   TListView* lv = list->LV;
   QTest::keyClick(lv, Qt::Key_End);
   QTest::keyClick(lv, Qt::Key_Up, Qt::ShiftModifier);

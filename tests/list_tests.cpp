@@ -67,9 +67,9 @@ class ListTest : public QObject {
 };
 
 void ListTest::rowsOfTheStartResult() {
-  TMainForm* f = fixture.form();
+  TestableMainForm* f = fixture.form();
   fixture.Click(f->BListSubnet);
-  TFormList* list = fixture.list();
+  TestableFormList* list = fixture.list();
   QVERIFY(list->isVisible());
   QCOMPARE(list->windowTitle(), QString("Liste des sous-réseaux du réseau Classe C 192.168.10.0"));
   QCOMPARE(list->LV->RowCount(), 16);
@@ -109,7 +109,7 @@ void ListTest::rowForms() {
   QFETCH(int, rows);
   QFETCH(int, row);
   QFETCH(QString, texts);
-  TFormList* list = fixture.list();
+  TestableFormList* list = fixture.list();
   list->ShowSubnetList(Address(address.toStdString()), Mask(prefix), classRow);
   QCOMPARE(list->windowTitle(), "Liste des sous-réseaux du réseau " + caption);
   QCOMPARE(list->LV->RowCount(), rows);
@@ -117,7 +117,7 @@ void ListTest::rowForms() {
 }
 
 void ListTest::largestListShowsAtOnce() {
-  TFormList* list = fixture.list();
+  TestableFormList* list = fixture.list();
   list->ShowSubnetList(Address("10.0.0.0"), Mask(31), 1);
   QVERIFY(QTest::qWaitForWindowExposed(list));
   QTest::keyClick(list->LV, Qt::Key_End);
@@ -148,7 +148,7 @@ void ListTest::selectAllStopsAtTheLimit() {
   QFETCH(int, prefix);
   QFETCH(int, selected);
   QFETCH(bool, message);
-  TFormList* list = fixture.list();
+  TestableFormList* list = fixture.list();
   list->ShowSubnetList(Address(classRow == 1 ? "10.0.0.0" : "172.16.0.0"), Mask(prefix), classRow);
   list->LV->SelectRow(list->LV->RowCount() - 1);  // an earlier selection stays
   list->Selectall2->trigger();
@@ -163,7 +163,7 @@ void ListTest::selectAllStopsAtTheLimit() {
 }
 
 void ListTest::copyPutsExactlyTheSelectedRows() {
-  TFormList* list = fixture.list();
+  TestableFormList* list = fixture.list();
   list->ShowSubnetList(Address("192.168.10.10"), Mask(28), 3);
   list->Copyselect->trigger();
   QCOMPARE(QApplication::clipboard()->text(), QString(""));
@@ -184,7 +184,7 @@ void ListTest::copyPutsExactlyTheSelectedRows() {
 }
 
 void ListTest::copyBeyondTheLimitSaysSo() {
-  TFormList* list = fixture.list();
+  TestableFormList* list = fixture.list();
   list->ShowSubnetList(Address("172.16.0.0"), Mask(30), 2);
   list->LV->SelectRow(0);
   list->LV->SelectRow(10000);
@@ -210,7 +210,7 @@ void ListTest::copyOfRowsAcrossTheLimitKeepsThoseWithin() {
   QFETCH(QString, found);
   QFETCH(int, extraRows);
   QFETCH(QString, copied);
-  TFormList* list = fixture.list();
+  TestableFormList* list = fixture.list();
   list->ShowSubnetList(Address("172.16.0.0"), Mask(30), 2);
   QVERIFY(QTest::qWaitForWindowActive(list));
   QApplication::clipboard()->setText("avant");
@@ -230,7 +230,7 @@ void ListTest::copyOfRowsAcrossTheLimitKeepsThoseWithin() {
 }
 
 void ListTest::keyboardAndMouseSelect() {
-  TFormList* list = fixture.list();
+  TestableFormList* list = fixture.list();
   list->ShowSubnetList(Address("192.168.10.10"), Mask(28), 3);
   QVERIFY(QTest::qWaitForWindowExposed(list));
   TListView* lv = list->LV;
@@ -276,7 +276,7 @@ void ListTest::pressOutsideTheRowsSelectsNothing() {
   QFETCH(int, topRow);
   QFETCH(QString, press);
   QFETCH(int, widened);
-  TFormList* list = fixture.list();
+  TestableFormList* list = fixture.list();
   list->ShowSubnetList(Address("172.16.0.0"), Mask(prefix), prefix == 28 ? 3 : 2);
   QVERIFY(QTest::qWaitForWindowExposed(list));
   TListView* lv = list->LV;
@@ -324,13 +324,13 @@ void ListTest::pressOutsideTheRowsSelectsNothing() {
 // Opened from its button the list comes up in the middle of the screen, and
 // the "#" column shows the largest row numbers in full.
 void ListTest::windowIsCentredAndNumbersShowWhole() {
-  TMainForm* f = fixture.form();
+  TestableMainForm* f = fixture.form();
   fixture.TypeInto(f->ME1, "10");
   fixture.Click(f->RBClassA);
   fixture.TypeInto(f->CBHost, "");
   fixture.TypeInto(f->CBSubnet, "8388608");
   fixture.Click(f->BListSubnet);
-  TFormList* list = fixture.list();
+  TestableFormList* list = fixture.list();
   QVERIFY(QTest::qWaitForWindowExposed(list));
   // Within the width of the window frame, unknown before the first showing.
   const QPoint offCentre = list->frameGeometry().center() - list->screen()->availableGeometry().center();
@@ -344,9 +344,9 @@ void ListTest::windowIsCentredAndNumbersShowWhole() {
 }
 
 void ListTest::escapeHidesTheList() {
-  TMainForm* f = fixture.form();
+  TestableMainForm* f = fixture.form();
   fixture.Click(f->BListSubnet);
-  TFormList* list = fixture.list();
+  TestableFormList* list = fixture.list();
   QVERIFY(QTest::qWaitForWindowActive(list));
   QTest::keyClick(list->LV, Qt::Key_Escape);
   QVERIFY(!list->isVisible());
@@ -356,7 +356,7 @@ void ListTest::escapeHidesTheList() {
 }
 
 void ListTest::listButtonsNeedAKeptResult() {
-  TMainForm* f = fixture.form();
+  TestableMainForm* f = fixture.form();
   fixture.TypeInto(f->CBHost, "abc");
   QVERIFY(!f->MaskCalcListReady);
   fixture.Click(f->BListSubnet);
@@ -371,7 +371,7 @@ void ListTest::listButtonsNeedAKeptResult() {
 }
 
 void ListTest::closingOnlyHides() {
-  TFormList* list = fixture.list();
+  TestableFormList* list = fixture.list();
   list->ShowSubnetList(Address("192.168.10.10"), Mask(28), 3);
   list->close();
   QVERIFY(!list->isVisible());

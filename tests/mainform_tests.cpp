@@ -72,7 +72,7 @@ void CountHandlerRuns(QWidget* window, int& runs) {
 
 void MainFormTest::startsOnTheMaskTabWithFourTabs() {
   fixture.Open();
-  TMainForm* form = fixture.form();
+  TestableMainForm* form = fixture.form();
   QCOMPARE(form->windowTitle(), QString("Ventrolis"));
   QCOMPARE(form->size(), QSize(436, 430));
   QCOMPARE(form->PC->count(), 4);
@@ -90,7 +90,7 @@ void MainFormTest::startsOnTheMaskTabWithFourTabs() {
 
 void MainFormTest::countListsHoldPowersOfTwo() {
   fixture.Open();
-  TMainForm* form = fixture.form();
+  TestableMainForm* form = fixture.form();
   QCOMPARE(form->CBSubnet->count(), 24);
   QCOMPARE(form->CBHost->count(), 23);
   for (int i = 0; i < 24; ++i) QCOMPARE(form->CBSubnet->itemText(i), QString::number(1 << i));
@@ -104,7 +104,7 @@ void MainFormTest::countListsHoldPowersOfTwo() {
 // layout was set with, not whatever the font system falls back to.
 void MainFormTest::fieldsAreDrawnInTheInstalledFormFonts() {
   fixture.Open();
-  TMainForm* form = fixture.form();
+  TestableMainForm* form = fixture.form();
   for (QWidget* field : std::initializer_list<QWidget*>{form->ME1, form->Emb1, form->CBHost, form->MEIPC1}) {
     const QFontInfo font(field->font());
     QCOMPARE(font.family(), QString("Liberation Mono"));
@@ -122,7 +122,7 @@ void MainFormTest::fieldsAreDrawnInTheInstalledFormFonts() {
 
 void MainFormTest::everyTabDescribesTheStartAddress() {
   fixture.Open();
-  TMainForm* f = fixture.form();
+  TestableMainForm* f = fixture.form();
   QCOMPARE(Texts({f->EDefaultSC, f->ESC, f->Emb1, f->Emb2, f->Emb3, f->Emb4, f->Emnb, f->ESubnet, f->EHost}),
            (QStringList{"Classe C", "Classe C", "255", "255", "255", "240", "/28", "16", "14"}));
   QCOMPARE(Texts({f->ENA1, f->ENA2, f->ENA3, f->ENA4, f->EBA1, f->EBA2, f->EBA3, f->EBA4, f->ENS, f->ENU, f->EHO}),
@@ -229,7 +229,7 @@ void MainFormTest::hugeLicenseIsShownUpToOneMebibyte() {
 
 void MainFormTest::statusBarShowsTheHintUnderThePointer() {
   fixture.Open();
-  TMainForm* form = fixture.form();
+  TestableMainForm* form = fixture.form();
   QWindow* window = form->windowHandle();
   const auto pointAt = [&](QWidget* w) { QTest::mouseMove(window, w->mapTo(form, QPoint(3, 3))); };
   pointAt(form->BExplainSubnet);
@@ -253,9 +253,9 @@ void MainFormTest::statusBarShowsTheHintUnderThePointer() {
 // closing, leave the first one's status bar informed.
 void MainFormTest::hintsOutliveAnotherMainWindow() {
   fixture.Open();
-  TMainForm* form = fixture.form();
+  TestableMainForm* form = fixture.form();
   const auto pointAt = [&](QWidget* w) { QTest::mouseMove(form->windowHandle(), w->mapTo(form, QPoint(3, 3))); };
-  auto other = std::make_unique<TMainForm>();
+  auto other = std::make_unique<TestableMainForm>();
   other->move(form->frameGeometry().topRight() + QPoint(10, 0));  // not over the first one
   other->show();
   QVERIFY(QTest::qWaitForWindowExposed(other.get()));
@@ -271,7 +271,7 @@ void MainFormTest::hintsOutliveAnotherMainWindow() {
 
 void MainFormTest::helpButtonsAndHelpKeyOpenTheHelpPage() {
   fixture.Open();
-  TMainForm* form = fixture.form();
+  TestableMainForm* form = fixture.form();
   fixture.Click(form->BExplainSubnet);
   fixture.ShowPage(form->TSNetwork);
   fixture.Click(form->BExplainNetwork);
@@ -285,7 +285,7 @@ void MainFormTest::helpButtonsAndHelpKeyOpenTheHelpPage() {
 
 void MainFormTest::siteLinkOpensTheSiteByHostName() {
   fixture.Open();
-  TMainForm* form = fixture.form();
+  TestableMainForm* form = fixture.form();
   fixture.ShowPage(form->TSAbout);
   QCOMPARE(form->LabelSite->Caption(), AboutSettings::SiteAddress);
   QVERIFY(form->LabelSite->Caption().startsWith("https://"));
@@ -299,7 +299,7 @@ void MainFormTest::siteLinkOpensTheSiteByHostName() {
 // what to open by hand, and the window stays as it was.
 void MainFormTest::helpAndSiteTheDesktopCannotOpenAreNamedInAWarning() {
   fixture.Open();
-  TMainForm* form = fixture.form();
+  TestableMainForm* form = fixture.form();
   fixture.desktopOpens = false;
   const QString helpWarning = "Impossible d'ouvrir la page d'aide \"" +
                               QDir::current().absoluteFilePath("help/index.html") +
@@ -323,7 +323,7 @@ void MainFormTest::helpAndSiteTheDesktopCannotOpenAreNamedInAWarning() {
 
 void MainFormTest::aboutTabShowsLogoAndLines() {
   fixture.Open();
-  TMainForm* form = fixture.form();
+  TestableMainForm* form = fixture.form();
   QCOMPARE(form->Ico->Picture().size(), QSize(283, 106));
   QCOMPARE(form->Ico->size(), QSize(289, 105));
   QVERIFY(form->Label20->Caption().startsWith("Par "));
@@ -345,14 +345,14 @@ void MainFormTest::quitButtonsCloseTheWindow() {
 
 void MainFormTest::activationFocusesTheFirstAddressField() {
   fixture.Open();
-  TMainForm* form = fixture.form();
+  TestableMainForm* form = fixture.form();
   QTRY_VERIFY(form->ME1->hasFocus());
   QCOMPARE(form->ME1->SelLength(), 3);
 }
 
 void MainFormTest::switchingTabsRunsTheExitHandlerFirst() {
   fixture.Open();
-  TMainForm* form = fixture.form();
+  TestableMainForm* form = fixture.form();
   fixture.TypeInto(form->ME4, "300");
   QWidget* pageShownAtExit = nullptr;
   const auto exit = form->ME4->OnExit;
@@ -395,7 +395,7 @@ void MainFormTest::pageKeysSwitchTabsFromAField() {
   QFETCH(QString, changed);
   QFETCH(QString, text);
   fixture.Open();
-  TMainForm* form = fixture.form();
+  TestableMainForm* form = fixture.form();
   fixture.ShowPage(form->findChild<QWidget*>(page));
   QWidget* pageShownAtExit = nullptr;
   auto* edit = form->findChild<TMaskEdit*>(field);
@@ -419,7 +419,7 @@ void MainFormTest::pageKeysSwitchTabsFromAField() {
 
 void MainFormTest::screenReadersReadNamesAndRows() {
   fixture.Open();
-  TMainForm* form = fixture.form();
+  TestableMainForm* form = fixture.form();
   const auto name = [](QWidget* w) { return QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name); };
   QCOMPARE(name(form->ME1), QString("Adresse IP, octet 1"));
   QCOMPARE(name(form->MEIM4), QString("Masque de sous-réseau, octet 4"));
@@ -467,7 +467,7 @@ void MainFormTest::teardownRunsNoHandler() {
   QFETCH(QString, typed);
   QFETCH(bool, listShown);
   fixture.Open();
-  TMainForm* form = fixture.form();
+  TestableMainForm* form = fixture.form();
   if (listShown) fixture.Click(form->BListSubnet);
   QWidget* target = form->findChild<QWidget*>(field);
   for (int i = 0; i < form->PC->count(); ++i)

@@ -449,8 +449,8 @@ class Session {
   }
 
  private:
-  TMainForm* f() const { return fx_.form(); }
-  TFormList* list() const { return fx_.list(); }
+  TestableMainForm* f() const { return fx_.form(); }
+  TestableFormList* list() const { return fx_.list(); }
 
   void Reset() {
     failure_.clear();
@@ -825,7 +825,7 @@ class Session {
   }
 
   QString CheckMaskTab() {
-    TMainForm* f = this->f();
+    TestableMainForm* f = this->f();
     if (!Clean({f->ME1, f->ME2, f->ME3, f->ME4, f->MESupernet})) {
       maskKept_.known = false;
       return {};
@@ -877,7 +877,7 @@ class Session {
   // not kept. Empty when no error is shown (or one is wrongly shown: then
   // the failure).
   std::optional<QString> ErrorShown(const MaskOutcome& model, const QString& subject) {
-    TMainForm* f = this->f();
+    TestableMainForm* f = this->f();
     const QString hosts = f->EHost->Text(), subnets = f->ESubnet->Text();
     QString due;
     switch (model.result) {
@@ -929,7 +929,7 @@ class Session {
   }
 
   QString CheckSubnetTab() {
-    TMainForm* f = this->f();
+    TestableMainForm* f = this->f();
     if (!Clean({f->MEIP1, f->MEIP2, f->MEIP3, f->MEIP4, f->MEIM1, f->MEIM2, f->MEIM3, f->MEIM4, f->MEIMN, f->MES2})) {
       subnetKept_.known = false;
       return {};
@@ -989,7 +989,7 @@ class Session {
   }
 
   QString CheckConverters() {
-    TMainForm* f = this->f();
+    TestableMainForm* f = this->f();
     if (Clean({f->MEIPC1, f->MEIPC2, f->MEIPC3, f->MEIPC4, f->EIPCH, f->EIPCB1, f->EIPCB2, f->EIPCB3, f->EIPCB4})) {
       const auto address = ParseAddress(f->ConverterAddressFields());
       bool ok = false;
@@ -1017,7 +1017,7 @@ class Session {
   // ---- the pushes of a successful calculation with propagation
 
   QString CheckPushes() {
-    TMainForm* f = this->f();
+    TestableMainForm* f = this->f();
     switch (source_) {
       case Tab::Mask:
         if (f->Emnb->Text().isEmpty()) return {};
@@ -1065,7 +1065,7 @@ class Session {
 
   // The counts the subnet tab shows, in the list the count kind names.
   QString CheckCountsPushed() {
-    TMainForm* f = this->f();
+    TestableMainForm* f = this->f();
     TComboBox* receiving = hostKind_ ? f->CBHost : f->CBSubnet;
     TComboBox* emptied = hostKind_ ? f->CBSubnet : f->CBHost;
     const QString count = (hostKind_ ? f->ENU : f->ENS)->Text();
@@ -1075,7 +1075,7 @@ class Session {
   }
 
   QString CheckMaskPushes() {
-    TMainForm* f = this->f();
+    TestableMainForm* f = this->f();
     ++checked.pushes;
     const auto mask = ShownMask();
     return First(
@@ -1095,7 +1095,7 @@ class Session {
   }
 
   QString CheckSubnetPushes() {
-    TMainForm* f = this->f();
+    TestableMainForm* f = this->f();
     ++checked.pushes;
     const auto mask = ParseAddress(f->SubnetMaskFields());
     return First(
@@ -1110,7 +1110,7 @@ class Session {
   }
 
   QString CheckAddressConverterPushes() {
-    TMainForm* f = this->f();
+    TestableMainForm* f = this->f();
     ++checked.pushes;
     const QStringList address = Texts(f->ConverterAddressFields());
     return First({Expect(Texts(f->MaskAddressFields()) == address, "ME1..4 from MEIPC1..4"),
@@ -1118,7 +1118,7 @@ class Session {
   }
 
   QString CheckMaskConverterPushes() {
-    TMainForm* f = this->f();
+    TestableMainForm* f = this->f();
     ++checked.pushes;
     // From the prefix, the subnet tab receives the prefix and writes its own
     // octets only when it accepts it.

@@ -14,6 +14,8 @@
 #include "listwindow/ListExport.h"
 #include "listwindow/ListView.h"
 
+class TestableFormList;
+
 namespace ventrolis {
 
 // The most rows that select-all selects and copy copies.
@@ -24,14 +26,6 @@ class TFormList : public QMainWindow {
  public:
   explicit TFormList(QWidget* parent = nullptr);
   ~TFormList() override;
-
-  TListView* LV;
-  TButton* BExit;
-  TButton* BClip;
-  QMenu* Tools1;
-  QAction *Copyselect, *Selectall2, *Exportlist1, *Findaddress1, *Exitthelist1;
-  QMenu* PopupMenu1;
-  QAction *Copyselect2, *Selectall1, *Exportlist2, *Findaddress2, *Exitthelist2;
 
   void ShowSubnetList(const ipaddr& address, const ipaddr& mask, int row);
   const SubnetRows& Rows() const { return rows_; }
@@ -53,6 +47,18 @@ class TFormList : public QMainWindow {
   void closeEvent(QCloseEvent* event) override;
 
  private:
+  // The tests and benchmarks reach the controls by their form names, through
+  // a class of theirs.
+  friend class ::TestableFormList;
+
+  TListView* LV;
+  TButton* BExit;
+  TButton* BClip;
+  QMenu* Tools1;
+  QAction *Copyselect, *Selectall2, *Exportlist1, *Findaddress1, *Exitthelist1;
+  QMenu* PopupMenu1;
+  QAction *Copyselect2, *Selectall1, *Exportlist2, *Findaddress2, *Exitthelist2;
+
   void BuildMenus();
   void ShowExportFailure(const QString& path, const QString& reason);
 

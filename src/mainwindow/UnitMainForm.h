@@ -21,6 +21,8 @@
 #include "forms/Picture.h"
 #include "mainwindow/FieldIO.h"
 
+class TestableMainForm;
+
 namespace ventrolis {
 
 class TFormList;
@@ -46,68 +48,6 @@ class TMainForm : public QWidget {
  public:
   explicit TMainForm(TFormList* formList = nullptr, QWidget* parent = nullptr);
   ~TMainForm() override;
-
-  // ---- frame
-  TPageControl* PC;
-  QWidget* TSSubnet;
-  QWidget* TSNetwork;
-  QWidget* TSConvert;
-  QWidget* TSAbout;
-  QStatusBar* StatusBar;
-  QLabel* StatusPanel;
-
-  // ---- mask calculator
-  QGroupBox* GBEntrySubnet;
-  TLabel *Label1, *Label2, *Label28, *Label3, *Label5, *Label4;
-  TMaskEdit *ME1, *ME2, *ME3, *ME4, *MESupernet;
-  TRadioButton *RBDefault, *RBClassA, *RBClassB, *RBClassC, *RBSupernet;
-  TComboBox *CBSubnet, *CBHost;
-  QGroupBox* GBResultSubnet;
-  TLabel *Label6, *Label10, *Label7, *Label11, *Label8, *Label9;
-  TEdit *EDefaultSC, *ESC, *Emb1, *Emb2, *Emb3, *Emb4, *Emnb, *ESubnet, *EHost;
-  QFrame* Bevel1;
-  std::array<TLabel*, 33> LB{};  // LB[1]..LB[32], bit 1 the most significant
-  TLabel *LP1, *LP2, *LP3;
-  TButton *BCalculateSubnet, *BListSubnet, *BExplainSubnet, *Button2;
-
-  // ---- subnet calculator
-  QGroupBox* GBEntryNetwork;
-  TLabel *Label12, *Label14, *Label18, *Label27, *Label29;
-  TMaskEdit *MEIP1, *MEIP2, *MEIP3, *MEIP4, *MEIM1, *MEIM2, *MEIM3, *MEIM4, *MEIMN, *MES2;
-  TRadioButton *RBD2, *RBA2, *RBB2, *RBC2, *RBS2;
-  QGroupBox* GBResultNetwork;
-  TLabel *Label15, *Label17, *Label21, *Label19, *Label16;
-  TEdit *ENA1, *ENA2, *ENA3, *ENA4, *EBA1, *EBA2, *EBA3, *EBA4, *ENS, *ENU, *EHO;
-  TButton *BCalculateNetwork, *BListNetwork, *BExplainNetwork, *Button3;
-
-  // ---- converters
-  QGroupBox* GBIPC;
-  TLabel *Label22, *Label25, *Label26;
-  TMaskEdit *MEIPC1, *MEIPC2, *MEIPC3, *MEIPC4, *EIPCH, *EIPCB1, *EIPCB2, *EIPCB3, *EIPCB4;
-  TButton *BCovertIPC1, *BCovertIPC2, *BCovertIPC3;
-  QGroupBox* GBSMC;
-  TLabel *Label23, *Label24;
-  TMaskEdit *MESMC1, *MESMC2, *MESMC3, *MESMC4, *MESMCN;
-  TButton *BConvertSMC1, *BConvertSMC2, *Button4, *Button5;
-
-  // ---- about
-  QGroupBox* GroupBox1;
-  QFrame* Panel1;
-  TImage* Ico;
-  TLabel *Copyright, *Version, *Label20, *LabelSite;
-  QPlainTextEdit* MemoAbout;
-  TButton* Button1;
-
-  // ---- shared state
-  int ClassIndex = 0;
-  QString RequestKind;
-  ipaddr MaskCalcAddress, MaskCalcMask;
-  int MaskCalcClass = 0;
-  bool MaskCalcListReady = false;
-  ipaddr SubnetCalcAddress, SubnetCalcMask;
-  int SubnetCalcClass = 0;
-  bool SubnetCalcListReady = false;
-  QString HostCountText, SubnetCountText;
 
   // The rows of four fields, first octet first.
   OctetFields MaskAddressFields() const { return {ME1, ME2, ME3, ME4}; }
@@ -178,6 +118,72 @@ class TMainForm : public QWidget {
   bool event(QEvent* event) override;
 
  private:
+  // The tests and benchmarks reach the controls and the shared state by their
+  // form names, through a class of theirs.
+  friend class ::TestableMainForm;
+
+  // ---- frame
+  TPageControl* PC;
+  QWidget* TSSubnet;
+  QWidget* TSNetwork;
+  QWidget* TSConvert;
+  QWidget* TSAbout;
+  QStatusBar* StatusBar;
+  QLabel* StatusPanel;
+
+  // ---- mask calculator
+  QGroupBox* GBEntrySubnet;
+  TLabel *Label1, *Label2, *Label28, *Label3, *Label5, *Label4;
+  TMaskEdit *ME1, *ME2, *ME3, *ME4, *MESupernet;
+  TRadioButton *RBDefault, *RBClassA, *RBClassB, *RBClassC, *RBSupernet;
+  TComboBox *CBSubnet, *CBHost;
+  QGroupBox* GBResultSubnet;
+  TLabel *Label6, *Label10, *Label7, *Label11, *Label8, *Label9;
+  TEdit *EDefaultSC, *ESC, *Emb1, *Emb2, *Emb3, *Emb4, *Emnb, *ESubnet, *EHost;
+  QFrame* Bevel1;
+  std::array<TLabel*, 33> LB{};  // LB[1]..LB[32], bit 1 the most significant
+  TLabel *LP1, *LP2, *LP3;
+  TButton *BCalculateSubnet, *BListSubnet, *BExplainSubnet, *Button2;
+
+  // ---- subnet calculator
+  QGroupBox* GBEntryNetwork;
+  TLabel *Label12, *Label14, *Label18, *Label27, *Label29;
+  TMaskEdit *MEIP1, *MEIP2, *MEIP3, *MEIP4, *MEIM1, *MEIM2, *MEIM3, *MEIM4, *MEIMN, *MES2;
+  TRadioButton *RBD2, *RBA2, *RBB2, *RBC2, *RBS2;
+  QGroupBox* GBResultNetwork;
+  TLabel *Label15, *Label17, *Label21, *Label19, *Label16;
+  TEdit *ENA1, *ENA2, *ENA3, *ENA4, *EBA1, *EBA2, *EBA3, *EBA4, *ENS, *ENU, *EHO;
+  TButton *BCalculateNetwork, *BListNetwork, *BExplainNetwork, *Button3;
+
+  // ---- converters
+  QGroupBox* GBIPC;
+  TLabel *Label22, *Label25, *Label26;
+  TMaskEdit *MEIPC1, *MEIPC2, *MEIPC3, *MEIPC4, *EIPCH, *EIPCB1, *EIPCB2, *EIPCB3, *EIPCB4;
+  TButton *BCovertIPC1, *BCovertIPC2, *BCovertIPC3;
+  QGroupBox* GBSMC;
+  TLabel *Label23, *Label24;
+  TMaskEdit *MESMC1, *MESMC2, *MESMC3, *MESMC4, *MESMCN;
+  TButton *BConvertSMC1, *BConvertSMC2, *Button4, *Button5;
+
+  // ---- about
+  QGroupBox* GroupBox1;
+  QFrame* Panel1;
+  TImage* Ico;
+  TLabel *Copyright, *Version, *Label20, *LabelSite;
+  QPlainTextEdit* MemoAbout;
+  TButton* Button1;
+
+  // ---- shared state
+  int ClassIndex = 0;
+  QString RequestKind;
+  ipaddr MaskCalcAddress, MaskCalcMask;
+  int MaskCalcClass = 0;
+  bool MaskCalcListReady = false;
+  ipaddr SubnetCalcAddress, SubnetCalcMask;
+  int SubnetCalcClass = 0;
+  bool SubnetCalcListReady = false;
+  QString HostCountText, SubnetCountText;
+
   // The five class choices of one calculator and its supernet prefix field.
   struct ClassChoice {
     TRadioButton* Default;
