@@ -62,7 +62,9 @@ bench: deps
 # session, on a build with AddressSanitizer and UndefinedBehaviorSanitizer;
 # the seed is printed so that a failure replays.
 SANITIZE_FLAGS := -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer
-SANITIZE_ENV := QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1
+# A long session under the sanitizers outlasts Qt Test's five-minute watchdog.
+SANITIZE_ENV := QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
+                QTEST_FUNCTION_TIMEOUT=3600000
 FUZZ_ACTIONS ?= 50000
 sanitize: deps
 	@cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS="$(SANITIZE_FLAGS)" \

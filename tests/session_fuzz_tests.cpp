@@ -1213,15 +1213,12 @@ class Session {
       if (list()->LVData(static_cast<int>(i)) != rowText(i)) return QStringLiteral("list: row %1").arg(i);
     if (copied) {
       QString expected;
-      bool pastLimit = false;
-      for (std::uint32_t i = 0; i < rows; ++i) {
-        if (!list()->LV->IsSelected(static_cast<int>(i))) continue;
-        if (i >= RowLimit) {
-          pastLimit = true;
-          break;
-        }
-        expected += rowText(i).mid(1).join('\t') + "\r\n";
-      }
+      for (std::uint32_t i = 0; i < std::min(rows, RowLimit); ++i)
+        if (list()->LV->IsSelected(static_cast<int>(i))) expected += rowText(i).mid(1).join('\t') + "\r\n";
+      const auto& ranges = list()->LV->Selection().Ranges();
+      const bool pastLimit = std::any_of(ranges.begin(), ranges.end(), [](const auto& range) {
+        return static_cast<std::uint32_t>(range.second) > RowLimit;
+      });
       ++checked.copies;
       if (QApplication::clipboard()->text() != expected) return "list: copied text";
       if (copyLimitShown_ != pastLimit) return "list: copy limit message";
