@@ -84,6 +84,10 @@ FAULTS = [
     ("converter push: subnet calculation", PUSHES,
      "  CopyTexts(ConverterAddressFields(), SubnetAddressFields());\n  CalculateSubnet(QStringLiteral(\"bit\"), false);\n",
      "  CopyTexts(ConverterAddressFields(), SubnetAddressFields());\n"),
+    ("converter push: mask result not shown", PUSHES,
+     "  CopyTexts(ConverterAddressFields(), MaskAddressFields());\n  CalculateMask(false);\n",
+     "  CopyTexts(ConverterAddressFields(), MaskAddressFields());\n  CalculateMask(false);\n"
+     "  ClearMaskCalcResults();\n  MaskCalcListReady = false;\n"),
     # The pushes of the mask converter.
     ("mask converter push: MEIM1..4 from MESMC1..4", PUSHES,
      "    CopyTexts(ConverterMaskFields(), SubnetMaskFields());\n", "    ;\n"),
@@ -93,6 +97,10 @@ FAULTS = [
      "  CalculateSubnet(MaskSource, false);\n", ""),
     ("mask converter push: count", PUSHES,
      "  PushCountToMaskCalc(HostCountText, SubnetCountText);\n", ""),
+    ("mask converter push: mask result not shown", PUSHES,
+     "  PushCountToMaskCalc(HostCountText, SubnetCountText);\n  CalculateMask(false);\n",
+     "  PushCountToMaskCalc(HostCountText, SubnetCountText);\n  CalculateMask(false);\n"
+     "  ClearMaskCalcResults();\n  MaskCalcListReady = false;\n"),
     ("mask converter push: mask calculation", PUSHES,
      "  PushCountToMaskCalc(HostCountText, SubnetCountText);\n  CalculateMask(false);\n",
      "  PushCountToMaskCalc(HostCountText, SubnetCountText);\n"),
@@ -160,7 +168,10 @@ def fuzz(build, source, seeds, actions, shrink):
     for seed in seeds:
         env = dict(os.environ, QT_QPA_PLATFORM="offscreen", VENTROLIS_FUZZ_ACTIONS=str(actions),
                    VENTROLIS_FUZZ_SEED=str(seed), VENTROLIS_FUZZ_SHRINK=str(shrink))
-        result = subprocess.run([binary], cwd=source, env=env, capture_output=True, text=True, timeout=900)
+        try:
+            result = subprocess.run([binary], cwd=source, env=env, capture_output=True, text=True, timeout=900)
+        except subprocess.TimeoutExpired:
+            return done, "-", "seed %d: the fuzzer hung" % seed
         if result.returncode == 0:
             done += actions
             continue

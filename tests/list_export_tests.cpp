@@ -113,6 +113,7 @@ class ListExportTest : public QObject {
   void startListExports();
   void largestListExportsEveryRow();
   void cancelLeavesNoFileAndTheOldOneIntact();
+  void hidingTheListStopsTheExport();
   void failuresSayWhyAndLeaveNoFile_data();
   void failuresSayWhyAndLeaveNoFile();
   void findSelectsShowsAndFocusesTheRow_data();
@@ -263,6 +264,23 @@ void ListExportTest::cancelLeavesNoFileAndTheOldOneIntact() {
   fixture.inputAnswers = {"10.255.255.255"};
   PressFind(list);
   QCOMPARE(list->LV->CurrentRow(), 8388607);
+}
+
+// Escape while the largest list is being written, before the progress dialog
+// shows: the window hides and takes the writing along, as a cancel.
+void ListExportTest::hidingTheListStopsTheExport() {
+  TestableFormList* list = OpenLargestList();
+  fixture.saveAnswer = {folder->filePath("cachee.csv"), CsvFilter};
+  bool pressed = false;
+  QTimer::singleShot(20, list, [&] {
+    QTest::keyClick(list->LV, Qt::Key_Escape);
+    pressed = true;
+  });
+  PressExport(list);
+  QVERIFY(pressed);
+  QVERIFY(!list->isVisible());
+  QCOMPARE(FolderEntries(), QStringList{});
+  QVERIFY2(fixture.messages.isEmpty(), qPrintable(fixture.MessagesText()));
 }
 
 void ListExportTest::failuresSayWhyAndLeaveNoFile_data() {

@@ -1114,7 +1114,18 @@ class Session {
     ++checked.pushes;
     const QStringList address = Texts(f->ConverterAddressFields());
     return First({Expect(Texts(f->MaskAddressFields()) == address, "ME1..4 from MEIPC1..4"),
-                  Expect(Texts(f->SubnetAddressFields()) == address, "MEIP1..4 from MEIPC1..4")});
+                  Expect(Texts(f->SubnetAddressFields()) == address, "MEIP1..4 from MEIPC1..4"),
+                  CheckPushedCalculations(true)});
+  }
+
+  // The calculations a converter's push runs, without their checks: each
+  // shows its result whenever its tab's inputs have one.
+  QString CheckPushedCalculations(bool subnetFromOctets) {
+    TestableMainForm* f = this->f();
+    const bool maskDue = ModelMask(MaskTabInputs()).result == MaskOutcome::Success;
+    const bool subnetDue = subnetFromOctets && ModelSubnet(SubnetTabInputs()).has_value();
+    return First({Expect(!maskDue || !f->Emnb->Text().isEmpty(), "the mask calculation"),
+                  Expect(!subnetDue || !f->ENA1->Text().isEmpty(), "the subnet calculation")});
   }
 
   QString CheckMaskConverterPushes() {
@@ -1124,12 +1135,16 @@ class Session {
     // octets only when it accepts it.
     const bool fromPrefix = sourceControl_ == f->MESMCN || sourceControl_ == f->BConvertSMC2;
     const bool calculated = !f->ENA1->Text().isEmpty();
+    // A prefix the subnet tab accepts (8 to 31) becomes its four octets.
+    const auto prefix = ParsePrefix(f->MESMCN->Text());
+    const bool octetsDue = !fromPrefix || (prefix && *prefix >= 8 && *prefix <= 31);
     const QString failure =
-        First({Expect(!fromPrefix || ParsePrefix(f->MEIMN->Text()) == ParsePrefix(f->MESMCN->Text()),
+        First({Expect(!fromPrefix || ParsePrefix(f->MEIMN->Text()) == prefix,
                       "MEIMN \"" + f->MEIMN->Text() + "\" from MESMCN \"" + f->MESMCN->Text() + "\""),
                Expect((fromPrefix && !calculated) ||
                           ParseAddress(f->SubnetMaskFields()) == ParseAddress(f->ConverterMaskFields()),
-                      "MEIM1..4 from MESMC1..4")});
+                      "MEIM1..4 from MESMC1..4"),
+               CheckPushedCalculations(octetsDue)});
     if (!failure.isEmpty() || !calculated) return failure;
     return CheckCountsPushed();
   }

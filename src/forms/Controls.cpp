@@ -127,6 +127,7 @@ bool TComboBox::eventFilter(QObject* watched, QEvent* event) {
   // Delivered again with the flag up, through this filter and the combo's own.
   const QScopedValueRollback<bool> implicit(implicitActivation_, true);
   QCoreApplication::sendEvent(watched, event);
+  event->accept();  // the delivery above already went on to the parents
   return true;
 }
 

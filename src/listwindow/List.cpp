@@ -5,6 +5,8 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileInfo>
+#include <QHideEvent>
+#include <QHideEvent>
 #include <QLayout>
 #include <QMenuBar>
 #include <QScopedValueRollback>
@@ -123,6 +125,14 @@ void TFormList::closeEvent(QCloseEvent* event) {
   hide();
 }
 
+// The window answers while a file is written; hidden then (closed, Escape, a
+// list button refilling it), it takes its progress dialog along, so the
+// writing stops as a cancel would.
+void TFormList::hideEvent(QHideEvent* event) {
+  QMainWindow::hideEvent(event);
+  if (exporting_ && !event->spontaneous()) exportAbandoned_ = true;  // not when minimised
+}
+
 void TFormList::ShowSubnetList(const ipaddr& address, const ipaddr& mask, int row) {
   rows_ = SubnetRows::OfResult(address, mask, row);
   networkName_ = QString::fromStdString(ClassTable[static_cast<std::size_t>(row)].Name) + QLatin1Char(' ') +
@@ -181,9 +191,10 @@ void TFormList::ExportList() {
   // A copy: a refill of the window while the file is written does not change it.
   const SubnetRows rows = rows_;
   const QScopedValueRollback busy(exporting_, true);
+  exportAbandoned_ = false;
   TProgress progress(this, T::Exporting, 1000);
   const TExportResult result = ExportRows(rows, format, choice.path, [&](std::uint32_t done) {
-    return progress.Step(static_cast<int>(std::uint64_t{done} * 1000 / rows.Count()));
+    return progress.Step(static_cast<int>(std::uint64_t{done} * 1000 / rows.Count())) && !exportAbandoned_;
   });
   if (result.outcome == TExportOutcome::Failed) ShowExportFailure(choice.path, result.reason);
 }

@@ -45,6 +45,7 @@ class TFormList : public QMainWindow {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
 
  private:
   // The tests and benchmarks reach the controls by their form names, through
@@ -66,6 +67,7 @@ class TFormList : public QMainWindow {
   QString networkName_;  // "Classe C 192.168.10.0"
   QString lastSearch_;
   bool exporting_ = false;
+  bool exportAbandoned_ = false;
 };
 
 extern TFormList* FormList;
