@@ -70,9 +70,10 @@ FAULTS = [
      "converterMask[i]->SetText(QStr(PadTo3(Str(subnetMask[i]->Text()))));\n"),
     # Not listed: dropping the subnet calculation's final redraw of the bit
     # roles. It redraws them from the row and kept mask that CalculateMask(false)
-    # has just drawn, or, when that calculation stops early, could only differ
-    # if the pushed address or count were unreadable, which they never are: no
-    # session can tell the two programs apart.
+    # has just drawn; they differ only while the mask tab shows a count error
+    # (a typed count too large for a supernet prefix the push brought back),
+    # when the labels are by design left from an earlier calculation and the
+    # fuzzer does not check them.
     # The pushes of the address converter.
     ("converter push: ME1..4 from MEIPC1..4", PUSHES,
      "  CopyTexts(ConverterAddressFields(), MaskAddressFields());\n", ""),
