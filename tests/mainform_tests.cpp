@@ -11,6 +11,7 @@
 #include <QTest>
 
 #include "WindowFixture.h"
+#include "forms/Handlers.h"
 #include "forms/HintMonitor.h"
 #include "mainwindow/AboutSettings.h"
 
@@ -51,21 +52,9 @@ namespace {
 
 // Every handler of the window's controls counts its runs before running.
 void CountHandlerRuns(QWidget* window, int& runs) {
-  const auto counted = [&runs](std::function<void()>& handler) {
-    if (handler) handler = [&runs, original = handler] { ++runs, original(); };
-  };
-  const auto countedKey = [&runs](auto& handler) {
-    if (handler) handler = [&runs, original = handler](int key) { return ++runs, original(key); };
-  };
-  for (TMaskEdit* field : window->findChildren<TMaskEdit*>()) {
-    counted(field->OnExit);
-    countedKey(field->OnKeyDown);
-    countedKey(field->OnKeyUp);
-  }
-  for (TRadioButton* radio : window->findChildren<TRadioButton*>()) counted(radio->OnClick);
-  for (TComboBox* combo : window->findChildren<TComboBox*>()) counted(combo->OnChange);
-  for (TButton* button : window->findChildren<TButton*>()) counted(button->OnClick);
-  for (TLabel* label : window->findChildren<TLabel*>()) counted(label->OnClick);
+  ForEachHandler(window, [&runs](QWidget*, HandlerKind, auto& handler) {
+    if (handler) handler = [&runs, original = handler](auto... key) { return ++runs, original(key...); };
+  });
 }
 
 }  // namespace

@@ -28,6 +28,7 @@
 #include <vector>
 
 #include "WindowFixture.h"
+#include "forms/Handlers.h"
 
 namespace {
 
@@ -472,7 +473,7 @@ class Session {
   struct Handler {
     QWidget* control = nullptr;
     Tab tab = Tab::None;
-    enum Type { Exit, KeyDown, KeyUp, Click, Change } type = Exit;
+    HandlerKind type = HandlerKind::Exit;
   };
 
   Tab TabOf(const QWidget* control) const {
@@ -489,12 +490,12 @@ class Session {
   }
 
   // The keys that start a calculation in the last field of a row.
-  static bool CalculatingKey(const QString& field, Handler::Type type, int key) {
+  static bool CalculatingKey(const QString& field, HandlerKind type, int key) {
     const bool enter = key == VK_RETURN, stop = key == VK_DECIMAL || key == VK_OEM_PERIOD;
     static const QSet<QString> upAnyMoveKey{"ME4", "MEIP4", "MEIPC4", "MESMC4"};
     static const QSet<QString> upEnterOnly{"EIPCH", "EIPCB4", "MESMCN"};
     static const QSet<QString> downEnter{"MESupernet", "MEIM4", "MEIMN", "MES2"};
-    if (type == Handler::KeyUp) {
+    if (type == HandlerKind::KeyUp) {
       if (upAnyMoveKey.contains(field)) return enter || stop;
       if (upEnterOnly.contains(field)) return enter;
       return field == "MEIM4" && stop;
@@ -503,16 +504,9 @@ class Session {
   }
 
   void Watch() {
-    for (TMaskEdit* field : f()->findChildren<TMaskEdit*>()) {
-      Wrap(field->OnExit, {field, TabOf(field), Handler::Exit});
-      Wrap(field->OnKeyDown, {field, TabOf(field), Handler::KeyDown});
-      Wrap(field->OnKeyUp, {field, TabOf(field), Handler::KeyUp});
-    }
-    for (TRadioButton* radio : f()->findChildren<TRadioButton*>())
-      Wrap(radio->OnClick, {radio, TabOf(radio), Handler::Click});
-    for (TComboBox* combo : f()->findChildren<TComboBox*>()) Wrap(combo->OnChange, {combo, Tab::Mask, Handler::Change});
-    for (TButton* button : f()->findChildren<TButton*>())
-      Wrap(button->OnClick, {button, TabOf(button), Handler::Click});
+    ForEachHandler(f(), [this](QWidget* control, HandlerKind kind, auto& handler) {
+      Wrap(handler, {control, TabOf(control), kind});
+    });
   }
 
   void Wrap(std::function<void()>& handler, Handler h) {
@@ -548,15 +542,15 @@ class Session {
       source_ = Tab::None;
       movedByKey_ = false;
       edited_.reset();
-      if (h.type == Handler::Change) {
+      if (h.type == HandlerKind::Change) {
         auto* combo = static_cast<TComboBox*>(h.control);
         if (!combo->Text().isEmpty()) hostKind_ = combo == f()->CBHost;
         edited_ = {combo, combo->Text()};
       }
-      const bool isKey = h.type == Handler::KeyDown || h.type == Handler::KeyUp;
+      const bool isKey = h.type == HandlerKind::KeyDown || h.type == HandlerKind::KeyUp;
       if (!isKey || CalculatingKey(h.control->objectName(), h.type, key)) StartSource(h);
-    } else if (depth == 2 && h.type == Handler::Exit &&
-               (top_.type == Handler::KeyDown || top_.type == Handler::KeyUp)) {
+    } else if (depth == 2 && h.type == HandlerKind::Exit &&
+               (top_.type == HandlerKind::KeyDown || top_.type == HandlerKind::KeyUp)) {
       movedByKey_ = true;
       StartSource(h);
     }

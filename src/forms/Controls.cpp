@@ -27,18 +27,6 @@ void SetHint(QWidget* control, const QString& hint) {
 
 QString Hint(const QWidget* control) { return control->property(HintProperty).toString(); }
 
-void DisarmHandlers(QWidget* window) {
-  for (TMaskEdit* field : window->findChildren<TMaskEdit*>()) {
-    field->OnExit = {};
-    field->OnKeyDown = {};
-    field->OnKeyUp = {};
-  }
-  for (TRadioButton* radio : window->findChildren<TRadioButton*>()) radio->OnClick = {};
-  for (TComboBox* combo : window->findChildren<TComboBox*>()) combo->OnChange = {};
-  for (TButton* button : window->findChildren<TButton*>()) button->OnClick = {};
-  for (TLabel* label : window->findChildren<TLabel*>()) label->OnClick = {};
-}
-
 void FocusControl(QWidget* control) {
   if (control->isVisible() && control->isEnabled()) control->setFocus(Qt::OtherFocusReason);
 }

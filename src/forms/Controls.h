@@ -20,11 +20,6 @@ namespace ventrolis {
 void SetHint(QWidget* control, const QString& hint);
 QString Hint(const QWidget* control);
 
-// The toolkit still sends focus and activation events to a window's controls
-// while it tears them down; after this call none of them runs a handler.
-// Each window calls it first thing in its destructor.
-void DisarmHandlers(QWidget* window);
-
 // Gives the focus to control when it can take it (shown and enabled);
 // otherwise nothing happens and the caller goes on.
 void FocusControl(QWidget* control);

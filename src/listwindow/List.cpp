@@ -6,7 +6,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QHideEvent>
-#include <QHideEvent>
 #include <QLayout>
 #include <QMenuBar>
 #include <QScopedValueRollback>
@@ -15,6 +14,7 @@
 
 #include "forms/Dialogs.h"
 #include "forms/ErrorHandler.h"
+#include "forms/Handlers.h"
 #include "forms/Prompts.h"
 #include "forms/WaitCursor.h"
 #include "listwindow/ListTexts.h"

@@ -13,6 +13,7 @@
 #include "forms/DataFiles.h"
 #include "forms/Dialogs.h"
 #include "forms/ErrorHandler.h"
+#include "forms/Handlers.h"
 #include "forms/HintMonitor.h"
 #include "listwindow/List.h"
 #include "mainwindow/Texts.h"
