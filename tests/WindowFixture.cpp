@@ -1,23 +1,35 @@
 #include "WindowFixture.h"
 
 #include <QApplication>
+#include <QFileInfo>
+#include <QProgressDialog>
+#include <QStandardPaths>
+#include <algorithm>
 
 #include "forms/Controls.h"
 #include "forms/Shell.h"
 #include "mainwindow/Resources.h"
 
 WindowFixture::WindowFixture() {
+  // Settings the program keeps (the last export folder) go to a test folder,
+  // not the user's.
+  QStandardPaths::setTestModeEnabled(true);
   InitMainWindowResources();
   SetMessageDlgHandler([this](const QString& text, TMsgDlgType kind, TMsgDlgButtons) {
-    messages.push_back({text, kind});
-    return static_cast<int>(mrOk);
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    const bool overProgress = std::any_of(windows.begin(), windows.end(), [](const QWidget* window) {
+      return qobject_cast<const QProgressDialog*>(window) && window->isVisible();
+    });
+    messages.push_back({text, kind, overProgress});
+    return kind == TMsgDlgType::mtConfirmation ? confirmationAnswer : static_cast<int>(mrOk);
   });
   SetShellOpenHandler([this](const QString& target) {
     opened << target;
     return desktopOpens;
   });
-  SetSaveFileHandler([this](const QString&, const QString& suggestedName, const QStringList&) {
-    suggestedNames << suggestedName;
+  SetSaveFileHandler([this](const QString&, const QString& suggestedPath, const QStringList&) {
+    suggestedNames << QFileInfo(suggestedPath).fileName();
+    suggestedFolders << QFileInfo(suggestedPath).path();
     return saveAnswer;
   });
   SetInputQueryHandler([this](const QString&, const QString&, QString& value) {
@@ -39,9 +51,11 @@ WindowFixture::~WindowFixture() {
 void WindowFixture::Open() {
   Close();
   messages.clear();
+  confirmationAnswer = mrNo;
   opened.clear();
   saveAnswer = {};
   suggestedNames.clear();
+  suggestedFolders.clear();
   inputAnswers.clear();
   inputPrefills.clear();
   desktopOpens = true;

@@ -17,6 +17,7 @@ using namespace ventrolis;
 struct RecordedMessage {
   QString text;
   TMsgDlgType kind;
+  bool overProgress;  // a progress dialog was showing when it came
 };
 
 class WindowFixture {
@@ -42,15 +43,18 @@ class WindowFixture {
   void Click(QWidget* widget);
 
   QVector<RecordedMessage> messages;
+  // The user's answer to a question (a confirmation box); others get OK.
+  int confirmationAnswer = mrNo;
   // The recorded messages in one text, for failure reports.
   QString MessagesText() const;
   QStringList opened;
   // Scripted answers of the save dialog and the text input. An empty path, or
   // no answer left, is the user's "Annuler".
   TSaveChoice saveAnswer;
-  QStringList suggestedNames;  // what each save dialog offered
-  QStringList inputAnswers;    // taken one per question
-  QStringList inputPrefills;   // what each question showed
+  QStringList suggestedNames;    // what each save dialog offered
+  QStringList suggestedFolders;  // and where
+  QStringList inputAnswers;      // taken one per question
+  QStringList inputPrefills;     // what each question showed
   // What the desktop answers to the requests: false as when no program is set
   // for web pages.
   bool desktopOpens = true;

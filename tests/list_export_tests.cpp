@@ -7,12 +7,16 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMenu>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QSettings>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <csignal>
 #include <cstdint>
 #include <memory>
@@ -103,17 +107,20 @@ class ListExportTest : public QObject {
   void init() {
     InitClassTable();
     SetProgressDelay(500);
+    QSettings("Ventrolis", "Ventrolis").clear();
     fixture.Open();
     folder = std::make_unique<QTemporaryDir>();
     QVERIFY(folder->isValid());
   }
 
   void menusOfferExportAndFind();
+  void exportOffersTheFolderLastUsed();
   void startListExports_data();
   void startListExports();
   void largestListExportsEveryRow();
   void cancelLeavesNoFileAndTheOldOneIntact();
-  void hidingTheListStopsTheExport();
+  void refillingOrHidingTheListDoesNotStopTheExport();
+  void quittingDuringAnExportAsks();
   void failuresSayWhyAndLeaveNoFile_data();
   void failuresSayWhyAndLeaveNoFile();
   void findSelectsShowsAndFocusesTheRow_data();
@@ -128,6 +135,9 @@ class ListExportTest : public QObject {
   // The shortcuts act in the active window; with no window manager on the
   // offscreen platform, a closed dialog does not give the activation back.
   void PressExport(TestableFormList* list) { Press(list, Qt::Key_S); }
+  // The file is written on a thread of its own; the window learns of its end
+  // through its event loop.
+  void WaitForExport(TestableFormList* list) { QTRY_VERIFY_WITH_TIMEOUT(!list->ExportRunning(), 60000); }
   void PressFind(TestableFormList* list) { Press(list, Qt::Key_F); }
   void Press(TestableFormList* list, Qt::Key key) {
     list->activateWindow();
@@ -181,6 +191,18 @@ void ListExportTest::menusOfferExportAndFind() {
   QVERIFY2(fixture.messages.isEmpty(), qPrintable(fixture.MessagesText()));
 }
 
+// The dialog opens in the documents folder, then in the folder saved to last.
+void ListExportTest::exportOffersTheFolderLastUsed() {
+  TestableFormList* list = OpenStartList();
+  fixture.saveAnswer = {folder->filePath("liste.csv"), CsvFilter};
+  PressExport(list);
+  WaitForExport(list);
+  fixture.saveAnswer = {};
+  PressExport(list);
+  QCOMPARE(fixture.suggestedFolders,
+           (QStringList{QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation), folder->path()}));
+}
+
 void ListExportTest::startListExports_data() {
   QTest::addColumn<QString>("name");
   QTest::addColumn<QString>("filter");
@@ -204,6 +226,7 @@ void ListExportTest::startListExports() {
   Write(folder->filePath(written), "un ancien fichier\r\n");
   fixture.saveAnswer = {folder->filePath(name), filter};
   PressExport(list);
+  WaitForExport(list);
   QCOMPARE(fixture.suggestedNames, QStringList{"sous-reseaux-192.168.10.0-28.csv"});
   QCOMPARE(Contents(folder->filePath(written)), Contents(QFINDTESTDATA("data/" + expected)));
   QCOMPARE(FolderEntries(), QStringList{written});
@@ -218,6 +241,8 @@ void ListExportTest::largestListExportsEveryRow() {
   QCOMPARE(list->LV->RowCount(), 8388608);
   fixture.saveAnswer = {folder->filePath("grande.csv"), CsvFilter};
   PressExport(list);
+  QVERIFY(list->ExportRunning());
+  WaitForExport(list);
   QCOMPARE(fixture.suggestedNames, QStringList{"sous-reseaux-10.0.0.0-31.csv"});
   QVERIFY2(fixture.messages.isEmpty(), qPrintable(fixture.MessagesText()));
 
@@ -255,6 +280,7 @@ void ListExportTest::cancelLeavesNoFileAndTheOldOneIntact() {
     fixture.saveAnswer = {path, CsvFilter};
     CancelClicker clicker;
     PressExport(list);
+    WaitForExport(list);
     QVERIFY(clicker.clicked);
     QCOMPARE(FolderEntries(), earlierFile ? QStringList{"annule.csv"} : QStringList{});
     if (earlierFile) QCOMPARE(Contents(path), QByteArray("un ancien fichier\r\n"));
@@ -266,20 +292,64 @@ void ListExportTest::cancelLeavesNoFileAndTheOldOneIntact() {
   QCOMPARE(list->LV->CurrentRow(), 8388607);
 }
 
-// Escape while the largest list is being written, before the progress dialog
-// shows: the window hides and takes the writing along, as a cancel.
-void ListExportTest::hidingTheListStopsTheExport() {
+// While the largest list is written, the list is refilled from the main
+// window and then hidden: the file is written whole all the same, from the
+// rows it started with, and the progress stays on screen.
+void ListExportTest::refillingOrHidingTheListDoesNotStopTheExport() {
+  SetProgressDelay(0);
   TestableFormList* list = OpenLargestList();
-  fixture.saveAnswer = {folder->filePath("cachee.csv"), CsvFilter};
-  bool pressed = false;
-  QTimer::singleShot(20, list, [&] {
-    QTest::keyClick(list->LV, Qt::Key_Escape);
-    pressed = true;
-  });
+  fixture.saveAnswer = {folder->filePath("complete.csv"), CsvFilter};
   PressExport(list);
-  QVERIFY(pressed);
+  QVERIFY(list->ExportRunning());
+  fixture.Click(fixture.form()->BListSubnet);
+  QCOMPARE(list->LV->RowCount(), 16);
+  QTest::keyClick(list->LV, Qt::Key_Escape);
   QVERIFY(!list->isVisible());
-  QCOMPARE(FolderEntries(), QStringList{});
+  QVERIFY(list->ExportRunning());
+  const auto progressShows = [] {
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    return std::any_of(windows.begin(), windows.end(),
+                       [](QWidget* w) { return qobject_cast<QProgressDialog*>(w) && w->isVisible(); });
+  };
+  QTRY_VERIFY(progressShows());
+  WaitForExport(list);
+  QCOMPARE(QFileInfo(folder->filePath("complete.csv")).size(), 321195030);
+  QFile file(folder->filePath("complete.csv"));
+  QVERIFY(file.open(QIODevice::ReadOnly));
+  QVERIFY(file.seek(file.size() - static_cast<qint64>(LargestCsvLine(8388607).size())));
+  QCOMPARE(file.readAll().toStdString(), LargestCsvLine(8388607));
+  QVERIFY2(fixture.messages.isEmpty(), qPrintable(fixture.MessagesText()));
+}
+
+// Quitting while a file is written asks first: "Non" lets it go on to its
+// end, "Oui" abandons it and leaves no file.
+void ListExportTest::quittingDuringAnExportAsks() {
+  TestableFormList* list = OpenLargestList();
+  for (const int answer : {int(mrNo), int(mrYes)}) {
+    const QString path = folder->filePath(answer == mrNo ? "continue.csv" : "abandon.csv");
+    fixture.saveAnswer = {path, CsvFilter};
+    PressExport(list);
+    QVERIFY(list->ExportRunning());
+    fixture.confirmationAnswer = answer;
+    fixture.Click(fixture.form()->Button2);
+    QCOMPARE(fixture.messages.size(), 1);
+    QCOMPARE(fixture.messages[0].text, QString("Une exportation est en cours. L'abandonner et quitter\u202F?"));
+    QCOMPARE(fixture.messages[0].kind, TMsgDlgType::mtConfirmation);
+    fixture.messages.clear();
+    if (answer == mrNo) {
+      QVERIFY(fixture.form()->isVisible());
+      WaitForExport(list);
+      QCOMPARE(QFileInfo(path).size(), 321195030);
+    } else {
+      QVERIFY(!fixture.form()->isVisible());
+      QVERIFY(!list->ExportRunning());
+      QCOMPARE(FolderEntries(), QStringList{"continue.csv"});
+    }
+  }
+  // No export: the main window closes without a question.
+  fixture.form()->show();
+  fixture.Click(fixture.form()->Button2);
+  QVERIFY(!fixture.form()->isVisible());
   QVERIFY2(fixture.messages.isEmpty(), qPrintable(fixture.MessagesText()));
 }
 
@@ -290,6 +360,8 @@ void ListExportTest::failuresSayWhyAndLeaveNoFile_data() {
   QTest::newRow("unwritable folder") << "unwritable" << "permission refusée";
   QTest::newRow("a folder's name")   << "folder"     << "c'est un dossier";
   QTest::newRow("disk full")         << "full"       << "fichier trop volumineux";
+  QTest::newRow("no file in /proc")  << "proc"       << "aucun fichier ne peut être créé dans ce dossier";
+  QTest::newRow("no such folder")    << "missing"    << "dossier introuvable";
   // clang-format on
 }
 
@@ -306,22 +378,29 @@ void ListExportTest::failuresSayWhyAndLeaveNoFile() {
     path = geteuid() == 0 ? "/sys/liste.csv" : folder->filePath("lecture/liste.csv");
   } else if (kind == "folder") {
     QDir(folder->path()).mkdir("liste.csv");
+  } else if (kind == "proc") {
+    path = "/proc/ventrolis-liste.csv";
+  } else if (kind == "missing") {
+    path = folder->filePath("absent/liste.csv");
   } else {
     Write(path, "un ancien fichier\r\n");
     entries << "liste.csv";
   }
   fixture.saveAnswer = {path, CsvFilter};
+  SetProgressDelay(0);
   {
     FileSizeLimit limit(kind == "full" ? 1 << 20 : RLIM_INFINITY);
     PressExport(list);
+    WaitForExport(list);
   }
   QCOMPARE(fixture.messages.size(), 1);
+  QVERIFY(!fixture.messages[0].overProgress);
   QCOMPARE(fixture.messages[0].text,
            "La liste n'a pas pu être enregistrée dans le fichier « " + path + " » : " + reason + ".");
   QCOMPARE(fixture.messages[0].kind, TMsgDlgType::mtError);
   QCOMPARE(FolderEntries(), entries);
   if (kind == "full") QCOMPARE(Contents(path), QByteArray("un ancien fichier\r\n"));
-  if (kind == "unwritable") QVERIFY(!QFile::exists(path));
+  if (kind == "unwritable" || kind == "proc" || kind == "missing") QVERIFY(!QFile::exists(path));
   if (kind == "folder") QVERIFY(QFileInfo(path).isDir());
   QFile::setPermissions(folder->filePath("lecture"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
@@ -336,6 +415,7 @@ void ListExportTest::findSelectsShowsAndFocusesTheRow_data() {
   QTest::newRow("in the middle, blanks around") << " 10.128.0.7 " << 4194307;
   QTest::newRow("random") << "10.93.17.200" << ((93 << 16 | 17 << 8 | 200) >> 1);
   QTest::newRow("random, odd") << "10.3.250.33" << ((3 << 16 | 250 << 8 | 33) >> 1);
+  QTest::newRow("with a prefix") << "10.3.250.33/24" << ((3 << 16 | 250 << 8 | 33) >> 1);
   // clang-format on
 }
 
@@ -376,6 +456,8 @@ void ListExportTest::findOutsideTheNetworkOrOfBadTextChangesNothing_data() {
   QTest::newRow("three octets") << "192.168.10" << "« 192.168.10 » n'est pas une adresse IP : quatre nombres de 0 à 255 séparés par des points." << warning;
   QTest::newRow("octet above 255") << "192.168.10.256" << "« 192.168.10.256 » n'est pas une adresse IP : quatre nombres de 0 à 255 séparés par des points." << warning;
   QTest::newRow("empty") << "" << "«  » n'est pas une adresse IP : quatre nombres de 0 à 255 séparés par des points." << warning;
+  QTest::newRow("prefix over 32") << "10.1.2.3/33" << "« 10.1.2.3/33 » n'est pas une adresse IP : quatre nombres de 0 à 255 séparés par des points." << warning;
+  QTest::newRow("a page of text") << QString(10000, 'x') << "« " + QString(40, 'x') + "\u2026 » n'est pas une adresse IP : quatre nombres de 0 à 255 séparés par des points." << warning;
   // clang-format on
 }
 

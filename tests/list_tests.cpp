@@ -50,9 +50,10 @@ class ListTest : public QObject {
   void selectAllStopsAtTheLimit_data();
   void selectAllStopsAtTheLimit();
   void copyPutsExactlyTheSelectedRows();
-  void copyBeyondTheLimitSaysSo();
-  void copyOfRowsAcrossTheLimitKeepsThoseWithin_data();
-  void copyOfRowsAcrossTheLimitKeepsThoseWithin();
+  void copyTakesTheSelectedRowsWhereverTheyStand_data();
+  void copyTakesTheSelectedRowsWhereverTheyStand();
+  void copyOfMoreThanTheLimitTakesTheFirstSelected();
+  void copyOfNothingLeavesTheClipboard();
   void keyboardAndMouseSelect();
   void pressOutsideTheRowsSelectsNothing_data();
   void pressOutsideTheRowsSelectsNothing();
@@ -165,8 +166,6 @@ void ListTest::selectAllStopsAtTheLimit() {
 void ListTest::copyPutsExactlyTheSelectedRows() {
   TestableFormList* list = fixture.list();
   list->ShowSubnetList(Address("192.168.10.10"), Mask(28), 3);
-  list->Copyselect->trigger();
-  QCOMPARE(QApplication::clipboard()->text(), QString(""));
   list->LV->SelectRow(1);
   list->LV->SelectRow(3);
   list->Copyselect2->trigger();
@@ -183,35 +182,42 @@ void ListTest::copyPutsExactlyTheSelectedRows() {
   QVERIFY2(fixture.messages.isEmpty(), qPrintable(fixture.MessagesText()));
 }
 
-void ListTest::copyBeyondTheLimitSaysSo() {
-  TestableFormList* list = fixture.list();
-  list->ShowSubnetList(Address("172.16.0.0"), Mask(30), 2);
-  list->LV->SelectRow(0);
-  list->LV->SelectRow(10000);
-  list->LV->SelectRow(10001);
-  list->Copyselect->trigger();
-  QCOMPARE(QApplication::clipboard()->text(), QString("172.16.0.0\t172.16.0.1 - 172.16.0.2\t172.16.0.3\r\n"));
-  QCOMPARE(fixture.messages.size(), 1);
-  QCOMPARE(fixture.messages[0].text, QString("Trop d'éléments. Ne peut copier plus de 10000 lignes."));
-  fixture.messages.clear();
+namespace {
+
+// Row i of 10.0.0.0/8 in /31 subnets as the clipboard holds it, from integers.
+QString LargestListLine(std::uint32_t i) {
+  const auto dotted = [](std::uint32_t a) {
+    return QString("%1.%2.%3.%4").arg(a >> 24).arg(a >> 16 & 255).arg(a >> 8 & 255).arg(a & 255);
+  };
+  const std::uint32_t subnet = 10u << 24 | i << 1;
+  return dotted(subnet) + "\t - \t" + dotted(subnet + 1) + "\r\n";
 }
 
-void ListTest::copyOfRowsAcrossTheLimitKeepsThoseWithin_data() {
+QString LargestListLines(std::uint32_t first, std::uint32_t count) {
+  QString lines;
+  for (std::uint32_t i = first; i < first + count; ++i) lines += LargestListLine(i);
+  return lines;
+}
+
+}  // namespace
+
+void ListTest::copyTakesTheSelectedRowsWhereverTheyStand_data() {
   QTest::addColumn<QString>("found");  // the row the search makes current; "" for End
   QTest::addColumn<int>("extraRows");  // then Shift+Down this many times
   QTest::addColumn<QString>("copied");
   // clang-format off
-  QTest::newRow("only the last of 16384") << ""              << 0 << "";
-  QTest::newRow("rows 9999 to 10001")     << "172.16.156.57" << 2 << "172.16.156.56\t172.16.156.57 - 172.16.156.58\t172.16.156.59\r\n" "172.16.156.60\t172.16.156.61 - 172.16.156.62\t172.16.156.63\r\n";
+  QTest::newRow("one row far down")      << "10.200.3.77" << 0 << LargestListLine(6554022);
+  QTest::newRow("five rows around 20001") << "10.0.156.66" << 4 << LargestListLines(20001, 5);
+  QTest::newRow("the last row")          << ""            << 0 << LargestListLine(8388607);
   // clang-format on
 }
 
-void ListTest::copyOfRowsAcrossTheLimitKeepsThoseWithin() {
+void ListTest::copyTakesTheSelectedRowsWhereverTheyStand() {
   QFETCH(QString, found);
   QFETCH(int, extraRows);
   QFETCH(QString, copied);
   TestableFormList* list = fixture.list();
-  list->ShowSubnetList(Address("172.16.0.0"), Mask(30), 2);
+  list->ShowSubnetList(Address("10.0.0.0"), Mask(31), 1);
   QVERIFY(QTest::qWaitForWindowActive(list));
   QApplication::clipboard()->setText("avant");
   if (found.isEmpty()) {
@@ -223,10 +229,59 @@ void ListTest::copyOfRowsAcrossTheLimitKeepsThoseWithin() {
   for (int n = 0; n < extraRows; ++n) QTest::keyClick(list->LV, Qt::Key_Down, Qt::ShiftModifier);
   QTest::keyClick(list->LV, Qt::Key_C, Qt::ControlModifier);
   QCOMPARE(QApplication::clipboard()->text(), copied);
+  QVERIFY2(fixture.messages.isEmpty(), qPrintable(fixture.MessagesText()));
+}
+
+// More than the limit selected: the first 10000 selected rows, in row order,
+// then the message. Ctrl+Home took the anchor along: the selection starts at
+// the first row, not where the current row was.
+void ListTest::copyOfMoreThanTheLimitTakesTheFirstSelected() {
+  TestableFormList* list = fixture.list();
+  list->ShowSubnetList(Address("10.0.0.0"), Mask(31), 1);
+  QVERIFY(QTest::qWaitForWindowActive(list));
+  TListView* lv = list->LV;
+  for (int n = 0; n < 40; ++n) QTest::keyClick(lv, Qt::Key_Down);
+  QCOMPARE(lv->CurrentRow(), 40);
+  QTest::keyClick(lv, Qt::Key_Home, Qt::ControlModifier);
+  QCOMPARE(lv->CurrentRow(), 0);
+  QTest::keyClick(lv, Qt::Key_End, Qt::ControlModifier | Qt::ShiftModifier);
+  QCOMPARE(lv->CurrentRow(), 8388607);
+  QCOMPARE(lv->Selection().Count(), 8388608);
+  QTest::keyClick(lv, Qt::Key_C, Qt::ControlModifier);
+  QCOMPARE(QApplication::clipboard()->text(), LargestListLines(0, 10000));
   QCOMPARE(fixture.messages.size(), 1);
   QCOMPARE(fixture.messages[0].text, QString("Trop d'éléments. Ne peut copier plus de 10000 lignes."));
   QCOMPARE(fixture.messages[0].kind, TMsgDlgType::mtInformation);
   fixture.messages.clear();
+
+  // Rows apart: row 5, then 10000 rows from row 20000; the first 10000 are
+  // row 5 and rows 20000 to 29998.
+  lv->SetRowCount(lv->RowCount());
+  lv->SelectRow(5);
+  lv->SelectRange(20000, 29999);
+  QTest::keyClick(lv, Qt::Key_C, Qt::ControlModifier);
+  QCOMPARE(QApplication::clipboard()->text(), LargestListLine(5) + LargestListLines(20000, 9999));
+  QCOMPARE(fixture.messages.size(), 1);
+  fixture.messages.clear();
+
+  // Ctrl+End alone takes the anchor too: Shift+Up then selects two rows.
+  QTest::keyClick(lv, Qt::Key_Home);
+  QTest::keyClick(lv, Qt::Key_End, Qt::ControlModifier);
+  QTest::keyClick(lv, Qt::Key_Up, Qt::ShiftModifier);
+  QCOMPARE(lv->Selection().Count(), 2);
+  QVERIFY(lv->IsSelected(8388606) && lv->IsSelected(8388607));
+}
+
+// Nothing selected: the clipboard keeps what it held, and no message.
+void ListTest::copyOfNothingLeavesTheClipboard() {
+  TestableFormList* list = fixture.list();
+  list->ShowSubnetList(Address("192.168.10.10"), Mask(28), 3);
+  QVERIFY(QTest::qWaitForWindowActive(list));
+  QApplication::clipboard()->setText("avant");
+  QTest::keyClick(list->LV, Qt::Key_C, Qt::ControlModifier);
+  list->Copyselect2->trigger();
+  QCOMPARE(QApplication::clipboard()->text(), QString("avant"));
+  QVERIFY2(fixture.messages.isEmpty(), qPrintable(fixture.MessagesText()));
 }
 
 void ListTest::keyboardAndMouseSelect() {
@@ -302,8 +357,9 @@ void ListTest::pressOutsideTheRowsSelectsNothing() {
   QTest::mouseMove(view, QPoint(start.x() + 30, lv->HeaderHeight() + 5 * lv->RowHeight()));
   QTest::mouseRelease(view, Qt::LeftButton, {}, QPoint(start.x() + 30, lv->HeaderHeight() + 5 * lv->RowHeight()));
   QVERIFY(lv->Selection().Empty());
+  QApplication::clipboard()->setText("avant");
   QTest::keyClick(list, Qt::Key_C, Qt::ControlModifier);
-  QCOMPARE(QApplication::clipboard()->text(), QString(""));
+  QCOMPARE(QApplication::clipboard()->text(), QString("avant"));
   QList<int> after = before;
   if (widened >= 0) after[widened] += 30;
   QCOMPARE(widths(), after);

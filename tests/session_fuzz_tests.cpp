@@ -148,7 +148,7 @@ std::vector<Action> Generate(quint32 seed, int count) {
         a.target = random.bounded(2);
         break;
       case Kind::ListKey:
-        a.key = random.bounded(4);
+        a.key = random.bounded(6);
         break;
       case Kind::Focus:
         a.target = random.bounded(CountOf(FocusNames));
@@ -720,14 +720,20 @@ class Session {
         break;
       case Kind::ListCopy:
         if (!list()->isVisible()) return;
+        clipboardBefore_ = QApplication::clipboard()->text();
         list()->Copyselect->trigger();
         copied_ = true;
         copyLimitShown_ = TakeMessage(CopyLimitMessage);
         break;
       case Kind::ListKey: {
         if (!list()->isVisible()) return;
-        const Qt::Key keys[] = {Qt::Key_End, Qt::Key_Home, Qt::Key_PageDown, Qt::Key_Down};
-        QTest::keyClick(list()->LV, keys[a.key], a.key == 3 ? Qt::ShiftModifier : Qt::NoModifier);
+        // Shift+Down and Ctrl+Shift+End extend the selection; Ctrl+Home moves
+        // the anchor as Home does.
+        const Qt::Key keys[] = {Qt::Key_End, Qt::Key_Home, Qt::Key_PageDown, Qt::Key_Down, Qt::Key_Home, Qt::Key_End};
+        const Qt::KeyboardModifiers modifiers[] = {Qt::NoModifier,      Qt::NoModifier,
+                                                   Qt::NoModifier,      Qt::ShiftModifier,
+                                                   Qt::ControlModifier, Qt::ControlModifier | Qt::ShiftModifier};
+        QTest::keyClick(list()->LV, keys[a.key], modifiers[a.key]);
         break;
       }
       case Kind::Focus: {
@@ -1221,13 +1227,19 @@ class Session {
          {std::uint32_t{0}, rows - 1, static_cast<std::uint32_t>(QRandomGenerator::global()->bounded(rows))})
       if (list()->LVData(static_cast<int>(i)) != rowText(i)) return QStringLiteral("list: row %1").arg(i);
     if (copied) {
+      // The first RowLimit selected rows wherever they stand; none selected
+      // leaves the clipboard as it was.
       QString expected;
-      for (std::uint32_t i = 0; i < std::min(rows, RowLimit); ++i)
-        if (list()->LV->IsSelected(static_cast<int>(i))) expected += rowText(i).mid(1).join('\t') + "\r\n";
-      const auto& ranges = list()->LV->Selection().Ranges();
-      const bool pastLimit = std::any_of(ranges.begin(), ranges.end(), [](const auto& range) {
-        return static_cast<std::uint32_t>(range.second) > RowLimit;
-      });
+      std::uint64_t selected = 0;
+      std::uint32_t taken = 0;
+      for (const auto& [first, end] : list()->LV->Selection().Ranges()) {
+        for (auto i = static_cast<std::uint32_t>(first); i < static_cast<std::uint32_t>(end) && taken < RowLimit;
+             ++i, ++taken)
+          expected += rowText(i).mid(1).join('\t') + "\r\n";
+        selected += static_cast<std::uint64_t>(end - first);
+      }
+      if (selected == 0) expected = clipboardBefore_;
+      const bool pastLimit = selected > RowLimit;
       ++checked.copies;
       if (QApplication::clipboard()->text() != expected) return "list: copied text";
       if (copyLimitShown_ != pastLimit) return "list: copy limit message";
@@ -1243,6 +1255,7 @@ class Session {
   KeptModel maskKept_, subnetKept_;
   std::optional<Listed> listed_;
   bool copied_ = false;
+  QString clipboardBefore_;
   bool copyLimitShown_ = false;
 
   std::vector<Handler> stack_;

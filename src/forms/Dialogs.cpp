@@ -77,6 +77,14 @@ QString MessageDlgTitle(TMsgDlgType kind) {
   return {};
 }
 
+QString Excerpt(const QString& text) {
+  constexpr qsizetype Limit = 40;
+  if (text.size() <= Limit) return text;
+  // A character made of two UTF-16 units is kept whole or left out.
+  const qsizetype cut = text[Limit - 1].isHighSurrogate() ? Limit - 1 : Limit;
+  return text.left(cut) + QChar(0x2026);
+}
+
 int MessageDlg(const QString& text, TMsgDlgType kind, TMsgDlgButtons buttons) {
   if (Handler()) return Handler()(text, kind, buttons);
   return ShowMessageBox(text, kind, buttons);

@@ -16,6 +16,10 @@ enum TModalResult : int { mrNone = 0, mrOk = 1, mrCancel = 2, mrYes = 6, mrNo = 
 
 QString MessageDlgTitle(TMsgDlgType kind);
 
+// What a message quotes of a user's text: at most 40 characters, then "…",
+// so that a pasted page does not stretch the box past the screen.
+QString Excerpt(const QString& text);
+
 // Shows text ("\r" as a line break) and returns the button pressed.
 int MessageDlg(const QString& text, TMsgDlgType kind, TMsgDlgButtons buttons);
 

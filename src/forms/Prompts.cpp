@@ -3,8 +3,14 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QInputDialog>
 #include <QProgressDialog>
+#include <QRegularExpression>
+#include <QSettings>
+#include <QStandardPaths>
+
+#include "forms/FileTypes.h"
 
 namespace ventrolis {
 
@@ -25,15 +31,55 @@ int& ProgressDelay() {
   return milliseconds;
 }
 
+const QString SaveFolderKey = QStringLiteral("export/dossier");
+
+QSettings Settings() { return QSettings(QStringLiteral("Ventrolis"), QStringLiteral("Ventrolis")); }
+
+void RememberSaveFolder(const QString& savedPath) {
+  Settings().setValue(SaveFolderKey, QFileInfo(savedPath).absolutePath());
+}
+
+TSaveChoice RunSaveDialog(QWidget* parent, const QString& title, const QString& suggestedPath,
+                          const QStringList& filters) {
+  QFileDialog dialog(parent, title);
+  dialog.setObjectName(QStringLiteral("SaveDialog"));
+  // Qt's own dialog, so that file types are named by our provider.
+  dialog.setOption(QFileDialog::DontUseNativeDialog);
+  TFileTypeNames typeNames;
+  dialog.setIconProvider(&typeNames);
+  dialog.setProxyModel(new TLocalFileDetails(&dialog));
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setFileMode(QFileDialog::AnyFile);
+  dialog.setNameFilters(filters);
+  dialog.selectNameFilter(filters.value(0));
+  dialog.setDefaultSuffix(SuffixOfFilter(filters.value(0)));
+  QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
+                   [&dialog](const QString& filter) { dialog.setDefaultSuffix(SuffixOfFilter(filter)); });
+  dialog.setDirectory(QFileInfo(suggestedPath).absolutePath());
+  dialog.selectFile(QFileInfo(suggestedPath).fileName());
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+  return {dialog.selectedFiles().first(), dialog.selectedNameFilter()};
+}
+
 }  // namespace
+
+QString SuffixOfFilter(const QString& filter) {
+  static const QRegularExpression pattern(QStringLiteral("\\*\\.(\\w+)"));
+  return pattern.match(filter).captured(1);
+}
+
+QString LastSaveFolder() {
+  const QString remembered = Settings().value(SaveFolderKey).toString();
+  if (!remembered.isEmpty() && QFileInfo(remembered).isDir()) return remembered;
+  return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+}
 
 TSaveChoice PromptSaveFile(QWidget* parent, const QString& title, const QString& suggestedName,
                            const QStringList& filters) {
-  if (SaveHandler()) return SaveHandler()(title, suggestedName, filters);
-  TSaveChoice choice;
-  choice.filter = filters.value(0);
-  choice.path = QFileDialog::getSaveFileName(parent, title, QDir::current().filePath(suggestedName),
-                                             filters.join(QStringLiteral(";;")), &choice.filter);
+  const QString suggestedPath = QDir(LastSaveFolder()).filePath(suggestedName);
+  const TSaveChoice choice = SaveHandler() ? SaveHandler()(title, suggestedPath, filters)
+                                           : RunSaveDialog(parent, title, suggestedPath, filters);
+  if (!choice.path.isEmpty()) RememberSaveFolder(choice.path);
   return choice;
 }
 
@@ -54,23 +100,26 @@ bool InputQuery(QWidget* parent, const QString& title, const QString& prompt, QS
 
 void SetInputQueryHandler(InputQueryHandler handler) { InputHandler() = std::move(handler); }
 
-TProgress::TProgress(QWidget* parent, const QString& label, int maximum)
-    : dialog_(std::make_unique<QProgressDialog>(label, QStringLiteral("Annuler"), 0, maximum, parent)) {
+TProgress::TProgress(const QString& label, int maximum, std::function<void()> onCancel)
+    : dialog_(std::make_unique<QProgressDialog>(label, QStringLiteral("Annuler"), 0, maximum)) {
   dialog_->setObjectName(QStringLiteral("Progress"));
   dialog_->setWindowTitle(QApplication::applicationName());
-  dialog_->setWindowModality(Qt::WindowModal);
+  dialog_->setWindowModality(Qt::NonModal);
   dialog_->setMinimumDuration(ProgressDelay());
   dialog_->setAutoReset(false);
   dialog_->setAutoClose(false);
+  QObject::connect(dialog_.get(), &QProgressDialog::canceled, dialog_.get(), std::move(onCancel));
   dialog_->setValue(0);
 }
 
 TProgress::~TProgress() = default;
 
-bool TProgress::Step(int value) {
-  dialog_->setValue(value);
-  QCoreApplication::processEvents();
-  return !dialog_->wasCanceled();
+void TProgress::SetValue(int value) { dialog_->setValue(value); }
+
+void TProgress::Raise() {
+  if (!dialog_->isVisible()) return;
+  dialog_->raise();
+  dialog_->activateWindow();
 }
 
 void SetProgressDelay(int milliseconds) { ProgressDelay() = milliseconds; }

@@ -19,28 +19,39 @@ struct TSaveChoice {
   QString filter;  // the chosen entry of the filters, e.g. "Texte (*.txt)"
 };
 
+// Opens in the folder of the last file saved, kept across runs, else in the
+// user's documents; never in the working folder, which is the program's own
+// when it was started from its sources. A name typed without an extension
+// gets the chosen filter's before the dialog checks it, so that replacing an
+// existing file is always asked about.
 TSaveChoice PromptSaveFile(QWidget* parent, const QString& title, const QString& suggestedName,
                            const QStringList& filters);
+// The handler is given the suggested path: the folder and the name.
 using SaveFileHandler =
-    std::function<TSaveChoice(const QString& title, const QString& suggestedName, const QStringList& filters)>;
+    std::function<TSaveChoice(const QString& title, const QString& suggestedPath, const QStringList& filters)>;
 // Replaces the dialog; an empty function restores it.
 void SetSaveFileHandler(SaveFileHandler handler);
+// "csv" of "Fichier CSV (*.csv)"; empty when the filter names no extension.
+QString SuffixOfFilter(const QString& filter);
+QString LastSaveFolder();
 
 // Asks for one line of text, prefilled with value; false when cancelled.
 bool InputQuery(QWidget* parent, const QString& title, const QString& prompt, QString& value);
 using InputQueryHandler = std::function<bool(const QString& title, const QString& prompt, QString& value)>;
 void SetInputQueryHandler(InputQueryHandler handler);
 
-// A window-modal progress dialog that appears only when the task lasts longer
-// than the delay; Step lets the windows repaint and answer.
+// The progress of a task running on another thread, in a dialog of its own
+// that appears only when the task lasts longer than the delay. It is a window
+// of its own, not modal: the windows go on answering, and hiding the one that
+// started the task does not hide its progress.
 class TProgress {
  public:
-  TProgress(QWidget* parent, const QString& label, int maximum);
+  TProgress(const QString& label, int maximum, std::function<void()> onCancel);
   ~TProgress();
   TProgress(const TProgress&) = delete;
   TProgress& operator=(const TProgress&) = delete;
-  // False once the user pressed "Annuler".
-  bool Step(int value);
+  void SetValue(int value);
+  void Raise();
 
  private:
   std::unique_ptr<QProgressDialog> dialog_;

@@ -5,13 +5,14 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileInfo>
-#include <QHideEvent>
 #include <QLayout>
 #include <QMenuBar>
-#include <QScopedValueRollback>
+#include <QTimer>
 #include <algorithm>
+#include <optional>
 #include <string>
 
+#include "address/Ip.h"
 #include "forms/Dialogs.h"
 #include "forms/ErrorHandler.h"
 #include "forms/Handlers.h"
@@ -45,6 +46,8 @@ TExportFormat FormatOf(QString& path, const QString& filter) {
   return text ? TExportFormat::Text : TExportFormat::Csv;
 }
 
+constexpr int ProgressSteps = 1000;
+
 QAction* AddItem(QMenu* menu, const char* name, const QString& caption, const std::function<void()>& handler) {
   QAction* action = menu->addAction(caption);
   action->setObjectName(QString::fromLatin1(name));
@@ -54,7 +57,10 @@ QAction* AddItem(QMenu* menu, const char* name, const QString& caption, const st
 
 }  // namespace
 
-TFormList::~TFormList() { DisarmHandlers(this); }
+TFormList::~TFormList() {
+  AbandonExport();
+  DisarmHandlers(this);
+}
 
 TFormList::TFormList(QWidget* parent) : QMainWindow(parent) {
   setObjectName(QStringLiteral("FormList"));
@@ -87,6 +93,10 @@ TFormList::TFormList(QWidget* parent) : QMainWindow(parent) {
   BClip->setObjectName(QStringLiteral("BClip"));
   BClip->setGeometry(55, 349, 122, 25);
   BClip->hide();
+
+  progressTimer_ = new QTimer(this);
+  progressTimer_->setInterval(50);
+  connect(progressTimer_, &QTimer::timeout, this, [this] { ShowExportProgress(); });
 
   BuildMenus();
   layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -125,14 +135,6 @@ void TFormList::closeEvent(QCloseEvent* event) {
   hide();
 }
 
-// The window answers while a file is written; hidden then (closed, Escape, a
-// list button refilling it), it takes its progress dialog along, so the
-// writing stops as a cancel would.
-void TFormList::hideEvent(QHideEvent* event) {
-  QMainWindow::hideEvent(event);
-  if (exporting_ && !event->spontaneous()) exportAbandoned_ = true;  // not when minimised
-}
-
 void TFormList::ShowSubnetList(const ipaddr& address, const ipaddr& mask, int row) {
   rows_ = SubnetRows::OfResult(address, mask, row);
   networkName_ = QString::fromStdString(ClassTable[static_cast<std::size_t>(row)].Name) + QLatin1Char(' ') +
@@ -160,22 +162,27 @@ void TFormList::SelectAllRows() {
 }
 
 QString TFormList::SelectedRowsText() const {
-  const int limit = std::min(LV->RowCount(), ListRowLimit);
-  std::string text;
-  text.resize(static_cast<std::size_t>(std::min<std::int64_t>(LV->Selection().Count(), limit)) * LineMaxLength);
+  const auto count = static_cast<int>(std::min<std::int64_t>(LV->Selection().Count(), ListRowLimit));
+  std::string text(static_cast<std::size_t>(count) * LineMaxLength, '\0');
   char* out = text.data();
-  for (const auto& [first, end] : LV->Selection().Ranges())
-    for (int i = first; i < std::min(end, limit); ++i) out = WriteTextLine(out, rows_, static_cast<std::uint32_t>(i));
+  int left = count;
+  for (auto range = LV->Selection().Ranges().begin(); left > 0; ++range) {
+    const auto& [first, end] = *range;
+    const int last = first + std::min(end - first, left);
+    for (int i = first; i < last; ++i) out = WriteTextLine(out, rows_, static_cast<std::uint32_t>(i));
+    left -= last - first;
+  }
   text.resize(static_cast<std::size_t>(out - text.data()));
   return QString::fromLatin1(text);
 }
 
+// Nothing selected leaves the clipboard as it was.
 void TFormList::CopySelectedRows() {
+  if (LV->Selection().Empty()) return;
   TWaitCursor wait;
-  const QString text = SelectedRowsText();
-  if (LV->Selection().Last() >= ListRowLimit)
+  QApplication::clipboard()->setText(SelectedRowsText());
+  if (LV->Selection().Count() > ListRowLimit)
     MessageDlg(T::TooManyToCopy(ListRowLimit), TMsgDlgType::mtInformation, mbOK);
-  QApplication::clipboard()->setText(text);
 }
 
 QString TFormList::SuggestedExportName() const {
@@ -183,33 +190,75 @@ QString TFormList::SuggestedExportName() const {
          QString::number(rows_.MaskLength()) + QStringLiteral(".csv");
 }
 
+// One export at a time: asked again while one runs, its progress comes forward.
 void TFormList::ExportList() {
-  if (exporting_) return;
+  if (export_) return exportProgress_->Raise();
   TSaveChoice choice = PromptSaveFile(this, T::ExportTitle, SuggestedExportName(), {T::CsvFilter, T::TextFilter});
   if (choice.path.isEmpty()) return;
   const TExportFormat format = FormatOf(choice.path, choice.filter);
-  // A copy: a refill of the window while the file is written does not change it.
-  const SubnetRows rows = rows_;
-  const QScopedValueRollback busy(exporting_, true);
-  exportAbandoned_ = false;
-  TProgress progress(this, T::Exporting, 1000);
-  const TExportResult result = ExportRows(rows, format, choice.path, [&](std::uint32_t done) {
-    return progress.Step(static_cast<int>(std::uint64_t{done} * 1000 / rows.Count())) && !exportAbandoned_;
-  });
-  if (result.outcome == TExportOutcome::Failed) ShowExportFailure(choice.path, result.reason);
+  export_ = new TExportJob(rows_, format, choice.path);
+  export_->setParent(this);
+  connect(export_, &TExportJob::Finished, this, [this](const TExportResult& result) { EndExport(result); });
+  exportProgress_ = std::make_unique<TProgress>(T::Exporting, ProgressSteps, [this] { export_->Cancel(); });
+  progressTimer_->start();
+  export_->Start();
 }
 
-void TFormList::ShowExportFailure(const QString& path, const QString& reason) {
-  MessageDlg(T::ExportFailed(QDir::toNativeSeparators(path), reason), TMsgDlgType::mtError, mbOK);
+void TFormList::ShowExportProgress() {
+  if (!export_ || export_->RowCount() == 0) return;
+  exportProgress_->SetValue(
+      static_cast<int>(std::uint64_t{export_->RowsWritten()} * ProgressSteps / export_->RowCount()));
 }
+
+// The progress dialog goes before any message, which it would otherwise hide.
+void TFormList::EndExport(const TExportResult& result) {
+  progressTimer_->stop();
+  exportProgress_.reset();
+  const QString path = export_->Path();
+  export_->deleteLater();
+  export_ = nullptr;
+  if (result.outcome == TExportOutcome::Failed)
+    MessageDlg(T::ExportFailed(QDir::toNativeSeparators(path), result.reason), TMsgDlgType::mtError, mbOK);
+}
+
+bool TFormList::ConfirmQuit() {
+  if (!export_) return true;
+  if (MessageDlg(T::AbandonExportAndQuit, TMsgDlgType::mtConfirmation, mbYes | mbNo) != mrYes) return false;
+  AbandonExport();
+  return true;
+}
+
+void TFormList::AbandonExport() {
+  if (!export_) return;
+  export_->Abandon();
+  progressTimer_->stop();
+  exportProgress_.reset();
+  delete export_;
+  export_ = nullptr;
+}
+
+namespace {
+
+// An address written with its prefix, as it is often copied, is found by its
+// address part.
+std::optional<std::uint32_t> ParseSearchedAddress(const QString& text) {
+  const std::string typed = text.trimmed().toStdString();
+  if (const auto prefix = ParsePrefix(typed)) return prefix->Addr().Value();
+  std::uint32_t address = 0;
+  if (ParseDotted(typed, address)) return address;
+  return std::nullopt;
+}
+
+}  // namespace
 
 void TFormList::FindAddress() {
   if (!InputQuery(this, T::FindTitle, T::FindPrompt, lastSearch_)) return;
-  std::uint32_t address = 0;
-  if (!ParseDotted(lastSearch_.toStdString(), address)) {
-    MessageDlg(T::NotAnAddress(lastSearch_), TMsgDlgType::mtWarning, mbOK);
+  const auto found = ParseSearchedAddress(lastSearch_);
+  if (!found) {
+    MessageDlg(T::NotAnAddress(Excerpt(lastSearch_)), TMsgDlgType::mtWarning, mbOK);
     return;
   }
+  const std::uint32_t address = *found;
   if (!rows_.Contains(address)) {
     MessageDlg(T::NotInNetwork(DottedText(address), networkName_), TMsgDlgType::mtInformation, mbOK);
     return;

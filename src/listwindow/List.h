@@ -11,8 +11,12 @@
 #include "address/SubnetRows.h"
 #include "address/UnitGlobal.h"
 #include "forms/Controls.h"
+#include "forms/Prompts.h"
+#include "listwindow/ExportJob.h"
 #include "listwindow/ListExport.h"
 #include "listwindow/ListView.h"
+
+class QTimer;
 
 class TestableFormList;
 
@@ -33,11 +37,17 @@ class TFormList : public QMainWindow {
   QStringList LVData(int i) const;
   void SelectAllRows();
   void CopySelectedRows();
-  // The three address columns of the selected rows among the first
-  // ListRowLimit, tab-separated, each line ended by CR LF.
+  // The three address columns of the first ListRowLimit selected rows,
+  // wherever they stand, in row order, tab-separated, each line ended by CR LF.
   QString SelectedRowsText() const;
-  // Every row to a CSV or text file the user names.
+  // Every row to a CSV or text file the user names, on a thread of its own.
   void ExportList();
+  bool ExportRunning() const { return export_ != nullptr; }
+  // Stops the export under way and waits for it: no file is written.
+  void AbandonExport();
+  // True when the program may end: no export runs, or the user chose to
+  // abandon it.
+  bool ConfirmQuit();
   // Selects, shows and focuses the row of an address the user types.
   void FindAddress();
   // "sous-reseaux-10.0.0.0-31.csv": the class network and the mask's prefix.
@@ -45,7 +55,6 @@ class TFormList : public QMainWindow {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
-  void hideEvent(QHideEvent* event) override;
 
  private:
   // The tests and benchmarks reach the controls by their form names, through
@@ -61,13 +70,15 @@ class TFormList : public QMainWindow {
   QAction *Copyselect2, *Selectall1, *Exportlist2, *Findaddress2, *Exitthelist2;
 
   void BuildMenus();
-  void ShowExportFailure(const QString& path, const QString& reason);
+  void ShowExportProgress();
+  void EndExport(const TExportResult& result);
 
   SubnetRows rows_;
   QString networkName_;  // "Classe C 192.168.10.0"
   QString lastSearch_;
-  bool exporting_ = false;
-  bool exportAbandoned_ = false;
+  TExportJob* export_ = nullptr;  // a child of the window, while one runs
+  std::unique_ptr<TProgress> exportProgress_;
+  QTimer* progressTimer_;
 };
 
 extern TFormList* FormList;

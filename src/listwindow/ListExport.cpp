@@ -1,5 +1,6 @@
 #include "listwindow/ListExport.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <algorithm>
@@ -21,8 +22,9 @@ char* Put(char* out, char c) {
 }
 
 // The system's reason in French for the errors a user can meet; Qt's own text
-// for the others.
-QString ReasonOf(int error, const QFileDevice& file) {
+// for the others. A folder that exists but takes no new file (/proc, /sys)
+// answers "no such file" too: the reason then says which it is.
+QString ReasonOf(int error, const QFileDevice& file, const QString& path) {
   switch (error) {
     case EACCES:
     case EPERM:
@@ -39,14 +41,18 @@ QString ReasonOf(int error, const QFileDevice& file) {
       return T::ReadOnlyFileSystem;
     case ENOENT:
     case ENOTDIR:
-      return T::FolderNotFound;
+      return QFileInfo(path).absoluteDir().exists() ? T::NoFileCanBeCreated : T::FolderNotFound;
+    case ENAMETOOLONG:
+      return T::NameTooLong;
+    case EIO:
+      return T::InputOutputError;
     default:
       return file.errorString();
   }
 }
 
-TExportResult Failure(int error, QSaveFile& file) {
-  TExportResult result{TExportOutcome::Failed, ReasonOf(error, file)};
+TExportResult Failure(int error, QSaveFile& file, const QString& path) {
+  TExportResult result{TExportOutcome::Failed, ReasonOf(error, file, path)};
   file.cancelWriting();
   return result;
 }
@@ -80,9 +86,9 @@ TExportResult ExportRows(const SubnetRows& rows, TExportFormat format, const QSt
                          const std::function<bool(std::uint32_t)>& keepGoing) {
   QSaveFile file(path);
   // QSaveFile refuses a folder without a system error to report.
-  if (QFileInfo(path).isDir()) return {TExportOutcome::Failed, ReasonOf(EISDIR, file)};
+  if (QFileInfo(path).isDir()) return {TExportOutcome::Failed, ReasonOf(EISDIR, file, path)};
   errno = 0;
-  if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return Failure(errno, file);
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return Failure(errno, file, path);
   std::vector<char> buffer(ExportChunkRows * LineMaxLength + CsvHeader.size());
   char* out = buffer.data();
   if (format == TExportFormat::Csv) out = std::copy(CsvHeader.begin(), CsvHeader.end(), out);
@@ -90,7 +96,8 @@ TExportResult ExportRows(const SubnetRows& rows, TExportFormat format, const QSt
   for (std::uint32_t first = 0; first < rows.Count();) {
     const std::uint32_t end = first + std::min(ExportChunkRows, rows.Count() - first);
     for (std::uint32_t i = first; i < end; ++i) out = writeLine(out, rows, i);
-    if (!WriteAll(file, buffer.data(), static_cast<std::size_t>(out - buffer.data()))) return Failure(errno, file);
+    if (!WriteAll(file, buffer.data(), static_cast<std::size_t>(out - buffer.data())))
+      return Failure(errno, file, path);
     out = buffer.data();
     first = end;
     if (!keepGoing(first)) {
@@ -99,9 +106,9 @@ TExportResult ExportRows(const SubnetRows& rows, TExportFormat format, const QSt
     }
   }
   if (out != buffer.data() && !WriteAll(file, buffer.data(), static_cast<std::size_t>(out - buffer.data())))
-    return Failure(errno, file);
+    return Failure(errno, file, path);
   errno = 0;
-  if (!file.commit()) return {TExportOutcome::Failed, ReasonOf(errno, file)};
+  if (!file.commit()) return {TExportOutcome::Failed, ReasonOf(errno, file, path)};
   return {TExportOutcome::Written, {}};
 }
 

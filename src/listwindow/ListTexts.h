@@ -44,6 +44,8 @@ inline const QString CsvFilter = QStringLiteral("Fichier CSV (*.csv)");
 inline const QString TextFilter = QStringLiteral("Fichier texte (*.txt)");
 inline const QString ExportFilePrefix = QStringLiteral("sous-reseaux-");
 inline const QString Exporting = QStringLiteral("Exportation de la liste...");
+inline const QString AbandonExportAndQuit =
+    QStringLiteral("Une exportation est en cours. L'abandonner et quitter\u202F?");
 inline QString ExportFailed(const QString& path, const QString& reason) {
   return QStringLiteral("La liste n'a pas pu être enregistrée dans le fichier « ") + path + QStringLiteral(" » : ") +
          reason + QLatin1Char('.');
@@ -56,6 +58,9 @@ inline const QString FileTooLarge = QStringLiteral("fichier trop volumineux");
 inline const QString QuotaExceeded = QStringLiteral("quota de disque dépassé");
 inline const QString ReadOnlyFileSystem = QStringLiteral("système de fichiers en lecture seule");
 inline const QString FolderNotFound = QStringLiteral("dossier introuvable");
+inline const QString NoFileCanBeCreated = QStringLiteral("aucun fichier ne peut être créé dans ce dossier");
+inline const QString NameTooLong = QStringLiteral("nom de fichier trop long");
+inline const QString InputOutputError = QStringLiteral("erreur d'entrée-sortie");
 
 // Find.
 inline const QString FindTitle = QStringLiteral("Rechercher une adresse");

@@ -168,10 +168,11 @@ void TListView::keyPressEvent(QKeyEvent* event) {
       return MoveTo(current_ - page, extend);
     case Qt::Key_PageDown:
       return MoveTo(current_ + page, extend);
+    // With or without Ctrl, as the first and last rows are where both lead.
     case Qt::Key_Home:
-      return MoveTo(0, extend);
+      return MoveTo(0, shift ? Extend::Range : Extend::Replace);
     case Qt::Key_End:
-      return MoveTo(rowCount_ - 1, extend);
+      return MoveTo(rowCount_ - 1, shift ? Extend::Range : Extend::Replace);
     case Qt::Key_Space:
       return MoveTo(current_, ctrl ? Extend::Toggle : Extend::Replace);
     default:

@@ -1,6 +1,7 @@
 #include "mainwindow/UnitMainForm.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QFile>
 #include <QFileInfo>
 #include <QKeyEvent>
@@ -173,6 +174,13 @@ void TMainForm::FormActivate() {
 }
 
 void TMainForm::Button1Click() { close(); }
+
+// Every way of closing the main window ends the program: an export under way
+// is abandoned only if the user says so.
+void TMainForm::closeEvent(QCloseEvent* event) {
+  if (formList_ && !formList_->ConfirmQuit()) return event->ignore();
+  QWidget::closeEvent(event);
+}
 
 bool TMainForm::event(QEvent* event) {
   const bool handled = QWidget::event(event);

@@ -116,6 +116,7 @@ class TMainForm : public QWidget {
 
  protected:
   bool event(QEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
 
  private:
   // The tests and benchmarks reach the controls and the shared state by their
