@@ -9,6 +9,7 @@
 #include <QScreen>
 #include <QVariant>
 
+#include "forms/Accessible.h"
 #include "forms/ErrorHandler.h"
 #include "forms/HintMonitor.h"
 #include "forms/MaskEdit.h"
@@ -90,6 +91,7 @@ TRadioButton::TRadioButton(const QString& caption, QWidget* parent) : QRadioButt
 }
 
 TComboBox::TComboBox(QWidget* parent) : QComboBox(parent) {
+  InstallAccessibleReadings();
   setEditable(true);
   setInsertPolicy(QComboBox::NoInsert);
   setCompleter(nullptr);

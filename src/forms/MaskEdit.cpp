@@ -3,11 +3,14 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFocusEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QMenu>
+#include <QMimeData>
 #include <QMouseEvent>
 
 #include "forms/ErrorHandler.h"
@@ -60,7 +63,7 @@ TMaskEdit::TMaskEdit(EditMask mask, QWidget* parent)
       mask_(mask),
       literal_(mask == EditMask::Prefix ? QStringLiteral("/") : QString()),
       slots_(SlotCount(mask)) {
-  setAcceptDrops(false);
+  setAcceptDrops(true);
   setDragEnabled(false);
   setMaxLength(MaxLength());
   Render(0);
@@ -182,7 +185,25 @@ void TMaskEdit::DeleteForward() {
   if (slot < slots_.size()) DeleteSlots(slot, 1);
 }
 
-void TMaskEdit::Paste() { TypeText(QApplication::clipboard()->text()); }
+void TMaskEdit::Paste() {
+  const QString text = QApplication::clipboard()->text();
+  if (OnPasteText && OnPasteText(text)) return;
+  TypeText(text);
+}
+
+// Only a field that takes whole pasted texts takes drops, and only of what it
+// takes; nothing is typed from a drop.
+void TMaskEdit::dragEnterEvent(QDragEnterEvent* event) {
+  if (OnPasteText && event->mimeData()->hasText()) event->acceptProposedAction();
+}
+
+void TMaskEdit::dragMoveEvent(QDragMoveEvent* event) {
+  if (OnPasteText && event->mimeData()->hasText()) event->acceptProposedAction();
+}
+
+void TMaskEdit::dropEvent(QDropEvent* event) {
+  if (OnPasteText && OnPasteText(event->mimeData()->text())) event->acceptProposedAction();
+}
 
 void TMaskEdit::Cut() {
   if (!hasSelectedText()) return;

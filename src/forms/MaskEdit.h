@@ -45,6 +45,9 @@ class TMaskEdit : public QLineEdit {
   // Returns true when it has used the key up, which the field then ignores.
   std::function<bool(int key)> OnKeyDown;
   std::function<void(int key)> OnKeyUp;
+  // Given a text pasted or dropped on the field; returns true when it has
+  // used it up, which the field then does not type.
+  std::function<bool(const QString& text)> OnPasteText;
 
   // True when the field accepts ch in an editable position.
   bool Accepts(QChar ch) const;
@@ -57,6 +60,9 @@ class TMaskEdit : public QLineEdit {
   void inputMethodEvent(QInputMethodEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dragMoveEvent(QDragMoveEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
 
  private:
   QString DisplayText() const;

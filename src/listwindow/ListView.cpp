@@ -12,6 +12,7 @@
 #include <cstdlib>
 
 #include "forms/ErrorHandler.h"
+#include "listwindow/ListViewAccessible.h"
 
 namespace ventrolis {
 
@@ -23,6 +24,7 @@ constexpr int BorderReach = 4;
 }  // namespace
 
 TListView::TListView(QWidget* parent) : QAbstractScrollArea(parent) {
+  InstallListViewReading();
   setFocusPolicy(Qt::StrongFocus);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -47,6 +49,8 @@ void TListView::SetRowCount(int count) {
   UpdateScrollRange();
   verticalScrollBar()->setValue(0);
   viewport()->update();
+  QAccessibleTableModelChangeEvent reset(this, QAccessibleTableModelChangeEvent::ModelReset);
+  QAccessible::updateAccessibility(&reset);
   DescribeCurrentRow();
 }
 
@@ -71,6 +75,11 @@ void TListView::DescribeCurrentRow() {
 void TListView::SelectRow(int row) {
   if (row < 0 || row >= rowCount_) return;
   selection_.Select(row);
+  viewport()->update();
+}
+
+void TListView::DeselectRow(int row) {
+  selection_.Deselect(row);
   viewport()->update();
 }
 

@@ -36,6 +36,7 @@ class TListView : public QAbstractScrollArea {
   const TRowSelection& Selection() const { return selection_; }
   bool IsSelected(int row) const { return selection_.IsSelected(row); }
   void SelectRow(int row);
+  void DeselectRow(int row);
   // Rows first..last, added to the selection.
   void SelectRange(int first, int last);
   // That row alone selected, made current, shown and given the focus.

@@ -50,13 +50,21 @@ void TMainForm::NameControlsForScreenReaders() {
   MemoAbout->setAccessibleName(License);
 }
 
-// The 32 roles in octets, as the row shows them: "rrrrrrrr.rrrrrrrr...".
+// The 32 roles said octet by octet, each run of one role as a count:
+// "octet 1 : 8 bits réseau ; ... octet 4 : 4 bits sous-réseau, 4 bits machine".
 void TMainForm::DescribeBitRoles() {
-  QString roles;
-  for (std::size_t n = 1; n <= 32; ++n) {
-    roles += LB[n]->Caption();
-    if (n % 8 == 0 && n < 32) roles += QLatin1Char('.');
+  QStringList octets;
+  for (std::size_t octet = 0; octet < 4; ++octet) {
+    QStringList runs;
+    for (std::size_t n = 8 * octet + 1; n <= 8 * octet + 8;) {
+      const QString role = LB[n]->Caption();
+      int count = 0;
+      for (; n <= 8 * octet + 8 && LB[n]->Caption() == role; ++n) ++count;
+      runs << Texts::ScreenReader::BitRun(count, role);
+    }
+    octets << Texts::ScreenReader::OctetRoles(octet + 1, runs.join(QStringLiteral(", ")));
   }
+  const QString roles = octets.join(Texts::ScreenReader::OctetSeparator);
   if (Bevel1->accessibleDescription() == roles) return;
   Bevel1->setAccessibleDescription(roles);
   QAccessibleEvent event(Bevel1, QAccessible::DescriptionChanged);

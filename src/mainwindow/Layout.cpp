@@ -1,6 +1,7 @@
 // Where every control of the main window stands, what it says at start and
 // its hint: one table per group of controls, in tab order. The handlers are
 // connected by the tab files.
+#include "forms/Accessible.h"
 #include "mainwindow/AboutSettings.h"
 #include "mainwindow/FormBuilder.h"
 #include "mainwindow/Texts.h"
@@ -110,16 +111,20 @@ void TMainForm::BuildMaskTab() {
 }
 
 // Bit n of the address, the most significant first, has its label LBn, with a
-// dot between the octets.
+// dot between the octets. The labels lie on the bevel, which a screen reader
+// reads as one text.
 void TMainForm::BuildBitRoleRow() {
+  ReadAsOneText(Bevel1);
+  const QPoint origin = Bevel1->pos();
+  const auto place = [origin](int left) { return QRect(left - origin.x(), 130 - origin.y(), 7, 14); };
   for (int n = 1; n <= 32; ++n) {
     const int left = 40 + 8 * (n - 1) + 24 * ((n - 1) / 8);
-    TLabel* label = MakeBitLabel(GBResultSubnet, "LB" + QByteArray::number(n), QStringLiteral("m"), {left, 130, 7, 14});
+    TLabel* label = MakeBitLabel(Bevel1, "LB" + QByteArray::number(n), QStringLiteral("m"), place(left));
     SetHint(label, Texts::MaskTab::BitRoleHint);
     LB[static_cast<std::size_t>(n)] = label;
   }
-  const auto dot = [this](const char* name, int left) {
-    TLabel* label = MakeBitLabel(GBResultSubnet, name, QStringLiteral("."), {left, 130, 7, 14});
+  const auto dot = [this, &place](const char* name, int left) {
+    TLabel* label = MakeBitLabel(Bevel1, name, QStringLiteral("."), place(left));
     label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     return label;
   };

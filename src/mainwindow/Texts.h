@@ -171,6 +171,17 @@ inline const QString HostsRequired = QStringLiteral("Nombre de machines requises
 inline const QString Class = QStringLiteral("Classe IP");
 inline const QString ForcedClass = QStringLiteral("Classe IP en tant que");
 inline const QString BitRoles = QStringLiteral("Rôle des bits");
+// A run of bits of one role: "r", "s" and "m" as the row shows them.
+inline QString BitRun(int count, const QString& role) {
+  const QString name = role == QLatin1String("r")   ? QStringLiteral("réseau")
+                       : role == QLatin1String("s") ? QStringLiteral("sous-réseau")
+                                                    : QStringLiteral("machine");
+  return QStringLiteral("%1 bit%2 %3").arg(count).arg(count > 1 ? QStringLiteral("s") : QString()).arg(name);
+}
+inline QString OctetRoles(std::size_t octet, const QString& runs) {
+  return QStringLiteral("octet %1\u00A0: %2").arg(octet).arg(runs);
+}
+inline const QString OctetSeparator = QStringLiteral("\u202F; ");
 inline const QString SubnetAddress = QStringLiteral("Adresse du sous-réseau");
 inline const QString Broadcast = QStringLiteral("Adresse de broadcast");
 inline const QString HostNumber = QStringLiteral("Numéro de machine dans ce sous-réseau");

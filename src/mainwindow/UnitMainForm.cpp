@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 #include <cstdio>
 
+#include "forms/Accessible.h"
 #include "forms/DataFiles.h"
 #include "forms/Dialogs.h"
 #include "forms/ErrorHandler.h"
@@ -93,6 +94,7 @@ void TPageControl::keyPressEvent(QKeyEvent* event) {
 }
 
 TMainForm::TMainForm(TFormList* formList, QWidget* parent) : QWidget(parent), formList_(formList) {
+  ReadAsFrame(this);
   BuildFrame();
   BuildMaskTab();
   BuildSubnetTab();
@@ -105,6 +107,7 @@ TMainForm::TMainForm(TFormList* formList, QWidget* parent) : QWidget(parent), fo
   ConnectConvertTab();
   ConnectAboutTab();
   BuildKeyNavigation();
+  BuildWholeAddressPaste();
   NameControlsForScreenReaders();
   FormCreate();
   CenterOnScreen(this);

@@ -211,6 +211,7 @@ class TMainForm : public QWidget {
   void ConnectAboutTab();
   void LoadLicense();
   void BuildKeyNavigation();
+  void BuildWholeAddressPaste();
   void NameControlsForScreenReaders();
   void DescribeBitRoles();
   static void MoveOnKeyUp(TMaskEdit* field, TMaskEdit* next, bool enterOnly);
