@@ -115,13 +115,13 @@ const fs::path& RandomPrefixFile() {
   static const fs::path path = [] {
     const fs::path file = WorkFolder() / "prefixes.txt";
     std::mt19937 random(20261216);
-    std::string text;
+    // Line by line: the children's peak memory starts from this process's.
+    std::ofstream out(file);
     for (int i = 0; i < 1'000'000; ++i) {
       const int length = 16 + static_cast<int>(random() % 9);
       const auto prefix = ventrolis::Prefix::Make(ventrolis::Address(static_cast<std::uint32_t>(random())), length);
-      text += ventrolis::ToString(prefix->Masked()) + '\n';
+      out << ventrolis::ToString(prefix->Masked()) << '\n';
     }
-    std::ofstream(file) << text;
     return file;
   }();
   return path;

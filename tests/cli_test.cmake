@@ -134,6 +134,10 @@ run(two_commands 2 "ventrolis : une seule commande à la fois : « --info » et 
     ARGS --info 1.1.1.1 --liste)
 run(unknown_after 2 "ventrolis : option inconnue : « -x ».\n${try}" ARGS --resume -x)
 
+# Qt's own options hand over to the window program, which needs a display.
+run(window_options 1 "Ventrolis : aucun affichage graphique (ni DISPLAY ni WAYLAND_DISPLAY n'est défini).\n"
+    ARGS -style fusion)
+
 # A reader that stops early ends the answer quietly, with status 0.
 execute_process(COMMAND ${NO_DISPLAY} ${PROGRAM} --liste 10.0.0.0/8 31 COMMAND head -1
                 RESULTS_VARIABLE statuses OUTPUT_VARIABLE first ERROR_VARIABLE err TIMEOUT 60)
