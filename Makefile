@@ -52,7 +52,7 @@ test: build
 # waits for them.
 BENCH_DIR := build-bench
 bench: deps
-	@$(MAKE) --no-print-directory deps PACKAGES="xvfb xauth sipcalc ipcalc-ng iprange"
+	@$(MAKE) --no-print-directory deps PACKAGES="xvfb xauth sipcalc ipcalc-ng iprange time"
 	@cmake -S . -B $(BENCH_DIR) -DCMAKE_BUILD_TYPE=Release -DVENTROLIS_TESTS=OFF -DVENTROLIS_BENCH=ON > /dev/null
 	@cmake --build $(BENCH_DIR) -j $(JOBS) --target window_bench startup_bench cli_bench
 	@./$(BENCH_DIR)/bench/window_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true

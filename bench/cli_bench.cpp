@@ -5,7 +5,6 @@
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <spawn.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -30,7 +29,6 @@ namespace fs = std::filesystem;
 
 struct Finished {
   double seconds = -1;  // negative: it could not be started or failed
-  long peakKilobytes = 0;
 };
 
 // Starts argv with standard output into outPath, waits, and measures it.
@@ -48,11 +46,10 @@ Finished RunProgram(const std::vector<std::string>& argv, const std::string& out
   posix_spawn_file_actions_destroy(&actions);
   if (spawned != 0) return {};
   int status = 0;
-  rusage usage{};
-  wait4(pid, &status, 0, &usage);
+  waitpid(pid, &status, 0);
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return {};
-  return {seconds, usage.ru_maxrss};
+  return {seconds};
 }
 
 double Median(std::vector<double> values) {
@@ -71,12 +68,24 @@ fs::path WorkFolder() {
   return folder;
 }
 
+// The peak resident memory of argv alone, in MB. A child started from this
+// process would count this process's own peak (the spawned child shares its
+// memory until exec), so GNU time starts it and reports it; 0 without it.
+double PeakMegabytes(const std::vector<std::string>& argv, const std::string& outPath) {
+  const std::string report = WorkFolder() / "peak.txt";
+  std::vector<std::string> timed{"/usr/bin/time", "-f", "%M", "-o", report};
+  timed.insert(timed.end(), argv.begin(), argv.end());
+  if (RunProgram(timed, outPath).seconds < 0) return 0;
+  long kilobytes = 0;
+  std::ifstream(report) >> kilobytes;
+  return static_cast<double>(kilobytes) / 1024;
+}
+
 // Runs ours and the peer in turn each iteration; the iteration's time is ours,
 // the medians of both and their ratio are counters.
 void RunPaired(benchmark::State& state, const std::vector<std::string>& ours, const std::vector<std::string>& peer,
                const std::string& ourOut, const std::string& peerOut) {
   std::vector<double> ourTimes, peerTimes;
-  long ourPeak = 0, peerPeak = 0;
   for (auto _ : state) {
     const Finished a = RunProgram(ours, ourOut);
     const Finished b = RunProgram(peer, peerOut);
@@ -87,14 +96,12 @@ void RunPaired(benchmark::State& state, const std::vector<std::string>& ours, co
     state.SetIterationTime(a.seconds);
     ourTimes.push_back(a.seconds);
     peerTimes.push_back(b.seconds);
-    ourPeak = std::max(ourPeak, a.peakKilobytes);
-    peerPeak = std::max(peerPeak, b.peakKilobytes);
   }
   state.counters["ventrolis_ms"] = Median(ourTimes) * 1e3;
   state.counters[peer[0] + "_ms"] = Median(peerTimes) * 1e3;
   state.counters["peer_over_ventrolis"] = Median(peerTimes) / Median(ourTimes);
-  state.counters["ventrolis_peak_MB"] = static_cast<double>(ourPeak) / 1024;
-  state.counters["peer_peak_MB"] = static_cast<double>(peerPeak) / 1024;
+  state.counters["ventrolis_peak_MB"] = PeakMegabytes(ours, ourOut);
+  state.counters["peer_peak_MB"] = PeakMegabytes(peer, peerOut);
 }
 
 std::vector<std::string> ReadLines(const fs::path& path) {

@@ -138,6 +138,12 @@ run(unknown_after 2 "ventrolis : option inconnue : « -x ».\n${try}" ARGS --res
 run(window_options 1 "Ventrolis : aucun affichage graphique (ni DISPLAY ni WAYLAND_DISPLAY n'est défini).\n"
     ARGS -style fusion)
 
+# A failing write is a failure, not a closed pipe.
+execute_process(COMMAND ${NO_DISPLAY} ${PROGRAM} --help OUTPUT_FILE /dev/full ERROR_VARIABLE err RESULT_VARIABLE got)
+if(NOT got EQUAL 1 OR NOT err STREQUAL "ventrolis : écriture impossible sur la sortie standard : disque plein.\n")
+  fail("--help > /dev/full: status ${got}, standard error: ${err}")
+endif()
+
 # A reader that stops early ends the answer quietly, with status 0.
 execute_process(COMMAND ${NO_DISPLAY} ${PROGRAM} --liste 10.0.0.0/8 31 COMMAND head -1
                 RESULTS_VARIABLE statuses OUTPUT_VARIABLE first ERROR_VARIABLE err TIMEOUT 60)
