@@ -78,6 +78,13 @@ run(liste_slash 0 "" ARGS --liste 192.168.10.0/24 /28)
 expect_text(liste_slash "${window_export}")
 run(liste_32 0 "" ARGS --liste 10.0.0.0/31 32)
 expect_text(liste_32 "N°;Adresse du sous-réseau;Première machine;Dernière machine;Adresse de broadcast\n1;10.0.0.0;;;10.0.0.0\n2;10.0.0.1;;;10.0.0.1\n")
+run(liste_whole 0 "" ARGS --liste 0.0.0.0/0 2)
+expect_text(liste_whole "N°;Adresse du sous-réseau;Première machine;Dernière machine;Adresse de broadcast
+1;0.0.0.0;0.0.0.1;63.255.255.254;63.255.255.255
+2;64.0.0.0;64.0.0.1;127.255.255.254;127.255.255.255
+3;128.0.0.0;128.0.0.1;191.255.255.254;191.255.255.255
+4;192.0.0.0;192.0.0.1;255.255.255.254;255.255.255.255
+")
 run(liste_address 0 "" ARGS --liste 10.0.0.1 32)
 expect_text(liste_address "N°;Adresse du sous-réseau;Première machine;Dernière machine;Adresse de broadcast\n1;10.0.0.1;;;10.0.0.1\n")
 
