@@ -43,7 +43,7 @@ run:
 	fi
 	@$(MAKE) -s configure
 	@cmake --build $(BUILD_DIR) -j $(JOBS) --target ventrolis
-	@./$(BUILD_DIR)/src/app/ventrolis
+	@./$(BUILD_DIR)/bin/ventrolis
 
 test: build
 	@cd $(BUILD_DIR) && ctest --output-on-failure --timeout 300
@@ -52,10 +52,11 @@ test: build
 # waits for them.
 BENCH_DIR := build-bench
 bench: deps
-	@$(MAKE) --no-print-directory deps PACKAGES="xvfb xauth sipcalc ipcalc-ng"
+	@$(MAKE) --no-print-directory deps PACKAGES="xvfb xauth sipcalc ipcalc-ng iprange time"
 	@cmake -S . -B $(BENCH_DIR) -DCMAKE_BUILD_TYPE=Release -DVENTROLIS_TESTS=OFF -DVENTROLIS_BENCH=ON > /dev/null
-	@cmake --build $(BENCH_DIR) -j $(JOBS) --target window_bench startup_bench
+	@cmake --build $(BENCH_DIR) -j $(JOBS) --target window_bench startup_bench cli_bench
 	@./$(BENCH_DIR)/bench/window_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
+	@./$(BENCH_DIR)/bench/cli_bench --benchmark_counters_tabular=true
 	@xvfb-run -a ./$(BENCH_DIR)/bench/startup_bench --benchmark_counters_tabular=true
 
 # The windows torn down with text typed in them, then a long random user
@@ -93,7 +94,7 @@ fuzz: deps
 # high-DPI check.
 screenshots: build
 	@$(MAKE) deps PACKAGES="xvfb xauth xdotool imagemagick"
-	@scripts/screenshots.sh $(BUILD_DIR)/src/app/ventrolis doc/screenshots
+	@scripts/screenshots.sh $(BUILD_DIR)/bin/ventrolis doc/screenshots
 
 # A .deb that installs the program under /usr, with its menu entry.
 package: deps

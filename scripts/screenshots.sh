@@ -3,7 +3,7 @@
 # into doc/screenshots/. Run from the repository's root after a build.
 # SCALE (1, 1.5, 2...) renders at another scale factor.
 set -euo pipefail
-binary=${1:-build/src/app/ventrolis}
+binary=${1:-build/bin/ventrolis}
 out=${2:-doc/screenshots}
 scale=${SCALE:-1}
 mkdir -p "$out"

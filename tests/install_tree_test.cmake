@@ -1,6 +1,6 @@
 # Installs into a staging folder and checks the tree a desktop needs, then
-# starts the staged program from another folder: it finds its licence beside
-# its installation.
+# starts the staged program from another folder: the command answers, and the
+# window program it hands over to finds its licence beside its installation.
 file(REMOVE_RECURSE "${STAGE}")
 execute_process(COMMAND ${CMAKE_COMMAND} -E env DESTDIR=${STAGE} ${CMAKE_COMMAND} --install ${BUILD_DIR}
                 RESULT_VARIABLE installed OUTPUT_QUIET)
@@ -8,7 +8,7 @@ if(NOT installed EQUAL 0)
   message(FATAL_ERROR "cmake --install failed")
 endif()
 set(root "${STAGE}${PREFIX}")
-foreach(file bin/ventrolis share/ventrolis/license.txt share/ventrolis/help/index.html share/doc/ventrolis/copyright
+foreach(file bin/ventrolis libexec/ventrolis-gui share/man/man1/ventrolis.1 share/ventrolis/license.txt share/ventrolis/help/index.html share/doc/ventrolis/copyright
              share/applications/ventrolis.desktop share/icons/hicolor/scalable/apps/ventrolis.svg
              share/icons/hicolor/128x128/apps/ventrolis.png share/metainfo/org.example.ventrolis.metainfo.xml)
   if(NOT EXISTS "${root}/${file}")
@@ -51,6 +51,14 @@ if(APPSTREAMCLI)
   if(NOT valid EQUAL 0)
     message(FATAL_ERROR "metainfo: ${out}")
   endif()
+endif()
+
+# The installed command answers without a display.
+execute_process(COMMAND ${CMAKE_COMMAND} -E env --unset=DISPLAY --unset=WAYLAND_DISPLAY --unset=QT_QPA_PLATFORM
+                        "${root}/bin/ventrolis" --version
+                RESULT_VARIABLE ran OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT ran EQUAL 0 OR NOT out MATCHES "^Ventrolis [0-9]+\\.[0-9]+\\.[0-9]+\n$")
+  message(FATAL_ERROR "the installed ventrolis --version: ${ran} ${out} ${err}")
 endif()
 
 # Started from a folder without license.txt, as from a terminal in the home

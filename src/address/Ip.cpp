@@ -1,5 +1,6 @@
 #include "address/Ip.h"
 
+#include <algorithm>
 #include <bit>
 
 #include "address/SubnetRows.h"
@@ -79,6 +80,18 @@ char* WritePrefix(char* out, const Prefix& prefix) {
   *out++ = '/';
   return WriteDecimal(out, static_cast<std::uint32_t>(prefix.Length()));
 }
+
+char* WriteCount(char* out, std::uint64_t count) {
+  char digits[CountMaxLength];
+  char* p = digits + CountMaxLength;
+  do {
+    *--p = static_cast<char>('0' + count % 10);
+    count /= 10;
+  } while (count != 0);
+  return std::copy(p, digits + CountMaxLength, out);
+}
+
+std::string AddressCount(std::uint64_t count) { return std::to_string(count) + (count < 2 ? " adresse" : " adresses"); }
 
 std::string ToString(Address address) {
   char buffer[DottedMaxLength + 3];

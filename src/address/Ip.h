@@ -94,5 +94,10 @@ std::string ToString(const Prefix& prefix);
 // must hold the longest text: 15 for an address, 18 for a prefix.
 char* WriteAddress(char* out, Address address);
 char* WritePrefix(char* out, const Prefix& prefix);
+// Decimal digits of a count up to 2^64 - 1; the room must hold 20.
+char* WriteCount(char* out, std::uint64_t count);
+inline constexpr std::size_t CountMaxLength = 20;
+// « 0 adresse », « 1 adresse », « 2 adresses »: digits only.
+std::string AddressCount(std::uint64_t count);
 
 }  // namespace ventrolis

@@ -47,7 +47,8 @@ class SubnetRows {
   // No rows.
   SubnetRows() = default;
   // The class network of address (its netBits leading bits) split into
-  // subnets of maskLength bits; 1 <= netBits <= maskLength <= 32.
+  // subnets of maskLength bits; 0 <= netBits <= maskLength <= 32, and at most
+  // 2^31 subnets (maskLength - netBits <= 31).
   SubnetRows(std::uint32_t address, int netBits, int maskLength);
   // A calculator's kept result: bit texts of address and mask, a ClassTable row.
   static SubnetRows OfResult(const ipaddr& address, const ipaddr& mask, int classRow);

@@ -16,11 +16,6 @@ namespace {
 
 namespace T = Texts::ListWindow;
 
-char* Put(char* out, char c) {
-  *out = c;
-  return out + 1;
-}
-
 // The system's reason in French for the errors a user can meet; Qt's own text
 // for the others. A folder that exists but takes no new file (/proc, /sys)
 // answers "no such file" too: the reason then says which it is.
@@ -63,24 +58,6 @@ bool WriteAll(QSaveFile& file, const char* data, std::size_t size) {
 }
 
 }  // namespace
-
-char* WriteTextLine(char* out, const SubnetRows& rows, std::uint32_t i) {
-  out = Put(WriteDotted(out, rows.Subnet(i)), '\t');
-  out = Put(WriteHostRange(out, rows.HasHostRange(), rows.FirstHost(i), rows.LastHost(i)), '\t');
-  out = WriteDotted(out, rows.Broadcast(i));
-  return Put(Put(out, '\r'), '\n');
-}
-
-char* WriteCsvLine(char* out, const SubnetRows& rows, std::uint32_t i) {
-  out = Put(WriteDecimal(out, i + 1), ';');
-  out = Put(WriteDotted(out, rows.Subnet(i)), ';');
-  if (rows.HasHostRange()) out = WriteDotted(out, rows.FirstHost(i));
-  out = Put(out, ';');
-  if (rows.HasHostRange()) out = WriteDotted(out, rows.LastHost(i));
-  out = Put(out, ';');
-  out = WriteDotted(out, rows.Broadcast(i));
-  return Put(Put(out, '\r'), '\n');
-}
 
 TExportResult ExportRows(const SubnetRows& rows, TExportFormat format, const QString& path,
                          const std::function<bool(std::uint32_t)>& keepGoing) {

@@ -7,23 +7,12 @@
 #include <functional>
 #include <string_view>
 
+#include "address/RowText.h"
 #include "address/SubnetRows.h"
 
 namespace ventrolis {
 
 enum class TExportFormat { Csv, Text };
-
-// Room one line of either format may touch.
-inline constexpr std::size_t LineMaxLength = 80;
-
-inline constexpr std::string_view CsvHeader =
-    "N°;Adresse du sous-réseau;Première machine;Dernière machine;Adresse de broadcast\r\n";
-
-// Subnet address, tab, host range text, tab, broadcast address, CR LF.
-char* WriteTextLine(char* out, const SubnetRows& rows, std::uint32_t i);
-// Number;subnet;first host;last host;broadcast CR LF, the hosts empty when
-// the subnets have no host range.
-char* WriteCsvLine(char* out, const SubnetRows& rows, std::uint32_t i);
 
 enum class TExportOutcome { Written, Cancelled, Failed };
 

@@ -5,7 +5,10 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
+#include "address/Aggregate.h"
+#include "address/Plan.h"
 #include "address/UnitGlobal.h"
 
 using namespace ventrolis;
@@ -102,6 +105,44 @@ void CheckWords(std::uint32_t a, std::uint32_t b, std::int32_t n) {
   Require(b % 40 >= 32 ? power == 0 : static_cast<std::uint32_t>(power) == std::uint32_t{1} << (b % 40));
 }
 
+// Blocks in address order, each on its own boundary, none touching the next
+// when they come from a summary.
+void RequireBlocksCover(const std::vector<Prefix>& blocks, std::uint64_t first, std::uint64_t last) {
+  std::uint64_t next = first;
+  for (const Prefix& block : blocks) {
+    Require(block == block.Masked() && block.Network().Value() == next);
+    next += block.Size();
+  }
+  Require(next == last + 1);
+}
+
+void CheckLists(const std::string& text, std::uint32_t a, std::uint32_t b) {
+  const Range range{Address(std::min(a, b)), Address(std::max(a, b))};
+  RequireBlocksCover(RangeToPrefixes(range), range.first.Value(), range.last.Value());
+
+  if (auto parsed = ParseEntryList(text); auto* entries = std::get_if<std::vector<Range>>(&parsed)) {
+    auto copy = *entries;
+    const std::vector<Range> runs = MergeRanges(copy);
+    std::vector<Prefix> blocks = Summarize(*entries);
+    std::uint64_t held = 0;
+    for (const Range& run : runs) held += run.Size();
+    std::uint64_t summed = 0;
+    for (const Prefix& block : blocks) summed += block.Size();
+    Require(held == summed);
+    if (const auto cover = Covering(copy)) Require(cover->network.Size() - cover->outside == held);
+  }
+
+  if (const auto parsed = ParseNeedLines(text); const auto* needs = std::get_if<std::vector<Need>>(&parsed)) {
+    const auto outcome = Plan(*Prefix::Make(Address(a), static_cast<int>(b % 33)), *needs);
+    if (const auto* plan = std::get_if<PlanLayout>(&outcome)) {
+      std::uint64_t size = 0;
+      for (const PlannedBlock& block : plan->blocks) size += block.block.Size();
+      for (const Prefix& block : plan->unused) size += block.Size();
+      Require(size == plan->network.Size());
+    }
+  }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -113,6 +154,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   CheckWords(a, b, n);
   const std::int32_t lo = std::min<std::int32_t>(static_cast<std::int32_t>(a), n);
   const std::int32_t hi = std::max<std::int32_t>(static_cast<std::int32_t>(a), n);
-  CheckTexts(std::string(reinterpret_cast<const char*>(data), size), lo, hi);
+  const std::string text(reinterpret_cast<const char*>(data), size);
+  CheckTexts(text, lo, hi);
+  CheckLists(text, a, b);
   return 0;
 }

@@ -1,0 +1,37 @@
+// The usage `--help` prints; the manual page says the same at more length.
+#pragma once
+
+#include <string_view>
+
+namespace ventrolis::cli {
+
+inline constexpr std::string_view HelpText =
+    "Utilisation : ventrolis [COMMANDE [ARGUMENT...]]\n"
+    "Sans commande, Ventrolis ouvre sa fenêtre. Avec une commande, il répond sur la\n"
+    "sortie standard, sans fenêtre ni affichage graphique.\n"
+    "\n"
+    "Commandes :\n"
+    "  -h, --help                 affiche cette aide\n"
+    "  -v, --version              affiche la version\n"
+    "  --info RÉSEAU              adresse, classe, réseau, masque, masque inverse,\n"
+    "                             broadcast, machines, espace d'adressage et zone\n"
+    "                             DNS inverse de RÉSEAU\n"
+    "  --liste RÉSEAU PRÉFIXE     chaque sous-réseau de longueur PRÉFIXE (26 ou /26)\n"
+    "                             de RÉSEAU, en CSV\n"
+    "  --plan RÉSEAU BESOIN...    le plan d'adressage (VLSM) de RÉSEAU, en CSV ;\n"
+    "                             BESOIN s'écrit NOM=MACHINES ou MACHINES\n"
+    "  --plage DÉBUT-FIN          les blocs CIDR de la plage, un par ligne\n"
+    "  --resume [FICHIER...]      le résumé exact des adresses, réseaux et plages\n"
+    "                             des fichiers, un bloc CIDR par ligne\n"
+    "  --englobant [FICHIER...]   le réseau qui englobe toute la liste, puis le\n"
+    "                             nombre d'adresses qu'il ajoute\n"
+    "\n"
+    "RÉSEAU s'écrit a.b.c.d/n ; une adresse seule vaut un /32, sauf pour --info,\n"
+    "où elle prend le masque de sa classe. Sans FICHIER, ou avec -, la liste est\n"
+    "lue sur l'entrée standard : une adresse, un réseau ou une plage par ligne,\n"
+    "les lignes vides et celles qui commencent par # ignorées.\n"
+    "\n"
+    "Statut de sortie : 0 si la réponse est donnée, 1 si une valeur est fausse ou\n"
+    "le travail impossible, 2 si la ligne de commande est fausse.\n";
+
+}  // namespace ventrolis::cli

@@ -1,0 +1,39 @@
+// Standard output written in large blocks as the answer is made. A reader that
+// goes away (`| head`) closes it quietly: the writer sees Stopped() and ends.
+#pragma once
+
+#include <cstddef>
+#include <string_view>
+#include <vector>
+
+namespace ventrolis::cli {
+
+class Output {
+ public:
+  explicit Output(int fd, std::size_t blockSize = std::size_t{1} << 16);
+  Output(const Output&) = delete;
+  Output& operator=(const Output&) = delete;
+
+  // Room for at least n bytes; Advance(end) then keeps what was written there.
+  char* Room(std::size_t n);
+  void Advance(char* end) { used_ = static_cast<std::size_t>(end - buffer_.data()); }
+  void Append(std::string_view text);
+
+  // Writes what is held; false once a write failed (error() tells why, 0
+  // when the reader has gone).
+  bool Flush();
+  // The reader has gone or a write failed: nothing more will be written.
+  bool Stopped() const { return stopped_; }
+  // The system error of a failed write, 0 when none or when the pipe closed.
+  int Error() const { return error_; }
+
+ private:
+  int fd_;
+  std::size_t blockSize_;
+  std::vector<char> buffer_;
+  std::size_t used_ = 0;
+  bool stopped_ = false;
+  int error_ = 0;
+};
+
+}  // namespace ventrolis::cli

@@ -1,0 +1,192 @@
+# The command line as a script meets it: exact bytes on standard output, the
+# exit status, the lines on standard error, and no display in the environment.
+# Run with -DPROGRAM=<ventrolis> -DDATA=<tests/data> -DWORK=<scratch folder>
+# -DVERSION=<x.y.z> -DMANPAGE=<ventrolis.1> -DLISTE_CSV=<the window's export>.
+cmake_minimum_required(VERSION 3.22)
+set(failures 0)
+file(REMOVE_RECURSE "${WORK}")
+file(MAKE_DIRECTORY "${WORK}")
+set(NO_DISPLAY ${CMAKE_COMMAND} -E env --unset=DISPLAY --unset=WAYLAND_DISPLAY --unset=QT_QPA_PLATFORM)
+
+function(fail what)
+  message(SEND_ERROR "${what}")
+endfunction()
+
+# run(<name> <status> <stderr> [INPUT file] ARGS ...): stdout lands in WORK/<name>.out.
+function(run name status expected_err)
+  cmake_parse_arguments(RUN "" "INPUT" "ARGS" ${ARGN})
+  set(input_option)
+  if(RUN_INPUT)
+    set(input_option INPUT_FILE ${RUN_INPUT})
+  endif()
+  execute_process(COMMAND ${NO_DISPLAY} ${PROGRAM} ${RUN_ARGS} ${input_option} WORKING_DIRECTORY "${DATA}/cli"
+                  OUTPUT_FILE "${WORK}/${name}.out" ERROR_VARIABLE err RESULT_VARIABLE got TIMEOUT 60)
+  if(NOT got STREQUAL "${status}")
+    fail("${name}: exit status ${got}, expected ${status} (${err})")
+  endif()
+  if(NOT err STREQUAL "${expected_err}")
+    fail("${name}: standard error was\n${err}\nexpected\n${expected_err}")
+  endif()
+  if(NOT status EQUAL 0)
+    file(SIZE "${WORK}/${name}.out" size)
+    if(NOT size EQUAL 0)
+      fail("${name}: refused, yet wrote ${size} bytes on standard output")
+    endif()
+  endif()
+endfunction()
+
+# The output is exactly the expected file's bytes.
+function(expect_output name expected_file)
+  execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files "${WORK}/${name}.out" "${expected_file}"
+                  RESULT_VARIABLE differ)
+  if(differ)
+    file(READ "${WORK}/${name}.out" got)
+    fail("${name}: output differs from ${expected_file}:\n${got}")
+  endif()
+endfunction()
+
+function(expect_text name text)
+  file(WRITE "${WORK}/${name}.expected" "${text}")
+  expect_output(${name} "${WORK}/${name}.expected")
+endfunction()
+
+set(try "Essayez « ventrolis --help ».\n")
+
+# Answers.
+run(version 0 "" ARGS --version)
+expect_text(version "Ventrolis ${VERSION}\n")
+run(version_short 0 "" ARGS -v)
+expect_text(version_short "Ventrolis ${VERSION}\n")
+run(help 0 "" ARGS --help)
+run(help_short 0 "" ARGS -h)
+expect_output(help_short "${WORK}/help.out")
+
+foreach(case "info-172.16.5.9-20;172.16.5.9/20" "info-10.0.0.1;10.0.0.1" "info-192.0.0.9-31;192.0.0.9/31"
+             "info-224.1.2.3;224.1.2.3" "info-0.0.0.0-0;0.0.0.0/0")
+  list(GET case 0 name)
+  list(GET case 1 argument)
+  run(${name} 0 "" ARGS --info ${argument})
+  expect_output(${name} "${DATA}/cli/${name}.out")
+endforeach()
+
+# The list writes the window's CSV export, with LF for CR LF.
+file(READ "${LISTE_CSV}" window_export)
+string(REPLACE "\r\n" "\n" window_export "${window_export}")
+run(liste 0 "" ARGS --liste 192.168.10.77/24 28)
+expect_text(liste "${window_export}")
+run(liste_slash 0 "" ARGS --liste 192.168.10.0/24 /28)
+expect_text(liste_slash "${window_export}")
+run(liste_32 0 "" ARGS --liste 10.0.0.0/31 32)
+expect_text(liste_32 "N°;Adresse du sous-réseau;Première machine;Dernière machine;Adresse de broadcast\n1;10.0.0.0;;;10.0.0.0\n2;10.0.0.1;;;10.0.0.1\n")
+run(liste_whole 0 "" ARGS --liste 0.0.0.0/0 2)
+expect_text(liste_whole "N°;Adresse du sous-réseau;Première machine;Dernière machine;Adresse de broadcast
+1;0.0.0.0;0.0.0.1;63.255.255.254;63.255.255.255
+2;64.0.0.0;64.0.0.1;127.255.255.254;127.255.255.255
+3;128.0.0.0;128.0.0.1;191.255.255.254;191.255.255.255
+4;192.0.0.0;192.0.0.1;255.255.255.254;255.255.255.255
+")
+run(liste_address 0 "" ARGS --liste 10.0.0.1 32)
+expect_text(liste_address "N°;Adresse du sous-réseau;Première machine;Dernière machine;Adresse de broadcast\n1;10.0.0.1;;;10.0.0.1\n")
+
+run(plan 0 "" ARGS --plan 192.168.0.0/24 LAN=50 DMZ=20 10 lien=2)
+expect_output(plan "${DATA}/cli/plan.out")
+
+run(plage 0 "" ARGS --plage "192.168.0.10 - 192.168.0.20")
+expect_text(plage "192.168.0.10/31\n192.168.0.12/30\n192.168.0.16/30\n192.168.0.20/32\n")
+run(plage_whole 0 "" ARGS --plage 0.0.0.0-255.255.255.255)
+expect_text(plage_whole "0.0.0.0/0\n")
+run(plage_top 0 "" ARGS --plage 255.255.255.254-255.255.255.255)
+expect_text(plage_top "255.255.255.254/31\n")
+
+# Two files and standard input form one list.
+run(resume 0 "" INPUT "${DATA}/cli/liste-b.txt" ARGS --resume liste-a.txt -)
+expect_output(resume "${DATA}/cli/resume.out")
+run(resume_stdin 0 "" INPUT "${DATA}/cli/liste-a.txt" ARGS --resume)
+run(resume_empty 0 "" INPUT "${DATA}/cli/vide.txt" ARGS --resume)
+expect_text(resume_empty "")
+run(englobant 0 "" ARGS --englobant liste-a.txt)
+expect_output(englobant "${DATA}/cli/englobant.out")
+run(englobant_one 0 "" ARGS --englobant un.txt)
+expect_text(englobant_one "192.168.1.0/24\n# 0 adresse hors de la liste\n")
+
+# Refusals: one line on standard error, nothing on standard output.
+run(info_bad 1 "ventrolis : « 10.0.0.300 » n'est pas un réseau (a.b.c.d/n) ni une adresse.\n" ARGS --info 10.0.0.300)
+run(liste_short 1 "ventrolis : le préfixe /4 est plus court que celui du réseau 10.0.0.0/8.\n"
+    ARGS --liste 10.0.0.0/8 4)
+run(liste_bad_prefix 1 "ventrolis : « 33 » n'est pas un préfixe (de 0 à 32, ou de /0 à /32).\n"
+    ARGS --liste 10.0.0.0/8 33)
+run(plan_small 1 "ventrolis : Le réseau 192.168.0.0/24 est trop petit pour ce plan : il offre 256 adresses, le plan en demande 320 ; le plus petit réseau qui convient est un /23.\n"
+    ARGS --plan 192.168.0.0/24 200 50)
+run(plan_bad_need 1 "ventrolis : besoin « LAN=cinquante » : ce n'est pas NOM=MACHINES ni un nombre de machines.\n"
+    ARGS --plan 192.168.0.0/24 LAN=cinquante)
+run(plan_zero 1 "ventrolis : besoin « 0 » : le nombre de machines va de 1 à 4294967294.\n"
+    ARGS --plan 192.168.0.0/24 0)
+run(plage_reversed 1 "ventrolis : la plage « 10.0.0.9-10.0.0.1 » commence après sa fin.\n" ARGS --plage 10.0.0.9-10.0.0.1)
+run(plage_bad 1 "ventrolis : « 10.0.0.1 » n'est pas une plage (DÉBUT-FIN).\n" ARGS --plage 10.0.0.1)
+run(resume_bad 1 "ventrolis : mauvais.txt, ligne 4 : « 10.0.0.0/8 # bureaux » n'est ni une adresse, ni un réseau, ni une plage.\n"
+    ARGS --resume liste-a.txt mauvais.txt)
+run(resume_bad_stdin 1 "ventrolis : entrée standard, ligne 4 : « 10.0.0.0/8 # bureaux » n'est ni une adresse, ni un réseau, ni une plage.\n"
+    INPUT "${DATA}/cli/mauvais.txt" ARGS --resume)
+run(resume_missing 1 "ventrolis : impossible de lire « absent.txt » : fichier introuvable.\n" ARGS --resume absent.txt)
+run(englobant_empty 1 "ventrolis : Aucune entrée.\n" INPUT "${DATA}/cli/vide.txt" ARGS --englobant -)
+
+# A wrong command line: a line, then the hint.
+run(unknown 2 "ventrolis : option inconnue : « --foo ».\n${try}" ARGS --foo)
+run(stray 2 "ventrolis : argument inattendu : « 10.0.0.0/8 ».\n${try}" ARGS 10.0.0.0/8)
+run(missing 2 "ventrolis : --liste attend un réseau et un préfixe.\n${try}" ARGS --liste 10.0.0.0/8)
+run(missing_plan 2 "ventrolis : --plan attend un réseau et au moins un besoin.\n${try}" ARGS --plan 10.0.0.0/8)
+run(extra 2 "ventrolis : argument en trop : « 2.2.2.2 ».\n${try}" ARGS --info 1.1.1.1 2.2.2.2)
+run(extra_help 2 "ventrolis : argument en trop : « x ».\n${try}" ARGS --help x)
+run(two_commands 2 "ventrolis : une seule commande à la fois : « --info » et « --liste ».\n${try}"
+    ARGS --info 1.1.1.1 --liste)
+run(unknown_after 2 "ventrolis : option inconnue : « -x ».\n${try}" ARGS --resume -x)
+
+# Qt's own options hand over to the window program, which needs a display.
+run(window_options 1 "Ventrolis : aucun affichage graphique (ni DISPLAY ni WAYLAND_DISPLAY n'est défini).\n"
+    ARGS -style fusion)
+
+# A failing write is a failure, not a closed pipe.
+execute_process(COMMAND ${NO_DISPLAY} ${PROGRAM} --help OUTPUT_FILE /dev/full ERROR_VARIABLE err RESULT_VARIABLE got)
+if(NOT got EQUAL 1 OR NOT err STREQUAL "ventrolis : écriture impossible sur la sortie standard : disque plein.\n")
+  fail("--help > /dev/full: status ${got}, standard error: ${err}")
+endif()
+
+# A reader that stops early ends the answer quietly, with status 0.
+execute_process(COMMAND ${NO_DISPLAY} ${PROGRAM} --liste 10.0.0.0/8 31 COMMAND head -1
+                RESULTS_VARIABLE statuses OUTPUT_VARIABLE first ERROR_VARIABLE err TIMEOUT 60)
+if(NOT statuses STREQUAL "0;0" OR NOT err STREQUAL "")
+  fail("--liste | head -1: statuses ${statuses}, standard error: ${err}")
+endif()
+if(NOT first STREQUAL "N°;Adresse du sous-réseau;Première machine;Dernière machine;Adresse de broadcast\n")
+  fail("--liste | head -1 gave: ${first}")
+endif()
+
+# No Qt library behind the commands.
+find_program(READELF readelf)
+if(READELF)
+  execute_process(COMMAND ${READELF} -d ${PROGRAM} OUTPUT_VARIABLE dynamic)
+  if(dynamic MATCHES "libQt")
+    fail("the command-line program links Qt:\n${dynamic}")
+  endif()
+endif()
+
+# --help and the manual page describe the same commands with the same operands.
+file(READ "${WORK}/help.out" help)
+file(READ "${MANPAGE}" man)
+string(REGEX REPLACE "\\\\f[BIR]" "" man "${man}")
+string(REPLACE "\\-" "-" man "${man}")
+string(REGEX REPLACE "\n\\.(B|I|BI|BR|RI|IR) " "\n" man "${man}")
+string(REPLACE "\"" "" man "${man}")
+string(REGEX REPLACE "[ \n]+" " " man "${man}")
+string(REGEX MATCHALL "\n  (-[hv], )?--[a-z]+[^ \n]*( [^ \n]+)*" usages "${help}")
+list(LENGTH usages count)
+if(NOT count EQUAL 8)
+  fail("--help lists ${count} commands, expected 8: ${usages}")
+endif()
+foreach(usage ${usages})
+  string(REGEX REPLACE "^\n  (-[hv], )?" "" usage "${usage}")
+  string(FIND "${man}" "${usage}" at)
+  if(at EQUAL -1)
+    fail("the manual page lacks « ${usage} » that --help shows")
+  endif()
+endforeach()
