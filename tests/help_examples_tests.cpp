@@ -18,6 +18,15 @@
 #include "listwindow/ListExport.h"
 
 namespace ventrolis {
+
+namespace help {
+// Names an example by its kind and input, in test names and failures.
+void PrintTo(const Example& example, std::ostream* out) {
+  *out << example.kind;
+  for (const auto& [key, value] : example.input) *out << ' ' << key << '=' << value;
+}
+}  // namespace help
+
 namespace {
 
 using help::Example;
@@ -432,17 +441,10 @@ std::vector<std::string> PartsOf(const std::string& key, const std::string& valu
   return parts;
 }
 
-std::string Describe(const Example& example) {
-  std::string text = example.kind;
-  for (const auto& [key, value] : example.input) text += ' ' + key + '=' + value;
-  return text;
-}
-
 class HelpExample : public testing::TestWithParam<Example> {};
 
 TEST_P(HelpExample, StatesWhatTheProgramComputes) {
   const Example& example = GetParam();
-  SCOPED_TRACE(Describe(example));
   InitClassTable();
   if (Outputs().contains(example.kind)) {
     EXPECT_EQ(help::PreLinesOf(example.html), Outputs().at(example.kind)(example.input));
