@@ -170,6 +170,24 @@ TEST(Typography, ExemptsOnlyTextsTheHeadersHold) {
   }
 }
 
+// The texts built around a count write it with FrenchNumber; QString::number
+// only where a quoted text asks for the plain decimal digits.
+TEST(Typography, CountsOfOursAreGrouped) {
+  const std::set<std::string> plainDigits{"MaximumHint", "MinimumHint", "TooManyToSelect", "TooManyToCopy"};
+  const std::regex function("inline QString (\\w+)\\([^)]*\\) \\{([^}]*)\\}");
+  std::set<std::string> checked;
+  for (const char* header : {"src/mainwindow/Texts.h", "src/listwindow/ListTexts.h"}) {
+    const std::string source = help::ReadFile(std::string(VENTROLIS_SOURCE_DIR) + "/" + header);
+    for (auto it = std::sregex_iterator(source.begin(), source.end(), function); it != std::sregex_iterator(); ++it) {
+      const std::string name = (*it)[1];
+      if ((*it)[2].str().find("QString::number") == std::string::npos) continue;
+      checked.insert(name);
+      EXPECT_TRUE(plainDigits.contains(name)) << name << " writes a count without FrenchNumber";
+    }
+  }
+  EXPECT_EQ(checked, plainDigits);
+}
+
 // The page read line by line, so that a fault is shown with its place; a
 // sign at the start of a line has the line break, a breaking space, before it.
 TEST(Typography, HelpPageFollowsFrenchTypography) {
