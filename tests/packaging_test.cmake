@@ -27,6 +27,31 @@ else()
   message(STATUS "appstreamcli not installed: metainfo not checked")
 endif()
 
+# A software centre shows the summary and a menu the comment, often side by
+# side: they say different things.
+file(STRINGS "${DESKTOP_FILE}" comment REGEX "^Comment=" ENCODING UTF-8)
+string(REPLACE "Comment=" "" comment "${comment}")
+file(READ "${METAINFO_FILE}" metainfo)
+string(REGEX MATCHALL "<summary[^>]*>[^<]*</summary>" summaries "${metainfo}")
+foreach(summary ${summaries})
+  string(REGEX REPLACE "<[^>]*>" "" summary "${summary}")
+  if(summary STREQUAL comment)
+    string(APPEND failures "the desktop comment repeats the summary: ${comment}\n")
+  endif()
+endforeach()
+
+# The screenshots are the committed pictures, by their path in the repository.
+string(REGEX MATCHALL "<image>[^<]*</image>" images "${metainfo}")
+if(images STREQUAL "")
+  string(APPEND failures "no screenshots in the metainfo\n")
+endif()
+foreach(image ${images})
+  string(REGEX REPLACE "<image>.*/raw/branch/main/([^<]*)</image>" "\\1" picture "${image}")
+  if(NOT EXISTS "${SOURCE_DIR}/${picture}")
+    string(APPEND failures "the metainfo shows ${image}, which is not in the repository\n")
+  endif()
+endforeach()
+
 if(NOT failures STREQUAL "")
   message(FATAL_ERROR "${failures}")
 endif()
