@@ -95,4 +95,22 @@ std::vector<std::string> PreLinesOf(const std::string& html) {
   return lines;
 }
 
+std::vector<std::string> TableLinesOf(const std::string& html) {
+  std::smatch table;
+  if (!std::regex_search(html, table, std::regex("<table[^>]*>([\\s\\S]*?)</table>"))) return {};
+  const std::string rows = table[1];
+  const std::regex row("<tr>([\\s\\S]*?)</tr>"), cell("<t[hd]>([\\s\\S]*?)</t[hd]>");
+  std::vector<std::string> lines;
+  for (auto r = std::sregex_iterator(rows.begin(), rows.end(), row); r != std::sregex_iterator(); ++r) {
+    const std::string cells = (*r)[1];
+    std::vector<std::string> texts;
+    for (auto c = std::sregex_iterator(cells.begin(), cells.end(), cell); c != std::sregex_iterator(); ++c)
+      texts.push_back(TextOf((*c)[1]));
+    std::string line;
+    for (std::size_t i = 0; i < texts.size(); ++i) line += (i == 0 ? "" : ";") + texts[i];
+    lines.push_back(line);
+  }
+  return lines;
+}
+
 }  // namespace ventrolis::help

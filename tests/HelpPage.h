@@ -35,5 +35,8 @@ std::vector<Example> ExamplesOf(const std::string& html);
 
 // The lines of the first <pre> block of a piece of HTML, entities decoded.
 std::vector<std::string> PreLinesOf(const std::string& html);
+// The rows of the first table of a piece of HTML, each row's cell texts
+// joined by ';' as in a CSV line.
+std::vector<std::string> TableLinesOf(const std::string& html);
 
 }  // namespace ventrolis::help

@@ -416,10 +416,15 @@ const std::map<std::string, std::function<Values(const Values&)>>& Calculations(
   return calculations;
 }
 
-// The kinds whose result is the example's preformatted block, line by line.
-const std::map<std::string, std::function<std::vector<std::string>(const Values&)>>& Outputs() {
-  static const std::map<std::string, std::function<std::vector<std::string>(const Values&)>> outputs{
-      {"plan", PlanLines}, {"informations", InfoLines}};
+// The kinds whose result is a block of lines: the plan's rows in the
+// example's table, the command line's answer in its preformatted block.
+struct Output {
+  std::function<std::vector<std::string>(const std::string& html)> shown;
+  std::function<std::vector<std::string>(const Values&)> computed;
+};
+const std::map<std::string, Output>& Outputs() {
+  static const std::map<std::string, Output> outputs{{"plan", {help::TableLinesOf, PlanLines}},
+                                                     {"informations", {help::PreLinesOf, InfoLines}}};
   return outputs;
 }
 
@@ -447,7 +452,8 @@ TEST_P(HelpExample, StatesWhatTheProgramComputes) {
   const Example& example = GetParam();
   InitClassTable();
   if (Outputs().contains(example.kind)) {
-    EXPECT_EQ(help::PreLinesOf(example.html), Outputs().at(example.kind)(example.input));
+    const Output& output = Outputs().at(example.kind);
+    EXPECT_EQ(output.shown(example.html), output.computed(example.input));
     return;
   }
   ASSERT_TRUE(Calculations().contains(example.kind)) << "unknown kind of example";
