@@ -152,9 +152,11 @@ TEST_P(WindowTexts, FollowFrenchTypography) {
       for (const std::string& fault : FaultsOf(literal)) ADD_FAILURE() << fault << ": \"" << literal << '"';
 }
 
-INSTANTIATE_TEST_SUITE_P(Headers, WindowTexts,
+// The files that hold the windows' texts of ours; the message boxes' titles
+// are in Dialogs.cpp.
+INSTANTIATE_TEST_SUITE_P(Sources, WindowTexts,
                          testing::Values("src/mainwindow/Texts.h", "src/listwindow/ListTexts.h",
-                                         "src/mainwindow/AboutSettings.h"));
+                                         "src/mainwindow/AboutSettings.h", "src/forms/Dialogs.cpp"));
 
 // Every exempted text is still one of the headers' and still needs its
 // exemption: a text that went away must not leave a hole through which a new
