@@ -175,9 +175,9 @@ TestableFormList* ListExportTest::OpenLargestList() {
 void ListExportTest::menusOfferExportAndFind() {
   TestableFormList* list = OpenStartList();
   for (QAction* action : {list->Exportlist1, list->Exportlist2})
-    QCOMPARE(action->text(), QString("&Exporter la liste..."));
+    QCOMPARE(action->text(), QString("&Exporter la liste…"));
   for (QAction* action : {list->Findaddress1, list->Findaddress2})
-    QCOMPARE(action->text(), QString("Rec&hercher une adresse..."));
+    QCOMPARE(action->text(), QString("&Rechercher une adresse…"));
   QVERIFY(list->Tools1->actions().contains(list->Exportlist1));
   QVERIFY(list->Tools1->actions().contains(list->Findaddress1));
   QVERIFY(list->PopupMenu1->actions().contains(list->Exportlist2));
@@ -396,7 +396,7 @@ void ListExportTest::failuresSayWhyAndLeaveNoFile() {
   QCOMPARE(fixture.messages.size(), 1);
   QVERIFY(!fixture.messages[0].overProgress);
   QCOMPARE(fixture.messages[0].text,
-           "La liste n'a pas pu être enregistrée dans le fichier « " + path + " » : " + reason + ".");
+           "La liste n'a pas pu être enregistrée dans le fichier «\u00A0" + path + "\u00A0»\u00A0: " + reason + ".");
   QCOMPARE(fixture.messages[0].kind, TMsgDlgType::mtError);
   QCOMPARE(FolderEntries(), entries);
   if (kind == "full") QCOMPARE(Contents(path), QByteArray("un ancien fichier\r\n"));
@@ -449,15 +449,15 @@ void ListExportTest::findOutsideTheNetworkOrOfBadTextChangesNothing_data() {
   const int information = static_cast<int>(TMsgDlgType::mtInformation);
   const int warning = static_cast<int>(TMsgDlgType::mtWarning);
   // clang-format off
-  QTest::newRow("other network") << "10.1.2.3" << "L'adresse 10.1.2.3 n'appartient pas au réseau Classe C 192.168.10.0." << information;
-  QTest::newRow("next network") << "192.168.11.0" << "L'adresse 192.168.11.0 n'appartient pas au réseau Classe C 192.168.10.0." << information;
-  QTest::newRow("leading zeros") << "010.1.2.3" << "L'adresse 10.1.2.3 n'appartient pas au réseau Classe C 192.168.10.0." << information;
-  QTest::newRow("letters") << "abc" << "« abc » n'est pas une adresse IP : quatre nombres de 0 à 255 séparés par des points." << warning;
-  QTest::newRow("three octets") << "192.168.10" << "« 192.168.10 » n'est pas une adresse IP : quatre nombres de 0 à 255 séparés par des points." << warning;
-  QTest::newRow("octet above 255") << "192.168.10.256" << "« 192.168.10.256 » n'est pas une adresse IP : quatre nombres de 0 à 255 séparés par des points." << warning;
-  QTest::newRow("empty") << "" << "«  » n'est pas une adresse IP : quatre nombres de 0 à 255 séparés par des points." << warning;
-  QTest::newRow("prefix over 32") << "10.1.2.3/33" << "« 10.1.2.3/33 » n'est pas une adresse IP : quatre nombres de 0 à 255 séparés par des points." << warning;
-  QTest::newRow("a page of text") << QString(10000, 'x') << "« " + QString(40, 'x') + "\u2026 » n'est pas une adresse IP : quatre nombres de 0 à 255 séparés par des points." << warning;
+  QTest::newRow("other network") << "10.1.2.3" << "L'adresse 10.1.2.3 n'appartient pas au réseau classe C 192.168.10.0." << information;
+  QTest::newRow("next network") << "192.168.11.0" << "L'adresse 192.168.11.0 n'appartient pas au réseau classe C 192.168.10.0." << information;
+  QTest::newRow("leading zeros") << "010.1.2.3" << "L'adresse 10.1.2.3 n'appartient pas au réseau classe C 192.168.10.0." << information;
+  QTest::newRow("letters") << "abc" << "«\u00A0abc\u00A0» n'est pas une adresse IP\u00A0: quatre nombres de 0 à 255 séparés par des points." << warning;
+  QTest::newRow("three octets") << "192.168.10" << "«\u00A0192.168.10\u00A0» n'est pas une adresse IP\u00A0: quatre nombres de 0 à 255 séparés par des points." << warning;
+  QTest::newRow("octet above 255") << "192.168.10.256" << "«\u00A0192.168.10.256\u00A0» n'est pas une adresse IP\u00A0: quatre nombres de 0 à 255 séparés par des points." << warning;
+  QTest::newRow("empty") << "" << "«\u00A0\u00A0» n'est pas une adresse IP\u00A0: quatre nombres de 0 à 255 séparés par des points." << warning;
+  QTest::newRow("prefix over 32") << "10.1.2.3/33" << "«\u00A010.1.2.3/33\u00A0» n'est pas une adresse IP\u00A0: quatre nombres de 0 à 255 séparés par des points." << warning;
+  QTest::newRow("a page of text") << QString(10000, 'x') << "«\u00A0" + QString(40, 'x') + "\u2026\u00A0» n'est pas une adresse IP\u00A0: quatre nombres de 0 à 255 séparés par des points." << warning;
   // clang-format on
 }
 

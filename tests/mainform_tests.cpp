@@ -279,7 +279,7 @@ void MainFormTest::siteLinkOpensTheSiteByHostName() {
   QCOMPARE(form->LabelSite->Caption(), AboutSettings::SiteAddress);
   QVERIFY(form->LabelSite->Caption().startsWith("https://"));
   fixture.Click(form->LabelSite);
-  QCOMPARE(fixture.opened, QStringList{"ventrolis.example.org"});
+  QCOMPARE(fixture.opened, QStringList{"ventrolis.org"});
   QCOMPARE(Hint(form->LabelSite), QString("Atteindre le site Web..."));
   fixture.opened.clear();
 }
@@ -290,20 +290,20 @@ void MainFormTest::helpAndSiteTheDesktopCannotOpenAreNamedInAWarning() {
   fixture.Open();
   TestableMainForm* form = fixture.form();
   fixture.desktopOpens = false;
-  const QString helpWarning = "Impossible d'ouvrir la page d'aide \"" +
+  const QString helpWarning = "Impossible d'ouvrir la page d'aide «\u00A0" +
                               QDir::current().absoluteFilePath("help/index.html") +
-                              "\".\rOuvrez-la dans votre navigateur.";
+                              "\u00A0».\rOuvrez-la dans votre navigateur.";
   fixture.Click(form->BExplainSubnet);
   QTest::keyClick(form, Qt::Key_F1);
   fixture.ShowPage(form->TSAbout);
   fixture.Click(form->LabelSite);
-  QCOMPARE(fixture.opened, (QStringList{"./help/index.html", "./help/index.html", "ventrolis.example.org"}));
+  QCOMPARE(fixture.opened, (QStringList{"./help/index.html", "./help/index.html", "ventrolis.org"}));
   QCOMPARE(fixture.messages.size(), 3);
   QCOMPARE(fixture.messages[0].text, helpWarning);
   QCOMPARE(fixture.messages[1].text, helpWarning);
   QCOMPARE(
       fixture.messages[2].text,
-      QString("Impossible d'ouvrir l'adresse \"https://ventrolis.example.org\".\rOuvrez-la dans votre navigateur."));
+      QString("Impossible d'ouvrir l'adresse «\u00A0https://ventrolis.org\u00A0».\rOuvrez-la dans votre navigateur."));
   QCOMPARE(fixture.messages[2].kind, TMsgDlgType::mtWarning);
   QCOMPARE(form->PC->currentWidget(), form->TSAbout);
   fixture.messages.clear();
@@ -316,7 +316,7 @@ void MainFormTest::aboutTabShowsLogoAndLines() {
   QCOMPARE(form->Ico->Picture().size(), QSize(283, 106));
   QCOMPARE(form->Ico->size(), QSize(289, 105));
   QVERIFY(form->Label20->Caption().startsWith("Par "));
-  QCOMPARE(form->Version->Caption(), QString("Version " VENTROLIS_VERSION " - Édition française - Linux"));
+  QCOMPARE(form->Version->Caption(), QString("Version " VENTROLIS_VERSION " – Édition française – Linux"));
   QVERIFY(QString(VENTROLIS_VERSION).contains(QRegularExpression("^[0-9]+\\.[0-9]+\\.[0-9]+$")));
   QVERIFY(form->Copyright->Caption().contains("2026"));
   QCOMPARE(form->LabelSite->FontColor(), QColor(0, 0, 255));

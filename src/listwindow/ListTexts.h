@@ -24,8 +24,8 @@ inline const QString CopyButton = QStringLiteral("&Copy to Clipboard");
 inline const QString ToolsMenu = QStringLiteral("&Outils");
 inline const QString CopyItem = QStringLiteral("&Copier dans le presse-papier");
 inline const QString SelectAllItem = QStringLiteral("&Sélectionner tout");
-inline const QString ExportItem = QStringLiteral("&Exporter la liste...");
-inline const QString FindItem = QStringLiteral("Rec&hercher une adresse...");
+inline const QString ExportItem = QStringLiteral("&Exporter la liste…");
+inline const QString FindItem = QStringLiteral("&Rechercher une adresse…");
 inline const QString ExitItem = QStringLiteral("&Quitter la liste");
 
 // The row limits.
@@ -43,12 +43,12 @@ inline const QString ExportTitle = QStringLiteral("Exporter la liste");
 inline const QString CsvFilter = QStringLiteral("Fichier CSV (*.csv)");
 inline const QString TextFilter = QStringLiteral("Fichier texte (*.txt)");
 inline const QString ExportFilePrefix = QStringLiteral("sous-reseaux-");
-inline const QString Exporting = QStringLiteral("Exportation de la liste...");
+inline const QString Exporting = QStringLiteral("Exportation de la liste…");
 inline const QString AbandonExportAndQuit =
     QStringLiteral("Une exportation est en cours. L'abandonner et quitter\u202F?");
 inline QString ExportFailed(const QString& path, const QString& reason) {
-  return QStringLiteral("La liste n'a pas pu être enregistrée dans le fichier « ") + path + QStringLiteral(" » : ") +
-         reason + QLatin1Char('.');
+  return QStringLiteral("La liste n'a pas pu être enregistrée dans le fichier «\u00A0") + path +
+         QStringLiteral("\u00A0»\u00A0: ") + reason + QLatin1Char('.');
 }
 // The system's reasons a user can meet, in French.
 inline const QString PermissionDenied = QStringLiteral("permission refusée");
@@ -64,14 +64,16 @@ inline const QString InputOutputError = QStringLiteral("erreur d'entrée-sortie"
 
 // Find.
 inline const QString FindTitle = QStringLiteral("Rechercher une adresse");
-inline const QString FindPrompt = QStringLiteral("Adresse IP à rechercher (par exemple 192.168.10.20) :");
+inline const QString FindPrompt = QStringLiteral("Adresse IP à rechercher (par exemple 192.168.10.20)\u00A0:");
 inline QString NotAnAddress(const QString& typed) {
-  return QStringLiteral("« ") + typed +
-         QStringLiteral(" » n'est pas une adresse IP : quatre nombres de 0 à 255 séparés par des points.");
+  return QStringLiteral("«\u00A0") + typed +
+         QStringLiteral("\u00A0» n'est pas une adresse IP\u00A0: quatre nombres de 0 à 255 séparés par des points.");
 }
+// The network is named as the caption names it ("Classe C 192.168.10.0"),
+// without its capital in the middle of the sentence.
 inline QString NotInNetwork(const QString& address, const QString& network) {
-  return QStringLiteral("L'adresse ") + address + QStringLiteral(" n'appartient pas au réseau ") + network +
-         QLatin1Char('.');
+  return QStringLiteral("L'adresse ") + address + QStringLiteral(" n'appartient pas au réseau ") +
+         network.left(1).toLower() + network.mid(1) + QLatin1Char('.');
 }
 
 }  // namespace Texts::ListWindow

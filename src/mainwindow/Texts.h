@@ -150,8 +150,8 @@ inline QString ByLine(const QString& author) { return QStringLiteral("Par ") + a
 inline const QString HelpPage = QStringLiteral("la page d'aide");
 inline const QString SiteAddress = QStringLiteral("l'adresse");
 inline QString CannotOpen(const QString& what, const QString& where) {
-  return QStringLiteral("Impossible d'ouvrir ") + what + QStringLiteral(" \"") + where +
-         QStringLiteral("\".\rOuvrez-la dans votre navigateur.");
+  return QStringLiteral("Impossible d'ouvrir ") + what + QStringLiteral(" «\u00A0") + where +
+         QStringLiteral("\u00A0».\rOuvrez-la dans votre navigateur.");
 }
 }  // namespace AboutTab
 

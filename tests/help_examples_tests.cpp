@@ -1,0 +1,508 @@
+// Every worked example of the help page, recomputed: the values an example
+// states in its data-resultat must be what the program computes, and each one
+// must be written in the example's text, numbers as the page sets them.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <regex>
+#include <set>
+#include <sstream>
+
+#include "HelpPage.h"
+#include "address/Ip.h"
+#include "address/SubnetRows.h"
+#include "address/UnitGlobal.h"
+#include "forms/FrenchNumbers.h"
+#include "listwindow/ListExport.h"
+
+namespace ventrolis {
+
+namespace help {
+// Names an example by its kind and input, in test names and failures.
+void PrintTo(const Example& example, std::ostream* out) {
+  *out << example.kind;
+  for (const auto& [key, value] : example.input) *out << ' ' << key << '=' << value;
+}
+}  // namespace help
+
+namespace {
+
+using help::Example;
+using help::Values;
+
+const std::string& HelpPage() {
+  static const std::string page = help::ReadFile(VENTROLIS_HELP_PAGE);
+  return page;
+}
+
+Address AddressOf(const std::string& text) {
+  const std::optional<Address> address = ParseAddress(text);
+  if (!address) throw std::runtime_error("not an address: " + text);
+  return *address;
+}
+
+Prefix PrefixOf(const std::string& text) {
+  const std::optional<Prefix> prefix = ParsePrefix(text);
+  if (!prefix) throw std::runtime_error("not a network: " + text);
+  return *prefix;
+}
+
+std::string Dotted(std::uint32_t value) { return ToString(Address(value)); }
+std::string BitsOf(std::uint32_t value) { return IntToBin(value, 32); }
+
+std::string DottedOfBits(const std::string& bits) {
+  ipaddr address;
+  address.Bits = bits;
+  BitsToAddress(address);
+  return address.Dotted;
+}
+
+// "defaut" is the address's own class, "A" to "C" a forced class,
+// "supernet/N" the supernet row.
+int ClassRow(const std::string& choice, std::uint32_t address) {
+  if (choice == "defaut") return ClassOfBits(BitsOf(address));
+  if (choice == "A" || choice == "B" || choice == "C") return choice[0] - 'A' + 1;
+  if (choice.starts_with("supernet/")) return FirstSupernetRow + std::stoi(choice.substr(9));
+  throw std::runtime_error("unknown class choice " + choice);
+}
+
+int NetBitsOf(int row) { return ClassTable[static_cast<std::size_t>(row)].NetBits; }
+
+int LengthOfMaskText(const std::string& text) {
+  if (text.starts_with("/")) return std::stoi(text.substr(1));
+  const std::optional<int> length = LengthOfMask(AddressOf(text).Value());
+  if (!length) throw std::runtime_error("not a contiguous mask: " + text);
+  return *length;
+}
+
+std::string HostCount(int length) { return std::to_string((std::uint64_t{1} << (32 - length)) - 2); }
+std::string SubnetCount(int length, int netBits) { return std::to_string(std::uint64_t{1} << (length - netBits)); }
+
+char ClassLetter(Address address) {
+  const int first = address.Octet(0);
+  return first < 128 ? 'A' : first < 192 ? 'B' : first < 224 ? 'C' : first < 240 ? 'D' : 'E';
+}
+
+SubnetRows RowsOf(const Values& in) {
+  const std::uint32_t address = AddressOf(in.at("adresse")).Value();
+  return SubnetRows(address, NetBitsOf(ClassRow(in.at("classe"), address)), std::stoi(in.at("prefixe")));
+}
+
+// The subnet, hosts and broadcast of row i, joined by ';'.
+std::string RowText(const SubnetRows& rows, std::uint32_t i) {
+  return Dotted(rows.Subnet(i)) + ';' + Dotted(rows.FirstHost(i)) + ';' + Dotted(rows.LastHost(i)) + ';' +
+         Dotted(rows.Broadcast(i));
+}
+
+Values MaskCalculator(const Values& in) {
+  const std::uint32_t address = AddressOf(in.at("adresse")).Value();
+  const int row = ClassRow(in.at("classe"), address);
+  const std::string mask = in.contains("machines") ? MaskForHosts(std::stoi(in.at("machines")))
+                                                   : MaskForSubnets(std::stoi(in.at("sous-reseaux")), row);
+  const int length = MaskLength(mask);
+  FillBitRoles(row, length);
+  std::string roles;
+  for (int bit = 1; bit <= 32; ++bit)
+    roles += BitRoleLetter[static_cast<std::size_t>(bit)] + (bit % 8 || bit == 32 ? "" : ".");
+  return {{"masque", DottedOfBits(mask)},
+          {"prefixe", "/" + std::to_string(length)},
+          {"sous-reseaux", SubnetCount(length, NetBitsOf(row))},
+          {"machines", HostCount(length)},
+          {"roles", roles}};
+}
+
+Values SubnetCalculator(const Values& in) {
+  const std::uint32_t address = AddressOf(in.at("adresse")).Value();
+  const int row = ClassRow(in.at("classe"), address);
+  const int length = LengthOfMaskText(in.at("masque"));
+  const SubnetRows rows(address, NetBitsOf(row), length);
+  const std::uint32_t i = rows.RowOf(address);
+  const std::uint32_t host = address - rows.Subnet(i);
+  const std::uint32_t mask = MaskOfLength(length);
+  const int blockOctet = std::min(length / 8, 3);
+  return {{"sous-reseau", Dotted(rows.Subnet(i))},
+          {"broadcast", Dotted(rows.Broadcast(i))},
+          {"premiere", Dotted(rows.FirstHost(i))},
+          {"derniere", Dotted(rows.LastHost(i))},
+          {"sous-reseaux", std::to_string(rows.Count())},
+          {"machines", HostCount(length)},
+          {"numero", host == 0                                      ? "Adr de ss-réseau"
+                     : host == (rows.Broadcast(i) - rows.Subnet(i)) ? "Adr de broadcast"
+                                                                    : std::to_string(host)},
+          {"bloc", std::to_string(256 - Address(mask).Octet(blockOctet))}};
+}
+
+Values ClassMaximums(const Values& in) {
+  const ipclass& row = ClassTable[static_cast<std::size_t>(ClassRow(in.at("classe"), 0))];
+  return {{"bits", std::to_string(row.NetBits)},
+          {"machines", std::to_string(row.MaxHosts)},
+          {"sous-reseaux", std::to_string(row.MaxSubnets)}};
+}
+
+Values Block(const Values& in) {
+  const Prefix block = PrefixOf(in.at("bloc"));
+  return {{"premiere", ToString(block.Network())},
+          {"derniere", ToString(block.Last())},
+          {"adresses", std::to_string(block.Size())},
+          {"classe", std::string(1, ClassLetter(block.Network()))}};
+}
+
+Values Conversion(const Values& in) {
+  if (in.contains("masque")) return {{"prefixe", "/" + std::to_string(LengthOfMaskText(in.at("masque")))}};
+  if (in.contains("prefixe")) return {{"masque", DottedOfBits(PrefixToBits(LengthOfMaskText(in.at("prefixe"))))}};
+  const std::string bits = BitsOf(AddressOf(in.at("adresse")).Value());
+  char hex[9];
+  std::snprintf(hex, sizeof hex, "%08X", static_cast<unsigned>(ValueOfBits(bits)));
+  if (HexToBin(hex) != bits) throw std::runtime_error("hexadecimal text does not read back");
+  return {{"hex", hex},
+          {"binaire", bits.substr(0, 8) + '.' + bits.substr(8, 8) + '.' + bits.substr(16, 8) + '.' + bits.substr(24)}};
+}
+
+Values List(const Values& in) {
+  const SubnetRows rows = RowsOf(in);
+  Values out{{"reseau", Dotted(rows.ClassNetwork())}, {"lignes", std::to_string(rows.Count())}};
+  for (std::uint32_t i : {0u, 1u, rows.Count() - 1}) out["ligne" + std::to_string(i + 1)] = RowText(rows, i);
+  return out;
+}
+
+Values Find(const Values& in) {
+  const SubnetRows rows = RowsOf(in);
+  const std::uint32_t address = AddressOf(in.at("cherche")).Value();
+  if (!rows.Contains(address)) return {{"ligne", "hors du réseau"}};
+  const std::uint32_t i = rows.RowOf(address);
+  return {{"ligne", std::to_string(i + 1)},
+          {"sous-reseau", Dotted(rows.Subnet(i))},
+          {"broadcast", Dotted(rows.Broadcast(i))}};
+}
+
+Values Export(const Values& in) {
+  const SubnetRows rows = RowsOf(in);
+  std::uint64_t bytes = CsvHeader.size();
+  char line[LineMaxLength];
+  for (std::uint32_t i = 0; i < rows.Count(); ++i)
+    bytes += static_cast<std::uint64_t>(WriteCsvLine(line, rows, i) - line);
+  return {{"nom", "sous-reseaux-" + Dotted(rows.ClassNetwork()) + '-' + std::to_string(rows.MaskLength()) + ".csv"},
+          {"lignes", std::to_string(rows.Count())},
+          {"octets", std::to_string(bytes)}};
+}
+
+// The address plan, aggregation and address facts, by the rules the help
+// page states for them, worked with the core's blocks.
+
+Prefix BlockAt(std::uint64_t first, int length) {
+  return *Prefix::Make(Address(static_cast<std::uint32_t>(first)), length);
+}
+
+// The fewest blocks covering first..last exactly, in address order.
+std::vector<Prefix> BlocksOfRange(std::uint64_t first, std::uint64_t last) {
+  std::vector<Prefix> blocks;
+  while (first <= last) {
+    int length = 32;
+    while (length > 0 && first % (std::uint64_t{1} << (33 - length)) == 0 &&
+           first + (std::uint64_t{1} << (33 - length)) - 1 <= last)
+      --length;
+    blocks.push_back(BlockAt(first, length));
+    first += blocks.back().Size();
+  }
+  return blocks;
+}
+
+std::string Joined(const std::vector<Prefix>& blocks) {
+  std::string text;
+  for (const Prefix& block : blocks) {
+    if (!text.empty()) text += ',';
+    text += ToString(block);
+  }
+  return text;
+}
+
+struct Need {
+  std::string name;
+  std::uint64_t hosts;
+  int length;
+};
+
+std::vector<Need> NeedsOf(const std::string& list) {
+  std::vector<Need> needs;
+  std::istringstream items(list);
+  for (std::string item; std::getline(items, item, ',');) {
+    const std::size_t colon = item.rfind(':');
+    const std::string name =
+        colon == std::string::npos ? "Segment " + std::to_string(needs.size() + 1) : item.substr(0, colon);
+    const std::uint64_t hosts = std::stoull(colon == std::string::npos ? item : item.substr(colon + 1));
+    int length = 30;
+    while ((std::uint64_t{1} << (32 - length)) < hosts + 2) --length;
+    needs.push_back({name, hosts, length});
+  }
+  std::stable_sort(needs.begin(), needs.end(), [](const Need& a, const Need& b) { return a.length < b.length; });
+  return needs;
+}
+
+std::uint64_t AddressesAsked(const std::vector<Need>& needs) {
+  std::uint64_t asked = 0;
+  for (const Need& need : needs) asked += std::uint64_t{1} << (32 - need.length);
+  return asked;
+}
+
+std::string PlanRow(const std::string& segment, const std::string& hosts, const Prefix& block) {
+  const bool hasHosts = block.Length() <= 30;
+  const auto host = [&](std::uint32_t address) { return hasHosts ? Dotted(address) : std::string(); };
+  return segment + ';' + hosts + ';' + ToString(block.Network()) + ";/" + std::to_string(block.Length()) + ';' +
+         Dotted(block.Mask()) + ';' + host(block.Network().Value() + 1) + ';' + host(block.Last().Value() - 1) + ';' +
+         ToString(block.Last()) + ';' + std::to_string(hasHosts ? block.Size() - 2 : 0);
+}
+
+std::vector<std::string> PlanLines(const Values& in) {
+  const Prefix network = PrefixOf(in.at("reseau")).Masked();
+  const std::vector<Need> needs = NeedsOf(in.at("besoins"));
+  std::vector<std::string> lines{
+      "Segment;Machines demandées;Adresse du sous-réseau;Préfixe;Masque;Première machine;Dernière machine;"
+      "Adresse de broadcast;Machines disponibles"};
+  std::uint64_t next = network.Network().Value();
+  for (const Need& need : needs) {
+    lines.push_back(PlanRow(need.name, std::to_string(need.hosts), BlockAt(next, need.length)));
+    next += std::uint64_t{1} << (32 - need.length);
+  }
+  for (const Prefix& free : BlocksOfRange(next, network.Last().Value())) lines.push_back(PlanRow("(libre)", "", free));
+  return lines;
+}
+
+Values PlanTooSmall(const Values& in) {
+  const std::uint64_t asked = AddressesAsked(NeedsOf(in.at("besoins")));
+  int length = 32;
+  while (length > 0 && (std::uint64_t{1} << (32 - length)) < asked) --length;
+  return {{"offre", std::to_string(PrefixOf(in.at("reseau")).Size())},
+          {"demande", std::to_string(asked)},
+          {"prefixe", "/" + std::to_string(length)}};
+}
+
+Values Aggregation(const Values& in) {
+  std::vector<Range> ranges;
+  std::istringstream entries(in.at("entrees"));
+  for (std::string entry; std::getline(entries, entry, ',');)
+    ranges.push_back(
+        RangeOf(entry.find('/') == std::string::npos ? BlockAt(AddressOf(entry).Value(), 32) : PrefixOf(entry)));
+  std::sort(ranges.begin(), ranges.end());
+  std::vector<Prefix> summary;
+  for (std::size_t i = 0; i < ranges.size();) {
+    std::uint64_t last = ranges[i].last.Value();
+    std::size_t j = i + 1;
+    for (; j < ranges.size() && ranges[j].first.Value() <= last + 1; ++j)
+      last = std::max<std::uint64_t>(last, ranges[j].last.Value());
+    for (const Prefix& block : BlocksOfRange(ranges[i].first.Value(), last)) summary.push_back(block);
+    i = j;
+  }
+  std::uint64_t covered = 0;
+  for (const Prefix& block : summary) covered += block.Size();
+  std::uint32_t highest = 0;
+  for (const Range& range : ranges) highest = std::max(highest, range.last.Value());
+  int length = 32;
+  while (!BlockAt(ranges.front().first.Value(), length).Contains(Address(highest))) --length;
+  const Prefix covering = BlockAt(ranges.front().first.Value(), length).Masked();
+  return {{"resume", Joined(summary)},
+          {"englobant", ToString(covering)},
+          {"hors", std::to_string(covering.Size() - covered)}};
+}
+
+Values RangeBlocks(const Values& in) {
+  const std::optional<Range> range = ParseRange(in.at("plage"));
+  if (!range) throw std::runtime_error("not a range: " + in.at("plage"));
+  return {{"blocs", Joined(BlocksOfRange(range->first.Value(), range->last.Value()))}};
+}
+
+struct Space {
+  const char* block;
+  const char* name;
+};
+constexpr Space AddressSpaces[] = {
+    {"0.0.0.0/8", "Ce réseau (RFC 791)"},
+    {"0.0.0.0/32", "Cet hôte sur ce réseau (RFC 1122)"},
+    {"10.0.0.0/8", "Privé (RFC 1918)"},
+    {"172.16.0.0/12", "Privé (RFC 1918)"},
+    {"192.168.0.0/16", "Privé (RFC 1918)"},
+    {"100.64.0.0/10", "Espace partagé, CGNAT (RFC 6598)"},
+    {"127.0.0.0/8", "Bouclage (RFC 1122)"},
+    {"169.254.0.0/16", "Local au lien (RFC 3927)"},
+    {"192.0.0.0/24", "Réservé aux protocoles IETF (RFC 6890)"},
+    {"192.0.0.0/29", "Continuité de service IPv4 (RFC 7335)"},
+    {"192.0.0.8/32", "Adresse IPv4 factice (RFC 7600)"},
+    {"192.0.0.9/32", "Anycast PCP (RFC 7723)"},
+    {"192.0.0.10/32", "Anycast TURN (RFC 8155)"},
+    {"192.0.0.170/32", "Découverte NAT64/DNS64 (RFC 8880)"},
+    {"192.0.0.171/32", "Découverte NAT64/DNS64 (RFC 8880)"},
+    {"192.0.2.0/24", "Documentation, TEST-NET-1 (RFC 5737)"},
+    {"192.31.196.0/24", "AS112-v4 (RFC 7535)"},
+    {"192.52.193.0/24", "Tunnels de multidiffusion AMT (RFC 7450)"},
+    {"192.88.99.0/24", "Anycast relais 6to4, obsolète (RFC 7526)"},
+    {"192.88.99.2/32", "Relais anycast 6a44 (RFC 6751)"},
+    {"192.175.48.0/24", "Délégation directe AS112 (RFC 7534)"},
+    {"198.18.0.0/15", "Tests de performance (RFC 2544)"},
+    {"198.51.100.0/24", "Documentation, TEST-NET-2 (RFC 5737)"},
+    {"203.0.113.0/24", "Documentation, TEST-NET-3 (RFC 5737)"},
+    {"224.0.0.0/4", "Multidiffusion (RFC 5771)"},
+    {"240.0.0.0/4", "Réservé (RFC 1112)"},
+    {"255.255.255.255/32", "Diffusion limitée (RFC 919)"},
+};
+
+std::string AddressSpaceOf(Address address) {
+  int longest = -1;
+  std::string name = "Public";
+  for (const Space& space : AddressSpaces) {
+    const Prefix block = PrefixOf(space.block);
+    if (block.Contains(address) && block.Length() > longest) {
+      longest = block.Length();
+      name = space.name;
+    }
+  }
+  return name;
+}
+
+std::string ReverseZone(const Prefix& network) {
+  const auto zone = [&](std::uint32_t address, int octets) {
+    std::string name;
+    for (int i = octets - 1; i >= 0; --i) name += std::to_string(Address(address).Octet(i)) + '.';
+    return name + "in-addr.arpa";
+  };
+  const std::uint32_t first = network.Network().Value();
+  const int length = network.Length();
+  if (length == 32) return zone(first, 4);
+  if (length > 24)
+    return zone(first, 3) + " (délégation RFC 2317 : " + std::to_string(Address(first).Octet(3)) + '/' +
+           std::to_string(length) + '.' + zone(first, 3) + ')';
+  const int octets = (length + 7) / 8;
+  if (length % 8 == 0) return octets == 0 ? "in-addr.arpa" : zone(first, octets);
+  const std::uint64_t zones = std::uint64_t{1} << (octets * 8 - length);
+  return zone(first, octets) + " … " + zone(network.Last().Value(), octets) + " (" + std::to_string(zones) + " zones)";
+}
+
+std::vector<std::string> InfoLines(const Values& in) {
+  const Prefix given = PrefixOf(in.at("reseau"));
+  const Prefix network = given.Masked();
+  const int length = network.Length();
+  const std::uint32_t first = length >= 31 ? network.Network().Value() : network.Network().Value() + 1;
+  const std::uint32_t last = length >= 31 ? network.Last().Value() : network.Last().Value() - 1;
+  const std::string hosts = length == 32   ? "1 (hôte seul)"
+                            : length == 31 ? "2 (liaison point à point, RFC 3021)"
+                                           : std::to_string(network.Size() - 2);
+  return {"Adresse : " + ToString(given.Addr()),
+          std::string("Classe : ") + ClassLetter(given.Addr()),
+          "Réseau : " + ToString(network),
+          "Masque : " + Dotted(network.Mask()),
+          "Masque inverse : " + Dotted(~network.Mask()),
+          "Broadcast : " + ToString(network.Last()),
+          "Première machine : " + Dotted(first),
+          "Dernière machine : " + Dotted(last),
+          "Machines : " + hosts,
+          "Espace d'adressage : " + AddressSpaceOf(given.Addr()),
+          "Zone DNS inverse : " + ReverseZone(network)};
+}
+
+// The kinds whose results are listed in data-resultat.
+const std::map<std::string, std::function<Values(const Values&)>>& Calculations() {
+  static const std::map<std::string, std::function<Values(const Values&)>> calculations{
+      {"classe", ClassMaximums},
+      {"masque", MaskCalculator},
+      {"sous-reseau", SubnetCalculator},
+      {"bloc", Block},
+      {"conversion", Conversion},
+      {"liste", List},
+      {"recherche", Find},
+      {"export", Export},
+      {"plan-trop-petit", PlanTooSmall},
+      {"agregation", Aggregation},
+      {"plage", RangeBlocks}};
+  return calculations;
+}
+
+// The kinds whose result is a block of lines: the plan's rows in the
+// example's table, the command line's answer in its preformatted block.
+struct Output {
+  std::function<std::vector<std::string>(const std::string& html)> shown;
+  std::function<std::vector<std::string>(const Values&)> computed;
+};
+const std::map<std::string, Output>& Outputs() {
+  static const std::map<std::string, Output> outputs{{"plan", {help::TableLinesOf, PlanLines}},
+                                                     {"informations", {help::PreLinesOf, InfoLines}}};
+  return outputs;
+}
+
+// How the page writes a value: counts of five digits and more grouped.
+std::string AsWritten(const std::string& value) {
+  const bool count =
+      !value.empty() && std::all_of(value.begin(), value.end(), [](char c) { return c >= '0' && c <= '9'; });
+  return count ? FrenchNumber(std::stoull(value)).toStdString() : value;
+}
+
+// A list of blocks is written item by item, a row of the list column by
+// column.
+std::vector<std::string> PartsOf(const std::string& key, const std::string& value) {
+  const char separator = value.find(',') != std::string::npos ? ',' : key.starts_with("ligne") ? ';' : '\0';
+  if (separator == '\0') return {value};
+  std::vector<std::string> parts;
+  std::istringstream items(value);
+  for (std::string part; std::getline(items, part, separator);) parts.push_back(part);
+  return parts;
+}
+
+class HelpExample : public testing::TestWithParam<Example> {};
+
+TEST_P(HelpExample, StatesWhatTheProgramComputes) {
+  const Example& example = GetParam();
+  InitClassTable();
+  if (Outputs().contains(example.kind)) {
+    const Output& output = Outputs().at(example.kind);
+    EXPECT_EQ(output.shown(example.html), output.computed(example.input));
+    return;
+  }
+  ASSERT_TRUE(Calculations().contains(example.kind)) << "unknown kind of example";
+  ASSERT_FALSE(example.expected.empty()) << "an example that states no result";
+  const Values computed = Calculations().at(example.kind)(example.input);
+  const std::string text = help::TextOf(example.html);
+  for (const auto& [key, expected] : example.expected) {
+    ASSERT_TRUE(computed.contains(key)) << key << " is not a result of " << example.kind;
+    EXPECT_EQ(expected, computed.at(key)) << key;
+    for (const std::string& part : PartsOf(key, expected))
+      EXPECT_NE(text.find(AsWritten(part)), std::string::npos) << key << ": the text does not say " << part;
+  }
+}
+
+std::string NameOf(const testing::TestParamInfo<Example>& info) {
+  std::string name = std::to_string(info.index) + "_" + info.param.kind;
+  std::replace(name.begin(), name.end(), '-', '_');
+  return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(HelpPage, HelpExample, testing::ValuesIn(help::ExamplesOf(HelpPage())), NameOf);
+
+// Every section the page links to is there, and so are the examples of each
+// kind of calculation (a page whose marks were lost would pass the test above
+// with no example at all).
+TEST(HelpPage, KeepsItsSectionsAndExamples) {
+  const std::string& page = HelpPage();
+  std::smatch link;
+  for (auto it = page.cbegin(); std::regex_search(it, page.cend(), link, std::regex("href=\"#([^\"]+)\""));
+       it = link[0].second)
+    EXPECT_NE(page.find("id=\"" + link[1].str() + "\""), std::string::npos) << link[1];
+  std::set<std::string> kinds;
+  for (const Example& example : help::ExamplesOf(page)) kinds.insert(example.kind);
+  for (const auto& [kind, calculation] : Calculations()) EXPECT_TRUE(kinds.contains(kind)) << kind;
+  for (const auto& [kind, output] : Outputs()) EXPECT_TRUE(kinds.contains(kind)) << kind;
+}
+
+TEST(FrenchNumber, GroupsCountsOfFiveDigitsAndMore) {
+  const std::pair<std::uint64_t, const char*> cases[] = {
+      {0, "0"},
+      {4094, "4094"},
+      {10000, "10\u202F000"},
+      {65534, "65\u202F534"},
+      {8388608, "8\u202F388\u202F608"},
+      {321195030, "321\u202F195\u202F030"},
+      {4294967296, "4\u202F294\u202F967\u202F296"},
+  };
+  for (const auto& [value, text] : cases) EXPECT_EQ(FrenchNumber(value).toStdString(), text) << value;
+}
+
+}  // namespace
+}  // namespace ventrolis

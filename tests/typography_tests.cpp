@@ -1,0 +1,204 @@
+// French typography in the texts of our own: the window's texts that the
+// program adds beyond the quoted ones it has always shown, and the help page.
+// The quoted texts keep their historic spelling and spacing, and are listed
+// here so that a new text of ours is checked by default.
+#include <gtest/gtest.h>
+
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "HelpPage.h"
+
+namespace ventrolis {
+namespace {
+
+// The texts the users have always read, exactly as the headers spell them
+// (C escapes kept); they are shown as they stand.
+const std::set<std::string> QuotedTexts{
+    "&Copier dans le presse-papier",
+    "A Propos...",
+    "Adresse de broadcast :",
+    "Adresse du sous-réseau :",
+    "Atteindre le site Web...",
+    "Classe IP :",
+    "Entrer l'adresse IP :",
+    "Entrer le masque de sous-réseau :",
+    "Entrer le nombre de machines requises par sous-réseaux :",
+    "Entrer le nombre de sous-réseaux requis :",
+    "Fichier manquant: ne peut ouvrir \\\"",
+    "Forcer la classe :",
+    "Machines par sous-réseau :",
+    "Machines par sous-réseaux :",
+    "Masque de sous-réseau :",
+    "Masque en notation décimale :",
+    "Masque en notation nombre de bits:",
+    "Nombre de sous-réseaux :",
+    "Notation Binaire :",
+    "Notation décimale :",
+    "Notation hexadécimale :",
+    "Numéro de machine dans ce sous-réseau :",
+    "Ou sélectionner le Supernet :",
+    "Ou sélectionner un Supernet :",
+    "r: réseau, s: sous-réseau, m: numéro de machine",
+};
+
+const std::string NoBreakSpace = help::NoBreakSpace;
+const std::string NarrowNoBreakSpace = help::NarrowNoBreakSpace;
+
+bool EndsWith(const std::string& text, std::size_t at, const std::string& what) {
+  return at >= what.size() && text.compare(at - what.size(), what.size(), what) == 0;
+}
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// Punctuation followed by a blank or the end of the text is a sign, not part
+// of an address, a time or a web address.
+bool EndsAWord(const std::string& text, std::size_t after) {
+  return after >= text.size() || text[after] == ' ' || text[after] == '\n' || text.compare(after, 2, "\\r") == 0;
+}
+
+// What a French reader would correct in a text of ours, one entry per kind
+// of fault.
+std::set<std::string> FaultsOf(const std::string& text) {
+  std::set<std::string> faults;
+  const std::string guillemetOpen = "«", guillemetClose = "»";
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c == ':' && EndsAWord(text, i + 1) && !EndsWith(text, i, NoBreakSpace))
+      faults.insert("« : » without a no-break space before it");
+    if ((c == ';' || c == '?' || c == '!') && EndsAWord(text, i + 1) && !EndsWith(text, i, NarrowNoBreakSpace))
+      faults.insert("« ; ? ! » without a narrow no-break space before it");
+    if (text.compare(i, guillemetOpen.size(), guillemetOpen) == 0 &&
+        text.compare(i + guillemetOpen.size(), NoBreakSpace.size(), NoBreakSpace) != 0)
+      faults.insert("« « » without a no-break space after it");
+    if (text.compare(i, guillemetClose.size(), guillemetClose) == 0 && !EndsWith(text, i, NoBreakSpace))
+      faults.insert("« » » without a no-break space before it");
+    if (c == '"') faults.insert("straight double quote");
+    if (IsDigit(c) && (i == 0 || (!IsDigit(text[i - 1]) && text[i - 1] != '.'))) {
+      std::size_t end = i;
+      while (end < text.size() && IsDigit(text[end])) ++end;
+      const bool partOfAnAddress =
+          end < text.size() && text[end] == '.' && end + 1 < text.size() && IsDigit(text[end + 1]);
+      if (end - i >= 5 && !partOfAnAddress) faults.insert("number of five digits or more without its groups");
+      if (end + 4 <= text.size() && text[end] == ' ' && IsDigit(text[end + 1]) && IsDigit(text[end + 2]) &&
+          IsDigit(text[end + 3]) && (end + 4 == text.size() || !IsDigit(text[end + 4])) && end - i <= 3)
+        faults.insert("digit groups joined by a breaking space");
+    }
+  }
+  if (text.find(" - ") != std::string::npos) faults.insert("hyphen where a dash belongs");
+  if (text.find("...") != std::string::npos) faults.insert("three full stops where an ellipsis belongs");
+  for (std::size_t at = text.find("presse-papier"); at != std::string::npos; at = text.find("presse-papier", at + 1))
+    if (at + 13 >= text.size() || text[at + 13] != 's') faults.insert("« presse-papier » for « presse-papiers »");
+  return faults;
+}
+
+// The two spaces the headers write as escapes, decoded; the other escapes
+// stay as written.
+std::string WithSpacesDecoded(std::string literal) {
+  for (const auto& [escape, space] : {std::pair{"\\u00A0", NoBreakSpace}, std::pair{"\\u202F", NarrowNoBreakSpace}})
+    for (std::size_t at = literal.find(escape); at != std::string::npos; at = literal.find(escape, at))
+      literal.replace(at, 6, space);
+  return literal;
+}
+
+// The string literals of a header, as written but for the spaces.
+std::vector<std::string> LiteralsOf(const std::string& path) {
+  const std::string source = std::regex_replace(help::ReadFile(path), std::regex("//[^\\n]*|#include[^\\n]*"), "");
+  std::vector<std::string> literals;
+  const std::regex literal("\"((?:[^\"\\\\\\n]|\\\\.)*)\"");
+  for (auto it = std::sregex_iterator(source.begin(), source.end(), literal); it != std::sregex_iterator(); ++it)
+    literals.push_back(WithSpacesDecoded((*it)[1]));
+  return literals;
+}
+
+TEST(Typography, FindsEachFaultOnce) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"Adresse IP à rechercher :", "« : » without a no-break space before it"},
+      {"trop petit ; le plus petit", "« ; ? ! » without a narrow no-break space before it"},
+      {"Vraiment" + NoBreakSpace + "?", "« ; ? ! » without a narrow no-break space before it"},
+      {"« abc" + NoBreakSpace + "»", "« « » without a no-break space after it"},
+      {"«" + NoBreakSpace + "abc »", "« » » without a no-break space before it"},
+      {"ne peut ouvrir \\\"x\\\"", "straight double quote"},
+      {"8388608 lignes", "number of five digits or more without its groups"},
+      {"8 388 608 lignes", "digit groups joined by a breaking space"},
+      {"Version 1.0.0 - Linux", "hyphen where a dash belongs"},
+      {"Exporter la liste...", "three full stops where an ellipsis belongs"},
+      {"dans le presse-papier.", "« presse-papier » for « presse-papiers »"},
+  };
+  for (const auto& [text, fault] : cases) EXPECT_EQ(FaultsOf(text), std::set<std::string>{fault}) << text;
+
+  const std::string right[] = {
+      "Adresse IP à rechercher" + NoBreakSpace + ":",
+      "trop petit" + NarrowNoBreakSpace + "; le plus petit",
+      "«" + NoBreakSpace + "abc" + NoBreakSpace + "»" + NoBreakSpace + ": ",
+      "8" + NarrowNoBreakSpace + "388" + NarrowNoBreakSpace + "608 lignes, 4094 machines, 192.168.10.10, RFC 4632",
+      "Version 1.0.0 – Linux",
+      "https://ventrolis.org/, 10:30",
+      "le presse-papiers",
+  };
+  for (const std::string& text : right) EXPECT_EQ(FaultsOf(text), std::set<std::string>{}) << text;
+}
+
+class WindowTexts : public testing::TestWithParam<const char*> {};
+
+TEST_P(WindowTexts, FollowFrenchTypography) {
+  const std::vector<std::string> literals = LiteralsOf(std::string(VENTROLIS_SOURCE_DIR) + "/" + GetParam());
+  ASSERT_FALSE(literals.empty());
+  for (const std::string& literal : literals)
+    if (!QuotedTexts.contains(literal))
+      for (const std::string& fault : FaultsOf(literal)) ADD_FAILURE() << fault << ": \"" << literal << '"';
+}
+
+// The files that hold the windows' texts of ours; the message boxes' titles
+// are in Dialogs.cpp.
+INSTANTIATE_TEST_SUITE_P(Sources, WindowTexts,
+                         testing::Values("src/mainwindow/Texts.h", "src/listwindow/ListTexts.h",
+                                         "src/mainwindow/AboutSettings.h", "src/forms/Dialogs.cpp"));
+
+// Every exempted text is still one of the headers' and still needs its
+// exemption: a text that went away must not leave a hole through which a new
+// one passes unchecked.
+TEST(Typography, ExemptsOnlyTextsTheHeadersHold) {
+  std::set<std::string> literals;
+  for (const char* header : {"src/mainwindow/Texts.h", "src/listwindow/ListTexts.h"})
+    for (const std::string& literal : LiteralsOf(std::string(VENTROLIS_SOURCE_DIR) + "/" + header))
+      literals.insert(literal);
+  for (const std::string& quoted : QuotedTexts) {
+    EXPECT_TRUE(literals.contains(quoted)) << quoted;
+    EXPECT_FALSE(FaultsOf(quoted).empty()) << "needs no exemption: " << quoted;
+  }
+}
+
+// The texts built around a count write it with FrenchNumber; QString::number
+// only where a quoted text asks for the plain decimal digits.
+TEST(Typography, CountsOfOursAreGrouped) {
+  const std::set<std::string> plainDigits{"MaximumHint", "MinimumHint", "TooManyToSelect", "TooManyToCopy"};
+  const std::regex function("inline QString (\\w+)\\([^)]*\\) \\{([^}]*)\\}");
+  std::set<std::string> checked;
+  for (const char* header : {"src/mainwindow/Texts.h", "src/listwindow/ListTexts.h"}) {
+    const std::string source = help::ReadFile(std::string(VENTROLIS_SOURCE_DIR) + "/" + header);
+    for (auto it = std::sregex_iterator(source.begin(), source.end(), function); it != std::sregex_iterator(); ++it) {
+      const std::string name = (*it)[1];
+      if ((*it)[2].str().find("QString::number") == std::string::npos) continue;
+      checked.insert(name);
+      EXPECT_TRUE(plainDigits.contains(name)) << name << " writes a count without FrenchNumber";
+    }
+  }
+  EXPECT_EQ(checked, plainDigits);
+}
+
+// The page read line by line, so that a fault is shown with its place; a
+// sign at the start of a line has the line break, a breaking space, before it.
+TEST(Typography, HelpPageFollowsFrenchTypography) {
+  const std::string prose = help::ProseOf(help::ReadFile(VENTROLIS_HELP_PAGE));
+  ASSERT_GT(prose.size(), 10000u);
+  std::istringstream lines(prose);
+  for (std::string line; std::getline(lines, line);)
+    for (const std::string& fault : FaultsOf(line)) ADD_FAILURE() << fault << " in: " << line;
+}
+
+}  // namespace
+}  // namespace ventrolis
