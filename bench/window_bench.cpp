@@ -154,13 +154,24 @@ void SelectAllRows(benchmark::State& state) {
 }
 BENCHMARK(SelectAllRows)->Unit(benchmark::kMillisecond);
 
+// Wherever the selected rows stand: the first 10,000 (select-all), 10,000
+// far down the list, and the whole list selected (the first 10,000 copied).
 void CopyTenThousandRows(benchmark::State& state) {
   TestableFormList list;
   list.ShowSubnetList(LargestAddress(), Slash31(), 1);
-  list.SelectAllRows();
+  switch (state.range(0)) {
+    case 0:
+      list.SelectAllRows();
+      break;
+    case 1:
+      list.LV->SelectRange(6000000, 6009999);
+      break;
+    default:
+      list.LV->SelectRange(0, list.LV->RowCount() - 1);
+  }
   for (auto _ : state) list.CopySelectedRows();
 }
-BENCHMARK(CopyTenThousandRows)->Unit(benchmark::kMillisecond);
+BENCHMARK(CopyTenThousandRows)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
 // One row's four texts, rows taken in turn over the largest list.
 void SubnetRowsRow(benchmark::State& state) {
