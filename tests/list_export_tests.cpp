@@ -191,16 +191,21 @@ void ListExportTest::menusOfferExportAndFind() {
   QVERIFY2(fixture.messages.isEmpty(), qPrintable(fixture.MessagesText()));
 }
 
-// The dialog opens in the documents folder, then in the folder saved to last.
+// The dialog opens in the first folder it can, then in the folder saved to
+// last; a folder where the export failed is not offered again.
 void ListExportTest::exportOffersTheFolderLastUsed() {
   TestableFormList* list = OpenStartList();
+  const QString first = LastSaveFolder();
   fixture.saveAnswer = {folder->filePath("liste.csv"), CsvFilter};
+  PressExport(list);
+  WaitForExport(list);
+  fixture.saveAnswer = {"/proc/ventrolis-liste.csv", CsvFilter};
   PressExport(list);
   WaitForExport(list);
   fixture.saveAnswer = {};
   PressExport(list);
-  QCOMPARE(fixture.suggestedFolders,
-           (QStringList{QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation), folder->path()}));
+  QCOMPARE(fixture.suggestedFolders, (QStringList{first, folder->path(), folder->path()}));
+  QCOMPARE(fixture.messages.size(), 1);
 }
 
 void ListExportTest::startListExports_data() {

@@ -44,6 +44,7 @@ class PasteTest : public QObject {
   void wholeAddressFillsTheRowAsTyping();
   void otherTextsChangeNothing_data();
   void otherTextsChangeNothing();
+  void octetDigitsArePastedAsEver();
   void droppedAddressFillsTheRow();
 
  private:
@@ -53,6 +54,7 @@ class PasteTest : public QObject {
     fixture.ShowPage(Page(page));
     QApplication::clipboard()->setText(text);
     QTest::mouseClick(Field(field), Qt::LeftButton);
+    Field(field)->selectAll();
     QTest::keyClick(Field(field), Qt::Key_V, Qt::ControlModifier);
   }
 
@@ -111,6 +113,9 @@ void PasteTest::otherTextsChangeNothing_data() {
   QTest::newRow("prefix above 32")        << "TSNetwork" << "MEIP3"  << "10.1.2.3/33";
   QTest::newRow("a mask with a prefix")   << "TSNetwork" << "MEIM1"  << "255.255.0.0/16";
   QTest::newRow("two addresses")          << "TSConvert" << "MEIPC1" << "10.1.2.3 10.1.2.4";
+  QTest::newRow("letters")                << "TSSubnet"  << "ME2"    << "abc";
+  QTest::newRow("digits and a letter")    << "TSConvert" << "MESMC3" << "1a";
+  QTest::newRow("four digits")            << "TSNetwork" << "MEIP4"  << "1234";
   // clang-format on
 }
 
@@ -124,6 +129,12 @@ void PasteTest::otherTextsChangeNothing() {
   const auto after = Snapshot(fixture.form());
   QVERIFY2(after == before, qPrintable(Differences(before, after)));
   QVERIFY2(fixture.messages.isEmpty(), qPrintable(fixture.MessagesText()));
+}
+
+// One octet's digits are pasted into the field as they always were.
+void PasteTest::octetDigitsArePastedAsEver() {
+  Paste("TSSubnet", "ME1", "12");
+  QCOMPARE(Field("ME1")->Text().trimmed(), QString("12"));
 }
 
 void PasteTest::droppedAddressFillsTheRow() {

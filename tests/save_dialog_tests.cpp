@@ -128,24 +128,27 @@ void SaveDialogTest::aNameWithoutExtensionIsAskedAboutBeforeReplacing() {
 }
 
 void SaveDialogTest::opensInTheLastFolderSavedTo() {
-  QCOMPARE(LastSaveFolder(), QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
-  QVERIFY(LastSaveFolder() != QDir::currentPath());
+  const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  QVERIFY(QDir().mkpath(documents));
+  QCOMPARE(LastSaveFolder(), documents);
   QStringList offered;
   SetSaveFileHandler([&](const QString&, const QString& suggested, const QStringList&) {
     offered << suggested;
     return TSaveChoice{folder.filePath("a.csv"), Filters[0]};
   });
   PromptSaveFile(nullptr, "t", "liste.csv", Filters);
+  RememberSaveFolder(folder.filePath("a.csv"));
   PromptSaveFile(nullptr, "t", "liste.csv", Filters);
   SetSaveFileHandler({});
-  QCOMPARE(offered,
-           (QStringList{QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)).filePath("liste.csv"),
-                        folder.filePath("liste.csv")}));
+  QCOMPARE(offered, (QStringList{QDir(documents).filePath("liste.csv"), folder.filePath("liste.csv")}));
   // Kept across runs: another settings object, as the next run would make, reads it.
   QCOMPARE(QSettings("Ventrolis", "Ventrolis").value("export/dossier").toString(), folder.path());
-  // A remembered folder that is gone gives the documents again.
+  // A remembered folder that is gone gives the documents again; without
+  // documents, the home folder, never the working one.
   QSettings("Ventrolis", "Ventrolis").setValue("export/dossier", folder.filePath("parti"));
-  QCOMPARE(LastSaveFolder(), QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+  QCOMPARE(LastSaveFolder(), documents);
+  QVERIFY(QDir(documents).removeRecursively());
+  QCOMPARE(LastSaveFolder(), QDir::homePath());
 }
 
 // The test runs under an English locale (see tests/CMakeLists.txt).

@@ -35,10 +35,6 @@ const QString SaveFolderKey = QStringLiteral("export/dossier");
 
 QSettings Settings() { return QSettings(QStringLiteral("Ventrolis"), QStringLiteral("Ventrolis")); }
 
-void RememberSaveFolder(const QString& savedPath) {
-  Settings().setValue(SaveFolderKey, QFileInfo(savedPath).absolutePath());
-}
-
 TSaveChoice RunSaveDialog(QWidget* parent, const QString& title, const QString& suggestedPath,
                           const QStringList& filters) {
   QFileDialog dialog(parent, title);
@@ -71,16 +67,20 @@ QString SuffixOfFilter(const QString& filter) {
 QString LastSaveFolder() {
   const QString remembered = Settings().value(SaveFolderKey).toString();
   if (!remembered.isEmpty() && QFileInfo(remembered).isDir()) return remembered;
-  return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  // A dialog given a folder that does not exist opens in the working folder.
+  const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  return QFileInfo(documents).isDir() ? documents : QDir::homePath();
+}
+
+void RememberSaveFolder(const QString& savedPath) {
+  Settings().setValue(SaveFolderKey, QFileInfo(savedPath).absolutePath());
 }
 
 TSaveChoice PromptSaveFile(QWidget* parent, const QString& title, const QString& suggestedName,
                            const QStringList& filters) {
   const QString suggestedPath = QDir(LastSaveFolder()).filePath(suggestedName);
-  const TSaveChoice choice = SaveHandler() ? SaveHandler()(title, suggestedPath, filters)
-                                           : RunSaveDialog(parent, title, suggestedPath, filters);
-  if (!choice.path.isEmpty()) RememberSaveFolder(choice.path);
-  return choice;
+  return SaveHandler() ? SaveHandler()(title, suggestedPath, filters)
+                       : RunSaveDialog(parent, title, suggestedPath, filters);
 }
 
 void SetSaveFileHandler(SaveFileHandler handler) { SaveHandler() = std::move(handler); }

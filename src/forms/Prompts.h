@@ -19,9 +19,10 @@ struct TSaveChoice {
   QString filter;  // the chosen entry of the filters, e.g. "Texte (*.txt)"
 };
 
-// Opens in the folder of the last file saved, kept across runs, else in the
-// user's documents; never in the working folder, which is the program's own
-// when it was started from its sources. A name typed without an extension
+// Opens in the folder of the last file saved (RememberSaveFolder), kept
+// across runs, else in the user's documents, else in the home folder; never
+// in the working folder, which is the program's own when it was started from
+// its sources. A name typed without an extension
 // gets the chosen filter's before the dialog checks it, so that replacing an
 // existing file is always asked about.
 TSaveChoice PromptSaveFile(QWidget* parent, const QString& title, const QString& suggestedName,
@@ -34,6 +35,8 @@ void SetSaveFileHandler(SaveFileHandler handler);
 // "csv" of "Fichier CSV (*.csv)"; empty when the filter names no extension.
 QString SuffixOfFilter(const QString& filter);
 QString LastSaveFolder();
+// Called once a file is written: a folder where saving failed is not offered again.
+void RememberSaveFolder(const QString& savedPath);
 
 // Asks for one line of text, prefilled with value; false when cancelled.
 bool InputQuery(QWidget* parent, const QString& title, const QString& prompt, QString& value);

@@ -217,6 +217,7 @@ void TFormList::EndExport(const TExportResult& result) {
   const QString path = export_->Path();
   export_->deleteLater();
   export_ = nullptr;
+  if (result.outcome == TExportOutcome::Written) RememberSaveFolder(path);
   if (result.outcome == TExportOutcome::Failed)
     MessageDlg(T::ExportFailed(QDir::toNativeSeparators(path), result.reason), TMsgDlgType::mtError, mbOK);
 }

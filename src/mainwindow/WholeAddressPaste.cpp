@@ -1,8 +1,9 @@
 // Addresses are copied in one piece ("172.20.30.40", "10.1.0.0/16"): pasted
 // or dropped on any octet field of a row, such a text fills the row, and its
 // prefix the tab's prefix where the tab has one; then the tab calculates as
-// when the row is left. A text with a full stop or a slash that is neither
-// changes nothing, rather than leaving its first digits in one field.
+// when the row is left. An octet's digits are pasted as ever; any other text
+// changes nothing, rather than leaving its first characters in one field.
+#include <algorithm>
 #include <optional>
 
 #include "address/Ip.h"
@@ -24,7 +25,11 @@ std::optional<PastedAddress> ParsePasted(const QString& text) {
   return std::nullopt;
 }
 
-bool LooksLikeAnAddress(const QString& text) { return text.contains(QLatin1Char('.')) || text.contains('/'); }
+bool IsOctetText(const QString& text) {
+  const QString digits = text.trimmed();
+  return !digits.isEmpty() && digits.size() <= 3 &&
+         std::all_of(digits.begin(), digits.end(), [](QChar c) { return c.isDigit(); });
+}
 
 void FillRow(const OctetFields& row, Address address) {
   WriteOctets(row, AddressOfOctets({address.Octet(0), address.Octet(1), address.Octet(2), address.Octet(3)}));
@@ -43,7 +48,7 @@ void TakeWholeAddresses(const OctetFields& row, bool takesPrefix,
         onAddress(pasted->address, pasted->prefixLength);
         return true;
       }
-      return LooksLikeAnAddress(text);
+      return !IsOctetText(text);
     };
   }
 }
