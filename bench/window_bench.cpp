@@ -24,7 +24,6 @@
 #include "forms/Dialogs.h"
 #include "listwindow/List.h"
 #include "listwindow/ListExport.h"
-#include "mainwindow/Resources.h"
 #include "mainwindow/UnitMainForm.h"
 
 using namespace ventrolis;
@@ -255,7 +254,6 @@ BENCHMARK(ExportLargestListSideBySide)->UseManualTime()->Unit(benchmark::kMillis
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication application(argc, argv);
-  InitMainWindowResources();
   InitClassTable();
   SetMessageDlgHandler([](const QString&, TMsgDlgType, TMsgDlgButtons) { return int(mrOk); });
   benchmark::Initialize(&argc, argv);

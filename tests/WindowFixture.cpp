@@ -4,10 +4,8 @@
 
 #include "forms/Controls.h"
 #include "forms/Shell.h"
-#include "mainwindow/Resources.h"
 
 WindowFixture::WindowFixture() {
-  InitMainWindowResources();
   SetMessageDlgHandler([this](const QString& text, TMsgDlgType kind, TMsgDlgButtons) {
     messages.push_back({text, kind});
     return static_cast<int>(mrOk);

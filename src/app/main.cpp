@@ -11,7 +11,6 @@
 
 #include "forms/Translations.h"
 #include "listwindow/List.h"
-#include "mainwindow/Resources.h"
 #include "mainwindow/UnitMainForm.h"
 
 namespace ventrolis {
@@ -63,7 +62,6 @@ int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Ventrolis"));
   InstallQtTranslations();
-  InitMainWindowResources();
   TFormList formList;
   FormList = &formList;
   TMainForm mainForm(&formList);
