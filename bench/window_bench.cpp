@@ -56,6 +56,7 @@ class PaintWaiter : public QObject {
 void ConstructMainWindow(benchmark::State& state) {
   for (auto _ : state) {
     TestableMainForm form;
+    form.FinishStartup();
     benchmark::DoNotOptimize(form.EHost->Text());
   }
 }
@@ -65,6 +66,7 @@ BENCHMARK(ConstructMainWindow)->Unit(benchmark::kMillisecond);
 // subnet tab and the converters.
 void LeaveAddressFieldAfterEdit(benchmark::State& state) {
   TestableMainForm form;
+  form.FinishStartup();
   int octet = 0;
   for (auto _ : state) {
     form.ME1->SetText(QString::number(octet++ % 223 + 1));
@@ -78,6 +80,7 @@ BENCHMARK(LeaveAddressFieldAfterEdit)->Unit(benchmark::kMicrosecond);
 // button on, which re-enters the mask tab with propagation.
 void SwitchForcedClassOn(benchmark::State& state) {
   TestableMainForm form;
+  form.FinishStartup();
   for (auto _ : state) {
     form.RBClassA->SetChecked(true);
     form.RBDefault->SetChecked(true);

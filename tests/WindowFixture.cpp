@@ -46,6 +46,7 @@ void WindowFixture::Open() {
   list_ = std::make_unique<TestableFormList>();
   form_ = std::make_unique<TestableMainForm>(list_.get());
   form_->show();
+  form_->FinishStartup();
   form_->activateWindow();
   QVERIFY(QTest::qWaitForWindowActive(form_.get()));
 }

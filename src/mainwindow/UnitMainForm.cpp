@@ -7,8 +7,10 @@
 #include <QProxyStyle>
 #include <QShortcut>
 #include <QStringDecoder>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <cstdio>
+#include <utility>
 
 #include "forms/DataFiles.h"
 #include "forms/Dialogs.h"
@@ -91,22 +93,37 @@ void TPageControl::keyPressEvent(QKeyEvent* event) {
   QTabWidget::keyPressEvent(event);
 }
 
-TMainForm::TMainForm(TFormList* formList, QWidget* parent) : QWidget(parent), formList_(formList) {
+TMainForm::TMainForm(TFormList* formList, QWidget* parent) : TMainForm([formList] { return formList; }, parent) {}
+
+TMainForm::TMainForm(ListWindowSource listWindow, QWidget* parent)
+    : QWidget(parent), listWindow_(std::move(listWindow)) {
   BuildFrame();
   BuildMaskTab();
+  ConnectHelpKey();
+  ConnectMaskTab();
+  FormCreate();
+  CenterOnScreen(this);
+  // Input reaching the window first finishes the start-up (eventFilter).
+  QApplication::instance()->installEventFilter(this);
+}
+
+void TMainForm::FinishStartup() {
+  if (startupFinished_) return;
+  startupFinished_ = true;
+  QApplication::instance()->removeEventFilter(this);
   BuildSubnetTab();
   BuildConvertTab();
   BuildAboutTab();
   LoadLogo();
-  ConnectHelpKey();
-  ConnectMaskTab();
   ConnectSubnetTab();
   ConnectConvertTab();
   ConnectAboutTab();
   BuildKeyNavigation();
   NameControlsForScreenReaders();
-  FormCreate();
-  CenterOnScreen(this);
+  MemoAbout->setPlainText(std::exchange(license_, {}));
+  // The push CalculateMask(true) makes when it reaches its end, as the kept
+  // result says it did.
+  if (MaskCalcListReady) RunHandler([this] { PropagateFromMaskCalc(); });
 }
 
 TMainForm::~TMainForm() {
@@ -133,7 +150,8 @@ void TMainForm::FormCreate() {
   FillCountLists();
   RequestKind = QStringLiteral("host");
   InitClassTable();
-  RunHandler([this] { CalculateMask(true); });
+  // The push into the other tabs waits for them (FinishStartup).
+  RunHandler([this] { CalculateMask(false); });
 }
 
 // Only a regular file is read: a pipe or a device of that name would block the
@@ -147,7 +165,7 @@ void TMainForm::LoadLicense() {
     MessageDlg(message, TMsgDlgType::mtWarning, mbOK);
     return;
   }
-  MemoAbout->setPlainText(DecodeLicense(file.read(LicenseByteLimit)));
+  license_ = DecodeLicense(file.read(LicenseByteLimit));
 }
 
 void TMainForm::FillCountLists() {
@@ -177,15 +195,35 @@ void TMainForm::Button1Click() { close(); }
 bool TMainForm::event(QEvent* event) {
   const bool handled = QWidget::event(event);
   if (event->type() == QEvent::WindowActivate) RunHandler([this] { FormActivate(); });
+  if (event->type() == QEvent::Paint && !std::exchange(startupQueued_, true))
+    QTimer::singleShot(0, this, &TMainForm::FinishStartup);
   return handled;
 }
 
+bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
+  switch (event->type()) {
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::ShortcutOverride:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::Wheel:
+      FinishStartup();
+      break;
+    default:
+      break;
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
 void TMainForm::BListSubnetClick() {
-  if (MaskCalcListReady && formList_) formList_->ShowSubnetList(MaskCalcAddress, MaskCalcMask, MaskCalcClass);
+  if (TFormList* list = MaskCalcListReady ? listWindow_() : nullptr)
+    list->ShowSubnetList(MaskCalcAddress, MaskCalcMask, MaskCalcClass);
 }
 
 void TMainForm::BListNetworkClick() {
-  if (SubnetCalcListReady && formList_) formList_->ShowSubnetList(SubnetCalcAddress, SubnetCalcMask, SubnetCalcClass);
+  if (TFormList* list = SubnetCalcListReady ? listWindow_() : nullptr)
+    list->ShowSubnetList(SubnetCalcAddress, SubnetCalcMask, SubnetCalcClass);
 }
 
 }  // namespace ventrolis
