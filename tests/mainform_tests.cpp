@@ -135,14 +135,18 @@ void MainFormTest::everyTabDescribesTheStartAddress() {
 }
 
 // Before it appears the window holds its first tab only; the other tabs come
-// on their own once it has painted, with the start calculation pushed in.
+// on their own once it has painted, with the start calculation pushed in and
+// the program's icon.
 void MainFormTest::startupFinishesOnItsOwnAfterTheFirstPaint() {
+  QApplication::setWindowIcon({});
   TestableMainForm form;
   QCOMPARE(form.findChild<TEdit*>("EHost")->Text(), QString("14"));
   QVERIFY(!form.findChild<QWidget*>("MEIP1"));
   QVERIFY(!form.findChild<QWidget*>("MemoAbout"));
+  QVERIFY(form.windowIcon().isNull());
   form.show();
   QTRY_VERIFY(form.findChild<QWidget*>("MemoAbout"));
+  QCOMPARE(form.windowIcon().availableSizes(), QList<QSize>{QSize(128, 128)});
   QVERIFY(form.findChild<QPlainTextEdit*>("MemoAbout")->toPlainText().contains("Licence MIT"));
   QCOMPARE(form.findChild<TEdit*>("ENS")->Text(), QString("16"));
   QCOMPARE(form.findChild<TMaskEdit*>("EIPCH")->Text(), QString("C0A80A0A"));

@@ -4,7 +4,6 @@
 #include <xcb/xcb.h>
 
 #include <QApplication>
-#include <QIcon>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -69,7 +68,6 @@ int main(int argc, char* argv[]) {
     return FormList = formList.get();
   });
   MainForm = &mainForm;
-  QApplication::setWindowIcon(QIcon(QStringLiteral(":/ventrolis/icon.png")));
   mainForm.show();
   return QApplication::exec();
 }

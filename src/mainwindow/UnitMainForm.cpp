@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QIcon>
 #include <QKeyEvent>
 #include <QProxyStyle>
 #include <QShortcut>
@@ -121,6 +122,9 @@ void TMainForm::FinishStartup() {
   BuildKeyNavigation();
   NameControlsForScreenReaders();
   MemoAbout->setPlainText(std::exchange(license_, {}));
+  // The program's icon, for every window: reading it looks through Qt's image
+  // plugins, which the first paint need not wait for.
+  QApplication::setWindowIcon(QIcon(QStringLiteral(":/ventrolis/icon.png")));
   // The push CalculateMask(true) makes when it reaches its end, as the kept
   // result says it did.
   if (MaskCalcListReady) RunHandler([this] { PropagateFromMaskCalc(); });
