@@ -24,12 +24,13 @@ deps:
 	  DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get install -y -qq --no-install-recommends $$missing; \
 	fi
 
-# Configured once; the build itself re-runs CMake when a CMakeLists.txt
-# changes, and a change of this file's options configures again.
+# Every build folder is configured by a preset of CMakePresets.json. This one
+# is configured once; the build itself re-runs CMake when a CMakeLists.txt
+# changes, and a change of this file or of the presets configures again.
 configure: $(BUILD_DIR)/configured.stamp
-$(BUILD_DIR)/configured.stamp: Makefile
+$(BUILD_DIR)/configured.stamp: Makefile CMakePresets.json
 	@$(MAKE) deps
-	@cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=Release -DVENTROLIS_TESTS=ON -DVENTROLIS_BENCH=OFF > /dev/null
+	@cmake --preset release -B $(BUILD_DIR) > /dev/null
 	@touch $@
 
 build: configure
@@ -53,7 +54,7 @@ test: build
 BENCH_DIR := build-bench
 bench: deps
 	@$(MAKE) --no-print-directory deps PACKAGES="xvfb xauth sipcalc ipcalc-ng iprange time"
-	@cmake -S . -B $(BENCH_DIR) -DCMAKE_BUILD_TYPE=Release -DVENTROLIS_TESTS=OFF -DVENTROLIS_BENCH=ON > /dev/null
+	@cmake --preset bench -B $(BENCH_DIR) > /dev/null
 	@cmake --build $(BENCH_DIR) -j $(JOBS) --target window_bench startup_bench cli_bench
 	@./$(BENCH_DIR)/bench/window_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 	@./$(BENCH_DIR)/bench/cli_bench --benchmark_counters_tabular=true
@@ -62,14 +63,12 @@ bench: deps
 # The windows torn down with text typed in them, then a long random user
 # session, on a build with AddressSanitizer and UndefinedBehaviorSanitizer;
 # the seed is printed so that a failure replays.
-SANITIZE_FLAGS := -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer
 # A long session under the sanitizers outlasts Qt Test's five-minute watchdog.
 SANITIZE_ENV := QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
                 QTEST_FUNCTION_TIMEOUT=3600000
 FUZZ_ACTIONS ?= 50000
 sanitize: deps
-	@cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS="$(SANITIZE_FLAGS)" \
-	  -DVENTROLIS_BENCH=OFF > /dev/null
+	@cmake --preset sanitize > /dev/null
 	@cmake --build build-asan -j $(JOBS) --target session_fuzz_tests mainform_tests
 	@$(SANITIZE_ENV) ./build-asan/tests/mainform_tests teardownRunsNoHandler
 	@$(SANITIZE_ENV) VENTROLIS_FUZZ_ACTIONS=$(FUZZ_ACTIONS) ./build-asan/tests/session_fuzz_tests
@@ -84,9 +83,7 @@ mutants: deps
 FUZZ_SECONDS ?= 60
 fuzz: deps
 	@$(MAKE) deps PACKAGES="clang libclang-rt-14-dev"
-	@cmake -S . -B build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-	  -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link,address,undefined" \
-	  -DVENTROLIS_TESTS=OFF -DVENTROLIS_BENCH=OFF -DVENTROLIS_FUZZER=ON > /dev/null
+	@cmake --preset fuzz > /dev/null
 	@cmake --build build-fuzz -j $(JOBS) --target address_fuzzer
 	@./build-fuzz/tests/fuzz/address_fuzzer -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1
 
@@ -99,8 +96,7 @@ screenshots: build
 # A .deb that installs the program under /usr, with its menu entry.
 package: deps
 	@$(MAKE) deps PACKAGES="dpkg-dev"
-	@cmake -S . -B build-package -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr \
-	  -DVENTROLIS_TESTS=OFF -DVENTROLIS_BENCH=OFF > /dev/null
+	@cmake --preset package > /dev/null
 	@cmake --build build-package -j $(JOBS) --target ventrolis
 	@cd build-package && cpack -G DEB
 	@ls build-package/*.deb

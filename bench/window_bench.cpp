@@ -24,7 +24,6 @@
 #include "forms/Dialogs.h"
 #include "listwindow/List.h"
 #include "listwindow/ListExport.h"
-#include "mainwindow/Resources.h"
 #include "mainwindow/UnitMainForm.h"
 
 using namespace ventrolis;
@@ -57,6 +56,7 @@ class PaintWaiter : public QObject {
 void ConstructMainWindow(benchmark::State& state) {
   for (auto _ : state) {
     TestableMainForm form;
+    form.FinishStartup();
     benchmark::DoNotOptimize(form.EHost->Text());
   }
 }
@@ -66,6 +66,7 @@ BENCHMARK(ConstructMainWindow)->Unit(benchmark::kMillisecond);
 // subnet tab and the converters.
 void LeaveAddressFieldAfterEdit(benchmark::State& state) {
   TestableMainForm form;
+  form.FinishStartup();
   int octet = 0;
   for (auto _ : state) {
     form.ME1->SetText(QString::number(octet++ % 223 + 1));
@@ -79,6 +80,7 @@ BENCHMARK(LeaveAddressFieldAfterEdit)->Unit(benchmark::kMicrosecond);
 // button on, which re-enters the mask tab with propagation.
 void SwitchForcedClassOn(benchmark::State& state) {
   TestableMainForm form;
+  form.FinishStartup();
   for (auto _ : state) {
     form.RBClassA->SetChecked(true);
     form.RBDefault->SetChecked(true);
@@ -266,7 +268,6 @@ BENCHMARK(ExportLargestListSideBySide)->UseManualTime()->Unit(benchmark::kMillis
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication application(argc, argv);
-  InitMainWindowResources();
   InitClassTable();
   SetMessageDlgHandler([](const QString&, TMsgDlgType, TMsgDlgButtons) { return int(mrOk); });
   benchmark::Initialize(&argc, argv);

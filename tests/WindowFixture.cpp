@@ -8,13 +8,11 @@
 
 #include "forms/Controls.h"
 #include "forms/Shell.h"
-#include "mainwindow/Resources.h"
 
 WindowFixture::WindowFixture() {
   // Settings the program keeps (the last export folder) go to a test folder,
   // not the user's.
   QStandardPaths::setTestModeEnabled(true);
-  InitMainWindowResources();
   SetMessageDlgHandler([this](const QString& text, TMsgDlgType kind, TMsgDlgButtons) {
     const QWidgetList windows = QApplication::topLevelWidgets();
     const bool overProgress = std::any_of(windows.begin(), windows.end(), [](const QWidget* window) {
@@ -62,6 +60,7 @@ void WindowFixture::Open() {
   list_ = std::make_unique<TestableFormList>();
   form_ = std::make_unique<TestableMainForm>(list_.get());
   form_->show();
+  form_->FinishStartup();
   form_->activateWindow();
   QVERIFY(QTest::qWaitForWindowActive(form_.get()));
 }

@@ -25,7 +25,8 @@ class WindowFixture {
   WindowFixture();
   ~WindowFixture();
 
-  // Creates the windows (FormCreate runs) and shows the main one, active.
+  // Creates the windows (FormCreate runs) and shows the main one, active,
+  // with its start-up finished.
   void Open();
   void Close();
 

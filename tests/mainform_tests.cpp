@@ -23,6 +23,9 @@ class MainFormTest : public QObject {
   void countListsHoldPowersOfTwo();
   void fieldsAreDrawnInTheInstalledFormFonts();
   void everyTabDescribesTheStartAddress();
+  void startupFinishesOnItsOwnAfterTheFirstPaint();
+  void inputBeforeTheFirstPaintFinishesTheStartupFirst();
+  void listWindowIsAskedForWhenAListIsFirstShown();
   void licenseIsShownAndItsAbsenceWarned();
   void licenseThatIsNotUtf8ReadsAsLatin1();
   void licenseThatIsNoRegularFileIsWarnedWithoutWaiting_data();
@@ -129,6 +132,48 @@ void MainFormTest::everyTabDescribesTheStartAddress() {
   QCOMPARE(f->LB[32]->FontColor(), QColor::fromRgb(clRed));
   QVERIFY(f->MaskCalcListReady);
   QVERIFY(f->SubnetCalcListReady);
+}
+
+// Before it appears the window holds its first tab only; the other tabs come
+// on their own once it has painted, with the start calculation pushed in and
+// the program's icon.
+void MainFormTest::startupFinishesOnItsOwnAfterTheFirstPaint() {
+  QApplication::setWindowIcon({});
+  TestableMainForm form;
+  QCOMPARE(form.findChild<TEdit*>("EHost")->Text(), QString("14"));
+  QVERIFY(!form.findChild<QWidget*>("MEIP1"));
+  QVERIFY(!form.findChild<QWidget*>("MemoAbout"));
+  QVERIFY(form.windowIcon().isNull());
+  form.show();
+  QTRY_VERIFY(form.findChild<QWidget*>("MemoAbout"));
+  QCOMPARE(form.windowIcon().availableSizes(), QList<QSize>{QSize(128, 128)});
+  QVERIFY(form.findChild<QPlainTextEdit*>("MemoAbout")->toPlainText().contains("Licence MIT"));
+  QCOMPARE(form.findChild<TEdit*>("ENS")->Text(), QString("16"));
+  QCOMPARE(form.findChild<TMaskEdit*>("EIPCH")->Text(), QString("C0A80A0A"));
+  QCOMPARE(form.findChild<TMaskEdit*>("MESMCN")->Text(), QString("/28"));
+  QVERIFY2(fixture.messages.isEmpty(), qPrintable(fixture.MessagesText()));
+}
+
+// A key or a click reaches a window whose start-up has finished.
+void MainFormTest::inputBeforeTheFirstPaintFinishesTheStartupFirst() {
+  TestableMainForm form;
+  QTest::keyClick(form.findChild<TMaskEdit*>("ME4"), Qt::Key_Shift);
+  QVERIFY(form.findChild<QWidget*>("MemoAbout"));
+  QCOMPARE(form.findChild<TEdit*>("ENS")->Text(), QString("16"));
+}
+
+// The program creates the list window when it is first needed.
+void MainFormTest::listWindowIsAskedForWhenAListIsFirstShown() {
+  TestableFormList list;
+  int asked = 0;
+  TestableMainForm form([&] { return ++asked, &list; });
+  form.show();
+  form.FinishStartup();
+  QCOMPARE(asked, 0);
+  fixture.Click(form.BListSubnet);
+  QCOMPARE(asked, 1);
+  QVERIFY(list.isVisible());
+  QCOMPARE(list.Rows().Count(), 16u);
 }
 
 void MainFormTest::licenseIsShownAndItsAbsenceWarned() {

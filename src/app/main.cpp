@@ -1,17 +1,16 @@
-// Ventrolis: start-up. The main window is created (and calculated) first, the
-// list window hidden after it, then the event loop runs until the main window
-// closes.
+// Ventrolis: start-up. The main window is created (and calculated), then the
+// event loop runs until it closes; the list window is created when a list is
+// first shown.
 #include <xcb/xcb.h>
 
 #include <QApplication>
-#include <QIcon>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <string>
 
 #include "forms/Translations.h"
 #include "listwindow/List.h"
-#include "mainwindow/Resources.h"
 #include "mainwindow/UnitMainForm.h"
 
 namespace ventrolis {
@@ -63,12 +62,12 @@ int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Ventrolis"));
   InstallQtTranslations();
-  InitMainWindowResources();
-  TFormList formList;
-  FormList = &formList;
-  TMainForm mainForm(&formList);
+  std::unique_ptr<TFormList> formList;
+  TMainForm mainForm([&formList] {
+    if (!formList) formList = std::make_unique<TFormList>();
+    return FormList = formList.get();
+  });
   MainForm = &mainForm;
-  QApplication::setWindowIcon(QIcon(QStringLiteral(":/ventrolis/icon.png")));
   mainForm.show();
   return QApplication::exec();
 }

@@ -4,12 +4,15 @@
 #include <QCloseEvent>
 #include <QFile>
 #include <QFileInfo>
+#include <QIcon>
 #include <QKeyEvent>
 #include <QProxyStyle>
 #include <QShortcut>
 #include <QStringDecoder>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <cstdio>
+#include <utility>
 
 #include "forms/Accessible.h"
 #include "forms/DataFiles.h"
@@ -93,24 +96,44 @@ void TPageControl::keyPressEvent(QKeyEvent* event) {
   QTabWidget::keyPressEvent(event);
 }
 
-TMainForm::TMainForm(TFormList* formList, QWidget* parent) : QWidget(parent), formList_(formList) {
+TMainForm::TMainForm(TFormList* formList, QWidget* parent) : TMainForm([formList] { return formList; }, parent) {
+  shownList_ = formList;
+}
+
+TMainForm::TMainForm(ListWindowSource listWindow, QWidget* parent)
+    : QWidget(parent), listWindow_(std::move(listWindow)) {
   ReadAsFrame(this);
   BuildFrame();
   BuildMaskTab();
+  ConnectHelpKey();
+  ConnectMaskTab();
+  FormCreate();
+  CenterOnScreen(this);
+  // Input reaching the window first finishes the start-up (eventFilter).
+  QApplication::instance()->installEventFilter(this);
+}
+
+void TMainForm::FinishStartup() {
+  if (startupFinished_) return;
+  startupFinished_ = true;
+  QApplication::instance()->removeEventFilter(this);
   BuildSubnetTab();
   BuildConvertTab();
   BuildAboutTab();
   LoadLogo();
-  ConnectHelpKey();
-  ConnectMaskTab();
   ConnectSubnetTab();
   ConnectConvertTab();
   ConnectAboutTab();
   BuildKeyNavigation();
   BuildWholeAddressPaste();
   NameControlsForScreenReaders();
-  FormCreate();
-  CenterOnScreen(this);
+  MemoAbout->setPlainText(std::exchange(license_, {}));
+  // The program's icon, for every window: reading it looks through Qt's image
+  // plugins, which the first paint need not wait for.
+  QApplication::setWindowIcon(QIcon(QStringLiteral(":/ventrolis/icon.png")));
+  // The push CalculateMask(true) makes when it reaches its end, as the kept
+  // result says it did.
+  if (MaskCalcListReady) RunHandler([this] { PropagateFromMaskCalc(); });
 }
 
 TMainForm::~TMainForm() {
@@ -137,7 +160,8 @@ void TMainForm::FormCreate() {
   FillCountLists();
   RequestKind = QStringLiteral("host");
   InitClassTable();
-  RunHandler([this] { CalculateMask(true); });
+  // The push into the other tabs waits for them (FinishStartup).
+  RunHandler([this] { CalculateMask(false); });
 }
 
 // Only a regular file is read: a pipe or a device of that name would block the
@@ -151,7 +175,7 @@ void TMainForm::LoadLicense() {
     MessageDlg(message, TMsgDlgType::mtWarning, mbOK);
     return;
   }
-  MemoAbout->setPlainText(DecodeLicense(file.read(LicenseByteLimit)));
+  license_ = DecodeLicense(file.read(LicenseByteLimit));
 }
 
 void TMainForm::FillCountLists() {
@@ -181,22 +205,47 @@ void TMainForm::Button1Click() { close(); }
 // Every way of closing the main window ends the program: an export under way
 // is abandoned only if the user says so.
 void TMainForm::closeEvent(QCloseEvent* event) {
-  if (formList_ && !formList_->ConfirmQuit()) return event->ignore();
+  if (shownList_ && !shownList_->ConfirmQuit()) return event->ignore();
   QWidget::closeEvent(event);
 }
 
 bool TMainForm::event(QEvent* event) {
   const bool handled = QWidget::event(event);
   if (event->type() == QEvent::WindowActivate) RunHandler([this] { FormActivate(); });
+  if (event->type() == QEvent::Paint && !std::exchange(startupQueued_, true))
+    QTimer::singleShot(0, this, &TMainForm::FinishStartup);
   return handled;
 }
 
+bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
+  switch (event->type()) {
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::ShortcutOverride:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::Wheel:
+      FinishStartup();
+      break;
+    default:
+      break;
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
 void TMainForm::BListSubnetClick() {
-  if (MaskCalcListReady && formList_) formList_->ShowSubnetList(MaskCalcAddress, MaskCalcMask, MaskCalcClass);
+  if (TFormList* list = MaskCalcListReady ? ListWindow() : nullptr)
+    list->ShowSubnetList(MaskCalcAddress, MaskCalcMask, MaskCalcClass);
 }
 
 void TMainForm::BListNetworkClick() {
-  if (SubnetCalcListReady && formList_) formList_->ShowSubnetList(SubnetCalcAddress, SubnetCalcMask, SubnetCalcClass);
+  if (TFormList* list = SubnetCalcListReady ? ListWindow() : nullptr)
+    list->ShowSubnetList(SubnetCalcAddress, SubnetCalcMask, SubnetCalcClass);
+}
+
+TFormList* TMainForm::ListWindow() {
+  shownList_ = listWindow_();
+  return shownList_;
 }
 
 }  // namespace ventrolis

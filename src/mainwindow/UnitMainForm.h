@@ -13,6 +13,7 @@
 #include <QTabWidget>
 #include <QWidget>
 #include <array>
+#include <functional>
 #include <optional>
 
 #include "address/UnitGlobal.h"
@@ -43,11 +44,23 @@ class TPageControl : public QTabWidget {
   void StepPage(int step);
 };
 
+// The list window, asked for when a list is first shown: the program creates
+// it then, so that it costs nothing before the main window appears.
+using ListWindowSource = std::function<TFormList*()>;
+
 class TMainForm : public QWidget {
   Q_OBJECT
  public:
   explicit TMainForm(TFormList* formList = nullptr, QWidget* parent = nullptr);
+  explicit TMainForm(ListWindowSource listWindow, QWidget* parent = nullptr);
   ~TMainForm() override;
+
+  // Before it appears the window builds only what its first tab shows, with
+  // that tab's start-up calculation. The rest (the other tabs, their handlers
+  // and the push of the first calculation into them, the licence text) comes
+  // right after the first paint, or before the first user input if that comes
+  // sooner. Runs once; later calls do nothing.
+  void FinishStartup();
 
   // The rows of four fields, first octet first.
   OctetFields MaskAddressFields() const { return {ME1, ME2, ME3, ME4}; }
@@ -117,6 +130,7 @@ class TMainForm : public QWidget {
  protected:
   bool event(QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   // The tests and benchmarks reach the controls and the shared state by their
@@ -237,7 +251,14 @@ class TMainForm : public QWidget {
   void WriteAddressNotations(const ipaddr& address, bool decimal, bool hex, bool binary);
   void ClearFields(std::initializer_list<TMaskEdit*> fields);
 
-  TFormList* formList_;
+  ListWindowSource listWindow_;
+  // The list window once it exists: an export can run only there.
+  TFormList* shownList_ = nullptr;
+  TFormList* ListWindow();
+  // Read before the window appears, so that its absence is warned first.
+  QString license_;
+  bool startupQueued_ = false;
+  bool startupFinished_ = false;
   // The count list whose change handler is running, if any.
   TComboBox* countBeingTyped_ = nullptr;
   bool countPushSkipped_ = false;
