@@ -68,7 +68,7 @@ void MainFormTest::startsOnTheMaskTabWithFourTabs() {
   const QStringList captions{"Calculateur de Masque", "Calculateur de Sous-réseaux", "Convertisseurs", "A Propos..."};
   for (int i = 0; i < 4; ++i) QCOMPARE(form->PC->tabText(i), captions[i]);
   QCOMPARE(form->PC->currentWidget(), form->TSSubnet);
-  QCOMPARE(form->RequestKind, QString("host"));
+  QVERIFY(form->CountKind == RequestKind::Hosts);
   QVERIFY2(fixture.messages.isEmpty(), qPrintable(fixture.MessagesText()));
   for (const char* name : {"ME1", "MEIM4", "EHost", "CBSubnet", "RBS2", "LB22", "EIPCB4", "MESMCN", "MemoAbout"})
     QVERIFY2(form->findChild<QWidget*>(name), name);

@@ -410,9 +410,7 @@ struct Kept {
   bool operator==(const Kept&) const = default;
 };
 
-std::uint32_t Value(const ipaddr& a) {
-  return std::uint32_t{a.Octet1} << 24 | std::uint32_t{a.Octet2} << 16 | std::uint32_t{a.Octet3} << 8 | a.Octet4;
-}
+std::uint32_t Value(Address a) { return a.Value(); }
 
 // What the model knows of a calculator's result kept for the list: nothing
 // while the tab's inputs are being typed, since its results are not checked

@@ -133,9 +133,10 @@ void TFormList::hideEvent(QHideEvent* event) {
   if (exporting_ && !event->spontaneous()) exportAbandoned_ = true;  // not when minimised
 }
 
-void TFormList::ShowSubnetList(const ipaddr& address, const ipaddr& mask, int row) {
+void TFormList::ShowSubnetList(Address address, Address mask, int row) {
   rows_ = SubnetRows::OfResult(address, mask, row);
-  networkName_ = QString::fromStdString(ClassTable[static_cast<std::size_t>(row)].Name) + QLatin1Char(' ') +
+  const std::string_view className = ClassRow(row).Name;
+  networkName_ = QString::fromUtf8(className.data(), static_cast<qsizetype>(className.size())) + QLatin1Char(' ') +
                  DottedText(rows_.ClassNetwork());
   setWindowTitle(T::TitleOfNetwork(networkName_));
 

@@ -27,7 +27,7 @@ class TFormList : public QMainWindow {
   explicit TFormList(QWidget* parent = nullptr);
   ~TFormList() override;
 
-  void ShowSubnetList(const ipaddr& address, const ipaddr& mask, int row);
+  void ShowSubnetList(Address address, Address mask, int row);
   const SubnetRows& Rows() const { return rows_; }
   // "#", subnet address, host range, broadcast address of row i (from 0).
   QStringList LVData(int i) const;

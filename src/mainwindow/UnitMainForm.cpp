@@ -131,8 +131,7 @@ void TMainForm::FormCreate() {
           [this] { RunHandler([this] { DisplayHint(); }); });
   LoadLicense();
   FillCountLists();
-  RequestKind = QStringLiteral("host");
-  InitClassTable();
+  CountKind = RequestKind::Hosts;
   RunHandler([this] { CalculateMask(true); });
 }
 
