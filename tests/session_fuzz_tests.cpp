@@ -27,8 +27,8 @@
 #include <set>
 #include <vector>
 
+#include "WatchHandlers.h"
 #include "WindowFixture.h"
-#include "forms/Handlers.h"
 
 namespace {
 
@@ -507,19 +507,19 @@ class Session {
     });
   }
 
-  void Wrap(std::function<void()>& handler, Handler h) {
+  void Wrap(ControlHandler<void()>& handler, Handler h) {
     if (!handler) return;
-    handler = [this, h, original = handler] {
+    handler = handler.Rebound([this, h, original = handler] {
       Enter(h, 0);
       original();
       Leave();
-    };
+    });
   }
 
   template <class Result>
-  void Wrap(std::function<Result(int)>& handler, Handler h) {
+  void Wrap(ControlHandler<Result(int)>& handler, Handler h) {
     if (!handler) return;
-    handler = [this, h, original = handler](int key) {
+    handler = handler.Rebound([this, h, original = handler](int key) {
       Enter(h, key);
       if constexpr (std::is_void_v<Result>) {
         original(key);
@@ -529,7 +529,7 @@ class Session {
         Leave();
         return result;
       }
-    };
+    });
   }
 
   void Enter(const Handler& h, int key) {

@@ -14,7 +14,6 @@
 
 #include "forms/Dialogs.h"
 #include "forms/ErrorHandler.h"
-#include "forms/Handlers.h"
 #include "forms/Prompts.h"
 #include "forms/WaitCursor.h"
 #include "listwindow/ListTexts.h"
@@ -54,7 +53,7 @@ QAction* AddItem(QMenu* menu, const char* name, const QString& caption, const st
 
 }  // namespace
 
-TFormList::~TFormList() { DisarmHandlers(this); }
+TFormList::~TFormList() = default;
 
 TFormList::TFormList(QWidget* parent) : QMainWindow(parent) {
   setObjectName(QStringLiteral("FormList"));
@@ -82,7 +81,7 @@ TFormList::TFormList(QWidget* parent) : QMainWindow(parent) {
   BExit->setObjectName(QStringLiteral("BExit"));
   BExit->setGeometry(280, 349, 121, 25);
   BExit->hide();
-  BExit->OnClick = [this] { hide(); };
+  BExit->OnClick = {handlerContext_, [this] { hide(); }};
   BClip = new TButton(T::CopyButton, client);
   BClip->setObjectName(QStringLiteral("BClip"));
   BClip->setGeometry(55, 349, 122, 25);

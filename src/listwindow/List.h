@@ -68,6 +68,8 @@ class TFormList : public QMainWindow {
   QString lastSearch_;
   bool exporting_ = false;
   bool exportAbandoned_ = false;
+  // What the window's handlers are bound to; see forms/Handlers.h.
+  QObject handlerContext_;
 };
 
 extern TFormList* FormList;

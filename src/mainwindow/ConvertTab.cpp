@@ -14,22 +14,22 @@ const QString BlankOctet = QStringLiteral("0  ");
 
 void TMainForm::ConnectConvertTab() {
   // MEIPC1Exit serves MEIPC1Exit..MEIPC4Exit.
-  for (TMaskEdit* field : ConverterAddressFields()) field->OnExit = [this] { MEIPC1Exit(); };
-  EIPCH->OnExit = [this] { EIPCHExit(); };
+  for (TMaskEdit* field : ConverterAddressFields()) field->OnExit = {handlerContext_, [this] { MEIPC1Exit(); }};
+  EIPCH->OnExit = {handlerContext_, [this] { EIPCHExit(); }};
   // EIPCB1Exit serves EIPCB1Exit..EIPCB4Exit.
-  for (TMaskEdit* field : BinaryFields()) field->OnExit = [this] { EIPCB1Exit(); };
+  for (TMaskEdit* field : BinaryFields()) field->OnExit = {handlerContext_, [this] { EIPCB1Exit(); }};
   // MESMC1Exit serves MESMC1Exit..MESMC4Exit.
-  for (TMaskEdit* field : ConverterMaskFields()) field->OnExit = [this] { MESMC1Exit(); };
-  MESMCN->OnExit = [this] { MESMCNExit(); };
+  for (TMaskEdit* field : ConverterMaskFields()) field->OnExit = {handlerContext_, [this] { MESMC1Exit(); }};
+  MESMCN->OnExit = {handlerContext_, [this] { MESMCNExit(); }};
   // The hidden convert buttons: BCovertIPC1Click, BCovertIPC2Click, BCovertIPC3Click, BConvertSMC1Click and
   // BConvertSMC2Click run their conversion without the check.
-  BCovertIPC1->OnClick = [this] { ConvertFromDecimal(true); };
-  BCovertIPC2->OnClick = [this] { ConvertFromHex(); };
-  BCovertIPC3->OnClick = [this] { ConvertFromBinary(); };
-  BConvertSMC1->OnClick = [this] { ConvertMaskFromDotted(true); };
-  BConvertSMC2->OnClick = [this] { ConvertMaskFromBits(true); };
-  Button4->OnClick = [this] { BExplainSubnetClick(); };
-  Button5->OnClick = [this] { Button1Click(); };
+  BCovertIPC1->OnClick = {handlerContext_, [this] { ConvertFromDecimal(true); }};
+  BCovertIPC2->OnClick = {handlerContext_, [this] { ConvertFromHex(); }};
+  BCovertIPC3->OnClick = {handlerContext_, [this] { ConvertFromBinary(); }};
+  BConvertSMC1->OnClick = {handlerContext_, [this] { ConvertMaskFromDotted(true); }};
+  BConvertSMC2->OnClick = {handlerContext_, [this] { ConvertMaskFromBits(true); }};
+  Button4->OnClick = {handlerContext_, [this] { BExplainSubnetClick(); }};
+  Button5->OnClick = {handlerContext_, [this] { Button1Click(); }};
 }
 
 void TMainForm::ClearFields(std::initializer_list<TMaskEdit*> fields) {

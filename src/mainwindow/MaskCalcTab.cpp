@@ -8,16 +8,17 @@ namespace ventrolis {
 
 void TMainForm::ConnectMaskTab() {
   // ME1Exit serves ME1Exit, ME2Exit, ME3Exit, ME4Exit and MESupernetExit.
-  for (TMaskEdit* field : {ME1, ME2, ME3, ME4, MESupernet}) field->OnExit = [this] { ME1Exit(); };
+  for (TMaskEdit* field : {ME1, ME2, ME3, ME4, MESupernet}) field->OnExit = {handlerContext_, [this] { ME1Exit(); }};
   // RBDefaultClick serves RBDefaultClick, RBClassAClick, RBClassBClick and RBClassCClick.
-  for (TRadioButton* radio : {RBDefault, RBClassA, RBClassB, RBClassC}) radio->OnClick = [this] { RBDefaultClick(); };
-  RBSupernet->OnClick = [this] { RBSupernetClick(); };
-  CBSubnet->OnChange = [this] { CBSubnetChange(); };
-  CBHost->OnChange = [this] { CBHostChange(); };
-  BCalculateSubnet->OnClick = [this] { BCalculateSubnetClick(); };
-  BListSubnet->OnClick = [this] { BListSubnetClick(); };
-  BExplainSubnet->OnClick = [this] { BExplainSubnetClick(); };
-  Button2->OnClick = [this] { Button1Click(); };
+  for (TRadioButton* radio : {RBDefault, RBClassA, RBClassB, RBClassC})
+    radio->OnClick = {handlerContext_, [this] { RBDefaultClick(); }};
+  RBSupernet->OnClick = {handlerContext_, [this] { RBSupernetClick(); }};
+  CBSubnet->OnChange = {handlerContext_, [this] { CBSubnetChange(); }};
+  CBHost->OnChange = {handlerContext_, [this] { CBHostChange(); }};
+  BCalculateSubnet->OnClick = {handlerContext_, [this] { BCalculateSubnetClick(); }};
+  BListSubnet->OnClick = {handlerContext_, [this] { BListSubnetClick(); }};
+  BExplainSubnet->OnClick = {handlerContext_, [this] { BExplainSubnetClick(); }};
+  Button2->OnClick = {handlerContext_, [this] { Button1Click(); }};
 }
 
 void TMainForm::ShowBitRoles(const BitRoles& roles) {

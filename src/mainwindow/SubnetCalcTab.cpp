@@ -9,15 +9,15 @@ namespace ventrolis {
 void TMainForm::ConnectSubnetTab() {
   // MEIP1Exit serves MEIP1Exit..MEIP4Exit, MEIM1Exit..MEIM4Exit and MES2Exit.
   for (TMaskEdit* field : {MEIP1, MEIP2, MEIP3, MEIP4, MEIM1, MEIM2, MEIM3, MEIM4, MES2})
-    field->OnExit = [this] { MEIP1Exit(); };
-  MEIMN->OnExit = [this] { MEIMNExit(); };
+    field->OnExit = {handlerContext_, [this] { MEIP1Exit(); }};
+  MEIMN->OnExit = {handlerContext_, [this] { MEIMNExit(); }};
   // RBD2Click serves RBD2Click, RBA2Click, RBB2Click and RBC2Click.
-  for (TRadioButton* radio : {RBD2, RBA2, RBB2, RBC2}) radio->OnClick = [this] { RBD2Click(); };
-  RBS2->OnClick = [this] { RBS2Click(); };
-  BCalculateNetwork->OnClick = [this] { BCalculateNetworkClick(); };
-  BListNetwork->OnClick = [this] { BListNetworkClick(); };
-  BExplainNetwork->OnClick = [this] { BExplainNetworkClick(); };
-  Button3->OnClick = [this] { Button1Click(); };
+  for (TRadioButton* radio : {RBD2, RBA2, RBB2, RBC2}) radio->OnClick = {handlerContext_, [this] { RBD2Click(); }};
+  RBS2->OnClick = {handlerContext_, [this] { RBS2Click(); }};
+  BCalculateNetwork->OnClick = {handlerContext_, [this] { BCalculateNetworkClick(); }};
+  BListNetwork->OnClick = {handlerContext_, [this] { BListNetworkClick(); }};
+  BExplainNetwork->OnClick = {handlerContext_, [this] { BExplainNetworkClick(); }};
+  Button3->OnClick = {handlerContext_, [this] { Button1Click(); }};
 }
 
 void TMainForm::ClearSubnetCalcResults() {

@@ -13,7 +13,6 @@
 #include "forms/DataFiles.h"
 #include "forms/Dialogs.h"
 #include "forms/ErrorHandler.h"
-#include "forms/Handlers.h"
 #include "forms/HintMonitor.h"
 #include "listwindow/List.h"
 #include "mainwindow/Texts.h"
@@ -109,11 +108,7 @@ TMainForm::TMainForm(TFormList* formList, QWidget* parent) : QWidget(parent), fo
   CenterOnScreen(this);
 }
 
-TMainForm::~TMainForm() {
-  DisarmHandlers(this);
-  // No hint reaches a window whose controls are being torn down.
-  disconnect(&THintMonitor::Instance(), nullptr, this, nullptr);
-}
+TMainForm::~TMainForm() = default;
 
 void TMainForm::ConnectHelpKey() {
   auto* help = new QShortcut(QKeySequence::HelpContents, this);
@@ -127,7 +122,9 @@ void TMainForm::ConnectHelpKey() {
 }
 
 void TMainForm::FormCreate() {
-  connect(&THintMonitor::Instance(), &THintMonitor::CurrentHintChanged, this,
+  // Bound to the handlers' context: no hint reaches a window whose controls
+  // are being torn down.
+  connect(&THintMonitor::Instance(), &THintMonitor::CurrentHintChanged, &handlerContext_,
           [this] { RunHandler([this] { DisplayHint(); }); });
   LoadLicense();
   FillCountLists();

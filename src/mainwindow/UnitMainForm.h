@@ -215,9 +215,9 @@ class TMainForm : public QWidget {
   void BuildKeyNavigation();
   void NameControlsForScreenReaders();
   void DescribeBitRoles();
-  static void MoveOnKeyUp(TMaskEdit* field, TMaskEdit* next, bool enterOnly);
-  static void OnKeyDown(TMaskEdit* field, TMaskEdit* previous, std::function<void()> onEnter = {});
-  static void CalculateOnKeyUp(TMaskEdit* field, std::function<void()> calculate, bool enterOnly = false);
+  void MoveOnKeyUp(TMaskEdit* field, TMaskEdit* next, bool enterOnly);
+  void OnKeyDown(TMaskEdit* field, TMaskEdit* previous, std::function<void()> onEnter = {});
+  void CalculateOnKeyUp(TMaskEdit* field, std::function<void()> calculate, bool enterOnly = false);
 
   ClassButtons MaskTabClasses() const;
   ClassButtons SubnetTabClasses() const;
@@ -241,6 +241,8 @@ class TMainForm : public QWidget {
   void ClearFields(std::initializer_list<TMaskEdit*> fields);
 
   TFormList* formList_;
+  // What every handler of the window is bound to; see forms/Handlers.h.
+  QObject handlerContext_;
   // The count list whose change handler is running, if any.
   TComboBox* countBeingTyped_ = nullptr;
   bool countPushSkipped_ = false;
