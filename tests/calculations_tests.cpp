@@ -155,7 +155,7 @@ TEST(MaskCalculation, StopsBeforeTheCountOnAddressAndClass) {
 
 TEST(MaskCheck, RepairsOctetsAndRefusesSupernetsOutsideEightToThirtyOne) {
   const MaskCheck check = Check(MaskTab(Octets("1 9.2", "x", "", "255"), RequestKind::Hosts, "14"));
-  EXPECT_EQ(check.resetAddress, (std::array<bool, 4>{false, true, true, false}));
+  EXPECT_EQ(check.address, (FieldRepairs{std::nullopt, "0  ", "0  ", std::nullopt}));
   EXPECT_FALSE(check.passes);
   for (const auto& [prefix, bad] :
        {std::pair{"/7 ", true}, {"/8 ", false}, {"/31", false}, {"/32", true}, {"/  ", true}}) {
@@ -292,7 +292,7 @@ TEST(AddressConversion, WritesTheThreeNotations) {
   EXPECT_FALSE(badDecimal.converted);
   EXPECT_EQ(badDecimal.badField, 2);
   EXPECT_EQ(Check(DecimalAddressInputs{Octets("1", "-0", "256", "255")}),
-            (std::array<bool, 4>{false, false, true, false}));
+            (FieldRepairs{std::nullopt, std::nullopt, "0  ", std::nullopt}));
 }
 
 TEST(MaskConversion, DottedMaskCheckAndConversion) {

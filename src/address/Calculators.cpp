@@ -111,12 +111,23 @@ bool NoCountGiven(std::string_view hostCount, std::string_view subnetCount) {
   return RemoveSpaces(hostCount).empty() && RemoveSpaces(subnetCount).empty();
 }
 
+FieldRepairs RepairAddress(const OctetTexts& address) {
+  FieldRepairs repairs;
+  for (std::size_t i = 0; i < address.size(); ++i)
+    if (!ReadOctet(address[i])) repairs[i] = BlankOctet;
+  return repairs;
+}
+
+bool Repairs(const FieldRepairs& repairs) {
+  for (const auto& text : repairs)
+    if (text) return true;
+  return false;
+}
+
 MaskCheck Check(const MaskInputs& inputs) {
   MaskCheck check;
-  for (std::size_t i = 0; i < inputs.address.size(); ++i) {
-    check.resetAddress[i] = !ReadOctet(inputs.address[i]);
-    if (check.resetAddress[i]) check.passes = false;
-  }
+  check.address = RepairAddress(inputs.address);
+  check.passes = !Repairs(check.address);
   check.badSupernet = IsBadSupernet(inputs.classChoice);
   if (check.badSupernet) check.passes = false;
   if (NoCountGiven(inputs.hostCount, inputs.subnetCount)) check.passes = false;
@@ -185,7 +196,8 @@ SubnetCheck Check(const SubnetInputs& inputs) {
     reset = to;
     check.passes = false;
   };
-  for (std::size_t i = 0; i < 4; ++i) repair(inputs.address[i], check.address[i], BlankOctet);
+  check.address = RepairAddress(inputs.address);
+  if (Repairs(check.address)) check.passes = false;
   for (std::size_t i = 0; i < 3; ++i) repair(mask[i], check.mask[i], FullOctet);
   repair(mask[3], check.mask[3], BlankOctet);
   check.badSupernet = IsBadSupernet(inputs.classChoice);

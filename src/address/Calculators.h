@@ -24,6 +24,8 @@ enum class ClassChoice { Default, ClassA, ClassB, ClassC, Supernet };
 
 // Four octet fields, first octet first.
 using OctetTexts = std::array<std::string, 4>;
+// The texts a check writes back into the fields it repairs, and only those.
+using FieldRepairs = std::array<std::optional<std::string>, 4>;
 
 struct ClassInputs {
   ClassChoice choice = ClassChoice::Default;
@@ -56,7 +58,7 @@ struct MaskInputs {
 bool NoCountGiven(std::string_view hostCount, std::string_view subnetCount);
 
 struct MaskCheck {
-  std::array<bool, 4> resetAddress{};  // the field goes back to "0  "
+  FieldRepairs address;
   bool badSupernet = false;
   bool passes = true;
 };
@@ -107,9 +109,8 @@ struct SubnetInputs {
 };
 
 struct SubnetCheck {
-  // The texts the check writes back into the fields it repairs.
-  std::array<std::optional<std::string>, 4> address;
-  std::array<std::optional<std::string>, 4> mask;
+  FieldRepairs address;
+  FieldRepairs mask;
   bool badSupernet = false;
   bool passes = true;
 };
@@ -188,8 +189,7 @@ struct AddressConversion {
   std::string hex;
   OctetTexts binary;
 };
-// The fields the check resets to "0  ".
-std::array<bool, 4> Check(const DecimalAddressInputs& inputs);
+FieldRepairs Check(const DecimalAddressInputs& inputs);
 bool Check(const HexAddressInputs& inputs);
 bool Check(const BinaryAddressInputs& inputs);
 AddressConversion Calculate(const DecimalAddressInputs& inputs);
@@ -231,6 +231,11 @@ MaskConversion Calculate(const DottedMaskInputs& inputs);
 MaskConversion Calculate(const PrefixMaskInputs& inputs);
 
 // ---- texts of values
+
+// The octet fields of an address that do not read as octets, reset to "0  ".
+FieldRepairs RepairAddress(const OctetTexts& address);
+// True when any field is repaired.
+bool Repairs(const FieldRepairs& repairs);
 
 // The four octet fields as an address; at the first bad field, empty and its
 // index in badField.

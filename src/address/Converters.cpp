@@ -44,11 +44,7 @@ MaskConversion StoppedAt(MaskConversionStop stop, int field = 0) {
 
 }  // namespace
 
-std::array<bool, 4> Check(const DecimalAddressInputs& inputs) {
-  std::array<bool, 4> reset{};
-  for (std::size_t i = 0; i < reset.size(); ++i) reset[i] = !ReadOctet(inputs.octets[i]);
-  return reset;
-}
+FieldRepairs Check(const DecimalAddressInputs& inputs) { return RepairAddress(inputs.octets); }
 
 bool Check(const HexAddressInputs& inputs) { return ParseHexAddress(inputs.hex).has_value(); }
 

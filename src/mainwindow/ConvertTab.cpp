@@ -6,12 +6,6 @@
 
 namespace ventrolis {
 
-namespace {
-
-const QString BlankOctet = QStringLiteral("0  ");
-
-}  // namespace
-
 void TMainForm::ConnectConvertTab() {
   // MEIPC1Exit serves MEIPC1Exit..MEIPC4Exit.
   for (TMaskEdit* field : ConverterAddressFields()) field->OnExit = {handlerContext_, [this] { MEIPC1Exit(); }};
@@ -43,15 +37,11 @@ void TMainForm::WriteAddressNotations(const AddressConversion& conversion, bool 
 }
 
 bool TMainForm::CheckDecimalFields() {
-  const std::array<bool, 4> reset = Check(DecimalAddressInputs{ReadTexts(ConverterAddressFields())});
-  bool result = true;
-  for (std::size_t i = 0; i < reset.size(); ++i) {
-    if (!reset[i]) continue;
-    ConverterAddressFields()[i]->SetText(BlankOctet);
-    result = false;
-  }
-  if (!result) ClearFields({EIPCH, EIPCB1, EIPCB2, EIPCB3, EIPCB4});
-  return result;
+  const FieldRepairs repairs = Check(DecimalAddressInputs{ReadTexts(ConverterAddressFields())});
+  WriteRepairs(ConverterAddressFields(), repairs);
+  if (!Repairs(repairs)) return true;
+  ClearFields({EIPCH, EIPCB1, EIPCB2, EIPCB3, EIPCB4});
+  return false;
 }
 
 bool TMainForm::CheckHexField() {

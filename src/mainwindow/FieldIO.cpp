@@ -14,6 +14,11 @@ void CopyTexts(const OctetFields& from, const OctetFields& to) {
   for (std::size_t i = 0; i < from.size(); ++i) to[i]->SetText(from[i]->Text());
 }
 
+void WriteRepairs(const OctetFields& fields, const FieldRepairs& repairs) {
+  for (std::size_t i = 0; i < fields.size(); ++i)
+    if (repairs[i]) fields[i]->SetText(QStr(*repairs[i]));
+}
+
 void Warn(const QString& text, QWidget* field) {
   MessageDlg(text, TMsgDlgType::mtWarning, mbOK);
   FocusControl(field);

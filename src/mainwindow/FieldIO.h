@@ -25,6 +25,7 @@ void WriteTexts(const std::array<Field*, 4>& fields, const OctetTexts& texts) {
   for (std::size_t i = 0; i < fields.size(); ++i) fields[i]->SetText(QStr(texts[i]));
 }
 void CopyTexts(const OctetFields& from, const OctetFields& to);
+void WriteRepairs(const OctetFields& fields, const FieldRepairs& repairs);
 
 // The warning box, then the focus to the field it is about.
 void Warn(const QString& text, QWidget* field);

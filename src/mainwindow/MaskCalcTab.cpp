@@ -42,9 +42,7 @@ MaskInputs TMainForm::MaskTabInputs() const {
 
 bool TMainForm::CheckMaskCalcInputs() {
   const MaskCheck check = Check(MaskTabInputs());
-  const OctetFields fields = MaskAddressFields();
-  for (std::size_t i = 0; i < fields.size(); ++i)
-    if (check.resetAddress[i]) fields[i]->SetText(QStringLiteral("0  "));
+  WriteRepairs(MaskAddressFields(), check.address);
   if (!check.passes) {
     ClearMaskCalcResults();
     MaskCalcListReady = false;

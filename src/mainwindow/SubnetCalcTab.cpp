@@ -32,12 +32,8 @@ SubnetInputs TMainForm::SubnetTabInputs(MaskSource source) const {
 
 bool TMainForm::CheckSubnetCalcInputs() {
   const SubnetCheck check = Check(SubnetTabInputs(MaskSource::Octets));
-  const auto repair = [](const OctetFields& fields, const std::array<std::optional<std::string>, 4>& texts) {
-    for (std::size_t i = 0; i < fields.size(); ++i)
-      if (texts[i]) fields[i]->SetText(QStr(*texts[i]));
-  };
-  repair(SubnetAddressFields(), check.address);
-  repair(SubnetMaskFields(), check.mask);
+  WriteRepairs(SubnetAddressFields(), check.address);
+  WriteRepairs(SubnetMaskFields(), check.mask);
   if (!check.passes) {
     ClearSubnetCalcResults();
     SubnetCalcListReady = false;
