@@ -2,9 +2,12 @@
 // limit of a field from both sides, and the exact texts the fields show.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "address/Calculators.h"
+#include "address/FieldLimits.h"
+#include "address/UnitGlobal.h"
 
 using namespace ventrolis;
 
@@ -347,4 +350,67 @@ TEST(MaskConversion, PrefixCheckStopsShortOfTheConversionsLimit) {
   EXPECT_EQ(Calculate(PrefixMaskInputs{"/1 "}).octets, Octets("128", "0  ", "0  ", "0  "));
   EXPECT_EQ(Calculate(PrefixMaskInputs{"/32"}).octets, Octets("255", "255", "255", "255"));
   EXPECT_EQ(Calculate(PrefixMaskInputs{"/ 9"}).octets, Octets("255", "128", "0  ", "0  "));
+}
+
+TEST(FieldLimits, HoldTheRangesTheFieldsHaveAlwaysTaken) {
+  EXPECT_EQ(FieldLimits.Octet, (Limits{0, 255}));
+  EXPECT_EQ(FieldLimits.FirstMaskOctet, (Limits{1, 255}));
+  EXPECT_EQ(FieldLimits.LastMaskOctet, (Limits{0, 254}));
+  EXPECT_EQ(FieldLimits.SupernetPrefix, (Limits{8, 31}));
+  EXPECT_EQ(FieldLimits.ClassRowPrefix, (Limits{0, 31}));
+  EXPECT_EQ(FieldLimits.SubnetPrefix, (Limits{8, 31}));
+  EXPECT_EQ(FieldLimits.MaskConverterPrefixCheck, (Limits{1, 31}));
+  EXPECT_EQ(FieldLimits.MaskConverterPrefix, (Limits{1, 32}));
+}
+
+// Each field takes both ends of its limits and refuses one past either: the
+// checks and calculations read the table, not a copy of their own.
+TEST(FieldLimits, EveryFieldTakesItsLimitsAndNoMore) {
+  const auto number = [](int v) { return std::to_string(v); };
+  const auto prefix = [](int v) {
+    std::string text = "/";
+    return PadTo3(text += std::to_string(v));
+  };
+  struct Probe {
+    const char* field;
+    Limits limits;
+    std::function<bool(int)> takes;
+  };
+  const Probe probes[] = {
+      {"address octet", FieldLimits.Octet, [&](int v) { return ReadOctet(number(v)).has_value(); }},
+      {"first mask octet", FieldLimits.FirstMaskOctet,
+       [&](int v) {
+         const auto inputs = SubnetTab(ClassA, {number(v), "0", "0", "0"});
+         return Calculate(inputs).stop != SubnetStop::BadFirstMaskOctet;
+       }},
+      {"last mask octet", FieldLimits.LastMaskOctet,
+       [&](int v) {
+         const auto inputs = SubnetTab(ClassA, {"255", "255", "255", number(v)});
+         return Calculate(inputs).stop != SubnetStop::BadLastMaskOctet;
+       }},
+      {"mask converter's last octet", FieldLimits.LastMaskOctet,
+       [&](int v) {
+         return Check(DottedMaskInputs{{"255", "255", "255", number(v)}}).passes;
+       }},
+      {"supernet check", FieldLimits.SupernetPrefix,
+       [&](int v) {
+         return !Check(MaskTab(ClassC, RequestKind::Hosts, "2", ClassChoice::Supernet, prefix(v).c_str())).badSupernet;
+       }},
+      {"supernet row", FieldLimits.ClassRowPrefix,
+       [&](int v) {
+         return ChooseClassRow({ClassChoice::Supernet, prefix(v)}, ClassCRow).has_value();
+       }},
+      {"subnet prefix", FieldLimits.SubnetPrefix,
+       [&](int v) { return Calculate(SubnetTabByPrefix(ClassA, prefix(v).c_str())).stop != SubnetStop::BadPrefix; }},
+      {"mask converter's prefix check", FieldLimits.MaskConverterPrefixCheck,
+       [&](int v) { return Check(PrefixMaskInputs{prefix(v)}); }},
+      {"mask converter's prefix", FieldLimits.MaskConverterPrefix,
+       [&](int v) { return Calculate(PrefixMaskInputs{prefix(v)}).stop != MaskConversionStop::BadPrefix; }},
+  };
+  for (const Probe& p : probes) {
+    EXPECT_TRUE(p.takes(p.limits.Low)) << p.field;
+    EXPECT_TRUE(p.takes(p.limits.High)) << p.field;
+    EXPECT_FALSE(p.takes(p.limits.Low - 1)) << p.field;
+    EXPECT_FALSE(p.takes(p.limits.High + 1)) << p.field;
+  }
 }

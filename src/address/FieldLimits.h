@@ -11,6 +11,7 @@ struct Limits {
   std::int32_t Low;
   std::int32_t High;
   constexpr bool Contains(std::int64_t value) const { return value >= Low && value <= High; }
+  constexpr bool operator==(const Limits&) const = default;
 };
 
 struct FieldLimitTable {
