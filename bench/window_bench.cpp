@@ -89,21 +89,11 @@ void SwitchForcedClassOn(benchmark::State& state) {
 }
 BENCHMARK(SwitchForcedClassOn)->Unit(benchmark::kMicrosecond);
 
-ipaddr LargestAddress() {
-  ipaddr address;
-  address.Octet1 = 10;
-  OctetsToAddress(address);
-  return address;
-}
+Address LargestAddress() { return Address(10, 0, 0, 0); }
 
-ipaddr PrefixMask(int prefix) {
-  ipaddr mask;
-  mask.Bits = PrefixToBits(prefix);
-  BitsToAddress(mask);
-  return mask;
-}
+Address PrefixMask(int prefix) { return Address(MaskOfLength(prefix)); }
 
-ipaddr Slash31() { return PrefixMask(31); }
+Address Slash31() { return PrefixMask(31); }
 
 // Resident memory of this process, in kilobytes.
 long ResidentKilobytes() {
@@ -268,7 +258,6 @@ BENCHMARK(ExportLargestListSideBySide)->UseManualTime()->Unit(benchmark::kMillis
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication application(argc, argv);
-  InitClassTable();
   SetMessageDlgHandler([](const QString&, TMsgDlgType, TMsgDlgButtons) { return int(mrOk); });
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();

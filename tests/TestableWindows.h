@@ -26,7 +26,6 @@ class TestableMainForm : public ventrolis::TMainForm {
   using TMainForm::Button5;
   using TMainForm::CBHost;
   using TMainForm::CBSubnet;
-  using TMainForm::ClassIndex;
   using TMainForm::Copyright;
   using TMainForm::EBA1;
   using TMainForm::EBA2;
@@ -136,7 +135,7 @@ class TestableMainForm : public ventrolis::TMainForm {
   using TMainForm::RBDefault;
   using TMainForm::RBS2;
   using TMainForm::RBSupernet;
-  using TMainForm::RequestKind;
+  using TMainForm::CountKind;
   using TMainForm::StatusBar;
   using TMainForm::StatusPanel;
   using TMainForm::SubnetCalcAddress;

@@ -18,10 +18,7 @@ class AccessibilityTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void init() {
-    InitClassTable();
-    fixture.Open();
-  }
+  void init() { fixture.Open(); }
   void controlsAreNamedByTheirCaptions();
   void countListsAreNamedNotValued();
   void listIsATableReadFromItsRows();
@@ -57,13 +54,7 @@ void AccessibilityTest::countListsAreNamedNotValued() {
 
 void AccessibilityTest::listIsATableReadFromItsRows() {
   TestableFormList* list = fixture.list();
-  ipaddr address;
-  address.Octet1 = 10;
-  OctetsToAddress(address);
-  ipaddr mask;
-  mask.Bits = PrefixToBits(31);
-  BitsToAddress(mask);
-  list->ShowSubnetList(address, mask, 1);
+  list->ShowSubnetList(Address(10, 0, 0, 0), Address(MaskOfLength(31)), 1);
   QAccessibleInterface* view = Reading(list->LV);
   QCOMPARE(view->role(), QAccessible::Table);
   QAccessibleTableInterface* table = view->tableInterface();

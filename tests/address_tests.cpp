@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <optional>
 #include <random>
 #include <string>
 
@@ -11,12 +12,6 @@
 using namespace ventrolis;
 
 namespace {
-
-ipaddr WithBits(const std::string& bits) {
-  ipaddr address;
-  address.Bits = bits;
-  return address;
-}
 
 std::string Repeat(char c, int n) { return std::string(static_cast<std::size_t>(n), c); }
 
@@ -86,14 +81,29 @@ TEST(TextHelpers, RemoveAndPad) {
   EXPECT_EQ(PadTo3("1234"), "1234");
 }
 
-TEST(IntPower, WrapsInThirtyTwoBits) {
-  EXPECT_EQ(IntPower(2, 0), 1);
-  EXPECT_EQ(IntPower(2, -3), 1);
-  EXPECT_EQ(IntPower(2, 10), 1024);
-  EXPECT_EQ(IntPower(2, 31), INT32_MIN);
-  EXPECT_EQ(IntPower(2, 32), 0);
-  EXPECT_EQ(IntPower(3, 21), static_cast<std::int32_t>(10460353203ull & 0xFFFFFFFFu));
-  EXPECT_EQ(IntPower(-2, 3), -8);
+TEST(Fields, OctetsAndPrefixesAsTheTabsReadThem) {
+  EXPECT_EQ(ReadOctet(" 1 9.2"), 192);
+  EXPECT_EQ(ReadOctet("255"), 255);
+  EXPECT_EQ(ReadOctet("0  "), 0);
+  for (const char* bad : {"", "   ", "256", "-1", "0x1", "1a"}) EXPECT_FALSE(ReadOctet(bad)) << bad;
+  EXPECT_EQ(ReadOctet("1", FieldLimits.FirstMaskOctet), 1);
+  EXPECT_FALSE(ReadOctet("0", FieldLimits.FirstMaskOctet));
+  EXPECT_EQ(ReadOctet("254", FieldLimits.LastMaskOctet), 254);
+  EXPECT_FALSE(ReadOctet("255", FieldLimits.LastMaskOctet));
+
+  EXPECT_EQ(ReadPrefix("/28"), 28);
+  EXPECT_EQ(ReadPrefix("/ 8"), 8);
+  EXPECT_EQ(ReadPrefix("/8 "), 8);
+  EXPECT_EQ(ReadPrefix("/-1"), -1);
+  EXPECT_EQ(ReadPrefix("/281"), 28);  // two digits only
+  for (const char* bad : {"/  ", "/", "", "/x1"}) EXPECT_FALSE(ReadPrefix(bad)) << bad;
+
+  EXPECT_EQ(OctetText(7), "7  ");
+  EXPECT_EQ(OctetText(10), "10 ");
+  EXPECT_EQ(OctetText(192), "192");
+  EXPECT_EQ(ParseIntRange("31", {8, 31}), 31);
+  EXPECT_FALSE(ParseIntRange("32", {8, 31}));
+  EXPECT_FALSE(ParseIntRange("7", {8, 31}));
 }
 
 TEST(Binary, IntToBinPadsButNeverCuts) {
@@ -138,74 +148,54 @@ TEST(Hex, FourBitsPerCapitalDigit) {
   EXPECT_EQ(MessageOf<ERangeError>([] { HexToBin("AÉ"); }), "É pas dans l'essemble 0..F");
 }
 
-TEST(Address, BitsAndOctetsConvertBothWays) {
-  ipaddr address = WithBits("11000000101010000000000100000001");
-  BitsToAddress(address);
-  EXPECT_EQ(address.Octet1, 192);
-  EXPECT_EQ(address.Octet2, 168);
-  EXPECT_EQ(address.Octet3, 1);
-  EXPECT_EQ(address.Octet4, 1);
-  EXPECT_EQ(address.Dotted, "192.168.1.1");
-
-  ipaddr octets;
-  octets.Octet1 = 10;
-  octets.Octet4 = 255;
-  OctetsToAddress(octets);
-  EXPECT_EQ(octets.Bits, "00001010000000000000000011111111");
-  EXPECT_EQ(octets.Dotted, "10.0.0.255");
-}
-
-TEST(Address, ShortBitsGiveZeroGroups) {
-  ipaddr address = WithBits("11111111101");
-  BitsToAddress(address);
-  EXPECT_EQ(address.Dotted, "255.5.0.0");
-  ipaddr empty;
-  BitsToAddress(empty);
-  EXPECT_EQ(empty.Dotted, "0.0.0.0");
-}
-
-TEST(Address, BadGroupKeepsEarlierOctetsAndDotted) {
-  ipaddr address = WithBits(Repeat('1', 8) + "0000x000" + Repeat('0', 16));
-  address.Dotted = "unchanged";
-  address.Octet2 = 9;
-  EXPECT_EQ(MessageOf<ERangeError>([&] { BitsToAddress(address); }), "0000x000 n'est pas un nombre binaire valide");
-  EXPECT_EQ(address.Octet1, 255);
-  EXPECT_EQ(address.Octet2, 9);
-  EXPECT_EQ(address.Dotted, "unchanged");
-}
-
-TEST(Masks, LengthPrefixAndContiguity) {
-  EXPECT_EQ(MaskLength(Repeat('0', 32)), 0);
-  EXPECT_EQ(MaskLength(Repeat('1', 32)), 32);
-  EXPECT_EQ(MaskLength(Repeat('1', 24) + Repeat('0', 8)), 24);
-  EXPECT_EQ(MaskLength("11110000111100000000000000000000"), 12);
-  EXPECT_EQ(MaskLength(""), 32);
-  EXPECT_EQ(PrefixToBits(0), Repeat('0', 32));
-  EXPECT_EQ(PrefixToBits(24), Repeat('1', 24) + Repeat('0', 8));
-  EXPECT_EQ(PrefixToBits(40), Repeat('1', 32));
-  for (int n = 0; n <= 32; ++n) {
-    EXPECT_EQ(MaskLength(PrefixToBits(n)), n);
-    EXPECT_TRUE(IsContiguousMask(PrefixToBits(n)));
+TEST(Hex, AddressTakesEightBitsAnOctet) {
+  struct Case {
+    const char* hex;
+    std::optional<std::uint32_t> value;
+  };
+  // clang-format off
+  const Case cases[] = {
+      {"C0A80A0A", 0xC0A80A0Au},
+      {"00000000", 0u},
+      {"FFFFFFFF", 0xFFFFFFFFu},
+      {"C0A", 0xC00A0000u},  // a last short group is a number of its own
+      {"", 0u},
+      {"FF00FF00AB", 0xFF00FF00u},  // digits past the eighth count nothing
+      {"C0A80A  ", std::nullopt},
+      {"c0a80a0a", std::nullopt},
+      {"C0A80A0G", std::nullopt},
+  };
+  // clang-format on
+  for (const Case& c : cases) {
+    const auto address = ParseHexAddress(c.hex);
+    ASSERT_EQ(address.has_value(), c.value.has_value()) << c.hex;
+    if (c.value) {
+      EXPECT_EQ(address->Value(), *c.value) << c.hex;
+    }
   }
-  EXPECT_FALSE(IsContiguousMask(Repeat('1', 16) + Repeat('0', 7) + "1" + Repeat('0', 8)));
-  EXPECT_TRUE(IsContiguousMask(""));
+  EXPECT_EQ(HexText(Address(192, 168, 10, 10)), "C0A80A0A");
+  EXPECT_EQ(HexText(Address(0, 0, 0, 15)), "0000000F");
+  EXPECT_EQ(BitsText(Address(10, 0, 0, 255)), "00001010000000000000000011111111");
 }
 
-TEST(Masks, BitwiseOperationsKeepUnknownCharactersBlank) {
-  EXPECT_EQ(AndBits("1100", "1010"), "1000");
-  EXPECT_EQ(OrBits("1100", "1010"), "1110");
-  EXPECT_EQ(AndBits("1x01", "1111"), "1 01");
-  EXPECT_EQ(AndBits("1111", "11"), "11  ");
-  EXPECT_EQ(NotBits("10x1"), "01 0");
-  EXPECT_EQ(AndBits("", "1"), "");
-}
-
-TEST(Masks, BitwiseOperationsMatchIntegerReference) {
-  std::mt19937 random(11);
+TEST(Hex, AddressAgreesWithTheBitsOfHexToBin) {
+  std::mt19937 random(5);
   for (int i = 0; i < 1000; ++i) {
-    const std::uint32_t a = random(), b = random();
-    EXPECT_EQ(AndBits(ReferenceBits(a), ReferenceBits(b)), ReferenceBits(a & b));
-    EXPECT_EQ(OrBits(ReferenceBits(a), ReferenceBits(b)), ReferenceBits(a | b));
-    EXPECT_EQ(NotBits(ReferenceBits(a)), ReferenceBits(~a));
+    const std::uint32_t value = random();
+    EXPECT_EQ(ParseHexAddress(HexText(Address(value)))->Value(), value);
+    EXPECT_EQ(HexToBin(HexText(Address(value))), ReferenceBits(value));
   }
+}
+
+TEST(Masks, LengthAndContiguity) {
+  EXPECT_EQ(MaskLength(Address(0u)), 0);
+  EXPECT_EQ(MaskLength(Address(~0u)), 32);
+  EXPECT_EQ(MaskLength(Address(255, 255, 255, 0)), 24);
+  EXPECT_EQ(MaskLength(Address(0xF0F00000u)), 12);  // contiguity is not checked
+  for (int n = 0; n <= 32; ++n) {
+    EXPECT_EQ(MaskLength(Address(MaskOfLength(n))), n);
+    EXPECT_TRUE(IsContiguousMask(Address(MaskOfLength(n))));
+  }
+  EXPECT_FALSE(IsContiguousMask(Address(255, 255, 1, 0)));
+  EXPECT_FALSE(IsContiguousMask(Address(0, 0, 0, 1)));
 }

@@ -149,7 +149,7 @@ void CalculatorTest::maskCalculator() {
   if (results[8] == "Nombre de machines trop grand")
     QCOMPARE(Hint(f->EHost), QString("Le nombre maximum pour Classe A est 16777214"));
   if (results[7] == "Supernet invalide") QCOMPARE(Hint(f->ESubnet), QString("La valeure doit être entre 8 et 31"));
-  if (success) QCOMPARE(f->MaskCalcMask.Dotted, (results.mid(2, 4).join('.')).toStdString());
+  if (success) QCOMPARE(ToString(f->MaskCalcMask), (results.mid(2, 4).join('.')).toStdString());
   QVERIFY2(fixture.messages.isEmpty(), qPrintable(fixture.MessagesText()));
 }
 
@@ -162,7 +162,7 @@ void CalculatorTest::maskCalculatorCountErrorsKeepTheBitRoles() {
   QCOMPARE(Hint(f->EHost), QString("Nombre de machines incorrect.\rSélectionner à partir de la liste ou entrer un "
                                    "nombre entier valide."));
   QVERIFY(!f->MaskCalcListReady);
-  QCOMPARE(f->MaskCalcMask.Dotted, std::string("255.255.255.240"));  // the kept result stays
+  QCOMPARE(ToString(f->MaskCalcMask), std::string("255.255.255.240"));  // the kept result stays
   fixture.TypeInto(f->CBHost, "30");
   QCOMPARE(f->Emnb->Text(), QString("/27"));
   QVERIFY(Hint(f->EHost).isEmpty());
@@ -202,7 +202,7 @@ void CalculatorTest::countListsExcludeEachOther() {
   TestableMainForm* f = fixture.form();
   fixture.TypeInto(f->CBSubnet, "8");
   QCOMPARE(f->CBHost->Text(), QString(""));
-  QCOMPARE(f->RequestKind, QString("subnet"));
+  QVERIFY(f->CountKind == RequestKind::Subnets);
   QCOMPARE(f->Emnb->Text(), QString("/27"));
   QCOMPARE(f->ESubnet->Text(), QString("8"));
   fixture.TypeInto(f->CBSubnet, "");
@@ -210,7 +210,7 @@ void CalculatorTest::countListsExcludeEachOther() {
   QVERIFY2(fixture.messages.isEmpty(), qPrintable(fixture.MessagesText()));
   f->CBHost->setCurrentIndex(4);  // the user picks "62"
   emit f->CBHost->activated(4);
-  QCOMPARE(f->RequestKind, QString("host"));
+  QVERIFY(f->CountKind == RequestKind::Hosts);
   QCOMPARE(f->Emnb->Text(), QString("/26"));
 }
 
@@ -303,7 +303,7 @@ void CalculatorTest::subnetCalculator() {
     return;
   }
   QVERIFY(f->SubnetCalcListReady);
-  QCOMPARE(f->SubnetCalcAddress.Dotted, address.join('.').toStdString());
+  QCOMPARE(ToString(f->SubnetCalcAddress), address.join('.').toStdString());
   if (mask == "/8") QCOMPARE(Texts(f->SubnetMaskFields()), (QStringList{"255", "0  ", "0  ", "0  "}));
   if (mask == "255.255.255.240") QCOMPARE(f->MEIMN->Text(), QString("/28"));
   // The mask tab and the converters now describe the same address.
@@ -386,7 +386,7 @@ void CalculatorTest::subnetPushesIntoTheMaskTab() {
   fixture.Key(f->MEIM4, Qt::Key_Return);
   QCOMPARE(f->CBHost->Text(), QString("254"));
   QCOMPARE(f->Emnb->Text(), QString("/24"));
-  QCOMPARE(f->RequestKind, QString("host"));
+  QVERIFY(f->CountKind == RequestKind::Hosts);
   QCOMPARE(Texts(f->ConverterMaskFields()), (QStringList{"255", "255", "255", "0  "}));
   QCOMPARE(f->MESMCN->Text(), QString("/24"));
 

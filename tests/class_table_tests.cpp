@@ -10,24 +10,18 @@ using namespace ventrolis;
 
 namespace {
 
-std::string BitsOfFirstOctet(int octet) {
-  return IntToBin(static_cast<std::uint32_t>(octet), 8) + std::string(24, '0');
-}
-
-class ClassTableTest : public ::testing::Test {
- protected:
-  void SetUp() override { InitClassTable(); }
-};
-
-std::string Roles() {
+std::string Letters(const BitRoles& roles) {
   std::string letters;
-  for (int i = 1; i <= 32; ++i) letters += BitRoleLetter[static_cast<std::size_t>(i)];
+  for (const BitRole& role : roles) letters += role.Letter;
   return letters;
 }
 
+// The table is built while compiling: a wrong row fails the build.
+static_assert(ClassTable[1].MaxHosts == 16777214 && ClassTable[36].Name == "Supernet /31");
+
 }  // namespace
 
-TEST_F(ClassTableTest, RowsHoldTheClassesReservedRangesAndSupernets) {
+TEST(ClassTable, RowsHoldTheClassesReservedRangesAndSupernets) {
   struct Row {
     int index;
     const char* name;
@@ -69,17 +63,15 @@ TEST_F(ClassTableTest, RowsHoldTheClassesReservedRangesAndSupernets) {
   EXPECT_EQ(last.MaxHosts, 0);
 }
 
-TEST_F(ClassTableTest, ClassOfBitsFollowsTheFirstOctet) {
+TEST(ClassTable, ClassOfBitsFollowsTheFirstOctet) {
   for (int octet = 0; octet <= 255; ++octet) {
     const int expected = octet <= 126 ? 1 : octet == 127 ? 4 : octet <= 191 ? 2 : octet <= 223 ? 3 : 5;
-    EXPECT_EQ(ClassOfBits(BitsOfFirstOctet(octet)), expected) << octet;
+    EXPECT_EQ(ClassOfBits(Address(static_cast<std::uint8_t>(octet), 255, 255, 255)), expected) << octet;
+    EXPECT_EQ(ClassOfBits(Address(static_cast<std::uint8_t>(octet), 0, 0, 0)), expected) << octet;
   }
-  EXPECT_EQ(ClassOfBits(""), 5);
-  EXPECT_EQ(ClassOfBits("x1"), 5);
-  EXPECT_EQ(ClassOfBits("0"), 1);
 }
 
-TEST_F(ClassTableTest, MaskForHostsLeavesEnoughHostBits) {
+TEST(ClassTable, MaskForHostsLeavesEnoughHostBits) {
   struct Case {
     std::int32_t count;
     int prefix;
@@ -99,10 +91,10 @@ TEST_F(ClassTableTest, MaskForHostsLeavesEnoughHostBits) {
       {INT32_MAX, 31},
   };
   // clang-format on
-  for (const Case& c : cases) EXPECT_EQ(MaskForHosts(c.count), PrefixToBits(c.prefix)) << c.count;
+  for (const Case& c : cases) EXPECT_EQ(MaskForHosts(c.count), Address(MaskOfLength(c.prefix))) << c.count;
 }
 
-TEST_F(ClassTableTest, MaskForSubnetsAddsSubnetBitsToTheClass) {
+TEST(ClassTable, MaskForSubnetsAddsSubnetBitsToTheClass) {
   struct Case {
     std::int32_t count;
     int row, prefix;
@@ -122,26 +114,26 @@ TEST_F(ClassTableTest, MaskForSubnetsAddsSubnetBitsToTheClass) {
   };
   // clang-format on
   for (const Case& c : cases)
-    EXPECT_EQ(MaskForSubnets(c.count, c.row), PrefixToBits(c.prefix)) << c.count << " row " << c.row;
+    EXPECT_EQ(MaskForSubnets(c.count, c.row), Address(MaskOfLength(c.prefix))) << c.count << " row " << c.row;
 }
 
-TEST_F(ClassTableTest, FillBitRolesMarksNetworkSubnetAndHostBits) {
-  FillBitRoles(3, 26);
-  EXPECT_EQ(Roles(), std::string(24, 'r') + "ss" + std::string(6, 'm'));
-  EXPECT_EQ(BitRoleColor[1], clGreen);
-  EXPECT_EQ(BitRoleColor[25], clBlue);
-  EXPECT_EQ(BitRoleColor[32], clRed);
+TEST(ClassTable, FillBitRolesMarksNetworkSubnetAndHostBits) {
+  BitRoles roles = FillBitRoles(3, 26);
+  EXPECT_EQ(Letters(roles), std::string(24, 'r') + "ss" + std::string(6, 'm'));
+  EXPECT_EQ(roles[0].Color, clGreen);
+  EXPECT_EQ(roles[24].Color, clBlue);
+  EXPECT_EQ(roles[31].Color, clRed);
 
-  FillBitRoles(1, 4);
-  EXPECT_EQ(Roles(), std::string(4, 'r') + std::string(28, 'm'));
-  EXPECT_EQ(BitRoleColor[5], clRed);
+  roles = FillBitRoles(1, 4);
+  EXPECT_EQ(Letters(roles), std::string(4, 'r') + std::string(28, 'm'));
+  EXPECT_EQ(roles[4].Color, clRed);
 
-  FillBitRoles(2, 32);
-  EXPECT_EQ(Roles(), std::string(16, 'r') + std::string(16, 's'));
+  EXPECT_EQ(Letters(FillBitRoles(2, 32)), std::string(16, 'r') + std::string(16, 's'));
+  EXPECT_EQ(Letters(FillBitRoles(6, 0)), std::string(32, 'm'));
 
   for (int row : {4, 5}) {
-    FillBitRoles(row, 20);
-    EXPECT_EQ(Roles(), std::string(32, 'r'));
-    for (int i = 1; i <= 32; ++i) EXPECT_EQ(BitRoleColor[static_cast<std::size_t>(i)], clFuchsia);
+    roles = FillBitRoles(row, 20);
+    EXPECT_EQ(Letters(roles), std::string(32, 'r'));
+    for (const BitRole& role : roles) EXPECT_EQ(role.Color, clFuchsia);
   }
 }

@@ -244,7 +244,7 @@ void ConverterTest::maskPushFillsTheCountTheMaskTabReads() {
   QCOMPARE(f->CBSubnet->Text(), QString(""));
   QCOMPARE(f->CBHost->Text(), QString("62"));
   QCOMPARE(f->Emnb->Text(), QString("/26"));
-  QCOMPARE(f->RequestKind, QString("host"));
+  QVERIFY(f->CountKind == RequestKind::Hosts);
 
   fixture.ShowPage(f->TSSubnet);
   fixture.TypeInto(f->CBSubnet, "2");
@@ -254,7 +254,7 @@ void ConverterTest::maskPushFillsTheCountTheMaskTabReads() {
   QCOMPARE(f->CBHost->Text(), QString(""));
   QCOMPARE(f->CBSubnet->Text(), QString("16"));
   QCOMPARE(f->Emnb->Text(), QString("/28"));
-  QCOMPARE(f->RequestKind, QString("subnet"));
+  QVERIFY(f->CountKind == RequestKind::Subnets);
   QVERIFY2(fixture.messages.isEmpty(), qPrintable(fixture.MessagesText()));
 }
 

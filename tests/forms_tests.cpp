@@ -49,7 +49,7 @@ struct Window {
     layout->addWidget(first);
     layout->addWidget(second);
     layout->addWidget(other);
-    first->OnExit = [this] { ++exits; };
+    first->OnExit = {widget, [this] { ++exits; }};
     widget.show();
     widget.activateWindow();
   }
@@ -78,6 +78,7 @@ class FormsTest : public QObject {
   void comboChangesOnlyForTheUser_data();
   void comboChangesOnlyForTheUser();
   void errorHandlerShowsTheMessage();
+  void handlerRunsOnlyWhileItsContextLives();
   void messageBoxTitlesAndLineBreaks();
   void statusHintFollowsThePointer();
   void logoDecodesWithLibjpeg();
@@ -173,7 +174,7 @@ void FormsTest::textsWrittenFromCode() {
   QFETCH(QString, text);
   TMaskEdit field(static_cast<EditMask>(mask));
   int exits = 0;
-  field.OnExit = [&] { ++exits; };
+  field.OnExit = {field, [&] { ++exits; }};
   field.SetText(written);
   QCOMPARE(field.Text(), text);
   QCOMPARE(field.MaxLength(),
@@ -253,11 +254,11 @@ void FormsTest::keyDownRunsBeforeTheFieldActs() {
   QString seenOnDown;
   QList<int> ups;
   bool useKey = false;
-  field.OnKeyDown = [&](int key) {
-    if (key == VK_BACK) seenOnDown = field.Text();
-    return useKey;
-  };
-  field.OnKeyUp = [&](int key) { ups << key; };
+  field.OnKeyDown = {field, [&](int key) {
+                       if (key == VK_BACK) seenOnDown = field.Text();
+                       return useKey;
+                     }};
+  field.OnKeyUp = {field, [&](int key) { ups << key; }};
   QTest::keyClick(&field, Qt::Key_Backspace);
   QCOMPARE(seenOnDown, QString("1  "));
   QCOMPARE(field.Text(), QString(""));
@@ -327,8 +328,8 @@ void FormsTest::radioSwitchedOnFromCodeRunsItsClickOnce() {
   TRadioButton a("a", &group), b("b", &group);
   a.setChecked(true);
   int clicksA = 0, clicksB = 0;
-  a.OnClick = [&] { ++clicksA; };
-  b.OnClick = [&] { ++clicksB; };
+  a.OnClick = {group, [&] { ++clicksA; }};
+  b.OnClick = {group, [&] { ++clicksB; }};
   b.SetChecked(true);
   QCOMPARE(clicksB, 1);
   QVERIFY(!a.Checked());
@@ -367,7 +368,7 @@ void FormsTest::comboChangesOnlyForTheUser() {
   combo->AddItem("14");
   combo->AddItem("30");
   int changes = 0;
-  combo->OnChange = [&] { ++changes; };
+  combo->OnChange = {window, [&] { ++changes; }};
   window.show();
   window.activateWindow();
   QVERIFY(QTest::qWaitForWindowActive(&window));
@@ -407,6 +408,28 @@ void FormsTest::errorHandlerShowsTheMessage() {
   QCOMPARE(shown[1].first, QString("é pas dans l'essemble 0..F"));
   QCOMPARE(shown[1].second, TMsgDlgType::mtError);
   QVERIFY(after);
+}
+
+// A window's handlers die with the context it holds as a member, before its
+// controls are torn down: a control that outlives the context runs nothing.
+void FormsTest::handlerRunsOnlyWhileItsContextLives() {
+  TMaskEdit field(EditMask::Octet);
+  int runs = 0;
+  {
+    QObject context;
+    field.OnExit = {context, [&] { ++runs; }};
+    field.OnKeyDown = {context, [&](int) { return ++runs, true; }};
+    QVERIFY(field.OnExit);
+    field.OnExit();
+    QVERIFY(field.OnKeyDown(VK_RETURN));
+    QCOMPARE(runs, 2);
+  }
+  QVERIFY(!field.OnExit);
+  QVERIFY(!field.OnKeyDown);
+  field.OnExit();
+  QVERIFY(!field.OnKeyDown(VK_RETURN));
+  QVERIFY(!field.OnExit.Rebound([&] { ++runs; }));
+  QCOMPARE(runs, 2);
 }
 
 void FormsTest::messageBoxTitlesAndLineBreaks() {

@@ -11,6 +11,7 @@
 #include <sstream>
 
 #include "HelpPage.h"
+#include "address/ClassTable.h"
 #include "address/Ip.h"
 #include "address/SubnetRows.h"
 #include "address/UnitGlobal.h"
@@ -52,17 +53,10 @@ Prefix PrefixOf(const std::string& text) {
 std::string Dotted(std::uint32_t value) { return ToString(Address(value)); }
 std::string BitsOf(std::uint32_t value) { return IntToBin(value, 32); }
 
-std::string DottedOfBits(const std::string& bits) {
-  ipaddr address;
-  address.Bits = bits;
-  BitsToAddress(address);
-  return address.Dotted;
-}
-
 // "defaut" is the address's own class, "A" to "C" a forced class,
 // "supernet/N" the supernet row.
 int ClassRow(const std::string& choice, std::uint32_t address) {
-  if (choice == "defaut") return ClassOfBits(BitsOf(address));
+  if (choice == "defaut") return ClassOfBits(Address(address));
   if (choice == "A" || choice == "B" || choice == "C") return choice[0] - 'A' + 1;
   if (choice.starts_with("supernet/")) return FirstSupernetRow + std::stoi(choice.substr(9));
   throw std::runtime_error("unknown class choice " + choice);
@@ -99,14 +93,16 @@ std::string RowText(const SubnetRows& rows, std::uint32_t i) {
 Values MaskCalculator(const Values& in) {
   const std::uint32_t address = AddressOf(in.at("adresse")).Value();
   const int row = ClassRow(in.at("classe"), address);
-  const std::string mask = in.contains("machines") ? MaskForHosts(std::stoi(in.at("machines")))
-                                                   : MaskForSubnets(std::stoi(in.at("sous-reseaux")), row);
+  const Address mask = in.contains("machines") ? MaskForHosts(std::stoi(in.at("machines")))
+                                               : MaskForSubnets(std::stoi(in.at("sous-reseaux")), row);
   const int length = MaskLength(mask);
-  FillBitRoles(row, length);
+  const BitRoles bitRoles = FillBitRoles(row, length);
   std::string roles;
-  for (int bit = 1; bit <= 32; ++bit)
-    roles += BitRoleLetter[static_cast<std::size_t>(bit)] + (bit % 8 || bit == 32 ? "" : ".");
-  return {{"masque", DottedOfBits(mask)},
+  for (int bit = 1; bit <= 32; ++bit) {
+    roles += bitRoles[static_cast<std::size_t>(bit - 1)].Letter;
+    if (bit % 8 == 0 && bit < 32) roles += '.';
+  }
+  return {{"masque", ToString(mask)},
           {"prefixe", "/" + std::to_string(length)},
           {"sous-reseaux", SubnetCount(length, NetBitsOf(row))},
           {"machines", HostCount(length)},
@@ -151,11 +147,12 @@ Values Block(const Values& in) {
 
 Values Conversion(const Values& in) {
   if (in.contains("masque")) return {{"prefixe", "/" + std::to_string(LengthOfMaskText(in.at("masque")))}};
-  if (in.contains("prefixe")) return {{"masque", DottedOfBits(PrefixToBits(LengthOfMaskText(in.at("prefixe"))))}};
-  const std::string bits = BitsOf(AddressOf(in.at("adresse")).Value());
+  if (in.contains("prefixe")) return {{"masque", ToString(Address(MaskOfLength(LengthOfMaskText(in.at("prefixe")))))}};
+  const Address address = AddressOf(in.at("adresse"));
+  const std::string bits = BitsOf(address.Value());
   char hex[9];
-  std::snprintf(hex, sizeof hex, "%08X", static_cast<unsigned>(ValueOfBits(bits)));
-  if (HexToBin(hex) != bits) throw std::runtime_error("hexadecimal text does not read back");
+  std::snprintf(hex, sizeof hex, "%08X", static_cast<unsigned>(address.Value()));
+  if (ParseHexAddress(hex) != address) throw std::runtime_error("hexadecimal text does not read back");
   return {{"hex", hex},
           {"binaire", bits.substr(0, 8) + '.' + bits.substr(8, 8) + '.' + bits.substr(16, 8) + '.' + bits.substr(24)}};
 }
@@ -450,7 +447,6 @@ class HelpExample : public testing::TestWithParam<Example> {};
 
 TEST_P(HelpExample, StatesWhatTheProgramComputes) {
   const Example& example = GetParam();
-  InitClassTable();
   if (Outputs().contains(example.kind)) {
     const Output& output = Outputs().at(example.kind);
     EXPECT_EQ(output.shown(example.html), output.computed(example.input));

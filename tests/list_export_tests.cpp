@@ -105,7 +105,6 @@ class ListExportTest : public QObject {
 
  private slots:
   void init() {
-    InitClassTable();
     SetProgressDelay(500);
     QSettings("Ventrolis", "Ventrolis").clear();
     fixture.Open();
@@ -161,13 +160,7 @@ TestableFormList* ListExportTest::OpenStartList() {
 
 TestableFormList* ListExportTest::OpenLargestList() {
   TestableFormList* list = fixture.list();
-  ipaddr address;
-  address.Octet1 = 10;
-  OctetsToAddress(address);
-  ipaddr mask;
-  mask.Bits = PrefixToBits(31);
-  BitsToAddress(mask);
-  list->ShowSubnetList(address, mask, 1);
+  list->ShowSubnetList(Address(10, 0, 0, 0), Address(MaskOfLength(31)), 1);
   [&] { QVERIFY(QTest::qWaitForWindowActive(list)); }();
   return list;
 }

@@ -12,23 +12,9 @@
 
 namespace {
 
-ipaddr Address(const std::string& dotted) {
-  ipaddr address;
-  const QStringList parts = QString::fromStdString(dotted).split('.');
-  address.Octet1 = static_cast<std::uint8_t>(parts[0].toInt());
-  address.Octet2 = static_cast<std::uint8_t>(parts[1].toInt());
-  address.Octet3 = static_cast<std::uint8_t>(parts[2].toInt());
-  address.Octet4 = static_cast<std::uint8_t>(parts[3].toInt());
-  OctetsToAddress(address);
-  return address;
-}
+ventrolis::Address AddressOf(const std::string& dotted) { return ventrolis::ParseAddress(dotted).value(); }
 
-ipaddr Mask(int prefix) {
-  ipaddr mask;
-  mask.Bits = PrefixToBits(prefix);
-  BitsToAddress(mask);
-  return mask;
-}
+ventrolis::Address Mask(int prefix) { return ventrolis::Address(ventrolis::MaskOfLength(prefix)); }
 
 QString Row(const QStringList& texts) { return texts.join(" | "); }
 
@@ -38,10 +24,7 @@ class ListTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void init() {
-    InitClassTable();
-    fixture.Open();
-  }
+  void init() { fixture.Open(); }
 
   void rowsOfTheStartResult();
   void rowForms_data();
@@ -111,7 +94,7 @@ void ListTest::rowForms() {
   QFETCH(int, row);
   QFETCH(QString, texts);
   TestableFormList* list = fixture.list();
-  list->ShowSubnetList(Address(address.toStdString()), Mask(prefix), classRow);
+  list->ShowSubnetList(AddressOf(address.toStdString()), Mask(prefix), classRow);
   QCOMPARE(list->windowTitle(), "Liste des sous-réseaux du réseau " + caption);
   QCOMPARE(list->LV->RowCount(), rows);
   QCOMPARE(Row(list->LVData(row)), texts);
@@ -119,7 +102,7 @@ void ListTest::rowForms() {
 
 void ListTest::largestListShowsAtOnce() {
   TestableFormList* list = fixture.list();
-  list->ShowSubnetList(Address("10.0.0.0"), Mask(31), 1);
+  list->ShowSubnetList(AddressOf("10.0.0.0"), Mask(31), 1);
   QVERIFY(QTest::qWaitForWindowExposed(list));
   QTest::keyClick(list->LV, Qt::Key_End);
   QCOMPARE(list->LV->CurrentRow(), 8388607);
@@ -127,7 +110,7 @@ void ListTest::largestListShowsAtOnce() {
   QVERIFY(list->LV->IsSelected(8388607));
   QCOMPARE(list->LV->Selection().Count(), 1);
   // A new filling clears the selection and shows the first row.
-  list->ShowSubnetList(Address("192.168.10.10"), Mask(28), 3);
+  list->ShowSubnetList(AddressOf("192.168.10.10"), Mask(28), 3);
   QCOMPARE(list->LV->TopRow(), 0);
   QVERIFY(list->LV->Selection().Empty());
 }
@@ -150,7 +133,7 @@ void ListTest::selectAllStopsAtTheLimit() {
   QFETCH(int, selected);
   QFETCH(bool, message);
   TestableFormList* list = fixture.list();
-  list->ShowSubnetList(Address(classRow == 1 ? "10.0.0.0" : "172.16.0.0"), Mask(prefix), classRow);
+  list->ShowSubnetList(AddressOf(classRow == 1 ? "10.0.0.0" : "172.16.0.0"), Mask(prefix), classRow);
   list->LV->SelectRow(list->LV->RowCount() - 1);  // an earlier selection stays
   list->Selectall2->trigger();
   QCOMPARE(list->LV->Selection().Count(), selected + (selected < list->LV->RowCount() ? 1 : 0));
@@ -165,14 +148,14 @@ void ListTest::selectAllStopsAtTheLimit() {
 
 void ListTest::copyPutsExactlyTheSelectedRows() {
   TestableFormList* list = fixture.list();
-  list->ShowSubnetList(Address("192.168.10.10"), Mask(28), 3);
+  list->ShowSubnetList(AddressOf("192.168.10.10"), Mask(28), 3);
   list->LV->SelectRow(1);
   list->LV->SelectRow(3);
   list->Copyselect2->trigger();
   QCOMPARE(QApplication::clipboard()->text(),
            QString("192.168.10.16\t192.168.10.17 - 192.168.10.30\t192.168.10.31\r\n"
                    "192.168.10.48\t192.168.10.49 - 192.168.10.62\t192.168.10.63\r\n"));
-  list->ShowSubnetList(Address("10.0.0.0"), Mask(31), 1);
+  list->ShowSubnetList(AddressOf("10.0.0.0"), Mask(31), 1);
   list->Selectall1->trigger();
   fixture.messages.clear();
   list->Copyselect->trigger();
@@ -217,7 +200,7 @@ void ListTest::copyTakesTheSelectedRowsWhereverTheyStand() {
   QFETCH(int, extraRows);
   QFETCH(QString, copied);
   TestableFormList* list = fixture.list();
-  list->ShowSubnetList(Address("10.0.0.0"), Mask(31), 1);
+  list->ShowSubnetList(AddressOf("10.0.0.0"), Mask(31), 1);
   QVERIFY(QTest::qWaitForWindowActive(list));
   QApplication::clipboard()->setText("avant");
   if (found.isEmpty()) {
@@ -237,7 +220,7 @@ void ListTest::copyTakesTheSelectedRowsWhereverTheyStand() {
 // the first row, not where the current row was.
 void ListTest::copyOfMoreThanTheLimitTakesTheFirstSelected() {
   TestableFormList* list = fixture.list();
-  list->ShowSubnetList(Address("10.0.0.0"), Mask(31), 1);
+  list->ShowSubnetList(AddressOf("10.0.0.0"), Mask(31), 1);
   QVERIFY(QTest::qWaitForWindowActive(list));
   TListView* lv = list->LV;
   for (int n = 0; n < 40; ++n) QTest::keyClick(lv, Qt::Key_Down);
@@ -275,7 +258,7 @@ void ListTest::copyOfMoreThanTheLimitTakesTheFirstSelected() {
 // Nothing selected: the clipboard keeps what it held, and no message.
 void ListTest::copyOfNothingLeavesTheClipboard() {
   TestableFormList* list = fixture.list();
-  list->ShowSubnetList(Address("192.168.10.10"), Mask(28), 3);
+  list->ShowSubnetList(AddressOf("192.168.10.10"), Mask(28), 3);
   QVERIFY(QTest::qWaitForWindowActive(list));
   QApplication::clipboard()->setText("avant");
   QTest::keyClick(list->LV, Qt::Key_C, Qt::ControlModifier);
@@ -286,7 +269,7 @@ void ListTest::copyOfNothingLeavesTheClipboard() {
 
 void ListTest::keyboardAndMouseSelect() {
   TestableFormList* list = fixture.list();
-  list->ShowSubnetList(Address("192.168.10.10"), Mask(28), 3);
+  list->ShowSubnetList(AddressOf("192.168.10.10"), Mask(28), 3);
   QVERIFY(QTest::qWaitForWindowExposed(list));
   TListView* lv = list->LV;
   const auto rowPoint = [lv](int row) {
@@ -332,7 +315,7 @@ void ListTest::pressOutsideTheRowsSelectsNothing() {
   QFETCH(QString, press);
   QFETCH(int, widened);
   TestableFormList* list = fixture.list();
-  list->ShowSubnetList(Address("172.16.0.0"), Mask(prefix), prefix == 28 ? 3 : 2);
+  list->ShowSubnetList(AddressOf("172.16.0.0"), Mask(prefix), prefix == 28 ? 3 : 2);
   QVERIFY(QTest::qWaitForWindowExposed(list));
   TListView* lv = list->LV;
   lv->verticalScrollBar()->setValue(topRow);
@@ -428,10 +411,10 @@ void ListTest::listButtonsNeedAKeptResult() {
 
 void ListTest::closingOnlyHides() {
   TestableFormList* list = fixture.list();
-  list->ShowSubnetList(Address("192.168.10.10"), Mask(28), 3);
+  list->ShowSubnetList(AddressOf("192.168.10.10"), Mask(28), 3);
   list->close();
   QVERIFY(!list->isVisible());
-  list->ShowSubnetList(Address("192.168.10.10"), Mask(28), 3);
+  list->ShowSubnetList(AddressOf("192.168.10.10"), Mask(28), 3);
   list->Exitthelist1->trigger();
   QVERIFY(!list->isVisible());
 }

@@ -10,8 +10,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "WatchHandlers.h"
 #include "WindowFixture.h"
-#include "forms/Handlers.h"
 #include "forms/HintMonitor.h"
 #include "mainwindow/AboutSettings.h"
 
@@ -56,7 +56,8 @@ namespace {
 // Every handler of the window's controls counts its runs before running.
 void CountHandlerRuns(QWidget* window, int& runs) {
   ForEachHandler(window, [&runs](QWidget*, HandlerKind, auto& handler) {
-    if (handler) handler = [&runs, original = handler](auto... key) { return ++runs, original(key...); };
+    if (handler)
+      handler = handler.Rebound([&runs, original = handler](auto... key) { return ++runs, original(key...); });
   });
 }
 
@@ -71,7 +72,7 @@ void MainFormTest::startsOnTheMaskTabWithFourTabs() {
   const QStringList captions{"Calculateur de Masque", "Calculateur de Sous-réseaux", "Convertisseurs", "A Propos..."};
   for (int i = 0; i < 4; ++i) QCOMPARE(form->PC->tabText(i), captions[i]);
   QCOMPARE(form->PC->currentWidget(), form->TSSubnet);
-  QCOMPARE(form->RequestKind, QString("host"));
+  QVERIFY(form->CountKind == RequestKind::Hosts);
   QVERIFY2(fixture.messages.isEmpty(), qPrintable(fixture.MessagesText()));
   for (const char* name : {"ME1", "MEIM4", "EHost", "CBSubnet", "RBS2", "LB22", "EIPCB4", "MESMCN", "MemoAbout"})
     QVERIFY2(form->findChild<QWidget*>(name), name);
@@ -390,10 +391,10 @@ void MainFormTest::switchingTabsRunsTheExitHandlerFirst() {
   fixture.TypeInto(form->ME4, "300");
   QWidget* pageShownAtExit = nullptr;
   const auto exit = form->ME4->OnExit;
-  form->ME4->OnExit = [&] {
+  form->ME4->OnExit = exit.Rebound([&] {
     pageShownAtExit = form->PC->currentWidget();
     exit();
-  };
+  });
   QTest::mouseClick(form->PC->tabBar(), Qt::LeftButton, {}, form->PC->tabBar()->tabRect(1).center());
   QCOMPARE(form->PC->currentWidget(), form->TSNetwork);
   QCOMPARE(pageShownAtExit, form->TSSubnet);
@@ -436,10 +437,10 @@ void MainFormTest::pageKeysSwitchTabsFromAField() {
   if (edit) {
     fixture.TypeInto(edit, typed);
     const auto exit = edit->OnExit;
-    edit->OnExit = [&, exit] {
+    edit->OnExit = exit.Rebound([&, exit] {
       pageShownAtExit = form->PC->currentWidget();
       exit();
-    };
+    });
   } else {
     fixture.TypeInto(form->findChild<TComboBox*>(field), typed);
   }

@@ -36,10 +36,7 @@ class PasteTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void init() {
-    InitClassTable();
-    fixture.Open();
-  }
+  void init() { fixture.Open(); }
   void wholeAddressFillsTheRowAsTyping_data();
   void wholeAddressFillsTheRowAsTyping();
   void otherTextsChangeNothing_data();

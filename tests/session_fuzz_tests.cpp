@@ -27,8 +27,8 @@
 #include <set>
 #include <vector>
 
+#include "WatchHandlers.h"
 #include "WindowFixture.h"
-#include "forms/Handlers.h"
 
 namespace {
 
@@ -410,9 +410,7 @@ struct Kept {
   bool operator==(const Kept&) const = default;
 };
 
-std::uint32_t Value(const ipaddr& a) {
-  return std::uint32_t{a.Octet1} << 24 | std::uint32_t{a.Octet2} << 16 | std::uint32_t{a.Octet3} << 8 | a.Octet4;
-}
+std::uint32_t Value(Address a) { return a.Value(); }
 
 // What the model knows of a calculator's result kept for the list: nothing
 // while the tab's inputs are being typed, since its results are not checked
@@ -509,19 +507,19 @@ class Session {
     });
   }
 
-  void Wrap(std::function<void()>& handler, Handler h) {
+  void Wrap(ControlHandler<void()>& handler, Handler h) {
     if (!handler) return;
-    handler = [this, h, original = handler] {
+    handler = handler.Rebound([this, h, original = handler] {
       Enter(h, 0);
       original();
       Leave();
-    };
+    });
   }
 
   template <class Result>
-  void Wrap(std::function<Result(int)>& handler, Handler h) {
+  void Wrap(ControlHandler<Result(int)>& handler, Handler h) {
     if (!handler) return;
-    handler = [this, h, original = handler](int key) {
+    handler = handler.Rebound([this, h, original = handler](int key) {
       Enter(h, key);
       if constexpr (std::is_void_v<Result>) {
         original(key);
@@ -531,7 +529,7 @@ class Session {
         Leave();
         return result;
       }
-    };
+    });
   }
 
   void Enter(const Handler& h, int key) {

@@ -13,11 +13,12 @@ using namespace ventrolis;
 
 namespace {
 
+// The dotted text of a 32-character bit text, read eight characters an octet.
 std::string DottedOfBits(const std::string& bits) {
-  ipaddr address;
-  address.Bits = bits;
-  BitsToAddress(address);
-  return address.Dotted;
+  std::string dotted;
+  for (std::size_t octet = 0; octet < 4; ++octet)
+    dotted += (octet ? "." : "") + std::to_string(std::stoul(bits.substr(octet * 8, 8), nullptr, 2));
+  return dotted;
 }
 
 struct ReferenceRow {
@@ -96,12 +97,7 @@ TEST(SubnetRows, MatchTheBitTextRowsOnRandomNetworks) {
 }
 
 TEST(SubnetRows, FromAKeptResultAndItsParts) {
-  InitClassTable();
-  ipaddr address;
-  address.Bits = "11000000101010000000101000001010";  // 192.168.10.10
-  ipaddr mask;
-  mask.Bits = PrefixToBits(28);
-  const SubnetRows rows = SubnetRows::OfResult(address, mask, 3);
+  const SubnetRows rows = SubnetRows::OfResult(Address(192, 168, 10, 10), Address(MaskOfLength(28)), 3);
   EXPECT_EQ(rows.Count(), 16u);
   EXPECT_EQ(rows.ClassNetwork(), AddressOf(192, 168, 10, 0));
   EXPECT_EQ(rows.NetBits(), 24);
@@ -149,12 +145,6 @@ TEST(SubnetRows, WritersMatchTheBitTextRoutines) {
     EXPECT_EQ(std::string(digits, WriteDecimal(digits, value)), std::to_string(value));
   }
   EXPECT_EQ(std::string(buffer, WriteDecimal(buffer, 0)), "0");
-}
-
-TEST(SubnetRows, ValueOfBitsReadsTheFirstThirtyTwoCharacters) {
-  EXPECT_EQ(ValueOfBits("00001010000000000000000011111111"), AddressOf(10, 0, 0, 255));
-  EXPECT_EQ(ValueOfBits(std::string(32, '1')), 0xFFFFFFFFu);
-  EXPECT_EQ(ValueOfBits("1"), 0x80000000u);
 }
 
 TEST(ParseDotted, AcceptsOnlyFourOctets) {

@@ -1,5 +1,6 @@
 #include "address/SubnetRows.h"
 
+#include <bit>
 #include <cstring>
 
 namespace ventrolis {
@@ -70,12 +71,6 @@ char* WriteHostRange(char* out, bool hasHostRange, std::uint32_t first, std::uin
   return hasHostRange ? WriteDotted(out, last) : out;
 }
 
-std::uint32_t ValueOfBits(const std::string& bits) {
-  std::uint32_t value = 0;
-  for (std::size_t i = 0; i < 32; ++i) value = (value << 1) | (i < bits.size() && bits[i] == '1' ? 1u : 0u);
-  return value;
-}
-
 SubnetRows::SubnetRows(std::uint32_t address, int netBits, int maskLength)
     : network_(address & PrefixMask(netBits)),
       classMask_(PrefixMask(netBits)),
@@ -84,9 +79,8 @@ SubnetRows::SubnetRows(std::uint32_t address, int netBits, int maskLength)
       netBits_(netBits),
       hostBits_(32 - maskLength) {}
 
-SubnetRows SubnetRows::OfResult(const ipaddr& address, const ipaddr& mask, int classRow) {
-  return SubnetRows(ValueOfBits(address.Bits), ClassTable[static_cast<std::size_t>(classRow)].NetBits,
-                    ventrolis::MaskLength(mask.Bits));
+SubnetRows SubnetRows::OfResult(Address address, Address mask, int classRow) {
+  return SubnetRows(address.Value(), ClassRow(classRow).NetBits, 32 - std::countr_zero(mask.Value()));
 }
 
 SubnetRowTexts SubnetRows::Row(std::uint32_t i) const {

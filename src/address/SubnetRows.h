@@ -7,7 +7,8 @@
 #include <cstdint>
 #include <string_view>
 
-#include "address/UnitGlobal.h"
+#include "address/ClassTable.h"
+#include "address/Ip.h"
 
 namespace ventrolis {
 
@@ -50,8 +51,8 @@ class SubnetRows {
   // subnets of maskLength bits; 0 <= netBits <= maskLength <= 32, and at most
   // 2^31 subnets (maskLength - netBits <= 31).
   SubnetRows(std::uint32_t address, int netBits, int maskLength);
-  // A calculator's kept result: bit texts of address and mask, a ClassTable row.
-  static SubnetRows OfResult(const ipaddr& address, const ipaddr& mask, int classRow);
+  // A calculator's kept result: its address, mask and ClassTable row.
+  static SubnetRows OfResult(Address address, Address mask, int classRow);
 
   std::uint32_t Count() const { return count_; }
   std::uint32_t ClassNetwork() const { return network_; }
@@ -81,9 +82,6 @@ class SubnetRows {
   int netBits_ = 0;
   int hostBits_ = 0;
 };
-
-// The 32-bit value of a bit text's first 32 characters ('1' is a one bit).
-std::uint32_t ValueOfBits(const std::string& bits);
 
 // Reads a dotted IPv4 address: four decimal numbers 0..255 joined by '.',
 // blanks around the whole allowed; false for anything else.

@@ -14,6 +14,8 @@
 #include <QString>
 #include <functional>
 
+#include "forms/Handlers.h"
+
 namespace ventrolis {
 
 // Hints are shown in the status bar, never as tooltips.
@@ -56,7 +58,7 @@ class TLabel : public QLabel {
   }
   QColor FontColor() const;
   void SetFontColor(const QColor& color);
-  std::function<void()> OnClick;
+  ControlHandler<void()> OnClick;
 
  protected:
   void mouseReleaseEvent(QMouseEvent* event) override;
@@ -69,7 +71,7 @@ class TRadioButton : public QRadioButton {
   bool Checked() const { return isChecked(); }
   // Switching an unchecked button on runs its click handler at once.
   void SetChecked(bool checked) { setChecked(checked); }
-  std::function<void()> OnClick;
+  ControlHandler<void()> OnClick;
 };
 
 class TComboBox : public QComboBox {
@@ -81,7 +83,7 @@ class TComboBox : public QComboBox {
   void SetText(const QString& value) { setEditText(value); }
   // Appending to the list leaves the text as it was.
   void AddItem(const QString& item);
-  std::function<void()> OnChange;
+  ControlHandler<void()> OnChange;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -96,7 +98,7 @@ class TButton : public QPushButton {
   Q_OBJECT
  public:
   TButton(const QString& caption, QWidget* parent = nullptr);
-  std::function<void()> OnClick;
+  ControlHandler<void()> OnClick;
 };
 
 }  // namespace ventrolis

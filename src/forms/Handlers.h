@@ -1,37 +1,44 @@
-// Every handler of a window's controls, named in one place for the code that
-// must reach all of them: the window's teardown, and tests that watch them.
+// A control's handler: a function bound to a context object, which runs only
+// while that context lives. A window binds its controls' handlers to a plain
+// QObject it holds as a member; members go before the window's base class
+// tears the controls down and sends them its last focus and activation
+// events, so no handler ever reaches a window half destroyed, and teardown
+// has nothing to disarm.
 #pragma once
 
-#include <QWidget>
-
-#include "forms/Controls.h"
-#include "forms/MaskEdit.h"
+#include <QObject>
+#include <QPointer>
+#include <functional>
+#include <utility>
 
 namespace ventrolis {
 
-enum class HandlerKind { Exit, KeyDown, KeyUp, Click, Change };
+template <class Signature>
+class ControlHandler;
 
-// Calls visit(control, kind, handler) for each handler slot of the window's
-// controls, set or not; handler is the std::function itself, so that visit may
-// replace it.
-template <class Visit>
-void ForEachHandler(QWidget* window, Visit&& visit) {
-  for (TMaskEdit* field : window->findChildren<TMaskEdit*>()) {
-    visit(field, HandlerKind::Exit, field->OnExit);
-    visit(field, HandlerKind::KeyDown, field->OnKeyDown);
-    visit(field, HandlerKind::KeyUp, field->OnKeyUp);
+template <class R, class... Args>
+class ControlHandler<R(Args...)> {
+ public:
+  ControlHandler() = default;
+  template <class F>
+  ControlHandler(QObject& context, F&& function) : context_(&context), function_(std::forward<F>(function)) {}
+
+  explicit operator bool() const { return context_ && function_; }
+  // Runs the function while its context lives; otherwise returns R().
+  R operator()(Args... args) const {
+    if (!*this) return R();
+    return function_(args...);
   }
-  for (TRadioButton* radio : window->findChildren<TRadioButton*>()) visit(radio, HandlerKind::Click, radio->OnClick);
-  for (TComboBox* combo : window->findChildren<TComboBox*>()) visit(combo, HandlerKind::Change, combo->OnChange);
-  for (TButton* button : window->findChildren<TButton*>()) visit(button, HandlerKind::Click, button->OnClick);
-  for (TLabel* label : window->findChildren<TLabel*>()) visit(label, HandlerKind::Click, label->OnClick);
-}
+  // Another function bound to the same context, for code that watches
+  // handlers run; empty once the context is gone.
+  template <class F>
+  ControlHandler Rebound(F&& function) const {
+    return context_ ? ControlHandler(*context_, std::forward<F>(function)) : ControlHandler();
+  }
 
-// The toolkit still sends focus and activation events to a window's controls
-// while it tears them down; after this call none of them runs a handler.
-// Each window calls it first thing in its destructor.
-inline void DisarmHandlers(QWidget* window) {
-  ForEachHandler(window, [](QWidget*, HandlerKind, auto& handler) { handler = {}; });
-}
+ private:
+  QPointer<QObject> context_;
+  std::function<R(Args...)> function_;
+};
 
 }  // namespace ventrolis

@@ -11,6 +11,8 @@
 #include <QVector>
 #include <functional>
 
+#include "forms/Handlers.h"
+
 namespace ventrolis {
 
 enum class EditMask {
@@ -41,13 +43,13 @@ class TMaskEdit : public QLineEdit {
   int SelLength() const;
   int MaxLength() const { return static_cast<int>(slots_.size()) + literal_.size(); }
 
-  std::function<void()> OnExit;
+  ControlHandler<void()> OnExit;
   // Returns true when it has used the key up, which the field then ignores.
-  std::function<bool(int key)> OnKeyDown;
-  std::function<void(int key)> OnKeyUp;
+  ControlHandler<bool(int key)> OnKeyDown;
+  ControlHandler<void(int key)> OnKeyUp;
   // Given a text pasted or dropped on the field; returns true when it has
   // used it up, which the field then does not type.
-  std::function<bool(const QString& text)> OnPasteText;
+  ControlHandler<bool(const QString& text)> OnPasteText;
 
   // True when the field accepts ch in an editable position.
   bool Accepts(QChar ch) const;

@@ -15,7 +15,6 @@
 #include "address/Ip.h"
 #include "forms/Dialogs.h"
 #include "forms/ErrorHandler.h"
-#include "forms/Handlers.h"
 #include "forms/Prompts.h"
 #include "forms/WaitCursor.h"
 #include "listwindow/ListTexts.h"
@@ -57,10 +56,7 @@ QAction* AddItem(QMenu* menu, const char* name, const QString& caption, const st
 
 }  // namespace
 
-TFormList::~TFormList() {
-  AbandonExport();
-  DisarmHandlers(this);
-}
+TFormList::~TFormList() { AbandonExport(); }
 
 TFormList::TFormList(QWidget* parent) : QMainWindow(parent) {
   setObjectName(QStringLiteral("FormList"));
@@ -88,7 +84,7 @@ TFormList::TFormList(QWidget* parent) : QMainWindow(parent) {
   BExit->setObjectName(QStringLiteral("BExit"));
   BExit->setGeometry(280, 349, 121, 25);
   BExit->hide();
-  BExit->OnClick = [this] { hide(); };
+  BExit->OnClick = {handlerContext_, [this] { hide(); }};
   BClip = new TButton(T::CopyButton, client);
   BClip->setObjectName(QStringLiteral("BClip"));
   BClip->setGeometry(55, 349, 122, 25);
@@ -135,9 +131,10 @@ void TFormList::closeEvent(QCloseEvent* event) {
   hide();
 }
 
-void TFormList::ShowSubnetList(const ipaddr& address, const ipaddr& mask, int row) {
+void TFormList::ShowSubnetList(Address address, Address mask, int row) {
   rows_ = SubnetRows::OfResult(address, mask, row);
-  networkName_ = QString::fromStdString(ClassTable[static_cast<std::size_t>(row)].Name) + QLatin1Char(' ') +
+  const std::string_view className = ClassRow(row).Name;
+  networkName_ = QString::fromUtf8(className.data(), static_cast<qsizetype>(className.size())) + QLatin1Char(' ') +
                  DottedText(rows_.ClassNetwork());
   setWindowTitle(T::TitleOfNetwork(networkName_));
 

@@ -31,7 +31,7 @@ class TFormList : public QMainWindow {
   explicit TFormList(QWidget* parent = nullptr);
   ~TFormList() override;
 
-  void ShowSubnetList(const ipaddr& address, const ipaddr& mask, int row);
+  void ShowSubnetList(Address address, Address mask, int row);
   const SubnetRows& Rows() const { return rows_; }
   // "#", subnet address, host range, broadcast address of row i (from 0).
   QStringList LVData(int i) const;
@@ -79,6 +79,8 @@ class TFormList : public QMainWindow {
   TExportJob* export_ = nullptr;  // a child of the window, while one runs
   std::unique_ptr<TProgress> exportProgress_;
   QTimer* progressTimer_;
+  // What the window's handlers are bound to; see forms/Handlers.h.
+  QObject handlerContext_;
 };
 
 extern TFormList* FormList;

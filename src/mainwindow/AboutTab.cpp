@@ -43,8 +43,8 @@ void OpenHelpPage() {
 void TMainForm::LoadLogo() { Ico->SetJpeg(LogoJpeg()); }
 
 void TMainForm::ConnectAboutTab() {
-  LabelSite->OnClick = [this] { LabelSiteClick(); };
-  Button1->OnClick = [this] { Button1Click(); };
+  LabelSite->OnClick = {handlerContext_, [this] { LabelSiteClick(); }};
+  Button1->OnClick = {handlerContext_, [this] { Button1Click(); }};
 }
 
 void TMainForm::BExplainSubnetClick() { OpenHelpPage(); }

@@ -18,6 +18,8 @@ void NameOctets(const std::array<Field*, 4>& fields, const QString& name) {
 
 void TMainForm::NameControlsForScreenReaders() {
   using namespace Texts::ScreenReader;
+  using Texts::ScreenReader::Address;
+  using Texts::ScreenReader::BitRoles;
   NameOctets(MaskAddressFields(), Address);
   MESupernet->setAccessibleName(SupernetBits);
   for (const auto& [combo, name] : {std::pair{CBSubnet, SubnetsRequired}, std::pair{CBHost, HostsRequired}}) {

@@ -5,19 +5,13 @@
 
 namespace ventrolis {
 
-std::optional<int> TMainForm::ChooseClassRow(const ClassChoice& choice, int defaultRow) const {
-  if (choice.ClassA->Checked()) return 1;
-  if (choice.ClassB->Checked()) return 2;
-  if (choice.ClassC->Checked()) return 3;
-  if (choice.Default->Checked()) return defaultRow;
-  if (choice.Supernet->Checked()) {
-    // The class table has no row past the supernet /31, and a prefix field
-    // without digits names none: both are refused as a bad supernet.
-    const auto prefix = ReadPrefix(choice.Prefix);
-    if (!prefix || *prefix < 0 || *prefix > 31) return std::nullopt;
-    return *prefix + FirstSupernetRow;
-  }
-  return ClassIndex;
+ClassInputs TMainForm::ReadClassChoice(const ClassButtons& choice) {
+  ClassInputs inputs{ClassChoice::Default, Str(choice.Prefix->Text())};
+  if (choice.ClassA->Checked()) inputs.choice = ClassChoice::ClassA;
+  if (choice.ClassB->Checked()) inputs.choice = ClassChoice::ClassB;
+  if (choice.ClassC->Checked()) inputs.choice = ClassChoice::ClassC;
+  if (choice.Supernet->Checked()) inputs.choice = ClassChoice::Supernet;
+  return inputs;
 }
 
 void TMainForm::RejectSupernet(TEdit* field, bool& listReady) {
@@ -26,10 +20,10 @@ void TMainForm::RejectSupernet(TEdit* field, bool& listReady) {
   listReady = false;
 }
 
-TMainForm::ClassChoice TMainForm::MaskTabClasses() const {
+TMainForm::ClassButtons TMainForm::MaskTabClasses() const {
   return {RBDefault, RBClassA, RBClassB, RBClassC, RBSupernet, MESupernet};
 }
 
-TMainForm::ClassChoice TMainForm::SubnetTabClasses() const { return {RBD2, RBA2, RBB2, RBC2, RBS2, MES2}; }
+TMainForm::ClassButtons TMainForm::SubnetTabClasses() const { return {RBD2, RBA2, RBB2, RBC2, RBS2, MES2}; }
 
 }  // namespace ventrolis

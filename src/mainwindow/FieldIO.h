@@ -3,10 +3,10 @@
 
 #include <QString>
 #include <array>
-#include <optional>
 #include <string>
+#include <string_view>
 
-#include "address/UnitGlobal.h"
+#include "address/Calculators.h"
 #include "forms/Controls.h"
 #include "forms/MaskEdit.h"
 
@@ -15,24 +15,17 @@ namespace ventrolis {
 using OctetFields = std::array<TMaskEdit*, 4>;
 
 inline std::string Str(const QString& text) { return text.toStdString(); }
-inline QString QStr(const std::string& text) { return QString::fromStdString(text); }
+inline QString QStr(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
 
-// Spaces and full stops removed, then a decimal integer in lo..hi.
-std::optional<std::int32_t> ReadOctet(const TMaskEdit* field, std::int32_t lo = 0, std::int32_t hi = 255);
-// The digits after the "/" of a prefix field, spaces removed.
-std::optional<std::int32_t> ReadPrefix(const TMaskEdit* field);
-// A count as typed, with no range.
-std::optional<std::int32_t> ReadCount(const QString& text);
-
-// The four octets as an address; on the first bad field, the warning box and
-// the focus to that field.
-bool ReadAddress(const OctetFields& fields, const QString& warning, ipaddr& address);
-// Each octet padded to the field's three characters.
-void WriteOctets(const OctetFields& fields, const ipaddr& address);
+OctetTexts ReadTexts(const OctetFields& fields);
+template <class Field>
+void WriteTexts(const std::array<Field*, 4>& fields, const OctetTexts& texts) {
+  for (std::size_t i = 0; i < fields.size(); ++i) fields[i]->SetText(QStr(texts[i]));
+}
 void CopyTexts(const OctetFields& from, const OctetFields& to);
-std::array<std::uint8_t, 4> Octets(const ipaddr& address);
-// An address (Bits and Dotted too) from its four octets.
-ipaddr AddressOfOctets(const std::array<std::uint8_t, 4>& octets);
+void WriteRepairs(const OctetFields& fields, const FieldRepairs& repairs);
 
 // The warning box, then the focus to the field it is about.
 void Warn(const QString& text, QWidget* field);

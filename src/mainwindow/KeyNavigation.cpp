@@ -27,28 +27,28 @@ bool IsEmptyField(const TMaskEdit* field) {
 }  // namespace
 
 void TMainForm::MoveOnKeyUp(TMaskEdit* field, TMaskEdit* next, bool enterOnly) {
-  field->OnKeyUp = [next, enterOnly](int key) {
-    if (IsMoveKey(key, enterOnly)) FocusControl(next);
-  };
+  field->OnKeyUp = {handlerContext_, [next, enterOnly](int key) {
+                      if (IsMoveKey(key, enterOnly)) FocusControl(next);
+                    }};
 }
 
 void TMainForm::OnKeyDown(TMaskEdit* field, TMaskEdit* previous, std::function<void()> onEnter) {
-  field->OnKeyDown = [field, previous, onEnter](int key) {
-    // The Backspace that moves back is used up by the move: the field left
-    // keeps what its exit check wrote, the field entered keeps its text.
-    if (key == VK_BACK && previous && IsEmptyField(field)) {
-      FocusControl(previous);
-      return true;
-    }
-    if (key == VK_RETURN && onEnter) onEnter();
-    return false;
-  };
+  field->OnKeyDown = {handlerContext_, [field, previous, onEnter](int key) {
+                        // The Backspace that moves back is used up by the move: the field left
+                        // keeps what its exit check wrote, the field entered keeps its text.
+                        if (key == VK_BACK && previous && IsEmptyField(field)) {
+                          FocusControl(previous);
+                          return true;
+                        }
+                        if (key == VK_RETURN && onEnter) onEnter();
+                        return false;
+                      }};
 }
 
 void TMainForm::CalculateOnKeyUp(TMaskEdit* field, std::function<void()> calculate, bool enterOnly) {
-  field->OnKeyUp = [calculate, enterOnly](int key) {
-    if (IsMoveKey(key, enterOnly)) calculate();
-  };
+  field->OnKeyUp = {handlerContext_, [calculate, enterOnly](int key) {
+                      if (IsMoveKey(key, enterOnly)) calculate();
+                    }};
 }
 
 void TMainForm::BuildKeyNavigation() {
@@ -73,9 +73,9 @@ void TMainForm::BuildKeyNavigation() {
 
   // ME1KeyUp: while its whole content is selected, as when it has just been
   // entered, the first field keeps the focus.
-  ME1->OnKeyUp = [this](int key) {
-    if (IsMoveKey(key, false) && ME1->SelLength() != 3) FocusControl(ME2);
-  };
+  ME1->OnKeyUp = {handlerContext_, [this](int key) {
+                    if (IsMoveKey(key, false) && ME1->SelLength() != 3) FocusControl(ME2);
+                  }};
   OnKeyDown(MEIM1, MEIP4);  // MEIM1KeyDown
 
   // The keys that end a row run the same check and calculation as leaving it.
@@ -84,9 +84,9 @@ void TMainForm::BuildKeyNavigation() {
   CalculateOnKeyUp(MEIP4, [this] { MEIP1Exit(); });       // MEIP4KeyUp
   // Enter is taken when it goes down, the full stops when they come up, so
   // that Enter calculates once.
-  MEIM4->OnKeyUp = [this](int key) {  // MEIM4KeyUp
-    if (key == VK_DECIMAL || key == VK_OEM_PERIOD) MEIP1Exit();
-  };
+  MEIM4->OnKeyUp = {handlerContext_, [this](int key) {  // MEIM4KeyUp
+                      if (key == VK_DECIMAL || key == VK_OEM_PERIOD) MEIP1Exit();
+                    }};
   OnKeyDown(MEIM4, MEIM3, [this] { MEIP1Exit(); });    // MEIM4KeyDown
   OnKeyDown(MEIMN, MEIM4, [this] { MEIMNExit(); });    // MEIMNKeyDown
   OnKeyDown(MES2, nullptr, [this] { MEIP1Exit(); });   // MES2KeyDown

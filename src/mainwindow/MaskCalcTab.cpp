@@ -8,22 +8,23 @@ namespace ventrolis {
 
 void TMainForm::ConnectMaskTab() {
   // ME1Exit serves ME1Exit, ME2Exit, ME3Exit, ME4Exit and MESupernetExit.
-  for (TMaskEdit* field : {ME1, ME2, ME3, ME4, MESupernet}) field->OnExit = [this] { ME1Exit(); };
+  for (TMaskEdit* field : {ME1, ME2, ME3, ME4, MESupernet}) field->OnExit = {handlerContext_, [this] { ME1Exit(); }};
   // RBDefaultClick serves RBDefaultClick, RBClassAClick, RBClassBClick and RBClassCClick.
-  for (TRadioButton* radio : {RBDefault, RBClassA, RBClassB, RBClassC}) radio->OnClick = [this] { RBDefaultClick(); };
-  RBSupernet->OnClick = [this] { RBSupernetClick(); };
-  CBSubnet->OnChange = [this] { CBSubnetChange(); };
-  CBHost->OnChange = [this] { CBHostChange(); };
-  BCalculateSubnet->OnClick = [this] { BCalculateSubnetClick(); };
-  BListSubnet->OnClick = [this] { BListSubnetClick(); };
-  BExplainSubnet->OnClick = [this] { BExplainSubnetClick(); };
-  Button2->OnClick = [this] { Button1Click(); };
+  for (TRadioButton* radio : {RBDefault, RBClassA, RBClassB, RBClassC})
+    radio->OnClick = {handlerContext_, [this] { RBDefaultClick(); }};
+  RBSupernet->OnClick = {handlerContext_, [this] { RBSupernetClick(); }};
+  CBSubnet->OnChange = {handlerContext_, [this] { CBSubnetChange(); }};
+  CBHost->OnChange = {handlerContext_, [this] { CBHostChange(); }};
+  BCalculateSubnet->OnClick = {handlerContext_, [this] { BCalculateSubnetClick(); }};
+  BListSubnet->OnClick = {handlerContext_, [this] { BListSubnetClick(); }};
+  BExplainSubnet->OnClick = {handlerContext_, [this] { BExplainSubnetClick(); }};
+  Button2->OnClick = {handlerContext_, [this] { Button1Click(); }};
 }
 
-void TMainForm::ShowBitRoles() {
+void TMainForm::ShowBitRoles(const BitRoles& roles) {
   for (std::size_t n = 1; n <= 32; ++n) {
-    LB[n]->SetCaption(QStr(BitRoleLetter[n]));
-    LB[n]->SetFontColor(QColor::fromRgb(BitRoleColor[n]));
+    LB[n]->SetCaption(QString(QLatin1Char(roles[n - 1].Letter)));
+    LB[n]->SetFontColor(QColor::fromRgb(roles[n - 1].Color));
   }
   DescribeBitRoles();
 }
@@ -34,99 +35,66 @@ void TMainForm::ClearMaskCalcResults() {
   SetHint(ESubnet, {});
 }
 
+MaskInputs TMainForm::MaskTabInputs() const {
+  return {ReadTexts(MaskAddressFields()), ReadClassChoice(MaskTabClasses()), CountKind, Str(CBHost->Text()),
+          Str(CBSubnet->Text())};
+}
+
 bool TMainForm::CheckMaskCalcInputs() {
-  bool result = true;
-  for (TMaskEdit* field : MaskAddressFields()) {
-    if (!ReadOctet(field)) {
-      field->SetText(QStringLiteral("0  "));
-      result = false;
-    }
-  }
-  const bool supernet = RBSupernet->Checked();
-  const std::int32_t prefix = supernet ? ReadPrefix(MESupernet).value_or(0) : 0;
-  const bool badSupernet = supernet && (prefix < 8 || prefix > 31);
-  if (badSupernet) result = false;
-  if (RemoveSpaces(Str(CBHost->Text())).empty() && RemoveSpaces(Str(CBSubnet->Text())).empty()) result = false;
-  if (!result) {
+  const MaskCheck check = Check(MaskTabInputs());
+  WriteRepairs(MaskAddressFields(), check.address);
+  if (!check.passes) {
     ClearMaskCalcResults();
     MaskCalcListReady = false;
   }
-  if (badSupernet) RejectSupernet(ESubnet, MaskCalcListReady);
-  return result;
+  if (check.badSupernet) RejectSupernet(ESubnet, MaskCalcListReady);
+  return check.passes;
 }
 
 void TMainForm::CalculateMask(bool propagate) {
   ClearMaskCalcResults();
-  if (CBSubnet->Text().isEmpty() && CBHost->Text().isEmpty()) {
-    Warn(Texts::MaskTab::NoCount, CBHost);
-    return;
-  }
-  ipaddr address;
-  if (!ReadAddress(MaskAddressFields(), Texts::Calculators::AddressWarning, address)) return;
-  WriteOctets(MaskAddressFields(), address);
+  const MaskCalculation result = Calculate(MaskTabInputs());
+  if (result.stop == MaskStop::NoCount) return Warn(Texts::MaskTab::NoCount, CBHost);
+  if (result.stop == MaskStop::BadAddress)
+    return Warn(Texts::Calculators::AddressWarning, MaskAddressFields()[static_cast<std::size_t>(result.badField)]);
+  WriteTexts(MaskAddressFields(), result.address);
+  if (result.stop == MaskStop::BadSupernet) return RejectSupernet(ESubnet, MaskCalcListReady);
 
-  const int defaultRow = ClassOfBits(address.Bits);
-  const std::optional<int> row = ChooseClassRow(MaskTabClasses(), defaultRow);
-  if (!row) return RejectSupernet(ESubnet, MaskCalcListReady);
-  ClassIndex = *row;
-  EDefaultSC->SetText(QStr(ClassTable[static_cast<std::size_t>(defaultRow)].Name));
-  ESC->SetText(QStr(ClassTable[static_cast<std::size_t>(ClassIndex)].Name));
-
-  if (ClassTable[static_cast<std::size_t>(ClassIndex)].Name == ReservedClassName) {
-    MaskCalcListReady = false;
-    FillBitRoles(ClassIndex, 1);
-    ShowBitRoles();
-    return;
+  MaskCalcChosenRow = *result.classRow;
+  EDefaultSC->SetText(QStr(result.defaultClass));
+  ESC->SetText(QStr(result.chosenClass));
+  if (result.ClearsList()) MaskCalcListReady = false;
+  if (result.stop == MaskStop::BadCount || result.stop == MaskStop::TooLargeCount) return ShowCountRefusal(result);
+  if (result.kept) {
+    ShowMaskResults(result);
+    MaskCalcAddress = result.kept->address;
+    MaskCalcMask = result.kept->mask;
+    MaskCalcClass = result.kept->classRow;
+    MaskCalcListReady = true;
   }
-  ipaddr mask;
-  if (!ComputeMaskFromCount(mask)) {
-    MaskCalcListReady = false;
-    return;
-  }
-  ShowMaskResults(mask);
-
-  MaskCalcAddress = address;
-  MaskCalcMask = mask;
-  MaskCalcClass = ClassIndex;
-  MaskCalcListReady = true;
-  FillBitRoles(ClassIndex, MaskLength(MaskCalcMask.Bits));
-  ShowBitRoles();
-  if (propagate) PropagateFromMaskCalc();
+  ShowBitRoles(*result.bitRoles);
+  if (result.kept && propagate) PropagateFromMaskCalc();
 }
 
-// The mask for the count that RequestKind names; on a bad or too large count
-// the error text and its explanation go into that count's result field.
-bool TMainForm::ComputeMaskFromCount(ipaddr& mask) {
-  const ipclass& row = ClassTable[static_cast<std::size_t>(ClassIndex)];
-  const bool hosts = RequestKind == QLatin1String("host");
-  TEdit* field = hosts ? EHost : ESubnet;
-  const std::optional<std::int32_t> count = ReadCount(hosts ? CBHost->Text() : CBSubnet->Text());
+// The refused count's text and its explanation go into that count's result field.
+void TMainForm::ShowCountRefusal(const MaskCalculation& result) {
   namespace T = Texts::MaskTab;
-  if (!count) {
+  const bool hosts = CountKind == RequestKind::Hosts;
+  TEdit* field = hosts ? EHost : ESubnet;
+  if (result.stop == MaskStop::BadCount) {
     field->SetText(hosts ? T::BadHostCount : T::BadSubnetCount);
     SetHint(field, hosts ? T::BadHostCountHint : T::BadSubnetCountHint);
-    return false;
-  }
-  const std::int32_t maximum = hosts ? row.MaxHosts : row.MaxSubnets;
-  if (*count > maximum) {
+  } else {
     field->SetText(hosts ? T::TooManyHosts : T::TooManySubnets);
-    SetHint(field, T::MaximumHint(QStr(row.Name), maximum));
-    return false;
+    SetHint(field, T::MaximumHint(QStr(result.chosenClass), result.maximum));
   }
-  mask.Bits = hosts ? MaskForHosts(*count) : MaskForSubnets(*count, ClassIndex);
-  BitsToAddress(mask);
-  return true;
 }
 
-void TMainForm::ShowMaskResults(const ipaddr& mask) {
-  const auto octets = Octets(mask);
-  const auto fields = MaskResultOctets();
-  for (std::size_t i = 0; i < fields.size(); ++i) fields[i]->SetText(QString::number(octets[i]));
-  const std::int32_t length = MaskLength(mask.Bits);
-  const std::int32_t netBits = ClassTable[static_cast<std::size_t>(ClassIndex)].NetBits;
-  Emnb->SetText(QStringLiteral("/") + QString::number(length));
-  ESubnet->SetText(QString::number(static_cast<std::uint32_t>(IntPower(2, length - netBits))));
-  EHost->SetText(QString::number(static_cast<std::uint32_t>(IntPower(2, 32 - length)) - 2u));
+void TMainForm::ShowMaskResults(const MaskCalculation& result) {
+  WriteTexts(MaskResultOctets(), result.mask);
+  Emnb->SetText(QStr(result.prefix));
+  ESubnet->SetText(QStr(result.subnets));
+  EHost->SetText(QStr(result.hosts));
 }
 
 void TMainForm::ME1Exit() {
@@ -146,18 +114,18 @@ void TMainForm::RBSupernetClick() {
 
 // The two count lists exclude each other: the one last given a value decides
 // what the mask is computed from.
-void TMainForm::CountChanged(TComboBox* changed, TComboBox* other, const QString& kind) {
+void TMainForm::CountChanged(TComboBox* changed, TComboBox* other, RequestKind kind) {
   if (!changed->Text().isEmpty()) {
     other->SetText({});
-    RequestKind = kind;
+    CountKind = kind;
   }
   CalculateForTypedCount(changed);
-  if (RemoveSpaces(Str(CBHost->Text())).empty() && RemoveSpaces(Str(CBSubnet->Text())).empty()) ClearMaskCalcResults();
+  if (NoCountGiven(Str(CBHost->Text()), Str(CBSubnet->Text()))) ClearMaskCalcResults();
 }
 
-void TMainForm::CBSubnetChange() { CountChanged(CBSubnet, CBHost, QStringLiteral("subnet")); }
+void TMainForm::CBSubnetChange() { CountChanged(CBSubnet, CBHost, RequestKind::Subnets); }
 
-void TMainForm::CBHostChange() { CountChanged(CBHost, CBSubnet, QStringLiteral("host")); }
+void TMainForm::CBHostChange() { CountChanged(CBHost, CBSubnet, RequestKind::Hosts); }
 
 void TMainForm::BCalculateSubnetClick() { CalculateMask(true); }
 

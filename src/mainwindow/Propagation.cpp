@@ -31,7 +31,7 @@ void TMainForm::PropagateFromMaskCalc() {
   // prefix MES2 held; the copy below then writes that same prefix.
   CopyClassChoice(MaskTabClasses(), SubnetTabClasses());
   MES2->SetText(MESupernet->Text());
-  CalculateSubnet(QStringLiteral("bit"), false);
+  CalculateSubnet(MaskSource::Octets, false);
   CopyTexts(MaskAddressFields(), ConverterAddressFields());
   ConvertFromDecimal(false);
   const OctetFields converterMask = ConverterMaskFields();
@@ -53,26 +53,24 @@ void TMainForm::PropagateFromSubnetCalc() {
   for (std::size_t i = 0; i < subnetMask.size(); ++i)
     converterMask[i]->SetText(QStr(PadTo3(Str(subnetMask[i]->Text()))));
   ConvertMaskFromDotted(false);
-  FillBitRoles(ClassIndex, MaskLength(MaskCalcMask.Bits));
-  ShowBitRoles();
+  ShowBitRoles(FillBitRoles(MaskCalcChosenRow, MaskLength(MaskCalcMask)));
 }
 
 void TMainForm::PropagateFromAddressConverter() {
   CopyTexts(ConverterAddressFields(), MaskAddressFields());
   CalculateMask(false);
   CopyTexts(ConverterAddressFields(), SubnetAddressFields());
-  CalculateSubnet(QStringLiteral("bit"), false);
+  CalculateSubnet(MaskSource::Octets, false);
 }
 
-// The mask goes to the subnet tab as the user wrote it (MaskSource "bit": the
-// four octets, "mask": the prefix); the counts that tab then shows drive the
-// mask tab.
-void TMainForm::PropagateFromMaskConverter(const QString& MaskSource) {
-  if (MaskSource == QLatin1String("mask"))
+// The mask goes to the subnet tab as the user wrote it (the four octets or the
+// prefix); the counts that tab then shows drive the mask tab.
+void TMainForm::PropagateFromMaskConverter(MaskSource source) {
+  if (source == MaskSource::Prefix)
     MEIMN->SetText(MESMCN->Text());
   else
     CopyTexts(ConverterMaskFields(), SubnetMaskFields());
-  CalculateSubnet(MaskSource, false);
+  CalculateSubnet(source, false);
   PushCountToMaskCalc(HostCountText, SubnetCountText);
   CalculateMask(false);
 }
@@ -80,9 +78,9 @@ void TMainForm::PropagateFromMaskConverter(const QString& MaskSource) {
 // Each button of one calculator that is on switches on its counterpart in the
 // other, in the order A, B, C, own class, supernet; the radio group switches
 // the others off.
-void TMainForm::CopyClassChoice(const ClassChoice& from, const ClassChoice& to) {
-  for (TRadioButton* ClassChoice::*button : {&ClassChoice::ClassA, &ClassChoice::ClassB, &ClassChoice::ClassC,
-                                             &ClassChoice::Default, &ClassChoice::Supernet})
+void TMainForm::CopyClassChoice(const ClassButtons& from, const ClassButtons& to) {
+  for (TRadioButton* ClassButtons::*button : {&ClassButtons::ClassA, &ClassButtons::ClassB, &ClassButtons::ClassC,
+                                              &ClassButtons::Default, &ClassButtons::Supernet})
     if ((from.*button)->Checked()) (to.*button)->SetChecked(true);
 }
 
@@ -100,7 +98,7 @@ void TMainForm::CalculateForTypedCount(TComboBox* list) {
 }
 
 // A count of the subnet calculator goes to the list the mask calculator reads
-// (RequestKind), the other list emptied; written from code, it starts no
+// (CountKind), the other list emptied; written from code, it starts no
 // change handler.
 void TMainForm::PushCountToMaskCalc(const QString& hosts, const QString& subnets) {
   const auto write = [this](TComboBox* list, const QString& text) {
@@ -109,7 +107,7 @@ void TMainForm::PushCountToMaskCalc(const QString& hosts, const QString& subnets
     else
       list->SetText(text);
   };
-  const bool toHosts = RequestKind == QLatin1String("host");
+  const bool toHosts = CountKind == RequestKind::Hosts;
   write(toHosts ? CBSubnet : CBHost, {});
   write(toHosts ? CBHost : CBSubnet, toHosts ? hosts : subnets);
 }

@@ -9,15 +9,15 @@ namespace ventrolis {
 void TMainForm::ConnectSubnetTab() {
   // MEIP1Exit serves MEIP1Exit..MEIP4Exit, MEIM1Exit..MEIM4Exit and MES2Exit.
   for (TMaskEdit* field : {MEIP1, MEIP2, MEIP3, MEIP4, MEIM1, MEIM2, MEIM3, MEIM4, MES2})
-    field->OnExit = [this] { MEIP1Exit(); };
-  MEIMN->OnExit = [this] { MEIMNExit(); };
+    field->OnExit = {handlerContext_, [this] { MEIP1Exit(); }};
+  MEIMN->OnExit = {handlerContext_, [this] { MEIMNExit(); }};
   // RBD2Click serves RBD2Click, RBA2Click, RBB2Click and RBC2Click.
-  for (TRadioButton* radio : {RBD2, RBA2, RBB2, RBC2}) radio->OnClick = [this] { RBD2Click(); };
-  RBS2->OnClick = [this] { RBS2Click(); };
-  BCalculateNetwork->OnClick = [this] { BCalculateNetworkClick(); };
-  BListNetwork->OnClick = [this] { BListNetworkClick(); };
-  BExplainNetwork->OnClick = [this] { BExplainNetworkClick(); };
-  Button3->OnClick = [this] { Button1Click(); };
+  for (TRadioButton* radio : {RBD2, RBA2, RBB2, RBC2}) radio->OnClick = {handlerContext_, [this] { RBD2Click(); }};
+  RBS2->OnClick = {handlerContext_, [this] { RBS2Click(); }};
+  BCalculateNetwork->OnClick = {handlerContext_, [this] { BCalculateNetworkClick(); }};
+  BListNetwork->OnClick = {handlerContext_, [this] { BListNetworkClick(); }};
+  BExplainNetwork->OnClick = {handlerContext_, [this] { BExplainNetworkClick(); }};
+  Button3->OnClick = {handlerContext_, [this] { Button1Click(); }};
 }
 
 void TMainForm::ClearSubnetCalcResults() {
@@ -25,142 +25,93 @@ void TMainForm::ClearSubnetCalcResults() {
   SetHint(ENU, {});
 }
 
+SubnetInputs TMainForm::SubnetTabInputs(MaskSource source) const {
+  return {ReadTexts(SubnetAddressFields()), ReadTexts(SubnetMaskFields()), Str(MEIMN->Text()),
+          ReadClassChoice(SubnetTabClasses()), source};
+}
+
 bool TMainForm::CheckSubnetCalcInputs() {
-  if (RemoveDots(RemoveSpaces(Str(MEIM4->Text()))).empty()) MEIM4->SetText(QStringLiteral("0  "));
-  bool result = true;
-  const auto repair = [&result](TMaskEdit* field, const QString& resetText) {
-    if (ReadOctet(field)) return;
-    field->SetText(resetText);
-    result = false;
-  };
-  for (TMaskEdit* field : SubnetAddressFields()) repair(field, QStringLiteral("0  "));
-  for (TMaskEdit* field : {MEIM1, MEIM2, MEIM3}) repair(field, QStringLiteral("255"));
-  repair(MEIM4, QStringLiteral("0  "));
-  const bool supernet = RBS2->Checked();
-  const std::int32_t prefix = supernet ? ReadPrefix(MES2).value_or(0) : 0;
-  const bool badSupernet = supernet && (prefix < 8 || prefix > 31);
-  if (badSupernet) result = false;
-  if (!result) {
+  const SubnetCheck check = Check(SubnetTabInputs(MaskSource::Octets));
+  WriteRepairs(SubnetAddressFields(), check.address);
+  WriteRepairs(SubnetMaskFields(), check.mask);
+  if (!check.passes) {
     ClearSubnetCalcResults();
     SubnetCalcListReady = false;
   }
-  if (badSupernet) RejectSupernet(ENU, SubnetCalcListReady);
-  return result;
+  if (check.badSupernet) RejectSupernet(ENU, SubnetCalcListReady);
+  return check.passes;
 }
 
-void TMainForm::CalculateSubnet(const QString& MaskSource, bool propagate) {
+void TMainForm::CalculateSubnet(MaskSource source, bool propagate) {
   ClearSubnetCalcResults();
-  ipaddr address;
-  if (!ReadAddress(SubnetAddressFields(), Texts::Calculators::AddressWarning, address)) return;
-  WriteOctets(SubnetAddressFields(), address);
+  const SubnetCalculation result = Calculate(SubnetTabInputs(source));
+  const auto field = [](const OctetFields& fields, int i) { return fields[static_cast<std::size_t>(i)]; };
+  if (result.stop == SubnetStop::BadAddress)
+    return Warn(Texts::Calculators::AddressWarning, field(SubnetAddressFields(), result.badField));
+  WriteTexts(SubnetAddressFields(), result.address);
+  if (result.stop == SubnetStop::BadSupernet) return RejectSupernet(ENU, SubnetCalcListReady);
+  if (result.ClearsList()) SubnetCalcListReady = false;
+  if (result.stop == SubnetStop::ReservedClass) return ENS->SetText(QStr(ReservedClassName));
+  if (result.mask) WriteTexts(SubnetMaskFields(), *result.mask);
+  if (result.stop == SubnetStop::BadMaskOctet)
+    return Warn(Texts::Calculators::BadMaskOctetWarning, field(SubnetMaskFields(), result.badField));
+  if (result.stop != SubnetStop::None) return ShowMaskRefusal(result);
 
-  const std::optional<int> row = ChooseClassRow(SubnetTabClasses(), ClassOfBits(address.Bits));
-  if (!row) return RejectSupernet(ENU, SubnetCalcListReady);
-  ClassIndex = *row;
-  const ipclass& cls = ClassTable[static_cast<std::size_t>(ClassIndex)];
-  if (cls.Name == ReservedClassName) {
-    SubnetCalcListReady = false;
-    ENS->SetText(QStr(ReservedClassName));
-    return;
-  }
-  ipaddr mask;
-  if (!ReadSubnetMask(MaskSource, mask)) return;
-  namespace T = Texts::SubnetTab;
-  if (!IsContiguousMask(mask.Bits)) {
-    ENU->SetText(T::InvalidMask);
-    SetHint(ENU, T::NotContiguousHint);
-    SubnetCalcListReady = false;
-    return;
-  }
-  const std::int32_t length = MaskLength(mask.Bits);
-  if (length < cls.NetBits) {
-    ENU->SetText(T::InvalidMask);
-    SetHint(ENU, T::MinimumHint(QStr(cls.Name), cls.NetBits));
-    SubnetCalcListReady = false;
-    return;
-  }
-  MEIMN->SetText(QStringLiteral("/") + QString::number(length));
-  ShowSubnetResults(address, mask, length);
-
-  SubnetCalcAddress = address;
-  SubnetCalcMask = mask;
-  SubnetCalcClass = ClassIndex;
+  MEIMN->SetText(QStr(result.prefix));
+  ShowSubnetResults(result);
+  SubnetCalcAddress = result.kept->address;
+  SubnetCalcMask = result.kept->mask;
+  SubnetCalcClass = result.kept->classRow;
   SubnetCalcListReady = true;
   SubnetCountText = ENS->Text();
   HostCountText = ENU->Text();
   if (propagate) PropagateFromSubnetCalc();
 }
 
-// The mask from the prefix field ("mask") or the four octet fields; on a bad
-// mask the explanation or the warning box, and false.
-bool TMainForm::ReadSubnetMask(const QString& MaskSource, ipaddr& mask) {
-  const auto rejectMask = [this](const QString& hint, bool clearsList) {
-    ENU->SetText(Texts::SubnetTab::BadMask);
-    SetHint(ENU, hint);
-    if (clearsList) SubnetCalcListReady = false;
-    return false;
-  };
-  if (MaskSource == QLatin1String("mask")) {
-    const auto prefix = ReadPrefix(MEIMN);
-    if (!prefix) return false;
-    if (*prefix < 8 || *prefix > 31) return rejectMask(Texts::SubnetTab::BadPrefixHint, true);
-    mask.Bits = PrefixToBits(*prefix);
-    BitsToAddress(mask);
-    WriteOctets(SubnetMaskFields(), mask);
-    return true;
+// A refused mask: its short text in the hosts field, the reason in its hint.
+void TMainForm::ShowMaskRefusal(const SubnetCalculation& result) {
+  namespace T = Texts::SubnetTab;
+  const ipclass& row = ClassRow(result.classRow.value_or(0));
+  switch (result.stop) {
+    case SubnetStop::BadPrefix:
+      ENU->SetText(T::BadMask);
+      return SetHint(ENU, T::BadPrefixHint);
+    case SubnetStop::BadFirstMaskOctet:
+    case SubnetStop::BadLastMaskOctet:
+      ENU->SetText(T::BadMask);
+      return SetHint(ENU, T::FirstOctetHint);
+    case SubnetStop::NotContiguous:
+      ENU->SetText(T::InvalidMask);
+      return SetHint(ENU, T::NotContiguousHint);
+    case SubnetStop::BelowClass:
+      ENU->SetText(T::InvalidMask);
+      return SetHint(ENU, T::MinimumHint(QStr(row.Name), row.NetBits));
+    default:
+      return;  // a prefix without digits shows nothing
   }
-  const auto first = ReadOctet(MEIM1, 1, 255);
-  if (!first) return rejectMask(Texts::SubnetTab::FirstOctetHint, true);
-  std::array<std::uint8_t, 4> octets{static_cast<std::uint8_t>(*first), 0, 0, 0};
-  for (std::size_t i = 1; i <= 2; ++i) {
-    const auto octet = ReadOctet(SubnetMaskFields()[i]);
-    if (!octet) {
-      Warn(Texts::Calculators::BadMaskOctetWarning, SubnetMaskFields()[i]);
-      return false;
-    }
-    octets[i] = static_cast<std::uint8_t>(*octet);
-  }
-  const auto last = ReadOctet(MEIM4, 0, 254);
-  if (!last) return rejectMask(Texts::SubnetTab::FirstOctetHint, false);
-  octets[3] = static_cast<std::uint8_t>(*last);
-  mask = AddressOfOctets(octets);
-  WriteOctets(SubnetMaskFields(), mask);
-  return true;
 }
 
-void TMainForm::ShowSubnetResults(const ipaddr& address, const ipaddr& mask, std::int32_t length) {
-  const std::string inverse = NotBits(mask.Bits);
-  ipaddr subnet;
-  subnet.Bits = AndBits(address.Bits, mask.Bits);
-  ipaddr broadcast;
-  broadcast.Bits = OrBits(address.Bits, inverse);
-  ipaddr hostPart;
-  hostPart.Bits = AndBits(address.Bits, inverse);
-  BitsToAddress(subnet);
-  BitsToAddress(broadcast);
-  BitsToAddress(hostPart);
-  const std::array<TEdit*, 4> subnetFields{ENA1, ENA2, ENA3, ENA4};
-  const std::array<TEdit*, 4> broadcastFields{EBA1, EBA2, EBA3, EBA4};
-  for (std::size_t i = 0; i < 4; ++i) {
-    subnetFields[i]->SetText(QString::number(Octets(subnet)[i]));
-    broadcastFields[i]->SetText(QString::number(Octets(broadcast)[i]));
+void TMainForm::ShowSubnetResults(const SubnetCalculation& result) {
+  WriteTexts(std::array{ENA1, ENA2, ENA3, ENA4}, result.subnet);
+  WriteTexts(std::array{EBA1, EBA2, EBA3, EBA4}, result.broadcast);
+  ENS->SetText(QStr(result.subnets));
+  ENU->SetText(QStr(result.hosts));
+  switch (result.hostPosition) {
+    case HostPosition::SubnetAddress:
+      return EHO->SetText(Texts::SubnetTab::SubnetAddress);
+    case HostPosition::BroadcastAddress:
+      return EHO->SetText(Texts::SubnetTab::BroadcastAddress);
+    case HostPosition::Host:
+      return EHO->SetText(QStr(result.hostNumber));
   }
-  const std::int32_t netBits = ClassTable[static_cast<std::size_t>(ClassIndex)].NetBits;
-  const auto hostsInSubnet = static_cast<std::uint32_t>(IntPower(2, 32 - length));
-  ENS->SetText(QString::number(static_cast<std::uint32_t>(IntPower(2, length - netBits))));
-  ENU->SetText(QString::number(hostsInSubnet - 2u));
-  const std::int32_t host = BinToInt(hostPart.Bits);
-  EHO->SetText(QString::number(host));
-  if (host == 0) EHO->SetText(Texts::SubnetTab::SubnetAddress);
-  if (static_cast<std::uint32_t>(host) == hostsInSubnet - 1u) EHO->SetText(Texts::SubnetTab::BroadcastAddress);
 }
 
 void TMainForm::MEIP1Exit() {
-  if (CheckSubnetCalcInputs()) CalculateSubnet(QStringLiteral("bit"), true);
+  if (CheckSubnetCalcInputs()) CalculateSubnet(MaskSource::Octets, true);
 }
 
 void TMainForm::MEIMNExit() {
-  if (CheckSubnetCalcInputs()) CalculateSubnet(QStringLiteral("mask"), true);
+  if (CheckSubnetCalcInputs()) CalculateSubnet(MaskSource::Prefix, true);
 }
 
 void TMainForm::RBD2Click() {
@@ -173,6 +124,6 @@ void TMainForm::RBS2Click() {
   MEIP1Exit();
 }
 
-void TMainForm::BCalculateNetworkClick() { CalculateSubnet(QStringLiteral("bit"), true); }
+void TMainForm::BCalculateNetworkClick() { CalculateSubnet(MaskSource::Octets, true); }
 
 }  // namespace ventrolis

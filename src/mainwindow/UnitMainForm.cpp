@@ -18,7 +18,6 @@
 #include "forms/DataFiles.h"
 #include "forms/Dialogs.h"
 #include "forms/ErrorHandler.h"
-#include "forms/Handlers.h"
 #include "forms/HintMonitor.h"
 #include "listwindow/List.h"
 #include "mainwindow/Texts.h"
@@ -136,11 +135,7 @@ void TMainForm::FinishStartup() {
   if (MaskCalcListReady) RunHandler([this] { PropagateFromMaskCalc(); });
 }
 
-TMainForm::~TMainForm() {
-  DisarmHandlers(this);
-  // No hint reaches a window whose controls are being torn down.
-  disconnect(&THintMonitor::Instance(), nullptr, this, nullptr);
-}
+TMainForm::~TMainForm() = default;
 
 void TMainForm::ConnectHelpKey() {
   auto* help = new QShortcut(QKeySequence::HelpContents, this);
@@ -154,12 +149,13 @@ void TMainForm::ConnectHelpKey() {
 }
 
 void TMainForm::FormCreate() {
-  connect(&THintMonitor::Instance(), &THintMonitor::CurrentHintChanged, this,
+  // Bound to the handlers' context: no hint reaches a window whose controls
+  // are being torn down.
+  connect(&THintMonitor::Instance(), &THintMonitor::CurrentHintChanged, &handlerContext_,
           [this] { RunHandler([this] { DisplayHint(); }); });
   LoadLicense();
   FillCountLists();
-  RequestKind = QStringLiteral("host");
-  InitClassTable();
+  CountKind = RequestKind::Hosts;
   // The push into the other tabs waits for them (FinishStartup).
   RunHandler([this] { CalculateMask(false); });
 }

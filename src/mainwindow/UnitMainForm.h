@@ -16,6 +16,7 @@
 #include <functional>
 #include <optional>
 
+#include "address/Calculators.h"
 #include "address/UnitGlobal.h"
 #include "forms/Controls.h"
 #include "forms/MaskEdit.h"
@@ -82,7 +83,7 @@ class TMainForm : public QWidget {
   bool CheckMaskCalcInputs();
   void CalculateMask(bool propagate);
   void ClearMaskCalcResults();
-  void ShowBitRoles();
+  void ShowBitRoles(const BitRoles& roles);
   void ME1Exit();
   void RBDefaultClick();
   void RBSupernetClick();
@@ -92,7 +93,7 @@ class TMainForm : public QWidget {
 
   // ---- subnet calculator
   bool CheckSubnetCalcInputs();
-  void CalculateSubnet(const QString& MaskSource, bool propagate);
+  void CalculateSubnet(MaskSource source, bool propagate);
   void ClearSubnetCalcResults();
   void MEIP1Exit();
   void MEIMNExit();
@@ -189,18 +190,20 @@ class TMainForm : public QWidget {
   TButton* Button1;
 
   // ---- shared state
-  int ClassIndex = 0;
-  QString RequestKind;
-  ipaddr MaskCalcAddress, MaskCalcMask;
+  RequestKind CountKind = RequestKind::Hosts;
+  Address MaskCalcAddress, MaskCalcMask;
   int MaskCalcClass = 0;
   bool MaskCalcListReady = false;
-  ipaddr SubnetCalcAddress, SubnetCalcMask;
+  // The class row the mask calculator chose last, kept or not: the subnet
+  // calculator redraws the bit roles with it after its push.
+  int MaskCalcChosenRow = 0;
+  Address SubnetCalcAddress, SubnetCalcMask;
   int SubnetCalcClass = 0;
   bool SubnetCalcListReady = false;
   QString HostCountText, SubnetCountText;
 
   // The five class choices of one calculator and its supernet prefix field.
-  struct ClassChoice {
+  struct ClassButtons {
     TRadioButton* Default;
     TRadioButton* ClassA;
     TRadioButton* ClassB;
@@ -228,27 +231,29 @@ class TMainForm : public QWidget {
   void BuildWholeAddressPaste();
   void NameControlsForScreenReaders();
   void DescribeBitRoles();
-  static void MoveOnKeyUp(TMaskEdit* field, TMaskEdit* next, bool enterOnly);
-  static void OnKeyDown(TMaskEdit* field, TMaskEdit* previous, std::function<void()> onEnter = {});
-  static void CalculateOnKeyUp(TMaskEdit* field, std::function<void()> calculate, bool enterOnly = false);
+  void MoveOnKeyUp(TMaskEdit* field, TMaskEdit* next, bool enterOnly);
+  void OnKeyDown(TMaskEdit* field, TMaskEdit* previous, std::function<void()> onEnter = {});
+  void CalculateOnKeyUp(TMaskEdit* field, std::function<void()> calculate, bool enterOnly = false);
 
-  ClassChoice MaskTabClasses() const;
-  ClassChoice SubnetTabClasses() const;
-  std::optional<int> ChooseClassRow(const ClassChoice& choice, int defaultRow) const;
+  ClassButtons MaskTabClasses() const;
+  ClassButtons SubnetTabClasses() const;
+  static ClassInputs ReadClassChoice(const ClassButtons& choice);
   static void RejectSupernet(TEdit* field, bool& listReady);
-  void CountChanged(TComboBox* changed, TComboBox* other, const QString& kind);
-  bool ComputeMaskFromCount(ipaddr& mask);
-  void ShowMaskResults(const ipaddr& mask);
+  void CountChanged(TComboBox* changed, TComboBox* other, RequestKind kind);
+  MaskInputs MaskTabInputs() const;
+  void ShowCountRefusal(const MaskCalculation& result);
+  void ShowMaskResults(const MaskCalculation& result);
   void PropagateFromMaskCalc();
-  bool ReadSubnetMask(const QString& MaskSource, ipaddr& mask);
-  void ShowSubnetResults(const ipaddr& address, const ipaddr& mask, int length);
+  SubnetInputs SubnetTabInputs(MaskSource source) const;
+  void ShowMaskRefusal(const SubnetCalculation& result);
+  void ShowSubnetResults(const SubnetCalculation& result);
   void PropagateFromSubnetCalc();
   void PropagateFromAddressConverter();
-  void PropagateFromMaskConverter(const QString& MaskSource);
-  void CopyClassChoice(const ClassChoice& from, const ClassChoice& to);
+  void PropagateFromMaskConverter(MaskSource source);
+  void CopyClassChoice(const ClassButtons& from, const ClassButtons& to);
   void PushCountToMaskCalc(const QString& hosts, const QString& subnets);
   void CalculateForTypedCount(TComboBox* list);
-  void WriteAddressNotations(const ipaddr& address, bool decimal, bool hex, bool binary);
+  void WriteAddressNotations(const AddressConversion& conversion, bool decimal, bool hex, bool binary);
   void ClearFields(std::initializer_list<TMaskEdit*> fields);
 
   ListWindowSource listWindow_;
@@ -259,6 +264,8 @@ class TMainForm : public QWidget {
   QString license_;
   bool startupQueued_ = false;
   bool startupFinished_ = false;
+  // What every handler of the window is bound to; see forms/Handlers.h.
+  QObject handlerContext_;
   // The count list whose change handler is running, if any.
   TComboBox* countBeingTyped_ = nullptr;
   bool countPushSkipped_ = false;

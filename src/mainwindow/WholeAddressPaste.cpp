@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "address/Calculators.h"
 #include "address/Ip.h"
 #include "mainwindow/UnitMainForm.h"
 
@@ -31,25 +32,21 @@ bool IsOctetText(const QString& text) {
          std::all_of(digits.begin(), digits.end(), [](QChar c) { return c.isDigit(); });
 }
 
-void FillRow(const OctetFields& row, Address address) {
-  WriteOctets(row, AddressOfOctets({address.Octet(0), address.Octet(1), address.Octet(2), address.Octet(3)}));
-}
-
-QString PrefixText(int length) { return QStringLiteral("/") + QString::number(length); }
+void FillRow(const OctetFields& row, Address address) { WriteTexts(row, FieldOctets(address)); }
 
 // onAddress(address, prefix length if one was given) fills and calculates;
 // takesPrefix false refuses a prefix, for the rows that hold a mask.
-void TakeWholeAddresses(const OctetFields& row, bool takesPrefix,
+void TakeWholeAddresses(QObject& context, const OctetFields& row, bool takesPrefix,
                         std::function<void(Address, std::optional<int>)> onAddress) {
   for (TMaskEdit* field : row) {
-    field->OnPasteText = [takesPrefix, onAddress](const QString& text) {
-      const auto pasted = ParsePasted(text);
-      if (pasted && (takesPrefix || !pasted->prefixLength)) {
-        onAddress(pasted->address, pasted->prefixLength);
-        return true;
-      }
-      return !IsOctetText(text);
-    };
+    field->OnPasteText = {context, [takesPrefix, onAddress](const QString& text) {
+                            const auto pasted = ParsePasted(text);
+                            if (pasted && (takesPrefix || !pasted->prefixLength)) {
+                              onAddress(pasted->address, pasted->prefixLength);
+                              return true;
+                            }
+                            return !IsOctetText(text);
+                          }};
   }
 }
 
@@ -57,28 +54,29 @@ void TakeWholeAddresses(const OctetFields& row, bool takesPrefix,
 
 void TMainForm::BuildWholeAddressPaste() {
   // The mask calculator has no prefix of the address: the address part is taken.
-  TakeWholeAddresses(MaskAddressFields(), true, [this](Address address, std::optional<int>) {
+  TakeWholeAddresses(handlerContext_, MaskAddressFields(), true, [this](Address address, std::optional<int>) {
     FillRow(MaskAddressFields(), address);
     ME1Exit();
   });
-  TakeWholeAddresses(SubnetAddressFields(), true, [this](Address address, std::optional<int> length) {
+  TakeWholeAddresses(handlerContext_, SubnetAddressFields(), true, [this](Address address, std::optional<int> length) {
     FillRow(SubnetAddressFields(), address);
     if (!length) return MEIP1Exit();
-    MEIMN->SetText(PrefixText(*length));
+    MEIMN->SetText(QString::fromStdString(PrefixText(*length)));
     MEIMNExit();
   });
-  TakeWholeAddresses(SubnetMaskFields(), false, [this](Address mask, std::optional<int>) {
+  TakeWholeAddresses(handlerContext_, SubnetMaskFields(), false, [this](Address mask, std::optional<int>) {
     FillRow(SubnetMaskFields(), mask);
     MEIP1Exit();
   });
-  TakeWholeAddresses(ConverterAddressFields(), true, [this](Address address, std::optional<int> length) {
-    FillRow(ConverterAddressFields(), address);
-    MEIPC1Exit();
-    if (!length) return;
-    MESMCN->SetText(PrefixText(*length));
-    MESMCNExit();
-  });
-  TakeWholeAddresses(ConverterMaskFields(), false, [this](Address mask, std::optional<int>) {
+  TakeWholeAddresses(handlerContext_, ConverterAddressFields(), true,
+                     [this](Address address, std::optional<int> length) {
+                       FillRow(ConverterAddressFields(), address);
+                       MEIPC1Exit();
+                       if (!length) return;
+                       MESMCN->SetText(QString::fromStdString(PrefixText(*length)));
+                       MESMCNExit();
+                     });
+  TakeWholeAddresses(handlerContext_, ConverterMaskFields(), false, [this](Address mask, std::optional<int>) {
     FillRow(ConverterMaskFields(), mask);
     MESMC1Exit();
   });

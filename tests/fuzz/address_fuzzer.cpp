@@ -61,48 +61,36 @@ void CheckTexts(const std::string& text, std::int32_t lo, std::int32_t hi) {
     Require(IsBinaryText(text));
     if (text.size() <= 31) Require(IntToBin(static_cast<std::uint32_t>(value), static_cast<int>(text.size())) == text);
   });
+  const auto hex = ParseHexAddress(text);
   ExpectOnlyProgramExceptions([&] {
-    ipaddr address;
-    address.Bits = text;
-    BitsToAddress(address);
+    HexToBin(text);
+    Require(hex.has_value());
   });
-  const int row = ClassOfBits(text);
-  Require(row >= 1 && row <= 5);
-  Require(AndBits(text, text).size() == text.size());
-  Require(NotBits(NotBits(text)).size() == text.size());
-  const std::int32_t length = MaskLength(text);
-  Require(length >= 32 - static_cast<std::int32_t>(text.size()) && length <= 32);
+  const auto octet = ReadOctet(text);
+  Require(!octet || (*octet >= 0 && *octet <= 255));
+  ParseInt(text);
+  ReadPrefix(text);
 }
 
 void CheckWords(std::uint32_t a, std::uint32_t b, std::int32_t n) {
   const std::string bitsA = BitsOf(a), bitsB = BitsOf(b);
-  Require(AndBits(bitsA, bitsB) == BitsOf(a & b));
-  Require(OrBits(bitsA, bitsB) == BitsOf(a | b));
-  Require(NotBits(bitsA) == BitsOf(~a));
   Require(static_cast<std::uint32_t>(BinToInt(bitsA)) == a);
-  Require(IntToBin(a, 32) == bitsA);
-
-  ipaddr address;
-  address.Bits = bitsA;
-  BitsToAddress(address);
-  const std::string dotted = address.Dotted;
-  OctetsToAddress(address);
-  Require(address.Bits == bitsA && address.Dotted == dotted);
+  Require(IntToBin(a, 32) == bitsA && BitsText(Address(a)) == bitsA);
+  Require(ParseHexAddress(HexText(Address(a)))->Value() == a);
+  (void)bitsB;
 
   const std::int32_t prefix = static_cast<std::int32_t>(b % 33);
-  Require(MaskLength(PrefixToBits(prefix)) == prefix);
-  Require(IsContiguousMask(PrefixToBits(prefix)));
-  Require(IsContiguousMask(bitsA) == ((~a & (~a + 1)) == 0));  // the zeros are all at the end
+  Require(MaskLength(Address(MaskOfLength(prefix))) == prefix);
+  Require(IsContiguousMask(Address(MaskOfLength(prefix))));
+  Require(IsContiguousMask(Address(a)) == ((~a & (~a + 1)) == 0));  // the zeros are all at the end
 
-  const std::string hostMask = MaskForHosts(n);
+  const Address hostMask = MaskForHosts(n);
   Require(IsContiguousMask(hostMask) && MaskLength(hostMask) >= 1 && MaskLength(hostMask) <= 31);
   const int row = static_cast<int>(a % 36) + 1;
-  const std::string subnetMask = MaskForSubnets(n, row);
+  const Address subnetMask = MaskForSubnets(n, row);
   Require(IsContiguousMask(subnetMask) && MaskLength(subnetMask) >= ClassTable[row].NetBits);
-  FillBitRoles(row, prefix);
-  for (int i = 1; i <= 32; ++i) Require(BitRoleLetter[i].size() == 1);
-  const std::int32_t power = IntPower(2, static_cast<std::int32_t>(b % 40));
-  Require(b % 40 >= 32 ? power == 0 : static_cast<std::uint32_t>(power) == std::uint32_t{1} << (b % 40));
+  for (const BitRole& role : FillBitRoles(row, prefix))
+    Require(role.Letter == 'r' || role.Letter == 's' || role.Letter == 'm');
 }
 
 // Blocks in address order, each on its own boundary, none touching the next
@@ -146,8 +134,6 @@ void CheckLists(const std::string& text, std::uint32_t a, std::uint32_t b) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  static const bool initialised = (InitClassTable(), true);
-  (void)initialised;
   const std::uint32_t a = ReadWord(data, size);
   const std::uint32_t b = ReadWord(data, size);
   const auto n = static_cast<std::int32_t>(ReadWord(data, size));
