@@ -5,7 +5,7 @@
 //
 //   CalculateMask          -> subnet tab, address and mask converters
 //   CalculateSubnet        -> mask tab (address, class, prefix, count),
-//                             converters, bit roles
+//                             converters, bit roles, plan tab's network
 //   ConvertFrom{Decimal,Hex,Binary} -> both calculators' addresses
 //   ConvertMaskFrom{Dotted,Bits}    -> subnet tab's mask, mask tab's count
 //
@@ -55,6 +55,7 @@ void TMainForm::PropagateFromSubnetCalc() {
   ConvertMaskFromDotted(false);
   FillBitRoles(ClassIndex, MaskLength(MaskCalcMask.Bits));
   ShowBitRoles();
+  PushToPlanTab();
 }
 
 void TMainForm::PropagateFromAddressConverter() {

@@ -99,12 +99,14 @@ TMainForm::TMainForm(TFormList* formList, QWidget* parent) : QWidget(parent), fo
   BuildMaskTab();
   BuildSubnetTab();
   BuildConvertTab();
+  BuildPlanTab();
   BuildAboutTab();
   LoadLogo();
   ConnectHelpKey();
   ConnectMaskTab();
   ConnectSubnetTab();
   ConnectConvertTab();
+  ConnectPlanTab();
   ConnectAboutTab();
   BuildKeyNavigation();
   BuildWholeAddressPaste();

@@ -73,6 +73,10 @@ void TMainForm::BuildWholeAddressPaste() {
     MESMCN->SetText(PrefixText(*length));
     MESMCNExit();
   });
+  TakeWholeAddresses(PlanNetworkFields(), true, [this](Address address, std::optional<int> length) {
+    FillRow(PlanNetworkFields(), address);
+    if (length) MEPNN->SetText(PrefixText(*length));
+  });
   TakeWholeAddresses(ConverterMaskFields(), false, [this](Address mask, std::optional<int>) {
     FillRow(ConverterMaskFields(), mask);
     MESMC1Exit();
