@@ -47,7 +47,11 @@ click 76 388   # "Lister les sous-réseaux"
 list=$(xdotool search --sync --onlyvisible --name '^Liste des sous-réseaux du réseau' | head -n 1)
 sleep 0.5
 import -window "$list" "$out/liste$suffix.png"
-xdotool key --window "$list" Escape
+escape() { # the window's own Escape, given to it as the focused window
+  xdotool windowfocus --sync "$1" key Escape
+  sleep 0.3
+}
+escape "$list"
 
 # The plan tab with its needs typed line by line, then the plan window.
 typelines() { # one argument per line of the focused box
@@ -59,6 +63,9 @@ typelines() { # one argument per line of the focused box
   done
 }
 click "${tabs[3]}" 11
+click 382 70   # the prefix: the start-up /28 is too small for these needs
+xdotool key ctrl+a
+xdotool type 24
 click 200 200
 typelines "Administration 50" "Ventes;20" "Atelier=10" "Liaison 2"
 import -window "$main" "$out/plan$suffix.png"
@@ -66,7 +73,7 @@ click 57 390   # "Planifier"
 plan=$(xdotool search --sync --onlyvisible --name "^Plan d'adressage de" | head -n 1)
 sleep 0.5
 import -window "$plan" "$out/plan-fenetre$suffix.png"
-xdotool key --window "$plan" Escape
+escape "$plan"
 
 # The aggregation window: the covering network, then the summary.
 click 162 390   # "Agréger..."

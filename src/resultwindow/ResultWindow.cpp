@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QMenuBar>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -152,7 +153,9 @@ void TResultWindow::FitColumns() {
 void TResultWindow::FitWidth() {
   int columns = 0;
   for (const TListView::Column& column : view_->Columns()) columns += column.Width;
-  const int chrome = width() - view_->viewport()->width();
+  const QMargins margins = centralWidget()->layout()->contentsMargins();
+  const int chrome = margins.left() + margins.right() + 2 * view_->frameWidth() +
+                     view_->verticalScrollBar()->sizeHint().width();
   const QRect screen = this->screen()->availableGeometry();
   resize(std::min(columns + chrome, screen.width() * 9 / 10), height());
 }
