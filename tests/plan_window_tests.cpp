@@ -155,7 +155,7 @@ class PlanWindowTest : public QObject {
     QVERIFY(!PlanWindow());
   }
 
-  void fullStopsMoveOnAndAWholeNetworkPastes() {
+  void fullStopsAndBackspaceMoveAndAWholeNetworkPastes() {
     fixture.ShowPage(Find<QWidget>("TSPlan"));
     TMaskEdit* first = Find<TMaskEdit>("MEPN1");
     fixture.TypeInto(first, "10.");
@@ -164,6 +164,9 @@ class PlanWindowTest : public QObject {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(Texts(fixture.form()->PlanNetworkFields()), (QStringList{"172", "16 ", "5  ", "9  "}));
     QCOMPARE(Find<TMaskEdit>("MEPNN")->Text(), QStringLiteral("/20"));
+    fixture.TypeInto(Find<TMaskEdit>("MEPN3"), "");
+    QTest::keyClick(Find<TMaskEdit>("MEPN3"), Qt::Key_Backspace);
+    QCOMPARE(QApplication::focusWidget(), Find<TMaskEdit>("MEPN2"));
   }
 
   void subnetCalculatorPushesItsSubnet() {
