@@ -288,7 +288,7 @@ void SummarizeMillionThroughWindow(benchmark::State& state) {
   TAggregateWindow window;
   window.findChild<QPlainTextEdit*>(QStringLiteral("MemoEntries"))->setPlainText(QString::fromStdString(text));
   window.ShowWindow();
-  QTest::qWaitForWindowExposed(&window);
+  if (!QTest::qWaitForWindowExposed(&window)) return state.SkipWithError("the aggregation window did not show");
   auto* summarize = window.findChild<QPushButton*>(QStringLiteral("BSummarize"));
   for (auto _ : state) {
     const auto start = std::chrono::steady_clock::now();

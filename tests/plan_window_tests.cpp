@@ -5,6 +5,8 @@
 #include <QFile>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QProgressDialog>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -30,6 +32,12 @@ const QByteArray ThreeNeedsCsv =
     "(libre);;192.168.0.128;/25;255.255.255.128;192.168.0.129;192.168.0.254;192.168.0.255;126\r\n";
 
 QByteArray Tabbed(QByteArray csv) { return csv.replace(';', '\t'); }
+
+QProgressDialog* VisibleProgress() {
+  for (QWidget* window : QApplication::topLevelWidgets())
+    if (auto* dialog = qobject_cast<QProgressDialog*>(window); dialog && dialog->isVisible()) return dialog;
+  return nullptr;
+}
 
 }  // namespace
 
@@ -238,6 +246,34 @@ class PlanWindowTest : public QObject {
     auto* box = window->findChild<QPlainTextEdit*>("MemoEntries");
     QCOMPARE(box->textCursor().selectedText(), QStringLiteral("10.0.0.9-10.0.0.2"));
     QVERIFY(!window->SummaryWindow());
+  }
+
+  // A long list shows its progress; « Annuler » there computes nothing and
+  // leaves the window answering.
+  void cancelledSummaryShowsNothing() {
+    QString entries;
+    for (int i = 0; i < 300000; ++i) entries += QStringLiteral("10.%1.%2.0/24\n").arg(i >> 8 & 255).arg(i & 255);
+    QApplication::clipboard()->setText(entries);
+    TAggregateWindow* window = OpenAggregation();
+    auto* box = window->findChild<QPlainTextEdit*>("MemoEntries");
+    QTest::mouseClick(box->viewport(), Qt::LeftButton);
+    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(box->blockCount(), 300001);
+    SetProgressDelay(0);
+    fixture.Click(window->findChild<QPushButton*>("BSummarize"));
+    QProgressDialog* progress = nullptr;
+    QTRY_VERIFY((progress = VisibleProgress()));
+    SetProgressDelay(500);
+    QVERIFY(window->Working());
+    QPushButton* cancel = progress->findChild<QPushButton*>();
+    QCOMPARE(cancel->text(), QStringLiteral("Annuler"));
+    QTest::mouseClick(cancel, Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(!window->Working(), 20000);
+    QVERIFY(!window->SummaryWindow());
+    QVERIFY2(fixture.messages.isEmpty(), qPrintable(fixture.MessagesText()));
+    fixture.Click(window->findChild<QPushButton*>("BCover"));
+    QTRY_COMPARE_WITH_TIMEOUT(window->findChild<QLabel*>("LCover")->text(),
+                              "Réseau englobant" + Nbsp + ": 10.0.0.0/8\n" + "Aucune adresse en plus.", 20000);
   }
 
   void openedFileFillsTheBox() {

@@ -58,10 +58,7 @@ void TEntryJob::Run() {
   std::vector<Range> entries;
   EntryReader reader(entries);
   for (std::size_t at = 0; at < text_.size(); at += ReadPiece) {
-    if (cancelled_) {
-      result_.cancelled = true;
-      return;
-    }
+    if (cancelled_) return;
     const bool good = reader.Feed(std::string_view(text_).substr(at, ReadPiece));
     read_ = std::min(at + ReadPiece, text_.size());
     if (!good) break;
@@ -76,7 +73,6 @@ void TEntryJob::Run() {
     result_.blocks = ventrolis::Summarize(entries);
   else
     result_.cover = Covering(entries);
-  result_.cancelled = cancelled_;
 }
 
 TAggregateWindow::TAggregateWindow(QWidget* parent) : QWidget(parent) {
@@ -165,8 +161,9 @@ void TAggregateWindow::EndJob() {
   progress_.reset();
   const std::unique_ptr<TEntryJob> job(job_);
   job_ = nullptr;
+  // Cancelled before its end reached this thread: the user asked for nothing.
+  if (job->Cancelled()) return;
   const TEntryJobResult& result = job->Result();
-  if (result.cancelled) return;
   if (result.bad) {
     MessageDlg(T::BadLine(result.bad->line, FrenchText(result.bad->Reason())), TMsgDlgType::mtWarning, mbOK);
     SelectLineOf(MemoEntries, result.bad->line);

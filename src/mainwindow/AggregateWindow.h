@@ -27,7 +27,6 @@ void SelectLineOf(QPlainTextEdit* box, std::uint64_t line);
 
 // What one job found: a bad line, or the entries' summary or cover.
 struct TEntryJobResult {
-  bool cancelled = false;
   std::optional<BadEntryLine> bad;
   std::size_t entries = 0;
   std::vector<Prefix> blocks;  // the exact summary
@@ -44,6 +43,7 @@ class TEntryJob : public QObject {
   ~TEntryJob() override;
   void Start();
   void Cancel() { cancelled_ = true; }
+  bool Cancelled() const { return cancelled_; }
   // The share of the text read, 0 to 1000.
   int Progress() const;
   TEntryJobResult& Result() { return result_; }
