@@ -57,7 +57,10 @@ class PlanWindowTest : public QObject {
   void typedPlanOpensTheWindowWithItsSummary() {
     TypeNetwork("192.168.0.0", "24");
     TypeNeeds(ThreeNeeds);
-    fixture.Click(Find<QPushButton>("BPlan"));
+    // From the box, Tab reaches « Planifier » and Space presses it.
+    fixture.PressTab();
+    QCOMPARE(QApplication::focusWidget(), Find<QPushButton>("BPlan"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
     TResultWindow* window = PlanWindow();
     QVERIFY(window && QTest::qWaitForWindowExposed(window));
     QCOMPARE(window->windowTitle(), QStringLiteral("Plan d'adressage de 192.168.0.0/24"));

@@ -87,6 +87,7 @@ TAggregateWindow::TAggregateWindow(QWidget* parent) : QWidget(parent) {
   MemoEntries->setObjectName(QStringLiteral("MemoEntries"));
   MemoEntries->setAccessibleName(T::EntriesLabel);
   MemoEntries->setLineWrapMode(QPlainTextEdit::NoWrap);
+  MemoEntries->setTabChangesFocus(true);
   label->setBuddy(MemoEntries);
   auto* buttons = new QHBoxLayout;
   BOpen = new TButton(T::OpenButton, this);

@@ -22,6 +22,9 @@ void TMainForm::ConnectPlanTab() {
   BAggregate->OnClick = [this] { BAggregateClick(); };
   BExplainPlan->OnClick = [this] { BExplainSubnetClick(); };
   Button6->OnClick = [this] { Button1Click(); };
+  // Tab leaves the box as it leaves a field; a tab between name and number
+  // comes with a pasted spreadsheet selection.
+  MemoNeeds->setTabChangesFocus(true);
   for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
     auto* shortcut = new QShortcut(QKeySequence(Qt::CTRL | key), MemoNeeds);
     shortcut->setContext(Qt::WidgetShortcut);
