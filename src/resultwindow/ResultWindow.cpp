@@ -154,8 +154,8 @@ void TResultWindow::FitWidth() {
   int columns = 0;
   for (const TListView::Column& column : view_->Columns()) columns += column.Width;
   const QMargins margins = centralWidget()->layout()->contentsMargins();
-  const int chrome = margins.left() + margins.right() + 2 * view_->frameWidth() +
-                     view_->verticalScrollBar()->sizeHint().width();
+  const int chrome =
+      margins.left() + margins.right() + 2 * view_->frameWidth() + view_->verticalScrollBar()->sizeHint().width();
   const QRect screen = this->screen()->availableGeometry();
   resize(std::min(columns + chrome, screen.width() * 9 / 10), height());
 }
