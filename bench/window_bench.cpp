@@ -10,21 +10,27 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <random>
 #include <string>
 #include <vector>
 
 #include "TestableWindows.h"
+#include "address/Plan.h"
 #include "address/SubnetRows.h"
 #include "forms/Controls.h"
 #include "forms/Dialogs.h"
 #include "listwindow/List.h"
 #include "listwindow/ListExport.h"
+#include "mainwindow/AggregateWindow.h"
 #include "mainwindow/UnitMainForm.h"
+#include "resultwindow/ResultWindow.h"
 
 using namespace ventrolis;
 
@@ -254,6 +260,52 @@ void ExportLargestListSideBySide(benchmark::State& state) {
 BENCHMARK(ExportLargestListSideBySide)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
+
+// A plan of 100,000 needs in 10.0.0.0/8, from its table to the window painted:
+// the view draws from the plan and stores no row texts.
+void OpenPlanWindow(benchmark::State& state) {
+  std::vector<Need> needs(100000, Need{{}, 2});
+  const auto plan = std::get<PlanLayout>(Plan(*ParsePrefix("10.0.0.0/8"), needs));
+  TResultWindow window(QStringLiteral("PlanWindow"), QStringLiteral("Exporter"), QStringLiteral("Exporter"));
+  PaintWaiter painted(window.View()->viewport());
+  for (auto _ : state) {
+    window.ShowTable(QStringLiteral("Plan"), std::make_shared<const TPlanTable>(plan), QString(), QString());
+    painted.Wait();
+    state.PauseTiming();
+    window.hide();
+    QCoreApplication::processEvents();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(OpenPlanWindow)->Unit(benchmark::kMillisecond);
+
+// One million random prefixes /16 to /24 (fixed seed) in the aggregation
+// window's box; timed from the click on « Résumer » to the summary painted.
+void SummarizeMillionThroughWindow(benchmark::State& state) {
+  std::mt19937 random(20261216);
+  std::string text;
+  for (int i = 0; i < 1000000; ++i) {
+    const int length = 16 + static_cast<int>(random() % 9);
+    text += ToString(Prefix::Make(Address(static_cast<std::uint32_t>(random())), length)->Masked()) + '\n';
+  }
+  TAggregateWindow window;
+  window.findChild<QPlainTextEdit*>(QStringLiteral("MemoEntries"))->setPlainText(QString::fromStdString(text));
+  window.ShowWindow();
+  if (!QTest::qWaitForWindowExposed(&window)) return state.SkipWithError("the aggregation window did not show");
+  auto* summarize = window.findChild<QPushButton*>(QStringLiteral("BSummarize"));
+  for (auto _ : state) {
+    const auto start = std::chrono::steady_clock::now();
+    QTest::mouseClick(summarize, Qt::LeftButton);
+    while (!window.SummaryWindow() || !window.SummaryWindow()->isVisible())
+      QCoreApplication::processEvents(QEventLoop::AllEvents);
+    PaintWaiter(window.SummaryWindow()->View()->viewport()).Wait();
+    state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    state.counters["blocks"] = static_cast<double>(window.SummaryWindow()->View()->RowCount());
+    window.SummaryWindow()->hide();
+    QCoreApplication::processEvents();
+  }
+}
+BENCHMARK(SummarizeMillionThroughWindow)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Screenshots of the real program under Xvfb: each tab and the list window,
+# Screenshots of the real program under Xvfb: each tab, the list window, the
+# plan window and the aggregation windows,
 # into doc/screenshots/. Run from the repository's root after a build.
 # SCALE (1, 1.5, 2...) renders at another scale factor.
 set -euo pipefail
@@ -25,9 +26,9 @@ click() { # window-relative point in unscaled pixels
   sleep 0.4
 }
 suffix=$([ "$scale" = 1 ] && echo "" || echo "-x$scale")
-tabs=(57 184 292 362)
-names=(masque sous-reseaux convertisseurs a-propos)
-for i in 0 1 2 3; do
+tabs=(57 184 292 347 394)
+names=(masque sous-reseaux convertisseurs plan a-propos)
+for i in 0 1 2 4; do
   click "${tabs[$i]}" 11
   import -window "$main" "$out/${names[$i]}$suffix.png"
 done
@@ -46,4 +47,44 @@ click 76 388   # "Lister les sous-réseaux"
 list=$(xdotool search --sync --onlyvisible --name '^Liste des sous-réseaux du réseau' | head -n 1)
 sleep 0.5
 import -window "$list" "$out/liste$suffix.png"
+escape() { # the window's own Escape, given to it as the focused window
+  xdotool windowfocus --sync "$1" key Escape
+  sleep 0.3
+}
+escape "$list"
+
+# The plan tab with its needs typed line by line, then the plan window.
+typelines() { # one argument per line of the focused box
+  for line in "$@"; do
+    xdotool type --delay 30 "$line"
+    sleep 0.1
+    xdotool key Return
+    sleep 0.1
+  done
+}
+click "${tabs[3]}" 11
+click 382 70   # the prefix: the start-up /28 is too small for these needs
+xdotool key ctrl+a
+xdotool type 24
+click 200 200
+typelines "Administration 50" "Ventes;20" "Atelier=10" "Liaison 2"
+import -window "$main" "$out/plan$suffix.png"
+click 57 390   # "Planifier"
+plan=$(xdotool search --sync --onlyvisible --name "^Plan d'adressage de" | head -n 1)
+sleep 0.5
+import -window "$plan" "$out/plan-fenetre$suffix.png"
+escape "$plan"
+
+# The aggregation window: the covering network, then the summary.
+click 162 390   # "Agréger..."
+aggregate=$(xdotool search --sync --onlyvisible --name '^Agrégation$' | head -n 1)
+xdotool mousemove --window "$aggregate" 200 150 click 1
+typelines 192.168.0.0/24 192.168.1.0/24 192.168.2.0/25 192.168.2.128/25 192.168.3.7
+xdotool key alt+e
+sleep 0.8
+import -window "$aggregate" "$out/agregation$suffix.png"
+xdotool key alt+r
+summary=$(xdotool search --sync --onlyvisible --name '^Résumé des entrées$' | head -n 1)
+sleep 0.5
+import -window "$summary" "$out/resume$suffix.png"
 echo "screenshots in $out"

@@ -135,7 +135,7 @@ class CaptionTest : public QObject {
 
   void mainWindowCaptionsFitTheirRoom_data() {
     QTest::addColumn<int>("page");
-    for (int page = 0; page < 4; ++page) QTest::newRow(qPrintable(QStringLiteral("page %1").arg(page))) << page;
+    for (int page = 0; page < 5; ++page) QTest::newRow(qPrintable(QStringLiteral("page %1").arg(page))) << page;
   }
 
   void mainWindowCaptionsFitTheirRoom() {
@@ -170,6 +170,25 @@ class CaptionTest : public QObject {
       const qreal needed = TextWidth(list->LV, column.Caption) + 2 * headerMargin;
       if (needed > column.Width) overflows.push_back({QStringLiteral("LV"), column.Caption, needed, 0. + column.Width});
     }
+    QVERIFY2(overflows.isEmpty(), qPrintable(Describe(overflows)));
+  }
+
+  void planTabIsBetweenConvertersAndAbout() {
+    const QTabBar* bar = fixture.form()->PC->tabBar();
+    QCOMPARE(bar->count(), 5);
+    QCOMPARE(bar->tabText(2), QStringLiteral("Convertisseurs"));
+    QCOMPARE(bar->tabText(3), QStringLiteral("Plan"));
+    QCOMPARE(bar->tabText(4), QStringLiteral("A Propos..."));
+  }
+
+  void aggregationWindowCaptionsFitTheirRoom() {
+    fixture.ShowPage(fixture.form()->PC->widget(3));
+    fixture.Click(fixture.form()->findChild<QPushButton*>(QStringLiteral("BAggregate")));
+    auto* window = fixture.form()->findChild<QWidget*>(QStringLiteral("AggregateWindow"));
+    QVERIFY(window && QTest::qWaitForWindowExposed(window));
+    QVector<Overflow> overflows;
+    CheckRowCaptions(window, overflows);
+    CheckButtonCaptions(window, overflows);
     QVERIFY2(overflows.isEmpty(), qPrintable(Describe(overflows)));
   }
 

@@ -19,7 +19,7 @@ class MainFormTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void startsOnTheMaskTabWithFourTabs();
+  void startsOnTheMaskTabWithFiveTabs();
   void countListsHoldPowersOfTwo();
   void fieldsAreDrawnInTheInstalledFormFonts();
   void everyTabDescribesTheStartAddress();
@@ -63,14 +63,15 @@ void CountHandlerRuns(QWidget* window, int& runs) {
 
 }  // namespace
 
-void MainFormTest::startsOnTheMaskTabWithFourTabs() {
+void MainFormTest::startsOnTheMaskTabWithFiveTabs() {
   fixture.Open();
   TestableMainForm* form = fixture.form();
   QCOMPARE(form->windowTitle(), QString("Ventrolis"));
   QCOMPARE(form->size(), QSize(436, 430));
-  QCOMPARE(form->PC->count(), 4);
-  const QStringList captions{"Calculateur de Masque", "Calculateur de Sous-réseaux", "Convertisseurs", "A Propos..."};
-  for (int i = 0; i < 4; ++i) QCOMPARE(form->PC->tabText(i), captions[i]);
+  QCOMPARE(form->PC->count(), 5);
+  const QStringList captions{"Calculateur de Masque", "Calculateur de Sous-réseaux", "Convertisseurs", "Plan",
+                             "A Propos..."};
+  for (int i = 0; i < 5; ++i) QCOMPARE(form->PC->tabText(i), captions[i]);
   QCOMPARE(form->PC->currentWidget(), form->TSSubnet);
   QVERIFY(form->CountKind == RequestKind::Hosts);
   QVERIFY2(fixture.messages.isEmpty(), qPrintable(fixture.MessagesText()));
@@ -412,7 +413,7 @@ void MainFormTest::pageKeysSwitchTabsFromAField_data() {
   // clang-format off
   QTest::newRow("repaired on leaving") << "TSSubnet" << "ME4" << "300" << int(Qt::Key_PageDown) << "TSNetwork" << "ME4" << "0  ";
   QTest::newRow("pushed on leaving") << "TSNetwork" << "MEIP3" << "7" << int(Qt::Key_PageUp) << "TSSubnet" << "ME3" << "7  ";
-  QTest::newRow("last to About") << "TSConvert" << "MEIPC3" << "7" << int(Qt::Key_PageDown) << "TSAbout" << "MEIP3" << "7  ";
+  QTest::newRow("converters to Plan") << "TSConvert" << "MEIPC3" << "7" << int(Qt::Key_PageDown) << "TSPlan" << "MEIP3" << "7  ";
   QTest::newRow("first to About") << "TSSubnet" << "ME1" << "10" << int(Qt::Key_PageUp) << "TSAbout" << "ESC" << "Classe A";
   QTest::newRow("Ctrl+Tab as before") << "TSSubnet" << "ME4" << "300" << int(Qt::Key_Tab) << "TSNetwork" << "ME4" << "0  ";
   QTest::newRow("count list keeps its count") << "TSSubnet" << "CBHost" << "6" << int(Qt::Key_PageDown) << "TSNetwork" << "ENU" << "6";
@@ -470,7 +471,7 @@ void MainFormTest::screenReadersReadNamesAndRows() {
       ++named;
     }
   }
-  QCOMPARE(named, 16 + 21 + 14);  // every entry and result field of the three working tabs
+  QCOMPARE(named, 16 + 21 + 14 + 5);  // every entry and result field of the four working tabs
   QCOMPARE(form->Bevel1->accessibleDescription(),
            QString("octet 1\u00A0: 8 bits réseau\u202F; octet 2\u00A0: 8 bits réseau\u202F; "
                    "octet 3\u00A0: 8 bits réseau\u202F; octet 4\u00A0: 4 bits sous-réseau, 4 bits machine"));

@@ -59,22 +59,23 @@ struct Action {
   int key = 0;
 };
 
-const char* const EntryNames[] = {"ME1",    "ME2",    "ME3",    "ME4",    "MESupernet", "MEIP1",  "MEIP2",   "MEIP3",
-                                  "MEIP4",  "MEIM1",  "MEIM2",  "MEIM3",  "MEIM4",      "MEIMN",  "MES2",    "MEIPC1",
-                                  "MEIPC2", "MEIPC3", "MEIPC4", "EIPCH",  "EIPCB1",     "EIPCB2", "EIPCB3",  "EIPCB4",
-                                  "MESMC1", "MESMC2", "MESMC3", "MESMC4", "MESMCN",     "CBHost", "CBSubnet"};
+const char* const EntryNames[] = {"ME1",    "ME2",    "ME3",    "ME4",    "MESupernet", "MEIP1",  "MEIP2",    "MEIP3",
+                                  "MEIP4",  "MEIM1",  "MEIM2",  "MEIM3",  "MEIM4",      "MEIMN",  "MES2",     "MEIPC1",
+                                  "MEIPC2", "MEIPC3", "MEIPC4", "EIPCH",  "EIPCB1",     "EIPCB2", "EIPCB3",   "EIPCB4",
+                                  "MESMC1", "MESMC2", "MESMC3", "MESMC4", "MESMCN",     "CBHost", "CBSubnet", "MEPN1",
+                                  "MEPN2",  "MEPN3",  "MEPN4",  "MEPNN"};
 const char* const RadioNames[] = {"RBDefault", "RBClassA", "RBClassB", "RBClassC", "RBSupernet",
                                   "RBD2",      "RBA2",     "RBB2",     "RBC2",     "RBS2"};
 const char* const HiddenNames[] = {"BCalculateSubnet", "BCalculateNetwork", "BCovertIPC1", "BCovertIPC2",
                                    "BCovertIPC3",      "BConvertSMC1",      "BConvertSMC2"};
 const char* const FocusNames[] = {"EHost", "ENS", "BExplainSubnet", "Emb1", "EHO"};
 // The fields with a Backspace rule: empty, Backspace moves back.
-const char* const BackspaceNames[] = {"ME2",    "ME3",    "ME4",    "MEIP2",  "MEIP3",  "MEIP4",  "MEIM1",
-                                      "MEIM2",  "MEIM3",  "MEIM4",  "MEIMN",  "MEIPC2", "MEIPC3", "MEIPC4",
-                                      "MESMC2", "MESMC3", "MESMC4", "EIPCB2", "EIPCB3", "EIPCB4"};
+const char* const BackspaceNames[] = {"ME2",    "ME3",    "ME4",    "MEIP2",  "MEIP3",  "MEIP4",  "MEIM1",  "MEIM2",
+                                      "MEIM3",  "MEIM4",  "MEIMN",  "MEIPC2", "MEIPC3", "MEIPC4", "MESMC2", "MESMC3",
+                                      "MESMC4", "EIPCB2", "EIPCB3", "EIPCB4", "MEPN2",  "MEPN3",  "MEPN4",  "MEPNN"};
 // The first field of each row an address or dotted mask is typed into.
-const char* const RowStarts[] = {"ME1", "MEIP1", "MEIPC1", "MEIM1", "MESMC1"};
-const char* const PrefixNames[] = {"MESupernet", "MES2", "MEIMN", "MESMCN"};
+const char* const RowStarts[] = {"ME1", "MEIP1", "MEIPC1", "MEIM1", "MESMC1", "MEPN1"};
+const char* const PrefixNames[] = {"MESupernet", "MES2", "MEIMN", "MESMCN", "MEPNN"};
 const int Keys[][2] = {{Qt::Key_Backspace, 0},
                        {Qt::Key_Return, 0},
                        {Qt::Key_Enter, Qt::KeypadModifier},
@@ -476,6 +477,8 @@ class Session {
 
   Tab TabOf(const QWidget* control) const {
     const QString name = control->objectName();
+    // The plan tab's network calculates nothing: it only receives.
+    if (name.startsWith("MEPN")) return Tab::None;
     if (name.startsWith("MEIPC") || name.startsWith("EIPC") || name.startsWith("BCovertIPC"))
       return Tab::AddressConverter;
     if (name.startsWith("MESMC") || name.startsWith("BConvertSMC")) return Tab::MaskConverter;
@@ -1104,7 +1107,10 @@ class Session {
          Expect(Texts(f->ConverterAddressFields()) == Texts(f->SubnetAddressFields()), "MEIPC1..4 from MEIP1..4"),
          Expect(ConverterAddressShown(), "the address conversion"),
          Expect(ParseAddress(f->ConverterMaskFields()) == mask, "MESMC1..4 from MEIM1..4"),
-         Expect(ConverterMaskShown(), "the mask conversion")});
+         Expect(ConverterMaskShown(), "the mask conversion"),
+         Expect(mask && ParseAddress(f->PlanNetworkFields()) == (*ParseAddress(f->SubnetAddressFields()) & *mask) &&
+                    f->findChild<TMaskEdit*>("MEPNN")->Text() == f->MEIMN->Text(),
+                "MEPN1..4 and MEPNN from the subnet")});
   }
 
   QString CheckAddressConverterPushes() {

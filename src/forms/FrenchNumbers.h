@@ -3,6 +3,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <string_view>
 
 namespace ventrolis {
 
@@ -11,5 +12,15 @@ namespace ventrolis {
 // digits stay whole ("4094"), as French typography allows and as the
 // calculators' own fields show them.
 QString FrenchNumber(std::uint64_t value);
+
+// A share in percent with one decimal after a comma, and the narrow no-break
+// space before the sign: "43,8 %".
+QString FrenchPercent(std::uint64_t part, std::uint64_t whole);
+
+// A message of the core, written with plain spaces for the command line, set
+// the French way for a window: no-break spaces before « : » and inside « »,
+// narrow ones before « ; ? ! », and numbers outside the quotes grouped as
+// FrenchNumber groups them.
+QString FrenchText(std::string_view text);
 
 }  // namespace ventrolis

@@ -85,6 +85,22 @@ TSaveChoice PromptSaveFile(QWidget* parent, const QString& title, const QString&
 
 void SetSaveFileHandler(SaveFileHandler handler) { SaveHandler() = std::move(handler); }
 
+namespace {
+
+OpenFileHandler& OpenHandler() {
+  static OpenFileHandler handler;
+  return handler;
+}
+
+}  // namespace
+
+QString PromptOpenFile(QWidget* parent, const QString& title, const QStringList& filters) {
+  if (OpenHandler()) return OpenHandler()(title, filters);
+  return QFileDialog::getOpenFileName(parent, title, LastSaveFolder(), filters.join(QStringLiteral(";;")));
+}
+
+void SetOpenFileHandler(OpenFileHandler handler) { OpenHandler() = std::move(handler); }
+
 bool InputQuery(QWidget* parent, const QString& title, const QString& prompt, QString& value) {
   if (InputHandler()) return InputHandler()(title, prompt, value);
   QInputDialog dialog(parent);

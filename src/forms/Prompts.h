@@ -38,6 +38,11 @@ QString LastSaveFolder();
 // Called once a file is written: a folder where saving failed is not offered again.
 void RememberSaveFolder(const QString& savedPath);
 
+// A file to read, opened in the folder of the last file saved; empty when cancelled.
+QString PromptOpenFile(QWidget* parent, const QString& title, const QStringList& filters);
+using OpenFileHandler = std::function<QString(const QString& title, const QStringList& filters)>;
+void SetOpenFileHandler(OpenFileHandler handler);
+
 // Asks for one line of text, prefilled with value; false when cancelled.
 bool InputQuery(QWidget* parent, const QString& title, const QString& prompt, QString& value);
 using InputQueryHandler = std::function<bool(const QString& title, const QString& prompt, QString& value)>;

@@ -89,4 +89,29 @@ TExportResult ExportRows(const SubnetRows& rows, TExportFormat format, const QSt
   return {TExportOutcome::Written, {}};
 }
 
+TExportResult ExportTable(const QString& path, std::string_view header, std::uint64_t rowCount,
+                          const std::function<void(std::string&, std::uint64_t)>& appendRow,
+                          const std::function<bool(std::uint64_t)>& keepGoing) {
+  QSaveFile file(path);
+  if (QFileInfo(path).isDir()) return {TExportOutcome::Failed, ReasonOf(EISDIR, file, path)};
+  errno = 0;
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return Failure(errno, file, path);
+  std::string chunk(header);
+  for (std::uint64_t first = 0; first < rowCount;) {
+    const std::uint64_t end = first + std::min<std::uint64_t>(ExportChunkRows, rowCount - first);
+    for (std::uint64_t i = first; i < end; ++i) appendRow(chunk, i);
+    if (!WriteAll(file, chunk.data(), chunk.size())) return Failure(errno, file, path);
+    chunk.clear();
+    first = end;
+    if (!keepGoing(first)) {
+      file.cancelWriting();
+      return {TExportOutcome::Cancelled, {}};
+    }
+  }
+  if (!chunk.empty() && !WriteAll(file, chunk.data(), chunk.size())) return Failure(errno, file, path);
+  errno = 0;
+  if (!file.commit()) return {TExportOutcome::Failed, ReasonOf(errno, file, path)};
+  return {TExportOutcome::Written, {}};
+}
+
 }  // namespace ventrolis

@@ -5,6 +5,7 @@
 #include <QString>
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <string_view>
 
 #include "address/RowText.h"
@@ -29,5 +30,12 @@ inline constexpr std::uint32_t ExportChunkRows = 16384;
 // file untouched. keepGoing(rows written) runs between chunks; false cancels.
 TExportResult ExportRows(const SubnetRows& rows, TExportFormat format, const QString& path,
                          const std::function<bool(std::uint32_t)>& keepGoing);
+
+// The same for any table: header (its line end included), then each row that
+// appendRow(text, i) appends with its line end; keepGoing(rows written) runs
+// between chunks of ExportChunkRows rows.
+TExportResult ExportTable(const QString& path, std::string_view header, std::uint64_t rowCount,
+                          const std::function<void(std::string&, std::uint64_t)>& appendRow,
+                          const std::function<bool(std::uint64_t)>& keepGoing);
 
 }  // namespace ventrolis

@@ -314,10 +314,12 @@ QString TListView::CellText(int row, int column) const {
 void TListView::PaintRow(QPainter& painter, int row, int y) {
   const bool selected = selection_.IsSelected(row);
   const QStringList texts = OnData ? OnData(row) : QStringList();
+  const bool shaded = !selected && OnShaded && OnShaded(row);
   int x = 0;
   for (std::size_t c = 0; c < columns_.size(); ++c) {
     const QRect cell(x, y, columns_[c].Width, rowHeight_);
     if (selected) painter.fillRect(cell, palette().color(QPalette::Highlight));
+    if (shaded) painter.fillRect(cell, palette().color(QPalette::AlternateBase).darker(108));
     painter.setPen(palette().color(selected ? QPalette::HighlightedText : QPalette::Text));
     const QString text = static_cast<qsizetype>(c) < texts.size() ? texts[static_cast<qsizetype>(c)] : QString();
     painter.drawText(cell.adjusted(CellPadding, 0, -CellPadding, 0), columns_[c].Alignment | Qt::AlignVCenter,

@@ -32,6 +32,8 @@ class TListView : public QAbstractScrollArea {
 
   // The texts of one row, one per column.
   std::function<QStringList(int row)> OnData;
+  // Rows drawn on a shaded background, set apart from the others; none when empty.
+  std::function<bool(int row)> OnShaded;
 
   const TRowSelection& Selection() const { return selection_; }
   bool IsSelected(int row) const { return selection_.IsSelected(row); }

@@ -49,6 +49,9 @@ void TMainForm::NameControlsForScreenReaders() {
   NameOctets(BinaryFields(), Binary);
   NameOctets(ConverterMaskFields(), DottedMask);
   MESMCN->setAccessibleName(PrefixMask);
+  NameOctets(PlanNetworkFields(), Network);
+  MEPNN->setAccessibleName(NetworkPrefix);
+  MemoNeeds->setAccessibleName(LabelNeeds->text());
   MemoAbout->setAccessibleName(License);
 }
 

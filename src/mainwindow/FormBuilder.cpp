@@ -96,7 +96,8 @@ QFrame* MakeFrame(const ControlRow& row, QWidget* parent) {
 QPlainTextEdit* MakeMemo(const ControlRow& row, QWidget* parent) {
   auto* memo = new QPlainTextEdit(parent);
   memo->setGeometry(row.place);
-  memo->setReadOnly(true);
+  memo->setReadOnly(row.kind == ControlKind::Memo);
+  SetHint(memo, row.hint);
   memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
   memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   return memo;
@@ -138,6 +139,7 @@ QWidget* Make(const ControlRow& row, QWidget* parent) {
       return picture;
     }
     case ControlKind::Memo:
+    case ControlKind::Box:
       return MakeMemo(row, parent);
   }
   qFatal("Unknown kind of control %s", row.name);

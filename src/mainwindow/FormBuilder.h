@@ -35,6 +35,7 @@ enum class ControlKind {
   Panel,
   Picture,
   Memo,  // read-only, several lines
+  Box,   // several lines the user types
 };
 
 enum class StartState { Normal, Checked, Disabled, Hidden };

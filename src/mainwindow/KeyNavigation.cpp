@@ -70,6 +70,9 @@ void TMainForm::BuildKeyNavigation() {
   rowOf(ConverterMaskFields(), false);
   // EIPCB1KeyUp, EIPCB2KeyUp, EIPCB3KeyUp; EIPCB2KeyDown, EIPCB3KeyDown, EIPCB4KeyDown.
   rowOf(BinaryFields(), true);
+  rowOf(PlanNetworkFields(), false);
+  MoveOnKeyUp(MEPN4, MEPNN, false);
+  OnKeyDown(MEPNN, MEPN4);
 
   // ME1KeyUp: while its whole content is selected, as when it has just been
   // entered, the first field keeps the focus.

@@ -5,7 +5,7 @@
 //
 //   CalculateMask          -> subnet tab, address and mask converters
 //   CalculateSubnet        -> mask tab (address, class, prefix, count),
-//                             converters, bit roles
+//                             converters, bit roles, plan tab's network
 //   ConvertFrom{Decimal,Hex,Binary} -> both calculators' addresses
 //   ConvertMaskFrom{Dotted,Bits}    -> subnet tab's mask, mask tab's count
 //
@@ -54,6 +54,7 @@ void TMainForm::PropagateFromSubnetCalc() {
     converterMask[i]->SetText(QStr(PadTo3(Str(subnetMask[i]->Text()))));
   ConvertMaskFromDotted(false);
   ShowBitRoles(FillBitRoles(MaskCalcChosenRow, MaskLength(MaskCalcMask)));
+  PushToPlanTab();
 }
 
 void TMainForm::PropagateFromAddressConverter() {

@@ -6,6 +6,8 @@
 #include <QString>
 #include <cstdint>
 
+#include "forms/FrenchNumbers.h"
+
 namespace ventrolis {
 
 namespace Texts {
@@ -16,6 +18,7 @@ inline const QString Title = QStringLiteral("Ventrolis");
 inline const QString MaskTab = QStringLiteral("Calculateur de Masque");
 inline const QString SubnetTab = QStringLiteral("Calculateur de Sous-réseaux");
 inline const QString ConvertTab = QStringLiteral("Convertisseurs");
+inline const QString PlanTab = QStringLiteral("Plan");
 inline const QString AboutTab = QStringLiteral("A Propos...");
 inline QString MissingFile(const QString& fileName) {
   return QStringLiteral("Fichier manquant: ne peut ouvrir \"") + fileName + QLatin1Char('"');
@@ -143,6 +146,49 @@ inline const QString PrefixWarning =
     QStringLiteral("Le format du masque est incorrect.\rEntrer un nombre entre 1 et 32.");
 }  // namespace ConvertTab
 
+namespace PlanTab {
+inline const QString Group = QStringLiteral("Plan d'adressage");
+inline const QString NetworkLabel = QStringLiteral("Réseau\u00A0:");
+inline const QString NetworkHint =
+    QStringLiteral("Entrer l'adresse du réseau à découper. Chaque octet entre 0 et 255.");
+inline const QString PrefixHint = QStringLiteral("Entrer le préfixe du réseau, de /0 à /32.");
+inline const QString NeedsLabel = QStringLiteral("Besoins (un par ligne\u00A0: nom et nombre de machines)\u00A0:");
+inline const QString NeedsHint =
+    QStringLiteral("Une ligne par segment, par exemple «\u00A0LAN 50\u00A0». Ctrl+Entrée planifie.");
+inline const QString PlanButton = QStringLiteral("&Planifier");
+inline const QString PlanHint = QStringLiteral("Calculer le plan d'adressage et l'afficher");
+inline const QString AggregateButton = QStringLiteral("Agréger...");
+inline const QString AggregateHint = QStringLiteral("Résumer une liste d'adresses, de réseaux ou de plages");
+inline const QString PrefixWarning =
+    QStringLiteral("Le préfixe du réseau est incorrect.\rEntrer un nombre entre 0 et 32.");
+}  // namespace PlanTab
+
+// The aggregation window.
+namespace AggregateWindow {
+inline const QString Title = QStringLiteral("Agrégation");
+inline const QString EntriesLabel = QStringLiteral("Adresses, réseaux ou plages (un par ligne)\u00A0:");
+inline const QString OpenButton = QStringLiteral("Ouvrir un fichier...");
+inline const QString OpenTitle = QStringLiteral("Ouvrir une liste");
+inline const QString ListFilter = QStringLiteral("Listes (*.txt *.csv *.lst)");
+inline const QString AnyFilter = QStringLiteral("Tous les fichiers (*)");
+inline const QString SummarizeButton = QStringLiteral("&Résumer");
+inline const QString CoverButton = QStringLiteral("Réseau &englobant");
+inline const QString Working = QStringLiteral("Calcul en cours…");
+inline const QString NoEntry = QStringLiteral("Aucune entrée.");
+inline const QString NothingOutside = QStringLiteral("Aucune adresse en plus.");
+inline const QString CoverLabel = QStringLiteral("Réseau englobant\u00A0: ");
+inline QString Outside(const QString& count, bool several) {
+  return count + (several ? QStringLiteral(" adresses de ce réseau ne sont dans aucune entrée.")
+                          : QStringLiteral(" adresse de ce réseau n'est dans aucune entrée."));
+}
+inline QString BadLine(std::uint64_t line, const QString& reason) {
+  return QStringLiteral("Ligne ") + FrenchNumber(line) + QStringLiteral("\u00A0: ") + reason;
+}
+inline QString CannotRead(const QString& path) {
+  return QStringLiteral("Impossible de lire le fichier «\u00A0") + path + QStringLiteral("\u00A0».");
+}
+}  // namespace AggregateWindow
+
 namespace AboutTab {
 inline const QString Group = QStringLiteral("A propos de Ventrolis");
 inline const QString SiteHint = QStringLiteral("Atteindre le site Web...");
@@ -191,6 +237,8 @@ inline const QString Binary = QStringLiteral("Notation binaire");
 inline const QString DottedMask = QStringLiteral("Masque en notation décimale");
 inline const QString PrefixMask = QStringLiteral("Masque en notation nombre de bits");
 inline const QString License = QStringLiteral("Licence");
+inline const QString Network = QStringLiteral("Réseau");
+inline const QString NetworkPrefix = QStringLiteral("Réseau, préfixe");
 }  // namespace ScreenReader
 
 }  // namespace Texts

@@ -118,10 +118,12 @@ void TMainForm::FinishStartup() {
   QApplication::instance()->removeEventFilter(this);
   BuildSubnetTab();
   BuildConvertTab();
+  BuildPlanTab();
   BuildAboutTab();
   LoadLogo();
   ConnectSubnetTab();
   ConnectConvertTab();
+  ConnectPlanTab();
   ConnectAboutTab();
   BuildKeyNavigation();
   BuildWholeAddressPaste();

@@ -28,6 +28,9 @@ class TestableMainForm;
 namespace ventrolis {
 
 class TFormList;
+class TResultWindow;
+class Prefix;
+class TAggregateWindow;
 
 // The page control: leaving a page by the tab bar or the keyboard first moves
 // the focus off the field being edited, so its exit handler runs before the
@@ -71,6 +74,7 @@ class TMainForm : public QWidget {
   OctetFields ConverterMaskFields() const { return {MESMC1, MESMC2, MESMC3, MESMC4}; }
   OctetFields BinaryFields() const { return {EIPCB1, EIPCB2, EIPCB3, EIPCB4}; }
   std::array<TEdit*, 4> MaskResultOctets() const { return {Emb1, Emb2, Emb3, Emb4}; }
+  OctetFields PlanNetworkFields() const { return {MEPN1, MEPN2, MEPN3, MEPN4}; }
 
   // ---- frame
   void FormCreate();
@@ -118,6 +122,10 @@ class TMainForm : public QWidget {
   void MESMC1Exit();
   void MESMCNExit();
 
+  // ---- plan
+  void BPlanClick();
+  void BAggregateClick();
+
   // ---- about, help and web link
   void BExplainSubnetClick();
   void BExplainNetworkClick();
@@ -143,6 +151,7 @@ class TMainForm : public QWidget {
   QWidget* TSSubnet;
   QWidget* TSNetwork;
   QWidget* TSConvert;
+  QWidget* TSPlan;
   QWidget* TSAbout;
   QStatusBar* StatusBar;
   QLabel* StatusPanel;
@@ -181,6 +190,15 @@ class TMainForm : public QWidget {
   TMaskEdit *MESMC1, *MESMC2, *MESMC3, *MESMC4, *MESMCN;
   TButton *BConvertSMC1, *BConvertSMC2, *Button4, *Button5;
 
+  // ---- plan
+  QGroupBox* GBPlan;
+  TLabel *LabelNetwork, *LabelNeeds;
+  TMaskEdit *MEPN1, *MEPN2, *MEPN3, *MEPN4, *MEPNN;
+  QPlainTextEdit* MemoNeeds;
+  TButton *BPlan, *BAggregate, *BExplainPlan, *Button6;
+  TResultWindow* planWindow_ = nullptr;          // a window of its own, created when first shown
+  TAggregateWindow* aggregateWindow_ = nullptr;  // likewise
+
   // ---- about
   QGroupBox* GroupBox1;
   QFrame* Panel1;
@@ -218,6 +236,7 @@ class TMainForm : public QWidget {
   void BuildBitRoleRow();
   void BuildSubnetTab();
   void BuildConvertTab();
+  void BuildPlanTab();
   void BuildAboutTab();
   void LoadLogo();
   // The handlers, by the tabs they belong to.
@@ -225,6 +244,7 @@ class TMainForm : public QWidget {
   void ConnectMaskTab();
   void ConnectSubnetTab();
   void ConnectConvertTab();
+  void ConnectPlanTab();
   void ConnectAboutTab();
   void LoadLicense();
   void BuildKeyNavigation();
@@ -250,6 +270,8 @@ class TMainForm : public QWidget {
   void PropagateFromSubnetCalc();
   void PropagateFromAddressConverter();
   void PropagateFromMaskConverter(MaskSource source);
+  void PushToPlanTab();
+  std::optional<ventrolis::Prefix> ReadPlanNetwork();
   void CopyClassChoice(const ClassButtons& from, const ClassButtons& to);
   void PushCountToMaskCalc(const QString& hosts, const QString& subnets);
   void CalculateForTypedCount(TComboBox* list);

@@ -76,6 +76,10 @@ void TMainForm::BuildWholeAddressPaste() {
                        MESMCN->SetText(QString::fromStdString(PrefixText(*length)));
                        MESMCNExit();
                      });
+  TakeWholeAddresses(handlerContext_, PlanNetworkFields(), true, [this](Address address, std::optional<int> length) {
+    FillRow(PlanNetworkFields(), address);
+    if (length) MEPNN->SetText(QString::fromStdString(PrefixText(*length)));
+  });
   TakeWholeAddresses(handlerContext_, ConverterMaskFields(), false, [this](Address mask, std::optional<int>) {
     FillRow(ConverterMaskFields(), mask);
     MESMC1Exit();

@@ -1,0 +1,102 @@
+// The plan tab: a network and its needs, carved by the core into an address
+// plan that the plan window shows; the aggregation window opens from here.
+#include <QShortcut>
+#include <variant>
+
+#include "address/Ip.h"
+#include "address/Plan.h"
+#include "forms/Dialogs.h"
+#include "forms/ErrorHandler.h"
+#include "forms/FrenchNumbers.h"
+#include "forms/Handlers.h"
+#include "mainwindow/AggregateWindow.h"
+#include "mainwindow/Texts.h"
+#include "mainwindow/UnitMainForm.h"
+#include "resultwindow/ResultTexts.h"
+#include "resultwindow/ResultWindow.h"
+
+namespace ventrolis {
+
+void TMainForm::ConnectPlanTab() {
+  BPlan->OnClick = {handlerContext_, [this] { BPlanClick(); }};
+  BAggregate->OnClick = {handlerContext_, [this] { BAggregateClick(); }};
+  BExplainPlan->OnClick = {handlerContext_, [this] { BExplainSubnetClick(); }};
+  Button6->OnClick = {handlerContext_, [this] { Button1Click(); }};
+  // Tab leaves the box as it leaves a field; a tab between name and number
+  // comes with a pasted spreadsheet selection.
+  MemoNeeds->setTabChangesFocus(true);
+  for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
+    auto* shortcut = new QShortcut(QKeySequence(Qt::CTRL | key), MemoNeeds);
+    shortcut->setContext(Qt::WidgetShortcut);
+    connect(shortcut, &QShortcut::activated, this, [this] { RunHandler([this] { BPlanClick(); }); });
+  }
+}
+
+// Each calculation of the subnet calculator with propagation: its subnet is
+// the network the plan carves.
+void TMainForm::PushToPlanTab() {
+  std::array<std::uint8_t, 4> octets{};
+  const std::array<TEdit*, 4> subnet{ENA1, ENA2, ENA3, ENA4};
+  for (std::size_t i = 0; i < octets.size(); ++i) octets[i] = static_cast<std::uint8_t>(subnet[i]->Text().toInt());
+  WriteTexts(PlanNetworkFields(), FieldOctets(Address(octets[0], octets[1], octets[2], octets[3])));
+  MEPNN->SetText(MEIMN->Text());
+}
+
+std::optional<Prefix> TMainForm::ReadPlanNetwork() {
+  const OctetFields fields = PlanNetworkFields();
+  int badField = 0;
+  const std::optional<Address> address = ReadAddress(ReadTexts(fields), badField);
+  if (!address) {
+    Warn(Texts::Calculators::AddressWarning, fields[static_cast<std::size_t>(badField)]);
+    return std::nullopt;
+  }
+  const std::optional<std::int32_t> length = ReadPrefix(Str(MEPNN->Text()));
+  if (!length || *length > MaxPrefixLength) {
+    Warn(Texts::PlanTab::PrefixWarning, MEPNN);
+    return std::nullopt;
+  }
+  return Prefix::Make(*address, *length);
+}
+
+// Errors leave every window as it was: a bad line is selected in the box.
+void TMainForm::BPlanClick() {
+  const std::optional<Prefix> network = ReadPlanNetwork();
+  if (!network) return;
+  const auto needs = ParseNeedLines(MemoNeeds->toPlainText().toStdString());
+  if (const auto* error = std::get_if<NeedLineError>(&needs)) {
+    MessageDlg(FrenchText(error->Message()), TMsgDlgType::mtWarning, mbOK);
+    if (error->line > 0)
+      SelectLineOf(MemoNeeds, error->line);
+    else
+      FocusControl(MemoNeeds);
+    return;
+  }
+  auto plan = Plan(*network, std::get<std::vector<Need>>(needs));
+  if (const auto* refusal = std::get_if<PlanRefusal>(&plan)) {
+    MessageDlg(FrenchText(refusal->Message()), TMsgDlgType::mtWarning, mbOK);
+    return;
+  }
+  namespace T = Texts::ResultWindow;
+  if (!planWindow_) {
+    planWindow_ = new TResultWindow(QStringLiteral("PlanWindow"), T::PlanExportItem, T::PlanExportTitle, this);
+    planWindow_->setWindowFlag(Qt::Window);
+  }
+  auto table = std::make_shared<const TPlanTable>(std::get<PlanLayout>(std::move(plan)));
+  const PlanLayout& layout = table->Plan();
+  const QString name = QString::fromStdString(ToString(layout.network));
+  const QString summary = T::PlanSummary(layout.assigned, layout.network.Size(), layout.unused.size());
+  // "plan-192.168.0.0-24.csv": a file name holds no slash.
+  const QString file = T::PlanFilePrefix + QString::fromStdString(ToString(layout.network.Addr())) + QLatin1Char('-') +
+                       QString::number(layout.network.Length()) + QStringLiteral(".csv");
+  planWindow_->ShowTable(T::PlanTitle(name), std::move(table), summary, file);
+}
+
+void TMainForm::BAggregateClick() {
+  if (!aggregateWindow_) {
+    aggregateWindow_ = new TAggregateWindow(this);
+    aggregateWindow_->setWindowFlag(Qt::Window);
+  }
+  aggregateWindow_->ShowWindow();
+}
+
+}  // namespace ventrolis

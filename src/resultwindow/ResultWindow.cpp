@@ -1,0 +1,222 @@
+#include "resultwindow/ResultWindow.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
+#include <QMenuBar>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "forms/Controls.h"
+#include "forms/Dialogs.h"
+#include "forms/ErrorHandler.h"
+#include "forms/FrenchNumbers.h"
+#include "forms/Handlers.h"
+#include "forms/WaitCursor.h"
+#include "resultwindow/ResultTexts.h"
+
+namespace ventrolis {
+
+namespace {
+
+namespace T = Texts::ResultWindow;
+
+constexpr int ProgressSteps = 1000;
+// Rows measured for the columns' widths: enough for the widest address.
+constexpr int MeasuredRows = 64;
+
+QStringList Fields(const TResultTable& table, std::size_t row) {
+  std::string text;
+  table.AppendFields(text, row);
+  return QString::fromStdString(text).split(QLatin1Char(';'));
+}
+
+QAction* AddItem(QMenu* menu, const char* name, const QString& caption, QKeySequence key,
+                 const std::function<void()>& handler) {
+  QAction* action = menu->addAction(caption);
+  action->setObjectName(QString::fromLatin1(name));
+  action->setShortcut(key);
+  QObject::connect(action, &QAction::triggered, menu, [handler] { RunHandler(handler); });
+  return action;
+}
+
+}  // namespace
+
+TResultWindow::TResultWindow(const QString& objectName, const QString& exportItem, const QString& exportTitle,
+                             QWidget* parent)
+    : QMainWindow(parent), exportTitle_(exportTitle) {
+  setObjectName(objectName);
+  setAttribute(Qt::WA_QuitOnClose, false);
+  setFont(SansSerifFont());
+  auto* client = new QWidget(this);
+  auto* layout = new QVBoxLayout(client);
+  view_ = new TListView(client);
+  view_->setObjectName(QStringLiteral("LV"));
+  view_->OnData = [this](int row) { return RowTexts(row); };
+  view_->OnShaded = [this](int row) { return table_ && table_->Shaded(static_cast<std::size_t>(row)); };
+  summary_ = new QLabel(client);
+  summary_->setObjectName(QStringLiteral("Summary"));
+  summary_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+  layout->addWidget(view_, 1);
+  layout->addWidget(summary_);
+  setCentralWidget(client);
+
+  progressTimer_ = new QTimer(this);
+  progressTimer_->setInterval(50);
+  connect(progressTimer_, &QTimer::timeout, this, [this] { ShowExportProgress(); });
+  BuildMenus(exportItem);
+  resize(720, 420);
+}
+
+TResultWindow::~TResultWindow() { delete export_; }
+
+void TResultWindow::BuildMenus(const QString& exportItem) {
+  QMenu* menu = menuBar()->addMenu(T::Menu);
+  menu->setObjectName(QStringLiteral("Menu"));
+  popup_ = new QMenu(this);
+  popup_->setObjectName(QStringLiteral("PopupMenu"));
+  // The pop-up menu's items show the keys but leave them to the menu bar's.
+  for (QMenu* target : {menu, popup_}) {
+    const bool bar = target == menu;
+    const auto key = [bar](QKeySequence sequence) { return bar ? sequence : QKeySequence(); };
+    AddItem(target, bar ? "Copy" : "Copy2", T::CopyItem, key(QKeySequence::Copy), [this] { CopySelectedRows(); });
+    AddItem(target, bar ? "SelectAll" : "SelectAll2", T::SelectAllItem, key(QKeySequence::SelectAll),
+            [this] { SelectAllRows(); });
+    AddItem(target, bar ? "Export" : "Export2", exportItem, key(QKeySequence(Qt::CTRL | Qt::Key_S)),
+            [this] { ExportTable(); });
+    AddItem(target, bar ? "Close" : "Close2", T::CloseItem, key(QKeySequence(Qt::Key_Escape)), [this] { hide(); });
+  }
+  view_->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(view_, &QWidget::customContextMenuRequested, this,
+          [this](const QPoint& pos) { popup_->popup(view_->mapToGlobal(pos)); });
+}
+
+void TResultWindow::closeEvent(QCloseEvent* event) {
+  event->ignore();
+  hide();
+}
+
+void TResultWindow::ShowTable(const QString& title, std::shared_ptr<const TResultTable> table, const QString& summary,
+                              const QString& suggestedFileName) {
+  table_ = std::move(table);
+  suggestedFileName_ = suggestedFileName;
+  setWindowTitle(title);
+  summary_->setText(summary);
+  view_->setAccessibleName(title);
+  FitColumns();
+  view_->SetRowCount(static_cast<int>(table_->RowCount()));
+  if (!shownBefore_) {
+    FitWidth();
+    CenterOnScreen(this);
+  }
+  shownBefore_ = true;
+  show();
+  setWindowState(Qt::WindowNoState);
+  // Once the event that asked for the table is over: a shortcut's key still
+  // held in another window would otherwise keep that one active.
+  QTimer::singleShot(0, this, [this] {
+    raise();
+    activateWindow();
+    view_->setFocus();
+  });
+}
+
+void TResultWindow::FitColumns() {
+  const QStringList captions =
+      QString::fromUtf8(table_->Columns().data(), static_cast<qsizetype>(table_->Columns().size()))
+          .split(QLatin1Char(';'));
+  std::vector<int> widths;
+  for (const QString& caption : captions) widths.push_back(view_->ColumnWidthFor(caption));
+  const auto measured = std::min<std::size_t>(table_->RowCount(), MeasuredRows);
+  for (std::size_t row = 0; row < measured; ++row) {
+    const QStringList cells = RowTexts(static_cast<int>(row));
+    for (qsizetype c = 0; c < cells.size() && c < captions.size(); ++c)
+      widths[static_cast<std::size_t>(c)] =
+          std::max(widths[static_cast<std::size_t>(c)], view_->ColumnWidthFor(cells[c] + QStringLiteral("00")));
+  }
+  std::vector<TListView::Column> columns;
+  for (qsizetype c = 0; c < captions.size(); ++c)
+    columns.push_back({captions[c], widths[static_cast<std::size_t>(c)],
+                       table_->CountColumn(static_cast<std::size_t>(c)) ? Qt::AlignRight : Qt::AlignLeft});
+  view_->SetColumns(std::move(columns));
+}
+
+// Wide enough for every column, as far as the screen allows.
+void TResultWindow::FitWidth() {
+  int columns = 0;
+  for (const TListView::Column& column : view_->Columns()) columns += column.Width;
+  const QMargins margins = centralWidget()->layout()->contentsMargins();
+  const int chrome =
+      margins.left() + margins.right() + 2 * view_->frameWidth() + view_->verticalScrollBar()->sizeHint().width();
+  const QRect screen = this->screen()->availableGeometry();
+  resize(std::min(columns + chrome, screen.width() * 9 / 10), height());
+}
+
+QStringList TResultWindow::RowTexts(int row) const {
+  if (!table_) return {};
+  QStringList cells = Fields(*table_, static_cast<std::size_t>(row));
+  for (qsizetype c = 0; c < cells.size(); ++c)
+    if (table_->CountColumn(static_cast<std::size_t>(c)) && !cells[c].isEmpty())
+      cells[c] = FrenchNumber(cells[c].toULongLong());
+  return cells;
+}
+
+void TResultWindow::SelectAllRows() {
+  if (view_->RowCount() > 0) view_->SelectRange(0, view_->RowCount() - 1);
+}
+
+QString TResultWindow::SelectedRowsText() const {
+  std::string text(table_->Columns());
+  text += "\r\n";
+  for (const auto& [first, end] : view_->Selection().Ranges())
+    for (int i = first; i < end; ++i) {
+      table_->AppendFields(text, static_cast<std::size_t>(i));
+      text += "\r\n";
+    }
+  std::replace(text.begin(), text.end(), ';', '\t');
+  return QString::fromStdString(text);
+}
+
+// Nothing selected leaves the clipboard as it was.
+void TResultWindow::CopySelectedRows() {
+  if (!table_ || view_->Selection().Empty()) return;
+  TWaitCursor wait;
+  QApplication::clipboard()->setText(SelectedRowsText());
+}
+
+// One export at a time: asked again while one runs, its progress comes forward.
+void TResultWindow::ExportTable() {
+  if (!table_) return;
+  if (export_) return exportProgress_->Raise();
+  TSaveChoice choice = PromptSaveFile(this, exportTitle_, suggestedFileName_, {T::CsvFilter});
+  if (choice.path.isEmpty()) return;
+  if (QFileInfo(choice.path).suffix().isEmpty()) choice.path += QStringLiteral(".csv");
+  export_ = new TTableExportJob(table_, choice.path);
+  connect(export_, &TTableExportJob::Finished, this, [this](const TExportResult& result) { EndExport(result); });
+  exportProgress_ = std::make_unique<TProgress>(T::Exporting, ProgressSteps, [this] { export_->Cancel(); });
+  progressTimer_->start();
+  export_->Start();
+}
+
+void TResultWindow::ShowExportProgress() {
+  if (!export_ || export_->RowCount() == 0) return;
+  exportProgress_->SetValue(static_cast<int>(export_->RowsWritten() * ProgressSteps / export_->RowCount()));
+}
+
+// The progress dialog goes before any message, which it would otherwise hide.
+void TResultWindow::EndExport(const TExportResult& result) {
+  progressTimer_->stop();
+  exportProgress_.reset();
+  const QString path = export_->Path();
+  export_->deleteLater();
+  export_ = nullptr;
+  if (result.outcome == TExportOutcome::Failed)
+    MessageDlg(T::ExportFailed(QDir::toNativeSeparators(path), result.reason), TMsgDlgType::mtError, mbOK);
+}
+
+}  // namespace ventrolis

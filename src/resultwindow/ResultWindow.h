@@ -1,0 +1,71 @@
+// One window kind for the tables of results (the address plan, the exact
+// summary of a list): a view that draws its rows from the table, a summary
+// line under it, copy, select all and a CSV export on a thread of its own.
+// Resizable and not modal; closing or Escape hides it.
+#pragma once
+
+#include <QLabel>
+#include <QMainWindow>
+#include <QMenu>
+#include <QString>
+#include <QStringList>
+#include <memory>
+
+#include "forms/Prompts.h"
+#include "listwindow/ListView.h"
+#include "resultwindow/ResultTable.h"
+#include "resultwindow/TableExportJob.h"
+
+class QTimer;
+
+namespace ventrolis {
+
+class TResultWindow : public QMainWindow {
+  Q_OBJECT
+ public:
+  // exportItem: the caption of the export in the menus, « Exporter le plan... ».
+  TResultWindow(const QString& objectName, const QString& exportItem, const QString& exportTitle,
+                QWidget* parent = nullptr);
+  ~TResultWindow() override;
+
+  // Fills the view from table and brings the window forward, centred the
+  // first time it shows.
+  void ShowTable(const QString& title, std::shared_ptr<const TResultTable> table, const QString& summary,
+                 const QString& suggestedFileName);
+  const TResultTable* Table() const { return table_.get(); }
+  TListView* View() const { return view_; }
+  QString SummaryText() const { return summary_->text(); }
+
+  // A row's cells as the view draws them, counts the French way.
+  QStringList RowTexts(int row) const;
+  void SelectAllRows();
+  // The header, then the selected rows in row order, tab-separated, each
+  // line ended by CR LF.
+  QString SelectedRowsText() const;
+  void CopySelectedRows();
+  void ExportTable();
+  bool ExportRunning() const { return export_ != nullptr; }
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void BuildMenus(const QString& exportItem);
+  void FitColumns();
+  void FitWidth();
+  void ShowExportProgress();
+  void EndExport(const TExportResult& result);
+
+  TListView* view_;
+  QLabel* summary_;
+  QMenu* popup_;
+  const QString exportTitle_;
+  std::shared_ptr<const TResultTable> table_;
+  QString suggestedFileName_;
+  bool shownBefore_ = false;
+  TTableExportJob* export_ = nullptr;
+  std::unique_ptr<TProgress> exportProgress_;
+  QTimer* progressTimer_;
+};
+
+}  // namespace ventrolis

@@ -1,0 +1,350 @@
+// The plan tab, the plan window and the aggregation window through real
+// events: keys, clicks, the clipboard and the recorded dialogs.
+#include <QApplication>
+#include <QClipboard>
+#include <QFile>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "WindowFixture.h"
+#include "mainwindow/AggregateWindow.h"
+#include "resultwindow/ResultWindow.h"
+
+namespace {
+
+const QString Nbsp = QStringLiteral("\u00A0");
+
+// The three needs of the plan whose window the tests look at: 64 + 32 + 16
+// addresses of 192.168.0.0/24, then a /28 and a /25 left.
+const QString ThreeNeeds = QStringLiteral("LAN 50\nDMZ;20\n\n10\n");
+
+const QByteArray ThreeNeedsCsv =
+    "Segment;Machines demandées;Adresse du sous-réseau;Préfixe;Masque;Première machine;Dernière machine;"
+    "Adresse de broadcast;Machines disponibles\r\n"
+    "LAN;50;192.168.0.0;/26;255.255.255.192;192.168.0.1;192.168.0.62;192.168.0.63;62\r\n"
+    "DMZ;20;192.168.0.64;/27;255.255.255.224;192.168.0.65;192.168.0.94;192.168.0.95;30\r\n"
+    "Segment 3;10;192.168.0.96;/28;255.255.255.240;192.168.0.97;192.168.0.110;192.168.0.111;14\r\n"
+    "(libre);;192.168.0.112;/28;255.255.255.240;192.168.0.113;192.168.0.126;192.168.0.127;14\r\n"
+    "(libre);;192.168.0.128;/25;255.255.255.128;192.168.0.129;192.168.0.254;192.168.0.255;126\r\n";
+
+QByteArray Tabbed(QByteArray csv) { return csv.replace(';', '\t'); }
+
+QProgressDialog* VisibleProgress() {
+  for (QWidget* window : QApplication::topLevelWidgets())
+    if (auto* dialog = qobject_cast<QProgressDialog*>(window); dialog && dialog->isVisible()) return dialog;
+  return nullptr;
+}
+
+}  // namespace
+
+class PlanWindowTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init() { fixture.Open(); }
+  void cleanup() {
+    SetOpenFileHandler({});
+    fixture.Close();
+  }
+
+  void typedPlanOpensTheWindowWithItsSummary() {
+    TypeNetwork("192.168.0.0", "24");
+    TypeNeeds(ThreeNeeds);
+    // From the box, Tab reaches « Planifier » and Space presses it.
+    fixture.PressTab();
+    QCOMPARE(QApplication::focusWidget(), Find<QPushButton>("BPlan"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    TResultWindow* window = PlanWindow();
+    QVERIFY(window && QTest::qWaitForWindowExposed(window));
+    QCOMPARE(window->windowTitle(), QStringLiteral("Plan d'adressage de 192.168.0.0/24"));
+    QCOMPARE(window->View()->RowCount(), 5);
+    QCOMPARE(window->SummaryText(),
+             QStringLiteral("112 adresses attribuées sur 256 (43,8\u202F%), 144 libres en 2 blocs."));
+    QVERIFY(!window->Table()->Shaded(2));
+    QVERIFY(window->Table()->Shaded(3));
+    QVERIFY(fixture.messages.isEmpty());
+    // Escape hides the window; it is not modal and comes back with the next plan.
+    QTest::keyClick(window->View(), Qt::Key_Escape);
+    QVERIFY(!window->isVisible());
+  }
+
+  void pastedSpreadsheetColumnsAndCtrlEnterPlan() {
+    TypeNetwork("192.168.0.0", "24");
+    QApplication::clipboard()->setText(QStringLiteral("LAN\t50\r\nDMZ\t20\r\n\t\r\n10\r\n"));
+    auto* box = Find<QPlainTextEdit>("MemoNeeds");
+    QTest::mouseClick(box->viewport(), Qt::LeftButton);
+    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClick(box, Qt::Key_Return, Qt::ControlModifier);
+    TResultWindow* window = PlanWindow();
+    QVERIFY2(window && window->isVisible(), qPrintable(fixture.MessagesText()));
+    QTRY_COMPARE(QApplication::activeWindow(), window);
+    QTest::keyClick(window->View(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(window->View(), Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QApplication::clipboard()->text().toUtf8(), Tabbed(ThreeNeedsCsv));
+  }
+
+  void copyTakesTheHeaderAndTheSelectedRowsOnly() {
+    PlanThreeNeeds();
+    TResultWindow* window = PlanWindow();
+    QTest::mouseClick(window->View()->viewport(), Qt::LeftButton, {}, RowPoint(window, 1));
+    QTest::mouseClick(window->View()->viewport(), Qt::LeftButton, Qt::ControlModifier, RowPoint(window, 4));
+    QApplication::clipboard()->clear();
+    QTest::keyClick(window->View(), Qt::Key_C, Qt::ControlModifier);
+    const QList<QByteArray> lines = Tabbed(ThreeNeedsCsv).split('\n');
+    QCOMPARE(QApplication::clipboard()->text().toUtf8(), lines[0] + '\n' + lines[2] + '\n' + lines[5] + '\n');
+  }
+
+  void exportWritesTheCsvBytes() {
+    PlanThreeNeeds();
+    QTemporaryDir folder;
+    fixture.saveAnswer = {folder.filePath(QStringLiteral("plan")), QStringLiteral("Fichier CSV (*.csv)")};
+    TResultWindow* window = PlanWindow();
+    QTest::keyClick(window->View(), Qt::Key_S, Qt::ControlModifier);
+    QCOMPARE(fixture.suggestedNames, QStringList{QStringLiteral("plan-192.168.0.0-24.csv")});
+    QTRY_VERIFY(!window->ExportRunning());
+    QFile file(folder.filePath(QStringLiteral("plan.csv")));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), ThreeNeedsCsv);
+  }
+
+  void badInputIsRefusedAndNothingOpens_data() {
+    QTest::addColumn<QString>("prefix");
+    QTest::addColumn<QString>("needs");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("selected");
+    QTest::newRow("a line without a number")
+        << "24"
+        << "LAN 50\nDMZ 20\nLAN cinquante\n"
+        << "Ligne 3" + Nbsp + ": «" + Nbsp + "LAN cinquante" + Nbsp + "» n'indique pas un nombre de machines."
+        << "LAN cinquante";
+    QTest::newRow("no need") << "24"
+                             << "\n  \n"
+                             << "Aucun besoin" + Nbsp + ": indiquez au moins un nombre de machines."
+                             << "";
+    QTest::newRow("a network too small")
+        << "24"
+        << "300\n"
+        << "Le réseau 192.168.0.0/24 est trop petit pour ce plan" + Nbsp +
+               ": il offre 256 adresses, le plan en demande 512\u202F; le plus petit réseau qui convient est un /23."
+        << "";
+    QTest::newRow("no IPv4 network can hold it") << "0"
+                                                 << "4294967294\n4294967294\n"
+                                                 << "Le réseau 0.0.0.0/0 est trop petit pour ce plan" + Nbsp +
+                                                        ": il offre 4\u202F294\u202F967\u202F296 adresses, le plan en "
+                                                        "demande 8\u202F589\u202F934\u202F592\u202F; "
+                                                        "aucun réseau IPv4 ne peut le contenir."
+                                                 << "";
+  }
+
+  void badInputIsRefusedAndNothingOpens() {
+    QFETCH(QString, prefix);
+    QFETCH(QString, needs);
+    QFETCH(QString, message);
+    QFETCH(QString, selected);
+    TypeNetwork(prefix == "0" ? "0.0.0.0" : "192.168.0.0", prefix);
+    TypeNeeds(needs);
+    fixture.Click(Find<QPushButton>("BPlan"));
+    QCOMPARE(fixture.messages.size(), 1);
+    QCOMPARE(fixture.messages[0].text, message);
+    QVERIFY(!PlanWindow());
+    QCOMPARE(Find<QPlainTextEdit>("MemoNeeds")->textCursor().selectedText(), selected);
+  }
+
+  void badPrefixIsRefused() {
+    TypeNetwork("192.168.0.0", "33");
+    TypeNeeds(ThreeNeeds);
+    fixture.Click(Find<QPushButton>("BPlan"));
+    QCOMPARE(fixture.messages.size(), 1);
+    QVERIFY(fixture.messages[0].text.startsWith(QStringLiteral("Le préfixe du réseau est incorrect.")));
+    QVERIFY(!PlanWindow());
+  }
+
+  void fullStopsAndBackspaceMoveAndAWholeNetworkPastes() {
+    fixture.ShowPage(Find<QWidget>("TSPlan"));
+    TMaskEdit* first = Find<TMaskEdit>("MEPN1");
+    fixture.TypeInto(first, "10.");
+    QCOMPARE(QApplication::focusWidget(), Find<TMaskEdit>("MEPN2"));
+    QApplication::clipboard()->setText(QStringLiteral("172.16.5.9/20"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(Texts(fixture.form()->PlanNetworkFields()), (QStringList{"172", "16 ", "5  ", "9  "}));
+    QCOMPARE(Find<TMaskEdit>("MEPNN")->Text(), QStringLiteral("/20"));
+    fixture.TypeInto(Find<TMaskEdit>("MEPN3"), "");
+    QTest::keyClick(Find<TMaskEdit>("MEPN3"), Qt::Key_Backspace);
+    QCOMPARE(QApplication::focusWidget(), Find<TMaskEdit>("MEPN2"));
+  }
+
+  void subnetCalculatorPushesItsSubnet() {
+    fixture.ShowPage(Find<QWidget>("TSNetwork"));
+    QApplication::clipboard()->setText(QStringLiteral("10.1.2.3/16"));
+    QTest::mouseClick(Find<TMaskEdit>("MEIP1"), Qt::LeftButton);
+    QTest::keyClick(Find<TMaskEdit>("MEIP1"), Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(Texts(fixture.form()->PlanNetworkFields()), (QStringList{"10 ", "1  ", "0  ", "0  "}));
+    QCOMPARE(Find<TMaskEdit>("MEPNN")->Text(), QStringLiteral("/16"));
+  }
+
+  void aggregationSummarisesIntoTheResultWindow() {
+    TAggregateWindow* window = OpenAggregation();
+    TypeEntries(window, "192.168.0.0/24\n192.168.1.0/24\n# passerelles\n10.0.0.1 - 10.0.0.6\n");
+    fixture.Click(window->findChild<QPushButton*>("BSummarize"));
+    QTRY_VERIFY(window->SummaryWindow() && window->SummaryWindow()->isVisible());
+    TResultWindow* summary = window->SummaryWindow();
+    QCOMPARE(summary->SummaryText(), QStringLiteral("3 entrées, 5 réseaux, 518 adresses."));
+    QCOMPARE(summary->View()->RowCount(), 5);
+    QCOMPARE(summary->RowTexts(0), (QStringList{"10.0.0.1/32", "10.0.0.1", "10.0.0.1", "1"}));
+    QCOMPARE(summary->RowTexts(4), (QStringList{"192.168.0.0/23", "192.168.0.0", "192.168.1.255", "512"}));
+    QTemporaryDir folder;
+    fixture.saveAnswer = {folder.filePath(QStringLiteral("r.csv")), QStringLiteral("Fichier CSV (*.csv)")};
+    QTest::keyClick(summary->View(), Qt::Key_S, Qt::ControlModifier);
+    QTRY_VERIFY(!summary->ExportRunning());
+    QFile file(folder.filePath(QStringLiteral("r.csv")));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), QByteArray("Réseau;Première adresse;Dernière adresse;Adresses\r\n"
+                                        "10.0.0.1/32;10.0.0.1;10.0.0.1;1\r\n10.0.0.2/31;10.0.0.2;10.0.0.3;2\r\n"
+                                        "10.0.0.4/31;10.0.0.4;10.0.0.5;2\r\n10.0.0.6/32;10.0.0.6;10.0.0.6;1\r\n"
+                                        "192.168.0.0/23;192.168.0.0;192.168.1.255;512\r\n"));
+  }
+
+  void coveringNetworkSaysWhatItAdds_data() {
+    QTest::addColumn<QString>("entries");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("two /24 apart") << "192.168.0.0/24\n192.168.2.0/24"
+                                   << "Réseau englobant" + Nbsp +
+                                          ": 192.168.0.0/22\n512 adresses de ce réseau ne sont dans aucune entrée.";
+    QTest::newRow("one address short") << "10.0.0.0-10.0.0.6"
+                                       << "Réseau englobant" + Nbsp +
+                                              ": 10.0.0.0/29\n1 adresse de ce réseau n'est dans aucune entrée.";
+    QTest::newRow("the whole space") << "0.0.0.0-255.255.255.255"
+                                     << "Réseau englobant" + Nbsp + ": 0.0.0.0/0\nAucune adresse en plus.";
+    QTest::newRow("large counts grouped") << "0.0.0.0/32\n255.255.255.255"
+                                          << "Réseau englobant" + Nbsp +
+                                                 ": 0.0.0.0/0\n4\u202F294\u202F967\u202F294 adresses de ce réseau "
+                                                 "ne sont dans aucune entrée.";
+  }
+
+  void coveringNetworkSaysWhatItAdds() {
+    QFETCH(QString, entries);
+    QFETCH(QString, shown);
+    TAggregateWindow* window = OpenAggregation();
+    TypeEntries(window, entries);
+    fixture.Click(window->findChild<QPushButton*>("BCover"));
+    auto* label = window->findChild<QLabel*>("LCover");
+    QTRY_COMPARE(label->text(), shown);
+    QVERIFY(fixture.messages.isEmpty());
+  }
+
+  void badEntryLineIsNamedAndSelected() {
+    TAggregateWindow* window = OpenAggregation();
+    TypeEntries(window, "10.0.0.1\n\n10.0.0.9-10.0.0.2\n");
+    fixture.Click(window->findChild<QPushButton*>("BSummarize"));
+    QTRY_COMPARE(fixture.messages.size(), 1);
+    QCOMPARE(fixture.messages[0].text,
+             "Ligne 3" + Nbsp + ": la plage «" + Nbsp + "10.0.0.9-10.0.0.2" + Nbsp + "» commence après sa fin.");
+    auto* box = window->findChild<QPlainTextEdit*>("MemoEntries");
+    QCOMPARE(box->textCursor().selectedText(), QStringLiteral("10.0.0.9-10.0.0.2"));
+    QVERIFY(!window->SummaryWindow());
+  }
+
+  // A long list shows its progress; « Annuler » there computes nothing and
+  // leaves the window answering.
+  void cancelledSummaryShowsNothing() {
+    QString entries;
+    for (int i = 0; i < 300000; ++i) entries += QStringLiteral("10.%1.%2.0/24\n").arg(i >> 8 & 255).arg(i & 255);
+    QApplication::clipboard()->setText(entries);
+    TAggregateWindow* window = OpenAggregation();
+    auto* box = window->findChild<QPlainTextEdit*>("MemoEntries");
+    QTest::mouseClick(box->viewport(), Qt::LeftButton);
+    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(box->blockCount(), 300001);
+    SetProgressDelay(0);
+    fixture.Click(window->findChild<QPushButton*>("BSummarize"));
+    QProgressDialog* progress = nullptr;
+    QTRY_VERIFY((progress = VisibleProgress()));
+    SetProgressDelay(500);
+    QVERIFY(window->Working());
+    QPushButton* cancel = progress->findChild<QPushButton*>();
+    QCOMPARE(cancel->text(), QStringLiteral("Annuler"));
+    QTest::mouseClick(cancel, Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(!window->Working(), 20000);
+    QVERIFY(!window->SummaryWindow());
+    QVERIFY2(fixture.messages.isEmpty(), qPrintable(fixture.MessagesText()));
+    fixture.Click(window->findChild<QPushButton*>("BCover"));
+    QTRY_COMPARE_WITH_TIMEOUT(window->findChild<QLabel*>("LCover")->text(),
+                              "Réseau englobant" + Nbsp + ": 10.0.0.0/8\n" + "Aucune adresse en plus.", 20000);
+  }
+
+  void openedFileFillsTheBox() {
+    QTemporaryDir folder;
+    QFile file(folder.filePath(QStringLiteral("liste.txt")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(
+        "\xEF\xBB\xBF"
+        "10.0.0.0/25\r\n10.0.0.128/25\r\n");
+    file.close();
+    SetOpenFileHandler([&](const QString&, const QStringList&) { return file.fileName(); });
+    TAggregateWindow* window = OpenAggregation();
+    fixture.Click(window->findChild<QPushButton*>("BOpen"));
+    QCOMPARE(window->findChild<QPlainTextEdit*>("MemoEntries")->toPlainText(),
+             QStringLiteral("10.0.0.0/25\n10.0.0.128/25\n"));
+    fixture.Click(window->findChild<QPushButton*>("BSummarize"));
+    QTRY_VERIFY(window->SummaryWindow() && window->SummaryWindow()->isVisible());
+    QCOMPARE(window->SummaryWindow()->RowTexts(0).front(), QStringLiteral("10.0.0.0/24"));
+  }
+
+ private:
+  template <class Control>
+  Control* Find(const char* name) {
+    return fixture.form()->findChild<Control*>(QString::fromLatin1(name));
+  }
+  TResultWindow* PlanWindow() { return Find<TResultWindow>("PlanWindow"); }
+  QPoint RowPoint(TResultWindow* window, int row) {
+    return {10, window->View()->HeaderHeight() + row * window->View()->RowHeight() + 3};
+  }
+
+  void TypeNetwork(const QString& address, const QString& prefix) {
+    fixture.ShowPage(Find<QWidget>("TSPlan"));
+    const QStringList octets = address.split('.');
+    const OctetFields fields = fixture.form()->PlanNetworkFields();
+    for (int i = 0; i < 4; ++i) fixture.TypeInto(fields[static_cast<std::size_t>(i)], octets[i]);
+    fixture.TypeInto(Find<TMaskEdit>("MEPNN"), prefix);
+  }
+  void TypeNeeds(const QString& needs) {
+    auto* box = Find<QPlainTextEdit>("MemoNeeds");
+    QTest::mouseClick(box->viewport(), Qt::LeftButton);
+    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(box, Qt::Key_Delete);
+    for (const QString& line : needs.split('\n')) {
+      QTest::keyClicks(box, line);
+      QTest::keyClick(box, Qt::Key_Return);
+    }
+  }
+  void PlanThreeNeeds() {
+    TypeNetwork("192.168.0.0", "24");
+    TypeNeeds(ThreeNeeds);
+    fixture.Click(Find<QPushButton>("BPlan"));
+    QVERIFY(PlanWindow() && QTest::qWaitForWindowExposed(PlanWindow()));
+  }
+  TAggregateWindow* OpenAggregation() {
+    fixture.ShowPage(Find<QWidget>("TSPlan"));
+    fixture.Click(Find<QPushButton>("BAggregate"));
+    auto* window = Find<TAggregateWindow>("AggregateWindow");
+    [&] { QVERIFY(window && QTest::qWaitForWindowExposed(window)); }();
+    return window;
+  }
+  void TypeEntries(TAggregateWindow* window, const QString& entries) {
+    auto* box = window->findChild<QPlainTextEdit*>("MemoEntries");
+    QTest::mouseClick(box->viewport(), Qt::LeftButton);
+    for (const QString& line : entries.split('\n')) {
+      QTest::keyClicks(box, line);
+      QTest::keyClick(box, Qt::Key_Return);
+    }
+  }
+
+  WindowFixture fixture;
+};
+
+QTEST_MAIN(PlanWindowTest)
+#include "plan_window_tests.moc"
