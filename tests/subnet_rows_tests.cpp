@@ -16,8 +16,10 @@ namespace {
 // The dotted text of a 32-character bit text, read eight characters an octet.
 std::string DottedOfBits(const std::string& bits) {
   std::string dotted;
-  for (std::size_t octet = 0; octet < 4; ++octet)
-    dotted += (octet ? "." : "") + std::to_string(std::stoul(bits.substr(octet * 8, 8), nullptr, 2));
+  for (std::size_t octet = 0; octet < 4; ++octet) {
+    if (octet > 0) dotted += '.';
+    dotted += std::to_string(std::stoul(bits.substr(octet * 8, 8), nullptr, 2));
+  }
   return dotted;
 }
 
