@@ -478,7 +478,8 @@ class Session {
     const QString name = control->objectName();
     if (name.startsWith("MEIPC") || name.startsWith("EIPC") || name.startsWith("BCovertIPC"))
       return Tab::AddressConverter;
-    if (name.startsWith("MESMC") || name.startsWith("BConvertSMC")) return Tab::MaskConverter;
+    if (name.startsWith("MESMC") || name.startsWith("MEWC") || name.startsWith("BConvertSMC"))
+      return Tab::MaskConverter;
     if (name.startsWith("MEIP") || name.startsWith("MEIM") || name == "MES2" ||
         (name.startsWith("RB") && name.endsWith('2')) || name == "BCalculateNetwork")
       return Tab::Subnet;
@@ -490,7 +491,7 @@ class Session {
   // The keys that start a calculation in the last field of a row.
   static bool CalculatingKey(const QString& field, HandlerKind type, int key) {
     const bool enter = key == VK_RETURN, stop = key == VK_DECIMAL || key == VK_OEM_PERIOD;
-    static const QSet<QString> upAnyMoveKey{"ME4", "MEIP4", "MEIPC4", "MESMC4"};
+    static const QSet<QString> upAnyMoveKey{"ME4", "MEIP4", "MEIPC4", "MESMC4", "MEWC4"};
     static const QSet<QString> upEnterOnly{"EIPCH", "EIPCB4", "MESMCN"};
     static const QSet<QString> downEnter{"MESupernet", "MEIM4", "MEIMN", "MES2"};
     if (type == HandlerKind::KeyUp) {
