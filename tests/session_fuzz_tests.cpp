@@ -555,7 +555,18 @@ class Session {
     }
   }
 
+  // A wildcard row converts only a contiguous wildcard that differs from the
+  // mask shown; leaving it otherwise rewrites nothing and pushes nothing.
+  bool WildcardConverts() const {
+    const auto wildcard = ParseAddress(f()->WildcardFields());
+    const auto mask = ParseAddress(f()->ConverterMaskFields());
+    if (!wildcard || !mask || *wildcard == ~*mask) return false;
+    const std::uint32_t inverse = ~*wildcard;
+    return inverse != 0 && inverse != ~0u && (inverse | (inverse - 1)) == ~0u;
+  }
+
   void StartSource(const Handler& h) {
+    if (h.control->objectName().startsWith("MEWC") && !WildcardConverts()) return;
     source_ = h.tab;
     sourceControl_ = h.control;
     maskBefore_ = MaskTabInputs();
