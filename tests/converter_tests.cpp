@@ -1,5 +1,6 @@
-// The converters tab: the address in three notations, the mask in two, each
-// rewritten from the one edited and pushed into both calculators.
+// The converters tab: the address in three notations, the mask in three, each
+// rewritten from the one edited and pushed into both calculators, and the
+// address space and reverse zone that follow them.
 #include <QTest>
 
 #include "WindowFixture.h"
@@ -7,6 +8,19 @@
 namespace {
 
 QStringList BinaryTexts(const TestableMainForm* f) { return Texts(f->BinaryFields()); }
+
+QLineEdit* Field(const TestableMainForm* f, const char* name) {
+  auto* field = f->findChild<QLineEdit*>(QString::fromLatin1(name));
+  if (!field) qFatal("no field %s", name);
+  return field;
+}
+
+QStringList WildcardTexts(const TestableMainForm* f) {
+  return Texts({Field(f, "MEWC1"), Field(f, "MEWC2"), Field(f, "MEWC3"), Field(f, "MEWC4")});
+}
+
+QString SpaceText(const TestableMainForm* f) { return Field(f, "EASC")->text(); }
+QString ZoneText(const TestableMainForm* f) { return Field(f, "EDNSC")->text(); }
 
 }  // namespace
 
@@ -35,6 +49,17 @@ class ConverterTest : public QObject {
   void maskPushFillsTheCountTheMaskTabReads();
   void maskConversionsWithoutCheckWarn();
   void calculatorsFillTheConverters();
+  void typedAddressShowsItsSpaceAndZone_data();
+  void typedAddressShowsItsSpaceAndZone();
+  void typedMaskShowsItsWildcardAndZone();
+  void typedWildcardRewritesMaskAndPrefix_data();
+  void typedWildcardRewritesMaskAndPrefix();
+  void badWildcardWarnsOnLeavingTheRow_data();
+  void badWildcardWarnsOnLeavingTheRow();
+  void passingThroughTheWildcardChangesNothing();
+  void wildcardOctetThatIsNoNumber();
+  void subnetCalculatorPushFillsTheFacts();
+  void factFieldsAreNamedAndHinted();
 
  private:
   WindowFixture fixture;
@@ -294,6 +319,204 @@ void ConverterTest::calculatorsFillTheConverters() {
   QCOMPARE(f->EIPCH->Text(), QString("0AA80A0A"));
   QCOMPARE(Texts(f->ConverterMaskFields()), (QStringList{"255", "255", "255", "0  "}));
   QCOMPARE(f->MESMCN->Text(), QString("/24"));
+}
+
+void ConverterTest::typedAddressShowsItsSpaceAndZone_data() {
+  QTest::addColumn<QStringList>("typed");
+  QTest::addColumn<QString>("space");
+  QTest::addColumn<QString>("zone");
+  // The mask stays the start-up /28.
+  // clang-format off
+  QTest::newRow("private")      << QStringList{"10", "1", "2", "3"}     << "Privé (RFC 1918)"       << "2.1.10.in-addr.arpa (délégation RFC 2317 : 0/28.2.1.10.in-addr.arpa)";
+  QTest::newRow("host bits")    << QStringList{"192", "0", "0", "9"}    << "Anycast PCP (RFC 7723)" << "0.0.192.in-addr.arpa (délégation RFC 2317 : 0/28.0.0.192.in-addr.arpa)";
+  QTest::newRow("public")       << QStringList{"8", "8", "8", "200"}    << "Public"                 << "8.8.8.in-addr.arpa (délégation RFC 2317 : 192/28.8.8.8.in-addr.arpa)";
+  QTest::newRow("limited bcast") << QStringList{"255", "255", "255", "255"} << "Diffusion limitée (RFC 919)" << "255.255.255.in-addr.arpa (délégation RFC 2317 : 240/28.255.255.255.in-addr.arpa)";
+  // clang-format on
+}
+
+void ConverterTest::typedAddressShowsItsSpaceAndZone() {
+  QFETCH(QStringList, typed);
+  QFETCH(QString, space);
+  QFETCH(QString, zone);
+  TestableMainForm* f = fixture.form();
+  for (int i = 0; i < 4; ++i) fixture.TypeInto(f->ConverterAddressFields()[static_cast<std::size_t>(i)], typed[i]);
+  fixture.Key(f->MEIPC4, Qt::Key_Return);
+  QCOMPARE(SpaceText(f), space);
+  QCOMPARE(ZoneText(f), zone);
+  QVERIFY2(fixture.messages.isEmpty(), qPrintable(fixture.MessagesText()));
+}
+
+// The address typed in hexadecimal, then the mask as a prefix and as octets:
+// the wildcard and the zone follow each.
+void ConverterTest::typedMaskShowsItsWildcardAndZone() {
+  TestableMainForm* f = fixture.form();
+  fixture.TypeInto(f->EIPCH, "AC100509");
+  fixture.Key(f->EIPCH, Qt::Key_Return);
+  QCOMPARE(SpaceText(f), QString("Privé (RFC 1918)"));
+  fixture.TypeInto(f->MESMCN, "20");
+  fixture.Key(f->MESMCN, Qt::Key_Return);
+  QCOMPARE(WildcardTexts(f), (QStringList{"0  ", "0  ", "15 ", "255"}));
+  QCOMPARE(ZoneText(f), QString("0.16.172.in-addr.arpa … 15.16.172.in-addr.arpa (16 zones)"));
+  fixture.TypeInto(f->MESMC3, "255");
+  fixture.TypeInto(f->MESMC4, "0");
+  fixture.PressTab();
+  QCOMPARE(WildcardTexts(f), (QStringList{"0  ", "0  ", "0  ", "255"}));
+  QCOMPARE(ZoneText(f), QString("5.16.172.in-addr.arpa"));
+  // A refused mask leaves no wildcard and no zone; the address keeps its space.
+  fixture.TypeInto(f->MESMC2, "0");
+  fixture.PressTab();
+  QCOMPARE(WildcardTexts(f), QStringList(4, "   "));
+  QCOMPARE(ZoneText(f), QString(""));
+  QCOMPARE(SpaceText(f), QString("Privé (RFC 1918)"));
+  QVERIFY2(fixture.messages.isEmpty(), qPrintable(fixture.MessagesText()));
+}
+
+void ConverterTest::typedWildcardRewritesMaskAndPrefix_data() {
+  QTest::addColumn<QStringList>("typed");
+  QTest::addColumn<QStringList>("mask");
+  QTest::addColumn<QString>("prefix");
+  QTest::addColumn<QStringList>("wildcard");
+  // clang-format off
+  QTest::newRow("/20") << QStringList{"0", "0", "15", "255"}   << QStringList{"255", "255", "240", "0  "} << "/20" << QStringList{"0  ", "0  ", "15 ", "255"};
+  QTest::newRow("/1")  << QStringList{"127", "255", "255", "255"} << QStringList{"128", "0  ", "0  ", "0  "} << "/1 " << QStringList{"127", "255", "255", "255"};
+  QTest::newRow("/31") << QStringList{"0", "0", "0", "1"}      << QStringList{"255", "255", "255", "254"} << "/31" << QStringList{"0  ", "0  ", "0  ", "1  "};
+  QTest::newRow("/8 zeros written 000") << QStringList{"000", "255", "255", "255"} << QStringList{"255", "0  ", "0  ", "0  "} << "/8 " << QStringList{"0  ", "255", "255", "255"};
+  // clang-format on
+}
+
+// Typed octet by octet with the full stop that moves on, ended with Enter.
+void ConverterTest::typedWildcardRewritesMaskAndPrefix() {
+  QFETCH(QStringList, typed);
+  QFETCH(QStringList, mask);
+  QFETCH(QString, prefix);
+  QFETCH(QStringList, wildcard);
+  TestableMainForm* f = fixture.form();
+  auto* first = static_cast<TMaskEdit*>(Field(f, "MEWC1"));
+  fixture.TypeInto(first, typed[0]);
+  for (int i = 1; i < 4; ++i) {
+    fixture.Key(QApplication::focusWidget(), Qt::Key_Period);
+    QTest::keyClicks(QApplication::focusWidget(), typed[i]);
+  }
+  QCOMPARE(QApplication::focusWidget(), Field(f, "MEWC4"));
+  fixture.Key(QApplication::focusWidget(), Qt::Key_Return);
+  QCOMPARE(Texts(f->ConverterMaskFields()), mask);
+  QCOMPARE(f->MESMCN->Text(), prefix);
+  QCOMPARE(WildcardTexts(f), wildcard);
+  QCOMPARE(Texts(f->SubnetMaskFields()), mask);  // pushed as a typed mask
+  QVERIFY2(fixture.messages.isEmpty(), qPrintable(fixture.MessagesText()));
+}
+
+void ConverterTest::badWildcardWarnsOnLeavingTheRow_data() {
+  QTest::addColumn<QStringList>("typed");
+  QTest::addColumn<QString>("warning");
+  const QString notContiguous("Le masque n'est pas contigüe.\rEnter un masque contigüe.");
+  const QString range(
+      "Le masque inverse est incorrect.\rLe premier octet doit être au plus 127 et le dernier au moins 1.");
+  // clang-format off
+  QTest::newRow("not contiguous") << QStringList{"0", "255", "0", "255"}     << notContiguous;
+  QTest::newRow("ones after gap") << QStringList{"0", "0", "1", "0"}         << notContiguous;
+  QTest::newRow("/0")             << QStringList{"255", "255", "255", "255"} << range;
+  QTest::newRow("/32")            << QStringList{"0", "0", "0", "0"}         << range;
+  // clang-format on
+}
+
+// Tabbing through the row says nothing; leaving it warns once and changes
+// neither mask nor prefix.
+void ConverterTest::badWildcardWarnsOnLeavingTheRow() {
+  QFETCH(QStringList, typed);
+  QFETCH(QString, warning);
+  TestableMainForm* f = fixture.form();
+  const QStringList mask = Texts(f->ConverterMaskFields());
+  const QString prefix = f->MESMCN->Text();
+  for (int i = 0; i < 4; ++i) {
+    fixture.TypeInto(static_cast<TMaskEdit*>(Field(f, ("MEWC" + std::to_string(i + 1)).c_str())), typed[i]);
+    QVERIFY2(fixture.messages.isEmpty(), qPrintable(fixture.MessagesText()));
+  }
+  fixture.PressTab();
+  QCOMPARE(fixture.messages.size(), 1);
+  QCOMPARE(fixture.messages[0].text, warning);
+  QCOMPARE(Texts(f->ConverterMaskFields()), mask);
+  QCOMPARE(f->MESMCN->Text(), prefix);
+  fixture.messages.clear();
+}
+
+// Tab through the row as it was written, and through it blanked by a refused
+// mask: no warning, no push.
+void ConverterTest::passingThroughTheWildcardChangesNothing() {
+  TestableMainForm* f = fixture.form();
+  const QStringList mask = Texts(f->ConverterMaskFields());
+  fixture.Click(Field(f, "MEWC1"));
+  for (int i = 0; i < 4; ++i) fixture.PressTab();
+  QCOMPARE(Texts(f->ConverterMaskFields()), mask);
+  fixture.TypeInto(f->MESMC2, "7");
+  fixture.PressTab();
+  QCOMPARE(WildcardTexts(f), QStringList(4, "   "));
+  fixture.Click(Field(f, "MEWC1"));
+  for (int i = 0; i < 4; ++i) fixture.PressTab();
+  QVERIFY2(fixture.messages.isEmpty(), qPrintable(fixture.MessagesText()));
+}
+
+// An octet that is no number: leaving the row gives back the mask's wildcard,
+// Enter says what is wrong.
+void ConverterTest::wildcardOctetThatIsNoNumber() {
+  TestableMainForm* f = fixture.form();
+  const QStringList wildcard = WildcardTexts(f);
+  fixture.TypeInto(static_cast<TMaskEdit*>(Field(f, "MEWC3")), "");
+  fixture.Click(f->MEIPC1);
+  QCOMPARE(WildcardTexts(f), wildcard);
+  QVERIFY2(fixture.messages.isEmpty(), qPrintable(fixture.MessagesText()));
+  fixture.TypeInto(static_cast<TMaskEdit*>(Field(f, "MEWC3")), "256");
+  fixture.Key(Field(f, "MEWC4"), Qt::Key_Return);
+  QCOMPARE(fixture.messages.size(), 1);
+  QCOMPARE(fixture.messages[0].text,
+           QString("Le format du masque inverse est incorrect.\rEntrer un nombre entre 0 et 255."));
+  QCOMPARE(QApplication::focusWidget(), Field(f, "MEWC3"));
+  fixture.messages.clear();
+}
+
+void ConverterTest::subnetCalculatorPushFillsTheFacts() {
+  TestableMainForm* f = fixture.form();
+  fixture.ShowPage(f->TSNetwork);
+  for (const auto& [field, text] : {std::pair{f->MEIP1, "172"},
+                                    {f->MEIP2, "16"},
+                                    {f->MEIP3, "5"},
+                                    {f->MEIP4, "9"},
+                                    {f->MEIM3, "240"},
+                                    {f->MEIM4, "0"}})
+    fixture.TypeInto(field, text);
+  fixture.Key(f->MEIM4, Qt::Key_Return);
+  QCOMPARE(WildcardTexts(f), (QStringList{"0  ", "0  ", "15 ", "255"}));
+  QCOMPARE(SpaceText(f), QString("Privé (RFC 1918)"));
+  QCOMPARE(ZoneText(f), QString("0.16.172.in-addr.arpa … 15.16.172.in-addr.arpa (16 zones)"));
+  QVERIFY2(fixture.messages.isEmpty(), qPrintable(fixture.MessagesText()));
+}
+
+// Each new field is named for a screen reader by its caption's words, and
+// shows its hint in the status bar under the pointer.
+void ConverterTest::factFieldsAreNamedAndHinted() {
+  TestableMainForm* f = fixture.form();
+  const struct {
+    const char* field;
+    const char* label;
+    QString name;
+    QString hint;
+  } rows[] = {
+      {"MEWC1", "Label32", "Masque inverse, octet 1",
+       "Le masque inversé des listes d'accès des routeurs. Valeur comprise entre 0 et 255."},
+      {"MEWC4", "Label32", "Masque inverse, octet 4",
+       "Le masque inversé des listes d'accès des routeurs. Valeur comprise entre 0 et 255."},
+      {"EASC", "Label30", "Espace d'adressage",
+       "Le bloc à usage particulier du registre de l'IANA qui contient cette adresse."},
+      {"EDNSC", "Label31", "Zone DNS inverse", "La zone DNS inverse de ce réseau, pour ses noms PTR."},
+  };
+  for (const auto& row : rows) {
+    QLineEdit* field = Field(f, row.field);
+    QCOMPARE(field->accessibleName(), row.name);
+    QCOMPARE(f->findChild<QLabel*>(QString::fromLatin1(row.label))->text(),
+             row.name.section(QLatin1Char(','), 0, 0) + QStringLiteral("\u00A0:"));
+    QTest::mouseMove(f->windowHandle(), field->mapTo(f, QPoint(3, 3)));
+    QTRY_COMPARE(f->StatusPanel->text(), row.hint);
+  }
 }
 
 QTEST_MAIN(ConverterTest)

@@ -73,6 +73,7 @@ void PasteTest::wholeAddressFillsTheRowAsTyping_data() {
   QTest::newRow("converter, leading zeros")  << "TSConvert" << "MEIPC4" << "010.001.002.003"   << "MEIPC" << "";
   QTest::newRow("converter, with prefix")    << "TSConvert" << "MEIPC1" << "192.168.7.9/26"    << "MEIPC" << "MESMCN";
   QTest::newRow("mask converter")            << "TSConvert" << "MESMC2" << "255.255.255.192"   << "MESMC" << "";
+  QTest::newRow("wildcard")                  << "TSConvert" << "MEWC3"  << "0.0.15.255"        << "MEWC"  << "";
   // clang-format on
 }
 

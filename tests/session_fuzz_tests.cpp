@@ -481,7 +481,8 @@ class Session {
     if (name.startsWith("MEPN")) return Tab::None;
     if (name.startsWith("MEIPC") || name.startsWith("EIPC") || name.startsWith("BCovertIPC"))
       return Tab::AddressConverter;
-    if (name.startsWith("MESMC") || name.startsWith("BConvertSMC")) return Tab::MaskConverter;
+    if (name.startsWith("MESMC") || name.startsWith("MEWC") || name.startsWith("BConvertSMC"))
+      return Tab::MaskConverter;
     if (name.startsWith("MEIP") || name.startsWith("MEIM") || name == "MES2" ||
         (name.startsWith("RB") && name.endsWith('2')) || name == "BCalculateNetwork")
       return Tab::Subnet;
@@ -493,7 +494,7 @@ class Session {
   // The keys that start a calculation in the last field of a row.
   static bool CalculatingKey(const QString& field, HandlerKind type, int key) {
     const bool enter = key == VK_RETURN, stop = key == VK_DECIMAL || key == VK_OEM_PERIOD;
-    static const QSet<QString> upAnyMoveKey{"ME4", "MEIP4", "MEIPC4", "MESMC4"};
+    static const QSet<QString> upAnyMoveKey{"ME4", "MEIP4", "MEIPC4", "MESMC4", "MEWC4"};
     static const QSet<QString> upEnterOnly{"EIPCH", "EIPCB4", "MESMCN"};
     static const QSet<QString> downEnter{"MESupernet", "MEIM4", "MEIMN", "MES2"};
     if (type == HandlerKind::KeyUp) {
@@ -557,7 +558,18 @@ class Session {
     }
   }
 
+  // A wildcard row converts only a contiguous wildcard that differs from the
+  // mask shown; leaving it otherwise rewrites nothing and pushes nothing.
+  bool WildcardConverts() const {
+    const auto wildcard = ParseAddress(f()->WildcardFields());
+    const auto mask = ParseAddress(f()->ConverterMaskFields());
+    if (!wildcard || !mask || *wildcard == ~*mask) return false;
+    const std::uint32_t inverse = ~*wildcard;
+    return inverse != 0 && inverse != ~0u && (inverse | (inverse - 1)) == ~0u;
+  }
+
   void StartSource(const Handler& h) {
+    if (h.control->objectName().startsWith("MEWC") && !WildcardConverts()) return;
     source_ = h.tab;
     sourceControl_ = h.control;
     maskBefore_ = MaskTabInputs();

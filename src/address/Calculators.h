@@ -204,6 +204,9 @@ struct DottedMaskInputs {
 struct PrefixMaskInputs {
   std::string prefix;  // "/nn"
 };
+struct WildcardInputs {
+  OctetTexts octets;
+};
 
 struct DottedMaskCheck {
   OctetTexts octets;  // the texts the check writes back
@@ -219,16 +222,22 @@ enum class MaskConversionStop {
   BadOctet,       // warning, on field badField
   NotContiguous,  // warning, on the first octet
   BadPrefix,      // warning, on the prefix
+  BadWildcard,    // warning, on the first wildcard octet: its mask is outside /1../31
 };
 
 struct MaskConversion {
   MaskConversionStop stop = MaskConversionStop::None;
   int badField = 0;
+  int length = 0;
   OctetTexts octets;
   std::string prefix;
+  OctetTexts wildcard;
 };
 MaskConversion Calculate(const DottedMaskInputs& inputs);
 MaskConversion Calculate(const PrefixMaskInputs& inputs);
+// A wildcard stands for the mask it flips; its octets are any 0-255, the mask
+// it gives is held to the typed mask's /1../31.
+MaskConversion Calculate(const WildcardInputs& inputs);
 
 // ---- texts of values
 

@@ -1,5 +1,6 @@
 // The address and mask converters.
 #include "address/Calculators.h"
+#include "address/Facts.h"
 #include "address/FieldLimits.h"
 #include "address/UnitGlobal.h"
 
@@ -34,6 +35,15 @@ constexpr std::array<MaskOctetRule, 4> MaskCheckRules{{{FieldLimits.FirstMaskOct
                                                        {FieldLimits.Octet, "255"},
                                                        {FieldLimits.Octet, "255"},
                                                        {FieldLimits.LastMaskOctet, "0  "}}};
+
+MaskConversion Converted(int length) {
+  MaskConversion result;
+  result.length = length;
+  result.octets = FieldOctets(Address(MaskOfLength(length)));
+  result.prefix = PrefixText(length);
+  result.wildcard = FieldOctets(Wildcard(length));
+  return result;
+}
 
 MaskConversion StoppedAt(MaskConversionStop stop, int field = 0) {
   MaskConversion result;
@@ -105,19 +115,27 @@ MaskConversion Calculate(const DottedMaskInputs& inputs) {
   }
   const Address mask(value);
   if (!IsContiguousMask(mask)) return StoppedAt(MaskConversionStop::NotContiguous);
-  MaskConversion result;
-  result.octets = FieldOctets(mask);
-  result.prefix = PrefixText(MaskLength(mask));
-  return result;
+  return Converted(MaskLength(mask));
 }
 
 MaskConversion Calculate(const PrefixMaskInputs& inputs) {
   const auto prefix = ReadPrefix(inputs.prefix);
   if (inputs.prefix == "/  " || !prefix) return StoppedAt(MaskConversionStop::NoPrefix);
   if (!FieldLimits.MaskConverterPrefix.Contains(*prefix)) return StoppedAt(MaskConversionStop::BadPrefix);
-  MaskConversion result;
-  result.octets = FieldOctets(Address(MaskOfLength(*prefix)));
-  return result;
+  return Converted(*prefix);
+}
+
+MaskConversion Calculate(const WildcardInputs& inputs) {
+  std::uint32_t value = 0;
+  for (std::size_t i = 0; i < inputs.octets.size(); ++i) {
+    const auto octet = ReadOctet(inputs.octets[i]);
+    if (!octet) return StoppedAt(MaskConversionStop::BadOctet, int(i));
+    value = value << 8 | static_cast<std::uint32_t>(*octet);
+  }
+  const std::optional<int> length = LengthOfWildcard(Address(value));
+  if (!length) return StoppedAt(MaskConversionStop::NotContiguous);
+  if (!FieldLimits.MaskConverterPrefixCheck.Contains(*length)) return StoppedAt(MaskConversionStop::BadWildcard);
+  return Converted(*length);
 }
 
 }  // namespace ventrolis

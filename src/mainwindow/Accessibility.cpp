@@ -19,7 +19,10 @@ void NameOctets(const std::array<Field*, 4>& fields, const QString& name) {
 void TMainForm::NameControlsForScreenReaders() {
   using namespace Texts::ScreenReader;
   using Texts::ScreenReader::Address;
+  using Texts::ScreenReader::AddressSpace;
   using Texts::ScreenReader::BitRoles;
+  using Texts::ScreenReader::ReverseZone;
+  using Texts::ScreenReader::Wildcard;
   NameOctets(MaskAddressFields(), Address);
   MESupernet->setAccessibleName(SupernetBits);
   for (const auto& [combo, name] : {std::pair{CBSubnet, SubnetsRequired}, std::pair{CBHost, HostsRequired}}) {
@@ -49,6 +52,9 @@ void TMainForm::NameControlsForScreenReaders() {
   NameOctets(BinaryFields(), Binary);
   NameOctets(ConverterMaskFields(), DottedMask);
   MESMCN->setAccessibleName(PrefixMask);
+  NameOctets(WildcardFields(), Wildcard);
+  EASC->setAccessibleName(AddressSpace);
+  EDNSC->setAccessibleName(ReverseZone);
   NameOctets(PlanNetworkFields(), Network);
   MEPNN->setAccessibleName(NetworkPrefix);
   MemoNeeds->setAccessibleName(LabelNeeds->text());

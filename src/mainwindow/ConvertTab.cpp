@@ -1,5 +1,11 @@
 // The converters tab: one address in dotted, hexadecimal and binary notation,
-// one mask in dotted and prefix notation, each rewritten from the one edited.
+// one mask in dotted, prefix and wildcard notation, each rewritten from the
+// one edited, and what the address and mask tell: its address space and
+// reverse DNS zone.
+#include <QApplication>
+#include <algorithm>
+
+#include "address/Facts.h"
 #include "forms/Dialogs.h"
 #include "mainwindow/Texts.h"
 #include "mainwindow/UnitMainForm.h"
@@ -15,6 +21,8 @@ void TMainForm::ConnectConvertTab() {
   // MESMC1Exit serves MESMC1Exit..MESMC4Exit.
   for (TMaskEdit* field : ConverterMaskFields()) field->OnExit = {handlerContext_, [this] { MESMC1Exit(); }};
   MESMCN->OnExit = {handlerContext_, [this] { MESMCNExit(); }};
+  // MEWC1Exit serves MEWC1Exit..MEWC4Exit.
+  for (TMaskEdit* field : WildcardFields()) field->OnExit = {handlerContext_, [this] { MEWC1Exit(); }};
   // The hidden convert buttons: BCovertIPC1Click, BCovertIPC2Click, BCovertIPC3Click, BConvertSMC1Click and
   // BConvertSMC2Click run their conversion without the check.
   BCovertIPC1->OnClick = {handlerContext_, [this] { ConvertFromDecimal(true); }};
@@ -34,6 +42,35 @@ void TMainForm::WriteAddressNotations(const AddressConversion& conversion, bool 
   if (decimal) WriteTexts(ConverterAddressFields(), conversion.decimal);
   if (hex) EIPCH->SetText(QStr(conversion.hex));
   if (binary) WriteTexts(BinaryFields(), conversion.binary);
+  converterAddress_ = conversion.address;
+  ShowAddressFacts();
+}
+
+void TMainForm::ShowMaskConversion(const MaskConversion& conversion) {
+  WriteTexts(ConverterMaskFields(), conversion.octets);
+  WriteTexts(WildcardFields(), conversion.wildcard);
+  converterLength_ = conversion.length;
+  ShowAddressFacts();
+}
+
+// A refused address or mask blanks what was told of the last one.
+void TMainForm::ForgetConverterAddress() {
+  converterAddress_.reset();
+  EASC->SetText({});
+  EDNSC->SetText({});
+}
+
+void TMainForm::ForgetConverterMask() {
+  converterLength_.reset();
+  ClearFields({MEWC1, MEWC2, MEWC3, MEWC4});
+  EDNSC->SetText({});
+}
+
+void TMainForm::ShowAddressFacts() {
+  if (!converterAddress_) return;
+  EASC->SetText(QStr(AddressSpace(*converterAddress_)));
+  if (const auto prefix = Prefix::Make(*converterAddress_, converterLength_.value_or(-1)))
+    EDNSC->SetText(QStr(ReverseZone(*prefix)));
 }
 
 bool TMainForm::CheckDecimalFields() {
@@ -41,18 +78,21 @@ bool TMainForm::CheckDecimalFields() {
   WriteRepairs(ConverterAddressFields(), repairs);
   if (!Repairs(repairs)) return true;
   ClearFields({EIPCH, EIPCB1, EIPCB2, EIPCB3, EIPCB4});
+  ForgetConverterAddress();
   return false;
 }
 
 bool TMainForm::CheckHexField() {
   if (Check(HexAddressInputs{Str(EIPCH->Text())})) return true;
   ClearFields({MEIPC1, MEIPC2, MEIPC3, MEIPC4, EIPCB1, EIPCB2, EIPCB3, EIPCB4});
+  ForgetConverterAddress();
   return false;
 }
 
 bool TMainForm::CheckBinaryFields() {
   if (Check(BinaryAddressInputs{ReadTexts(BinaryFields())})) return true;
   ClearFields({MEIPC1, MEIPC2, MEIPC3, MEIPC4, EIPCH});
+  ForgetConverterAddress();
   return false;
 }
 
@@ -82,13 +122,19 @@ void TMainForm::ConvertFromBinary() {
 bool TMainForm::CheckMaskOctetFields() {
   const DottedMaskCheck check = Check(DottedMaskInputs{ReadTexts(ConverterMaskFields())});
   WriteTexts(ConverterMaskFields(), check.octets);
-  if (!check.passes) MESMCN->SetText(QStringLiteral("/"));
+  if (!check.passes) {
+    MESMCN->SetText(QStringLiteral("/"));
+    ForgetConverterMask();
+  }
   return check.passes;
 }
 
 bool TMainForm::CheckMaskBitsField() {
   const bool result = Check(PrefixMaskInputs{Str(MESMCN->Text())});
-  if (!result) ClearFields({MESMC1, MESMC2, MESMC3, MESMC4});
+  if (!result) {
+    ClearFields({MESMC1, MESMC2, MESMC3, MESMC4});
+    ForgetConverterMask();
+  }
   return result;
 }
 
@@ -106,7 +152,7 @@ void TMainForm::ConvertMaskFromDotted(bool propagate) {
     default:
       break;
   }
-  WriteTexts(fields, conversion.octets);
+  ShowMaskConversion(conversion);
   MESMCN->SetText(QStr(conversion.prefix));
   if (propagate) PropagateFromMaskConverter(MaskSource::Octets);
 }
@@ -115,8 +161,28 @@ void TMainForm::ConvertMaskFromBits(bool propagate) {
   const MaskConversion conversion = Calculate(PrefixMaskInputs{Str(MESMCN->Text())});
   if (conversion.stop == MaskConversionStop::NoPrefix) return;
   if (conversion.stop == MaskConversionStop::BadPrefix) return Warn(Texts::ConvertTab::PrefixWarning, MESMCN);
-  WriteTexts(ConverterMaskFields(), conversion.octets);
+  ShowMaskConversion(conversion);
   if (propagate) PropagateFromMaskConverter(MaskSource::Prefix);
+}
+
+// A wildcard pushes as the mask it flips, typed in the four octets.
+void TMainForm::ConvertMaskFromWildcard(bool propagate) {
+  const OctetFields fields = WildcardFields();
+  const MaskConversion conversion = Calculate(WildcardInputs{ReadTexts(fields)});
+  namespace T = Texts::ConvertTab;
+  switch (conversion.stop) {
+    case MaskConversionStop::BadOctet:
+      return Warn(T::WildcardOctetWarning, fields[std::size_t(conversion.badField)]);
+    case MaskConversionStop::NotContiguous:
+      return Warn(T::NotContiguousWarning, MEWC1);
+    case MaskConversionStop::BadWildcard:
+      return Warn(T::WildcardRangeWarning, MEWC1);
+    default:
+      break;
+  }
+  ShowMaskConversion(conversion);
+  MESMCN->SetText(QStr(conversion.prefix));
+  if (propagate) PropagateFromMaskConverter(MaskSource::Octets);
 }
 
 void TMainForm::MEIPC1Exit() {
@@ -137,6 +203,23 @@ void TMainForm::MESMC1Exit() {
 
 void TMainForm::MESMCNExit() {
   if (CheckMaskBitsField()) ConvertMaskFromBits(true);
+}
+
+// Moving between the wildcard's own octets waits: the warning is for the
+// wildcard the user leaves, not for one half typed. Passing through the row
+// converts nothing; a row left with an octet that is no number gets back the
+// wildcard of the mask, as the mask row repairs its own.
+void TMainForm::MEWC1Exit() {
+  const OctetFields row = WildcardFields();
+  if (std::ranges::find(row, QApplication::focusWidget()) != row.end()) return;
+  const OctetTexts typed = ReadTexts(row);
+  const auto isOctet = [](const std::string& text) { return ReadOctet(text).has_value(); };
+  if (std::ranges::all_of(typed, isOctet) && typed != ShownWildcard()) return ConvertMaskFromWildcard(true);
+  WriteTexts(row, ShownWildcard());
+}
+
+OctetTexts TMainForm::ShownWildcard() const {
+  return converterLength_ ? FieldOctets(Wildcard(*converterLength_)) : OctetTexts{};
 }
 
 }  // namespace ventrolis

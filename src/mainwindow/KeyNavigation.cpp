@@ -68,6 +68,8 @@ void TMainForm::BuildKeyNavigation() {
   rowOf(ConverterAddressFields(), false);
   // MESMC1KeyUp, MESMC2KeyUp, MESMC3KeyUp; MESMC2KeyDown, MESMC3KeyDown, MESMC4KeyDown.
   rowOf(ConverterMaskFields(), false);
+  // The wildcard row moves as the mask row does.
+  rowOf(WildcardFields(), false);
   // EIPCB1KeyUp, EIPCB2KeyUp, EIPCB3KeyUp; EIPCB2KeyDown, EIPCB3KeyDown, EIPCB4KeyDown.
   rowOf(BinaryFields(), true);
   rowOf(PlanNetworkFields(), false);
@@ -99,6 +101,7 @@ void TMainForm::BuildKeyNavigation() {
   CalculateOnKeyUp(
       EIPCB4, [this] { EIPCB1Exit(); }, true);         // EIPCB4KeyUp
   CalculateOnKeyUp(MESMC4, [this] { MESMC1Exit(); });  // MESMC4KeyUp
+  CalculateOnKeyUp(MEWC4, [this] { ConvertMaskFromWildcard(true); });
   CalculateOnKeyUp(
       MESMCN, [this] { MESMCNExit(); }, true);  // MESMCNKeyUp
 }

@@ -144,6 +144,18 @@ inline const QString FirstMaskOctetWarning =
 inline const QString NotContiguousWarning = QStringLiteral("Le masque n'est pas contigüe.\rEnter un masque contigüe.");
 inline const QString PrefixWarning =
     QStringLiteral("Le format du masque est incorrect.\rEntrer un nombre entre 1 et 32.");
+inline const QString WildcardLabel = QStringLiteral("Masque inverse\u00A0:");
+inline const QString WildcardHint =
+    QStringLiteral("Le masque inversé des listes d'accès des routeurs. Valeur comprise entre 0 et 255.");
+inline const QString WildcardOctetWarning =
+    QStringLiteral("Le format du masque inverse est incorrect.\rEntrer un nombre entre 0 et 255.");
+inline const QString WildcardRangeWarning = QStringLiteral(
+    "Le masque inverse est incorrect.\rLe premier octet doit être au plus 127 et le dernier au moins 1.");
+inline const QString AddressSpaceLabel = QStringLiteral("Espace d'adressage\u00A0:");
+inline const QString AddressSpaceHint =
+    QStringLiteral("Le bloc à usage particulier du registre de l'IANA qui contient cette adresse.");
+inline const QString ReverseZoneLabel = QStringLiteral("Zone DNS inverse\u00A0:");
+inline const QString ReverseZoneHint = QStringLiteral("La zone DNS inverse de ce réseau, pour ses noms PTR.");
 }  // namespace ConvertTab
 
 namespace PlanTab {
@@ -236,6 +248,9 @@ inline const QString Hex = QStringLiteral("Notation hexadécimale");
 inline const QString Binary = QStringLiteral("Notation binaire");
 inline const QString DottedMask = QStringLiteral("Masque en notation décimale");
 inline const QString PrefixMask = QStringLiteral("Masque en notation nombre de bits");
+inline const QString Wildcard = QStringLiteral("Masque inverse");
+inline const QString AddressSpace = QStringLiteral("Espace d'adressage");
+inline const QString ReverseZone = QStringLiteral("Zone DNS inverse");
 inline const QString License = QStringLiteral("Licence");
 inline const QString Network = QStringLiteral("Réseau");
 inline const QString NetworkPrefix = QStringLiteral("Réseau, préfixe");

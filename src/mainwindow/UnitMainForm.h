@@ -73,6 +73,7 @@ class TMainForm : public QWidget {
   OctetFields ConverterAddressFields() const { return {MEIPC1, MEIPC2, MEIPC3, MEIPC4}; }
   OctetFields ConverterMaskFields() const { return {MESMC1, MESMC2, MESMC3, MESMC4}; }
   OctetFields BinaryFields() const { return {EIPCB1, EIPCB2, EIPCB3, EIPCB4}; }
+  OctetFields WildcardFields() const { return {MEWC1, MEWC2, MEWC3, MEWC4}; }
   std::array<TEdit*, 4> MaskResultOctets() const { return {Emb1, Emb2, Emb3, Emb4}; }
   OctetFields PlanNetworkFields() const { return {MEPN1, MEPN2, MEPN3, MEPN4}; }
 
@@ -116,11 +117,18 @@ class TMainForm : public QWidget {
   bool CheckMaskBitsField();
   void ConvertMaskFromDotted(bool propagate);
   void ConvertMaskFromBits(bool propagate);
+  void ConvertMaskFromWildcard(bool propagate);
+  void ShowMaskConversion(const MaskConversion& conversion);
+  void ShowAddressFacts();
+  void ForgetConverterAddress();
+  void ForgetConverterMask();
   void MEIPC1Exit();
   void EIPCHExit();
   void EIPCB1Exit();
   void MESMC1Exit();
   void MESMCNExit();
+  void MEWC1Exit();
+  OctetTexts ShownWildcard() const;
 
   // ---- plan
   void BPlanClick();
@@ -182,12 +190,13 @@ class TMainForm : public QWidget {
 
   // ---- converters
   QGroupBox* GBIPC;
-  TLabel *Label22, *Label25, *Label26;
+  TLabel *Label22, *Label25, *Label26, *Label30, *Label31;
   TMaskEdit *MEIPC1, *MEIPC2, *MEIPC3, *MEIPC4, *EIPCH, *EIPCB1, *EIPCB2, *EIPCB3, *EIPCB4;
+  TEdit *EASC, *EDNSC;
   TButton *BCovertIPC1, *BCovertIPC2, *BCovertIPC3;
   QGroupBox* GBSMC;
-  TLabel *Label23, *Label24;
-  TMaskEdit *MESMC1, *MESMC2, *MESMC3, *MESMC4, *MESMCN;
+  TLabel *Label23, *Label24, *Label32;
+  TMaskEdit *MESMC1, *MESMC2, *MESMC3, *MESMC4, *MESMCN, *MEWC1, *MEWC2, *MEWC3, *MEWC4;
   TButton *BConvertSMC1, *BConvertSMC2, *Button4, *Button5;
 
   // ---- plan
@@ -291,6 +300,10 @@ class TMainForm : public QWidget {
   // The count list whose change handler is running, if any.
   TComboBox* countBeingTyped_ = nullptr;
   bool countPushSkipped_ = false;
+  // The converters' last converted address and mask length, which the address
+  // space and the reverse zone describe.
+  std::optional<Address> converterAddress_;
+  std::optional<int> converterLength_;
 };
 
 // The program's windows, created once at start.

@@ -84,6 +84,10 @@ void TMainForm::BuildWholeAddressPaste() {
     FillRow(ConverterMaskFields(), mask);
     MESMC1Exit();
   });
+  TakeWholeAddresses(handlerContext_, WildcardFields(), false, [this](Address wildcard, std::optional<int>) {
+    FillRow(WildcardFields(), wildcard);
+    ConvertMaskFromWildcard(true);
+  });
 }
 
 }  // namespace ventrolis
