@@ -9,10 +9,14 @@
 #include <regex>
 #include <set>
 #include <sstream>
+#include <variant>
 
 #include "HelpPage.h"
+#include "address/Aggregate.h"
 #include "address/ClassTable.h"
+#include "address/Facts.h"
 #include "address/Ip.h"
+#include "address/Plan.h"
 #include "address/SubnetRows.h"
 #include "address/UnitGlobal.h"
 #include "forms/FrenchNumbers.h"
@@ -73,11 +77,6 @@ int LengthOfMaskText(const std::string& text) {
 
 std::string HostCount(int length) { return std::to_string((std::uint64_t{1} << (32 - length)) - 2); }
 std::string SubnetCount(int length, int netBits) { return std::to_string(std::uint64_t{1} << (length - netBits)); }
-
-char ClassLetter(Address address) {
-  const int first = address.Octet(0);
-  return first < 128 ? 'A' : first < 192 ? 'B' : first < 224 ? 'C' : first < 240 ? 'D' : 'E';
-}
 
 SubnetRows RowsOf(const Values& in) {
   const std::uint32_t address = AddressOf(in.at("adresse")).Value();
@@ -142,7 +141,7 @@ Values Block(const Values& in) {
   return {{"premiere", ToString(block.Network())},
           {"derniere", ToString(block.Last())},
           {"adresses", std::to_string(block.Size())},
-          {"classe", std::string(1, ClassLetter(block.Network()))}};
+          {"classe", std::string(1, ClassOf(block.Network()))}};
 }
 
 Values Conversion(const Values& in) {
@@ -185,26 +184,7 @@ Values Export(const Values& in) {
           {"octets", std::to_string(bytes)}};
 }
 
-// The address plan, aggregation and address facts, by the rules the help
-// page states for them, worked with the core's blocks.
-
-Prefix BlockAt(std::uint64_t first, int length) {
-  return *Prefix::Make(Address(static_cast<std::uint32_t>(first)), length);
-}
-
-// The fewest blocks covering first..last exactly, in address order.
-std::vector<Prefix> BlocksOfRange(std::uint64_t first, std::uint64_t last) {
-  std::vector<Prefix> blocks;
-  while (first <= last) {
-    int length = 32;
-    while (length > 0 && first % (std::uint64_t{1} << (33 - length)) == 0 &&
-           first + (std::uint64_t{1} << (33 - length)) - 1 <= last)
-      --length;
-    blocks.push_back(BlockAt(first, length));
-    first += blocks.back().Size();
-  }
-  return blocks;
-}
+// The address plan, aggregation and address facts, through the core.
 
 std::string Joined(const std::vector<Prefix>& blocks) {
   std::string text;
@@ -215,63 +195,44 @@ std::string Joined(const std::vector<Prefix>& blocks) {
   return text;
 }
 
-struct Need {
-  std::string name;
-  std::uint64_t hosts;
-  int length;
-};
-
+// "Nom:machines,machines,..." as the plan's needs; a need without a name is
+// named by the core.
 std::vector<Need> NeedsOf(const std::string& list) {
   std::vector<Need> needs;
   std::istringstream items(list);
   for (std::string item; std::getline(items, item, ',');) {
     const std::size_t colon = item.rfind(':');
-    const std::string name =
-        colon == std::string::npos ? "Segment " + std::to_string(needs.size() + 1) : item.substr(0, colon);
-    const std::uint64_t hosts = std::stoull(colon == std::string::npos ? item : item.substr(colon + 1));
-    int length = 30;
-    while ((std::uint64_t{1} << (32 - length)) < hosts + 2) --length;
-    needs.push_back({name, hosts, length});
+    const std::string name = colon == std::string::npos ? std::string() : item.substr(0, colon);
+    needs.push_back({name, static_cast<std::uint32_t>(std::stoul(item.substr(colon + 1)))});
   }
-  std::stable_sort(needs.begin(), needs.end(), [](const Need& a, const Need& b) { return a.length < b.length; });
   return needs;
 }
 
-std::uint64_t AddressesAsked(const std::vector<Need>& needs) {
-  std::uint64_t asked = 0;
-  for (const Need& need : needs) asked += std::uint64_t{1} << (32 - need.length);
-  return asked;
-}
-
-std::string PlanRow(const std::string& segment, const std::string& hosts, const Prefix& block) {
-  const bool hasHosts = block.Length() <= 30;
-  const auto host = [&](std::uint32_t address) { return hasHosts ? Dotted(address) : std::string(); };
-  return segment + ';' + hosts + ';' + ToString(block.Network()) + ";/" + std::to_string(block.Length()) + ';' +
-         Dotted(block.Mask()) + ';' + host(block.Network().Value() + 1) + ';' + host(block.Last().Value() - 1) + ';' +
-         ToString(block.Last()) + ';' + std::to_string(hasHosts ? block.Size() - 2 : 0);
+std::variant<PlanLayout, PlanRefusal> PlanOf(const Values& in) {
+  return Plan(PrefixOf(in.at("reseau")).Masked(), NeedsOf(in.at("besoins")));
 }
 
 std::vector<std::string> PlanLines(const Values& in) {
-  const Prefix network = PrefixOf(in.at("reseau")).Masked();
-  const std::vector<Need> needs = NeedsOf(in.at("besoins"));
-  std::vector<std::string> lines{
-      "Segment;Machines demandées;Adresse du sous-réseau;Préfixe;Masque;Première machine;Dernière machine;"
-      "Adresse de broadcast;Machines disponibles"};
-  std::uint64_t next = network.Network().Value();
-  for (const Need& need : needs) {
-    lines.push_back(PlanRow(need.name, std::to_string(need.hosts), BlockAt(next, need.length)));
-    next += std::uint64_t{1} << (32 - need.length);
+  const auto plan = PlanOf(in);
+  const auto* layout = std::get_if<PlanLayout>(&plan);
+  if (!layout) throw std::runtime_error("the plan does not fit");
+  std::vector<std::string> lines{std::string(PlanCsvColumns)};
+  for (std::size_t row = 0; row < layout->RowCount(); ++row) {
+    std::string line;
+    AppendPlanCsvFields(line, *layout, row);
+    lines.push_back(line);
   }
-  for (const Prefix& free : BlocksOfRange(next, network.Last().Value())) lines.push_back(PlanRow("(libre)", "", free));
   return lines;
 }
 
 Values PlanTooSmall(const Values& in) {
-  const std::uint64_t asked = AddressesAsked(NeedsOf(in.at("besoins")));
+  const auto plan = PlanOf(in);
+  const auto* refusal = std::get_if<PlanRefusal>(&plan);
+  if (!refusal) throw std::runtime_error("the plan fits");
   int length = 32;
-  while (length > 0 && (std::uint64_t{1} << (32 - length)) < asked) --length;
-  return {{"offre", std::to_string(PrefixOf(in.at("reseau")).Size())},
-          {"demande", std::to_string(asked)},
+  while (length > 0 && (std::uint64_t{1} << (32 - length)) < refusal->asked) --length;
+  return {{"offre", std::to_string(refusal->network.Size())},
+          {"demande", std::to_string(refusal->asked)},
           {"prefixe", "/" + std::to_string(length)}};
 }
 
@@ -280,98 +241,21 @@ Values Aggregation(const Values& in) {
   std::istringstream entries(in.at("entrees"));
   for (std::string entry; std::getline(entries, entry, ',');)
     ranges.push_back(
-        RangeOf(entry.find('/') == std::string::npos ? BlockAt(AddressOf(entry).Value(), 32) : PrefixOf(entry)));
-  std::sort(ranges.begin(), ranges.end());
-  std::vector<Prefix> summary;
-  for (std::size_t i = 0; i < ranges.size();) {
-    std::uint64_t last = ranges[i].last.Value();
-    std::size_t j = i + 1;
-    for (; j < ranges.size() && ranges[j].first.Value() <= last + 1; ++j)
-      last = std::max<std::uint64_t>(last, ranges[j].last.Value());
-    for (const Prefix& block : BlocksOfRange(ranges[i].first.Value(), last)) summary.push_back(block);
-    i = j;
-  }
+        RangeOf(entry.find('/') == std::string::npos ? *Prefix::Make(AddressOf(entry), 32) : PrefixOf(entry)));
   std::uint64_t covered = 0;
+  const std::vector<Prefix> summary = Summarize(ranges);
   for (const Prefix& block : summary) covered += block.Size();
-  std::uint32_t highest = 0;
-  for (const Range& range : ranges) highest = std::max(highest, range.last.Value());
-  int length = 32;
-  while (!BlockAt(ranges.front().first.Value(), length).Contains(Address(highest))) --length;
-  const Prefix covering = BlockAt(ranges.front().first.Value(), length).Masked();
+  const std::optional<Cover> cover = Covering(ranges);
+  if (!cover) throw std::runtime_error("no entry");
   return {{"resume", Joined(summary)},
-          {"englobant", ToString(covering)},
-          {"hors", std::to_string(covering.Size() - covered)}};
+          {"englobant", ToString(cover->network)},
+          {"hors", std::to_string(cover->network.Size() - covered)}};
 }
 
 Values RangeBlocks(const Values& in) {
   const std::optional<Range> range = ParseRange(in.at("plage"));
   if (!range) throw std::runtime_error("not a range: " + in.at("plage"));
-  return {{"blocs", Joined(BlocksOfRange(range->first.Value(), range->last.Value()))}};
-}
-
-struct Space {
-  const char* block;
-  const char* name;
-};
-constexpr Space AddressSpaces[] = {
-    {"0.0.0.0/8", "Ce réseau (RFC 791)"},
-    {"0.0.0.0/32", "Cet hôte sur ce réseau (RFC 1122)"},
-    {"10.0.0.0/8", "Privé (RFC 1918)"},
-    {"172.16.0.0/12", "Privé (RFC 1918)"},
-    {"192.168.0.0/16", "Privé (RFC 1918)"},
-    {"100.64.0.0/10", "Espace partagé, CGNAT (RFC 6598)"},
-    {"127.0.0.0/8", "Bouclage (RFC 1122)"},
-    {"169.254.0.0/16", "Local au lien (RFC 3927)"},
-    {"192.0.0.0/24", "Réservé aux protocoles IETF (RFC 6890)"},
-    {"192.0.0.0/29", "Continuité de service IPv4 (RFC 7335)"},
-    {"192.0.0.8/32", "Adresse IPv4 factice (RFC 7600)"},
-    {"192.0.0.9/32", "Anycast PCP (RFC 7723)"},
-    {"192.0.0.10/32", "Anycast TURN (RFC 8155)"},
-    {"192.0.0.170/32", "Découverte NAT64/DNS64 (RFC 8880)"},
-    {"192.0.0.171/32", "Découverte NAT64/DNS64 (RFC 8880)"},
-    {"192.0.2.0/24", "Documentation, TEST-NET-1 (RFC 5737)"},
-    {"192.31.196.0/24", "AS112-v4 (RFC 7535)"},
-    {"192.52.193.0/24", "Tunnels de multidiffusion AMT (RFC 7450)"},
-    {"192.88.99.0/24", "Anycast relais 6to4, obsolète (RFC 7526)"},
-    {"192.88.99.2/32", "Relais anycast 6a44 (RFC 6751)"},
-    {"192.175.48.0/24", "Délégation directe AS112 (RFC 7534)"},
-    {"198.18.0.0/15", "Tests de performance (RFC 2544)"},
-    {"198.51.100.0/24", "Documentation, TEST-NET-2 (RFC 5737)"},
-    {"203.0.113.0/24", "Documentation, TEST-NET-3 (RFC 5737)"},
-    {"224.0.0.0/4", "Multidiffusion (RFC 5771)"},
-    {"240.0.0.0/4", "Réservé (RFC 1112)"},
-    {"255.255.255.255/32", "Diffusion limitée (RFC 919)"},
-};
-
-std::string AddressSpaceOf(Address address) {
-  int longest = -1;
-  std::string name = "Public";
-  for (const Space& space : AddressSpaces) {
-    const Prefix block = PrefixOf(space.block);
-    if (block.Contains(address) && block.Length() > longest) {
-      longest = block.Length();
-      name = space.name;
-    }
-  }
-  return name;
-}
-
-std::string ReverseZone(const Prefix& network) {
-  const auto zone = [&](std::uint32_t address, int octets) {
-    std::string name;
-    for (int i = octets - 1; i >= 0; --i) name += std::to_string(Address(address).Octet(i)) + '.';
-    return name + "in-addr.arpa";
-  };
-  const std::uint32_t first = network.Network().Value();
-  const int length = network.Length();
-  if (length == 32) return zone(first, 4);
-  if (length > 24)
-    return zone(first, 3) + " (délégation RFC 2317 : " + std::to_string(Address(first).Octet(3)) + '/' +
-           std::to_string(length) + '.' + zone(first, 3) + ')';
-  const int octets = (length + 7) / 8;
-  if (length % 8 == 0) return octets == 0 ? "in-addr.arpa" : zone(first, octets);
-  const std::uint64_t zones = std::uint64_t{1} << (octets * 8 - length);
-  return zone(first, octets) + " … " + zone(network.Last().Value(), octets) + " (" + std::to_string(zones) + " zones)";
+  return {{"blocs", Joined(RangeToPrefixes(*range))}};
 }
 
 std::vector<std::string> InfoLines(const Values& in) {
@@ -384,7 +268,7 @@ std::vector<std::string> InfoLines(const Values& in) {
                             : length == 31 ? "2 (liaison point à point, RFC 3021)"
                                            : std::to_string(network.Size() - 2);
   return {"Adresse : " + ToString(given.Addr()),
-          std::string("Classe : ") + ClassLetter(given.Addr()),
+          std::string("Classe : ") + ClassOf(given.Addr()),
           "Réseau : " + ToString(network),
           "Masque : " + Dotted(network.Mask()),
           "Masque inverse : " + Dotted(~network.Mask()),
@@ -392,7 +276,7 @@ std::vector<std::string> InfoLines(const Values& in) {
           "Première machine : " + Dotted(first),
           "Dernière machine : " + Dotted(last),
           "Machines : " + hosts,
-          "Espace d'adressage : " + AddressSpaceOf(given.Addr()),
+          "Espace d'adressage : " + std::string(AddressSpace(given.Addr())),
           "Zone DNS inverse : " + ReverseZone(network)};
 }
 
