@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <fstream>
 #include <random>
 #include <string>
 #include <vector>
@@ -224,15 +225,29 @@ double Median(std::vector<double> values) {
   return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2.0;
 }
 
+// The window ends its lines with CR LF, the command line with LF.
+bool SameRows(const QString& window, const QString& cli) {
+  std::ifstream a(window.toStdString()), b(cli.toStdString());
+  std::string x, y;
+  while (std::getline(a, x)) {
+    if (!std::getline(b, y) || !x.ends_with('\r')) return false;
+    x.pop_back();
+    if (x != y) return false;
+  }
+  return !std::getline(b, y);
+}
+
 // 8,388,608 rows to CSV on the local disk (a folder in the working
-// directory, not a RAM disk), and in the same rounds the peers writing the
-// same split to a file; the ratios are of the medians.
+// directory, not a RAM disk), and in the same rounds the command line and the
+// peers writing the same split to a file; the ratios are of the medians.
 void ExportLargestListSideBySide(benchmark::State& state) {
   QTemporaryDir folder(QDir::current().filePath(QStringLiteral("export-bench-XXXXXX")));
   const QString ours = folder.filePath(QStringLiteral("ventrolis.csv"));
   const QString peerFile = folder.filePath(QStringLiteral("peer.txt"));
+  const QString cliFile = folder.filePath(QStringLiteral("cli.csv"));
+  const std::string cli = std::string(VENTROLIS_CLI) + " --liste 10.0.0.0/8 31";
   const std::array<std::string, 2> peers{"sipcalc -s 31 10.0.0.0/8", "ipcalc-ng -S 31 10.0.0.0/8"};
-  std::vector<double> ourTimes;
+  std::vector<double> ourTimes, cliTimes;
   std::array<std::vector<double>, 2> peerTimes;
   long rssGrowth = 0;
   for (auto _ : state) {
@@ -240,7 +255,10 @@ void ExportLargestListSideBySide(benchmark::State& state) {
     if (run.seconds < 0) return state.SkipWithError("the export failed");
     ourTimes.push_back(run.seconds);
     rssGrowth = std::max(rssGrowth, run.rssGrowthKilobytes);
-    double round = run.seconds;
+    const double cliSeconds = RunPeer(cli, cliFile);
+    if (cliSeconds < 0) return state.SkipWithError("the command line failed");
+    cliTimes.push_back(cliSeconds);
+    double round = run.seconds + cliSeconds;
     for (std::size_t p = 0; p < peers.size(); ++p) {
       const double seconds = RunPeer(peers[p], peerFile);
       if (seconds < 0) return state.SkipWithError("sipcalc and ipcalc-ng are needed (make bench installs them)");
@@ -249,8 +267,11 @@ void ExportLargestListSideBySide(benchmark::State& state) {
     }
     state.SetIterationTime(round);
   }
+  if (!SameRows(ours, cliFile)) return state.SkipWithError("the command line and the window wrote different files");
   const double ourMedian = Median(ourTimes);
   state.counters["ventrolis_ms"] = ourMedian * 1000.0;
+  state.counters["cli_ms"] = Median(cliTimes) * 1000.0;
+  state.counters["cli_vs_window"] = Median(cliTimes) / ourMedian;
   state.counters["sipcalc_ms"] = Median(peerTimes[0]) * 1000.0;
   state.counters["ipcalc_ng_ms"] = Median(peerTimes[1]) * 1000.0;
   state.counters["sipcalc_vs_ventrolis"] = Median(peerTimes[0]) / ourMedian;
