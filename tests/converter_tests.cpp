@@ -325,12 +325,14 @@ void ConverterTest::typedAddressShowsItsSpaceAndZone_data() {
   QTest::addColumn<QStringList>("typed");
   QTest::addColumn<QString>("space");
   QTest::addColumn<QString>("zone");
-  // The mask stays the start-up /28.
+  QTest::addColumn<bool>("spaceFits");
+  // The mask stays the start-up /28, whose zone is longer than its field.
   // clang-format off
-  QTest::newRow("private")      << QStringList{"10", "1", "2", "3"}     << "Privé (RFC 1918)"       << "2.1.10.in-addr.arpa (délégation RFC 2317 : 0/28.2.1.10.in-addr.arpa)";
-  QTest::newRow("host bits")    << QStringList{"192", "0", "0", "9"}    << "Anycast PCP (RFC 7723)" << "0.0.192.in-addr.arpa (délégation RFC 2317 : 0/28.0.0.192.in-addr.arpa)";
-  QTest::newRow("public")       << QStringList{"8", "8", "8", "200"}    << "Public"                 << "8.8.8.in-addr.arpa (délégation RFC 2317 : 192/28.8.8.8.in-addr.arpa)";
-  QTest::newRow("limited bcast") << QStringList{"255", "255", "255", "255"} << "Diffusion limitée (RFC 919)" << "255.255.255.in-addr.arpa (délégation RFC 2317 : 240/28.255.255.255.in-addr.arpa)";
+  QTest::newRow("private")      << QStringList{"10", "1", "2", "3"}     << "Privé (RFC 1918)"       << "2.1.10.in-addr.arpa (délégation RFC 2317 : 0/28.2.1.10.in-addr.arpa)" << true;
+  QTest::newRow("host bits")    << QStringList{"192", "0", "0", "9"}    << "Anycast PCP (RFC 7723)" << "0.0.192.in-addr.arpa (délégation RFC 2317 : 0/28.0.0.192.in-addr.arpa)" << true;
+  QTest::newRow("public")       << QStringList{"8", "8", "8", "200"}    << "Public"                 << "8.8.8.in-addr.arpa (délégation RFC 2317 : 192/28.8.8.8.in-addr.arpa)" << true;
+  QTest::newRow("limited bcast") << QStringList{"255", "255", "255", "255"} << "Diffusion limitée (RFC 919)" << "255.255.255.in-addr.arpa (délégation RFC 2317 : 240/28.255.255.255.in-addr.arpa)" << true;
+  QTest::newRow("long space")   << QStringList{"192", "52", "193", "1"} << "Tunnels de multidiffusion AMT (RFC 7450)" << "193.52.192.in-addr.arpa (délégation RFC 2317 : 0/28.193.52.192.in-addr.arpa)" << false;
   // clang-format on
 }
 
@@ -338,11 +340,17 @@ void ConverterTest::typedAddressShowsItsSpaceAndZone() {
   QFETCH(QStringList, typed);
   QFETCH(QString, space);
   QFETCH(QString, zone);
+  QFETCH(bool, spaceFits);
   TestableMainForm* f = fixture.form();
   for (int i = 0; i < 4; ++i) fixture.TypeInto(f->ConverterAddressFields()[static_cast<std::size_t>(i)], typed[i]);
   fixture.Key(f->MEIPC4, Qt::Key_Return);
   QCOMPARE(SpaceText(f), space);
   QCOMPARE(ZoneText(f), zone);
+  // A text longer than its field shows its beginning, and whole in the tooltip.
+  QCOMPARE(Field(f, "EASC")->cursorPosition(), 0);
+  QCOMPARE(Field(f, "EDNSC")->cursorPosition(), 0);
+  QCOMPARE(Field(f, "EASC")->toolTip(), spaceFits ? QString() : space);
+  QCOMPARE(Field(f, "EDNSC")->toolTip(), zone);
   QVERIFY2(fixture.messages.isEmpty(), qPrintable(fixture.MessagesText()));
 }
 

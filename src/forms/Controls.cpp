@@ -7,6 +7,8 @@
 #include <QPalette>
 #include <QScopedValueRollback>
 #include <QScreen>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QVariant>
 
 #include "forms/Accessible.h"
@@ -65,6 +67,31 @@ QFont CourierFont(int pixelHeight, bool bold) {
 }
 
 TEdit::TEdit(QWidget* parent) : QLineEdit(parent) { setReadOnly(true); }
+
+void TEdit::SetText(const QString& value) {
+  if (text() == value) return;
+  setText(value);
+  ShowBeginning();
+}
+
+void TEdit::resizeEvent(QResizeEvent* event) {
+  QLineEdit::resizeEvent(event);
+  ShowBeginning();
+}
+
+bool TEdit::Clipped() const {
+  QStyleOptionFrame option;
+  initStyleOption(&option);
+  const QRect contents = style()->subElementRect(QStyle::SE_LineEditContents, &option, this);
+  // QLineEdit keeps two pixels of its own on each side of the text.
+  const int room = contents.width() - textMargins().left() - textMargins().right() - 4;
+  return fontMetrics().horizontalAdvance(text()) > room;
+}
+
+void TEdit::ShowBeginning() {
+  setCursorPosition(0);
+  setToolTip(Clipped() ? text() : QString());
+}
 
 TLabel::TLabel(const QString& caption, QWidget* parent) : QLabel(caption, parent) { setTextFormat(Qt::PlainText); }
 

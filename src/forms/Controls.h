@@ -43,9 +43,16 @@ class TEdit : public QLineEdit {
   // Read-only result fields: only the program writes them.
   explicit TEdit(QWidget* parent = nullptr);
   QString Text() const { return text(); }
-  void SetText(const QString& value) {
-    if (text() != value) setText(value);
-  }
+  // A result longer than the field shows its beginning, and whole in the
+  // field's tooltip.
+  void SetText(const QString& value);
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  bool Clipped() const;
+  void ShowBeginning();
 };
 
 class TLabel : public QLabel {
