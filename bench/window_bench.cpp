@@ -22,7 +22,7 @@
 #include <string>
 #include <vector>
 
-#include "TestableWindows.h"
+#include "WindowViews.h"
 #include "address/Plan.h"
 #include "address/SubnetRows.h"
 #include "forms/Controls.h"
@@ -62,9 +62,9 @@ class PaintWaiter : public QObject {
 
 void ConstructMainWindow(benchmark::State& state) {
   for (auto _ : state) {
-    TestableMainForm form;
+    TMainForm form;
     form.FinishStartup();
-    benchmark::DoNotOptimize(form.EHost->Text());
+    benchmark::DoNotOptimize(FindControl<TEdit>(form, "EHost")->Text());
   }
 }
 BENCHMARK(ConstructMainWindow)->Unit(benchmark::kMillisecond);
@@ -72,13 +72,14 @@ BENCHMARK(ConstructMainWindow)->Unit(benchmark::kMillisecond);
 // Leaving ME1 after an edit: check, calculation, and the push into the
 // subnet tab and the converters.
 void LeaveAddressFieldAfterEdit(benchmark::State& state) {
-  TestableMainForm form;
+  TMainForm form;
   form.FinishStartup();
+  const MainView view(form);
   int octet = 0;
   for (auto _ : state) {
-    form.ME1->SetText(QString::number(octet++ % 223 + 1));
+    view.ME1->SetText(QString::number(octet++ % 223 + 1));
     form.ME1Exit();
-    benchmark::DoNotOptimize(form.ENS->Text());
+    benchmark::DoNotOptimize(view.ENS->Text());
   }
 }
 BENCHMARK(LeaveAddressFieldAfterEdit)->Unit(benchmark::kMicrosecond);
@@ -86,11 +87,12 @@ BENCHMARK(LeaveAddressFieldAfterEdit)->Unit(benchmark::kMicrosecond);
 // Switching a forced class on: the mask tab's push switches the subnet tab's
 // button on, which re-enters the mask tab with propagation.
 void SwitchForcedClassOn(benchmark::State& state) {
-  TestableMainForm form;
+  TMainForm form;
   form.FinishStartup();
+  const MainView view(form);
   for (auto _ : state) {
-    form.RBClassA->SetChecked(true);
-    form.RBDefault->SetChecked(true);
+    view.RBClassA->SetChecked(true);
+    view.RBDefault->SetChecked(true);
   }
   state.SetItemsProcessed(state.iterations() * 2);
 }
@@ -111,8 +113,9 @@ long ResidentKilobytes() {
 }
 
 void ShowLargestList(benchmark::State& state) {
-  TestableFormList list;
-  PaintWaiter painted(list.LV->viewport());
+  TFormList list;
+  const ListWindowView view(list);
+  PaintWaiter painted(view.LV->viewport());
   // The same window showing a one-row list is the baseline for memory.
   list.ShowSubnetList(LargestAddress(), PrefixMask(8), 1);
   painted.Wait();
@@ -130,15 +133,16 @@ void ShowLargestList(benchmark::State& state) {
 BENCHMARK(ShowLargestList)->Unit(benchmark::kMillisecond);
 
 void JumpToLastRow(benchmark::State& state) {
-  TestableFormList list;
-  PaintWaiter painted(list.LV->viewport());
+  TFormList list;
+  const ListWindowView view(list);
+  PaintWaiter painted(view.LV->viewport());
   list.ShowSubnetList(LargestAddress(), Slash31(), 1);
   painted.Wait();
   for (auto _ : state) {
-    QTest::keyClick(list.LV, Qt::Key_End);
+    QTest::keyClick(view.LV, Qt::Key_End);
     painted.Wait();
     state.PauseTiming();
-    QTest::keyClick(list.LV, Qt::Key_Home);
+    QTest::keyClick(view.LV, Qt::Key_Home);
     painted.Wait();
     state.ResumeTiming();
   }
@@ -147,7 +151,7 @@ BENCHMARK(JumpToLastRow)->Unit(benchmark::kMillisecond);
 
 // Selecting rows already selected costs the same: the selection is one range.
 void SelectAllRows(benchmark::State& state) {
-  TestableFormList list;
+  TFormList list;
   list.ShowSubnetList(LargestAddress(), Slash31(), 1);
   for (auto _ : state) list.SelectAllRows();
 }
@@ -156,17 +160,18 @@ BENCHMARK(SelectAllRows)->Unit(benchmark::kMillisecond);
 // Wherever the selected rows stand: the first 10,000 (select-all), 10,000
 // far down the list, and the whole list selected (the first 10,000 copied).
 void CopyTenThousandRows(benchmark::State& state) {
-  TestableFormList list;
+  TFormList list;
+  const ListWindowView view(list);
   list.ShowSubnetList(LargestAddress(), Slash31(), 1);
   switch (state.range(0)) {
     case 0:
       list.SelectAllRows();
       break;
     case 1:
-      list.LV->SelectRange(6000000, 6009999);
+      view.LV->SelectRange(6000000, 6009999);
       break;
     default:
-      list.LV->SelectRange(0, list.LV->RowCount() - 1);
+      view.LV->SelectRange(0, view.LV->RowCount() - 1);
   }
   for (auto _ : state) list.CopySelectedRows();
 }

@@ -57,15 +57,19 @@ void WindowFixture::Open() {
   inputAnswers.clear();
   inputPrefills.clear();
   desktopOpens = true;
-  list_ = std::make_unique<TestableFormList>();
-  form_ = std::make_unique<TestableMainForm>(list_.get());
+  list_ = std::make_unique<TFormList>();
+  form_ = std::make_unique<TMainForm>(list_.get());
   form_->show();
   form_->FinishStartup();
+  listView_ = std::make_unique<ListWindowView>(*list_);
+  formView_ = std::make_unique<MainView>(*form_);
   form_->activateWindow();
   QVERIFY(QTest::qWaitForWindowActive(form_.get()));
 }
 
 void WindowFixture::Close() {
+  formView_.reset();
+  listView_.reset();
   form_.reset();
   list_.reset();
   QCoreApplication::processEvents();
@@ -89,7 +93,7 @@ void WindowFixture::TypeInto(TComboBox* combo, const QString& text) {
 void WindowFixture::PressTab() { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab); }
 
 void WindowFixture::ShowPage(QWidget* page) {
-  form_->PC->setCurrentWidget(page);
+  formView_->PC->setCurrentWidget(page);
   QCoreApplication::processEvents();
 }
 

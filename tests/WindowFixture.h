@@ -8,7 +8,7 @@
 #include <QVector>
 #include <memory>
 
-#include "TestableWindows.h"
+#include "WindowViews.h"
 #include "forms/Dialogs.h"
 #include "forms/Prompts.h"
 
@@ -30,8 +30,9 @@ class WindowFixture {
   void Open();
   void Close();
 
-  TestableMainForm* form() const { return form_.get(); }
-  TestableFormList* list() const { return list_.get(); }
+  // The windows' controls; the windows themselves are their views' window.
+  MainView* form() const { return formView_.get(); }
+  ListWindowView* list() const { return listView_.get(); }
 
   // The user: click into a field, select its whole text, type.
   void TypeInto(TMaskEdit* field, const QString& text);
@@ -61,8 +62,10 @@ class WindowFixture {
   bool desktopOpens = true;
 
  private:
-  std::unique_ptr<TestableFormList> list_;
-  std::unique_ptr<TestableMainForm> form_;
+  std::unique_ptr<TFormList> list_;
+  std::unique_ptr<TMainForm> form_;
+  std::unique_ptr<ListWindowView> listView_;
+  std::unique_ptr<MainView> formView_;
 };
 
 // "192", "168", "10 ", "10 " from four fields.

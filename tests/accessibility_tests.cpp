@@ -32,19 +32,19 @@ class AccessibilityTest : public QObject {
 // No entry field, result field or list is named by the text it holds.
 void AccessibilityTest::controlsAreNamedByTheirCaptions() {
   QStringList unnamed;
-  for (QLineEdit* edit : fixture.form()->findChildren<QLineEdit*>()) {
+  for (QLineEdit* edit : fixture.form()->window->findChildren<QLineEdit*>()) {
     const QString name = Reading(edit)->text(QAccessible::Name);
     if (name.isEmpty() || (!edit->text().trimmed().isEmpty() && name == edit->text()))
       unnamed << edit->objectName() + " « " + name + " »";
   }
-  for (QComboBox* combo : fixture.form()->findChildren<QComboBox*>())
+  for (QComboBox* combo : fixture.form()->window->findChildren<QComboBox*>())
     if (Reading(combo)->text(QAccessible::Name) == combo->currentText()) unnamed << combo->objectName();
   QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(", ")));
 }
 
 void AccessibilityTest::countListsAreNamedNotValued() {
-  auto* hosts = fixture.form()->findChild<QComboBox*>("CBHost");
-  auto* subnets = fixture.form()->findChild<QComboBox*>("CBSubnet");
+  auto* hosts = fixture.form()->window->findChild<QComboBox*>("CBHost");
+  auto* subnets = fixture.form()->window->findChild<QComboBox*>("CBSubnet");
   fixture.TypeInto(static_cast<TComboBox*>(subnets), "8388608");
   QCOMPARE(Reading(subnets)->text(QAccessible::Name), QString("Nombre de sous-réseaux requis"));
   QCOMPARE(Reading(subnets)->text(QAccessible::Value), QString("8388608"));
@@ -53,8 +53,8 @@ void AccessibilityTest::countListsAreNamedNotValued() {
 }
 
 void AccessibilityTest::listIsATableReadFromItsRows() {
-  TestableFormList* list = fixture.list();
-  list->ShowSubnetList(Address(10, 0, 0, 0), Address(MaskOfLength(31)), 1);
+  ListWindowView* list = fixture.list();
+  list->window->ShowSubnetList(Address(10, 0, 0, 0), Address(MaskOfLength(31)), 1);
   QAccessibleInterface* view = Reading(list->LV);
   QCOMPARE(view->role(), QAccessible::Table);
   QAccessibleTableInterface* table = view->tableInterface();
@@ -79,9 +79,9 @@ void AccessibilityTest::listIsATableReadFromItsRows() {
 
   // The selection a user makes is the table's.
   fixture.inputAnswers = {"10.200.3.77"};
-  list->activateWindow();
-  QVERIFY(QTest::qWaitForWindowActive(list));
-  QTest::keyClick(list, Qt::Key_F, Qt::ControlModifier);
+  list->window->activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(list->window));
+  QTest::keyClick(list->window, Qt::Key_F, Qt::ControlModifier);
   QTest::keyClick(list->LV, Qt::Key_Down, Qt::ShiftModifier);
   QCOMPARE(table->selectedRowCount(), 2);
   QCOMPARE(table->selectedRows(), (QList<int>{6554022, 6554023}));
@@ -96,7 +96,7 @@ void AccessibilityTest::listIsATableReadFromItsRows() {
 }
 
 void AccessibilityTest::bitRolesAreOneText() {
-  QWidget* bevel = fixture.form()->findChild<QWidget*>("Bevel1");
+  QWidget* bevel = fixture.form()->window->findChild<QWidget*>("Bevel1");
   QAccessibleInterface* bar = Reading(bevel);
   QCOMPARE(bar->childCount(), 0);
   QCOMPARE(bar->text(QAccessible::Name), QString("Rôle des bits"));
@@ -105,11 +105,11 @@ void AccessibilityTest::bitRolesAreOneText() {
            QString("octet 1\u00A0: 8 bits réseau\u202F; octet 2\u00A0: 8 bits réseau\u202F; "
                    "octet 3\u00A0: 8 bits réseau\u202F; octet 4\u00A0: 4 bits sous-réseau, 4 bits machine"));
   // Its labels are not read one by one from the group they stand in.
-  QAccessibleInterface* group = Reading(fixture.form()->findChild<QWidget*>("GBResultSubnet"));
+  QAccessibleInterface* group = Reading(fixture.form()->window->findChild<QWidget*>("GBResultSubnet"));
   for (int i = 0; i < group->childCount(); ++i) QVERIFY(group->child(i)->text(QAccessible::Name) != "r");
 }
 
-void AccessibilityTest::mainWindowIsAFrame() { QCOMPARE(Reading(fixture.form())->role(), QAccessible::Window); }
+void AccessibilityTest::mainWindowIsAFrame() { QCOMPARE(Reading(fixture.form()->window)->role(), QAccessible::Window); }
 
 QTEST_MAIN(AccessibilityTest)
 #include "accessibility_tests.moc"

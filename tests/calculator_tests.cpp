@@ -7,15 +7,15 @@
 
 namespace {
 
-QStringList MaskResults(const TestableMainForm* f) {
+QStringList MaskResults(const MainView* f) {
   return Texts({f->EDefaultSC, f->ESC, f->Emb1, f->Emb2, f->Emb3, f->Emb4, f->Emnb, f->ESubnet, f->EHost});
 }
 
-QStringList SubnetResults(const TestableMainForm* f) {
+QStringList SubnetResults(const MainView* f) {
   return Texts({f->ENA1, f->ENA2, f->ENA3, f->ENA4, f->EBA1, f->EBA2, f->EBA3, f->EBA4, f->ENS, f->ENU, f->EHO});
 }
 
-QString Roles(const TestableMainForm* f) {
+QString Roles(const MainView* f) {
   QString roles;
   for (int n = 1; n <= 32; ++n) roles += f->LB[static_cast<std::size_t>(n)]->Caption();
   return roles;
@@ -33,11 +33,11 @@ void CheckQuietly(TRadioButton* radio) {
 
 // The same class choice on both calculators, set without running anything,
 // so that a push finds the other tab's button already on.
-void SelectClassOnBothTabs(TestableMainForm* f, const QString& subnetButton, const QString& prefix) {
+void SelectClassOnBothTabs(MainView* f, const QString& subnetButton, const QString& prefix) {
   const QMap<QString, QString> maskButton{
       {"RBD2", "RBDefault"}, {"RBA2", "RBClassA"}, {"RBB2", "RBClassB"}, {"RBC2", "RBClassC"}, {"RBS2", "RBSupernet"}};
-  CheckQuietly(f->findChild<TRadioButton*>(subnetButton));
-  CheckQuietly(f->findChild<TRadioButton*>(maskButton[subnetButton]));
+  CheckQuietly(f->window->findChild<TRadioButton*>(subnetButton));
+  CheckQuietly(f->window->findChild<TRadioButton*>(maskButton[subnetButton]));
   f->MES2->SetText(prefix);
   f->MESupernet->SetText(prefix);
 }
@@ -77,18 +77,18 @@ class CalculatorTest : public QObject {
 };
 
 void CalculatorTest::roadOfOneEvent() {
-  TestableMainForm* f = fixture.form();
+  MainView* f = fixture.form();
   fixture.TypeInto(f->ME1, "172");
   fixture.PressTab();
   QCOMPARE(MaskResults(f), (QStringList{"Classe B", "Classe B", "255", "255", "255", "240", "/28", "4096", "14"}));
   QCOMPARE(Roles(f), QString(16, 'r') + QString(12, 's') + "mmmm");
-  QCOMPARE(Texts(f->SubnetAddressFields()), (QStringList{"172", "168", "10 ", "10 "}));
-  QCOMPARE(Texts(f->SubnetMaskFields()), (QStringList{"255", "255", "255", "240"}));
+  QCOMPARE(Texts(f->window->SubnetAddressFields()), (QStringList{"172", "168", "10 ", "10 "}));
+  QCOMPARE(Texts(f->window->SubnetMaskFields()), (QStringList{"255", "255", "255", "240"}));
   QVERIFY(f->RBD2->Checked());
   QCOMPARE(SubnetResults(f), (QStringList{"172", "168", "10", "0", "172", "168", "10", "15", "4096", "14", "10"}));
-  QCOMPARE(Texts(f->ConverterAddressFields()), (QStringList{"172", "168", "10 ", "10 "}));
+  QCOMPARE(Texts(f->window->ConverterAddressFields()), (QStringList{"172", "168", "10 ", "10 "}));
   QCOMPARE(f->EIPCH->Text(), QString("ACA80A0A"));
-  QCOMPARE(Texts(f->ConverterMaskFields()), (QStringList{"255", "255", "255", "240"}));
+  QCOMPARE(Texts(f->window->ConverterMaskFields()), (QStringList{"255", "255", "255", "240"}));
   QCOMPARE(f->MESMCN->Text(), QString("/28"));
   QVERIFY(f->ME2->hasFocus());
   QVERIFY2(fixture.messages.isEmpty(), qPrintable(fixture.MessagesText()));
@@ -131,78 +131,78 @@ void CalculatorTest::maskCalculator() {
   QFETCH(QString, hosts);
   QFETCH(QString, subnets);
   QFETCH(QStringList, results);
-  TestableMainForm* f = fixture.form();
-  SetFields(f->MaskAddressFields(), address);
+  MainView* f = fixture.form();
+  SetFields(f->window->MaskAddressFields(), address);
   if (!supernet.isEmpty()) f->MESupernet->SetText(supernet);
   if (!subnets.isEmpty()) fixture.TypeInto(f->CBSubnet, subnets);
   if (!hosts.isEmpty()) fixture.TypeInto(f->CBHost, hosts);
-  auto* radio = f->findChild<TRadioButton*>(classButton);
+  auto* radio = f->window->findChild<TRadioButton*>(classButton);
   if (radio->Checked())
-    f->ME1Exit();
+    f->window->ME1Exit();
   else
     fixture.Click(radio);
   QCOMPARE(MaskResults(f), results);
   const bool success = !results[6].isEmpty();
-  QCOMPARE(f->MaskCalcListReady, success);
+  QCOMPARE(f->window->Kept().maskCalc.listReady, success);
   if (results[7] == "Nb de réseaux trop grand")
     QCOMPARE(Hint(f->ESubnet), QString("Le nombre maximum pour Classe C est 128"));
   if (results[8] == "Nombre de machines trop grand")
     QCOMPARE(Hint(f->EHost), QString("Le nombre maximum pour Classe A est 16777214"));
   if (results[7] == "Supernet invalide") QCOMPARE(Hint(f->ESubnet), QString("La valeure doit être entre 8 et 31"));
-  if (success) QCOMPARE(ToString(f->MaskCalcMask), (results.mid(2, 4).join('.')).toStdString());
+  if (success) QCOMPARE(ToString(f->window->Kept().maskCalc.mask), (results.mid(2, 4).join('.')).toStdString());
   QVERIFY2(fixture.messages.isEmpty(), qPrintable(fixture.MessagesText()));
 }
 
 void CalculatorTest::maskCalculatorCountErrorsKeepTheBitRoles() {
-  TestableMainForm* f = fixture.form();
+  MainView* f = fixture.form();
   const QString before = Roles(f);
   fixture.TypeInto(f->CBHost, "abc");
   QCOMPARE(Roles(f), before);
   QCOMPARE(f->EHost->Text(), QString("Nombre de machines incorrect"));
   QCOMPARE(Hint(f->EHost), QString("Nombre de machines incorrect.\rSélectionner à partir de la liste ou entrer un "
                                    "nombre entier valide."));
-  QVERIFY(!f->MaskCalcListReady);
-  QCOMPARE(ToString(f->MaskCalcMask), std::string("255.255.255.240"));  // the kept result stays
+  QVERIFY(!f->window->Kept().maskCalc.listReady);
+  QCOMPARE(ToString(f->window->Kept().maskCalc.mask), std::string("255.255.255.240"));  // the kept result stays
   fixture.TypeInto(f->CBHost, "30");
   QCOMPARE(f->Emnb->Text(), QString("/27"));
   QVERIFY(Hint(f->EHost).isEmpty());
-  QVERIFY(f->MaskCalcListReady);
+  QVERIFY(f->window->Kept().maskCalc.listReady);
 }
 
 void CalculatorTest::maskCheckRepairsSilently() {
-  TestableMainForm* f = fixture.form();
+  MainView* f = fixture.form();
   fixture.TypeInto(f->ME1, "300");
   fixture.PressTab();
   QCOMPARE(f->ME1->Text(), QString("0  "));
   QCOMPARE(MaskResults(f), QStringList(9, ""));
-  QVERIFY(!f->MaskCalcListReady);
+  QVERIFY(!f->window->Kept().maskCalc.listReady);
   QVERIFY2(fixture.messages.isEmpty(), qPrintable(fixture.MessagesText()));
   fixture.PressTab();  // leaving ME2 calculates with the repaired octet
   QCOMPARE(f->EDefaultSC->Text(), QString("Classe A"));
-  QCOMPARE(Texts(f->MaskAddressFields()), (QStringList{"0  ", "168", "10 ", "10 "}));
+  QCOMPARE(Texts(f->window->MaskAddressFields()), (QStringList{"0  ", "168", "10 ", "10 "}));
   fixture.TypeInto(f->ME3, "abc");
   fixture.PressTab();
   QCOMPARE(f->ME3->Text(), QString("0  "));
 }
 
 void CalculatorTest::reservedAddressOnlyNamesTheClass() {
-  TestableMainForm* f = fixture.form();
+  MainView* f = fixture.form();
   const QStringList subnetBefore = SubnetResults(f);
   fixture.TypeInto(f->ME1, "127");
   fixture.PressTab();
   QCOMPARE(MaskResults(f), (QStringList{"Réservée", "Réservée", "", "", "", "", "", "", ""}));
   QCOMPARE(Roles(f), QString(32, 'r'));
   for (int n = 1; n <= 32; ++n) QCOMPARE(f->LB[static_cast<std::size_t>(n)]->FontColor(), QColor::fromRgb(clFuchsia));
-  QVERIFY(!f->MaskCalcListReady);
+  QVERIFY(!f->window->Kept().maskCalc.listReady);
   QCOMPARE(SubnetResults(f), subnetBefore);  // nothing pushed
   QCOMPARE(f->MEIP1->Text(), QString("192"));
 }
 
 void CalculatorTest::countListsExcludeEachOther() {
-  TestableMainForm* f = fixture.form();
+  MainView* f = fixture.form();
   fixture.TypeInto(f->CBSubnet, "8");
   QCOMPARE(f->CBHost->Text(), QString(""));
-  QVERIFY(f->CountKind == RequestKind::Subnets);
+  QVERIFY(f->window->Kept().countKind == RequestKind::Subnets);
   QCOMPARE(f->Emnb->Text(), QString("/27"));
   QCOMPARE(f->ESubnet->Text(), QString("8"));
   fixture.TypeInto(f->CBSubnet, "");
@@ -210,26 +210,26 @@ void CalculatorTest::countListsExcludeEachOther() {
   QVERIFY2(fixture.messages.isEmpty(), qPrintable(fixture.MessagesText()));
   f->CBHost->setCurrentIndex(4);  // the user picks "62"
   emit f->CBHost->activated(4);
-  QVERIFY(f->CountKind == RequestKind::Hosts);
+  QVERIFY(f->window->Kept().countKind == RequestKind::Hosts);
   QCOMPARE(f->Emnb->Text(), QString("/26"));
 }
 
 void CalculatorTest::maskCalculationWithoutCheckWarns() {
-  TestableMainForm* f = fixture.form();
+  MainView* f = fixture.form();
   f->PC->tabBar()->setFocus();  // no field of the tab is left by the focus request
   f->CBHost->SetText({});
-  f->BCalculateSubnetClick();
+  f->window->BCalculateSubnetClick();
   QCOMPARE(fixture.messages.size(), 1);
   QCOMPARE(fixture.messages[0].text, QString("Sélectionner un nombre de machines ou de sous-réseaux."));
   QCOMPARE(fixture.messages[0].kind, TMsgDlgType::mtWarning);
   QVERIFY(f->CBHost->hasFocus());
-  QVERIFY(f->MaskCalcListReady);  // the message stops leave the kept result
+  QVERIFY(f->window->Kept().maskCalc.listReady);  // the message stops leave the kept result
 
   f->CBHost->SetText("14");
   f->ME3->SetText("x");
   fixture.messages.clear();
   f->PC->tabBar()->setFocus();
-  f->BCalculateSubnetClick();
+  f->window->BCalculateSubnetClick();
   QCOMPARE(fixture.messages.size(), 1);
   QCOMPARE(fixture.messages[0].text,
            QString("Le format de l'adresse IP est incorrect.\rEntrer un nombre entre 0 et 255."));
@@ -239,23 +239,23 @@ void CalculatorTest::maskCalculationWithoutCheckWarns() {
 }
 
 void CalculatorTest::supernetWithoutDigitsIsRefused() {
-  TestableMainForm* f = fixture.form();
+  MainView* f = fixture.form();
   CheckQuietly(f->RBSupernet);
   f->MESupernet->SetText("/");
-  f->BCalculateSubnetClick();
+  f->window->BCalculateSubnetClick();
   QCOMPARE(f->ESubnet->Text(), QString("Supernet invalide"));
   QCOMPARE(Hint(f->ESubnet), QString("La valeure doit être entre 8 et 31"));
-  QVERIFY(!f->MaskCalcListReady);
+  QVERIFY(!f->window->Kept().maskCalc.listReady);
   f->MESupernet->SetText("/40");
-  f->BCalculateSubnetClick();
+  f->window->BCalculateSubnetClick();
   QCOMPARE(f->ESubnet->Text(), QString("Supernet invalide"));
 
   CheckQuietly(f->RBS2);
   f->MES2->SetText("/");
-  f->BCalculateNetworkClick();
+  f->window->BCalculateNetworkClick();
   QCOMPARE(f->ENU->Text(), QString("Supernet invalide"));
   QCOMPARE(Hint(f->ENU), QString("La valeure doit être entre 8 et 31"));
-  QVERIFY(!f->SubnetCalcListReady);
+  QVERIFY(!f->window->Kept().subnetCalc.listReady);
   QVERIFY2(fixture.messages.isEmpty(), qPrintable(fixture.MessagesText()));
 }
 
@@ -284,41 +284,41 @@ void CalculatorTest::subnetCalculator() {
   QFETCH(QString, classButton);
   QFETCH(QString, mask);
   QFETCH(QStringList, results);
-  TestableMainForm* f = fixture.form();
+  MainView* f = fixture.form();
   fixture.ShowPage(f->TSNetwork);
-  SetFields(f->SubnetAddressFields(), address);
+  SetFields(f->window->SubnetAddressFields(), address);
   SelectClassOnBothTabs(f, classButton, "/20");
   if (mask.startsWith('/')) {
     fixture.TypeInto(f->MEIMN, mask.mid(1));
     fixture.Key(f->MEIMN, Qt::Key_Return);
   } else {
-    SetFields(f->SubnetMaskFields(), mask.split('.'));
+    SetFields(f->window->SubnetMaskFields(), mask.split('.'));
     fixture.TypeInto(f->MEIP4, address[3]);
     fixture.Key(f->MEIP4, Qt::Key_Return);
   }
   QCOMPARE(SubnetResults(f), results);
   QVERIFY2(fixture.messages.isEmpty(), qPrintable(fixture.MessagesText()));
   if (results[8] == "Réservée") {
-    QVERIFY(!f->SubnetCalcListReady);
+    QVERIFY(!f->window->Kept().subnetCalc.listReady);
     return;
   }
-  QVERIFY(f->SubnetCalcListReady);
-  QCOMPARE(ToString(f->SubnetCalcAddress), address.join('.').toStdString());
-  if (mask == "/8") QCOMPARE(Texts(f->SubnetMaskFields()), (QStringList{"255", "0  ", "0  ", "0  "}));
+  QVERIFY(f->window->Kept().subnetCalc.listReady);
+  QCOMPARE(ToString(f->window->Kept().subnetCalc.address), address.join('.').toStdString());
+  if (mask == "/8") QCOMPARE(Texts(f->window->SubnetMaskFields()), (QStringList{"255", "0  ", "0  ", "0  "}));
   if (mask == "255.255.255.240") QCOMPARE(f->MEIMN->Text(), QString("/28"));
   // The mask tab and the converters now describe the same address.
-  QCOMPARE(Texts(f->MaskAddressFields()), Texts(f->SubnetAddressFields()));
-  QCOMPARE(Texts(f->ConverterAddressFields()), Texts(f->SubnetAddressFields()));
+  QCOMPARE(Texts(f->window->MaskAddressFields()), Texts(f->window->SubnetAddressFields()));
+  QCOMPARE(Texts(f->window->ConverterAddressFields()), Texts(f->window->SubnetAddressFields()));
 }
 
 void CalculatorTest::subnetCheckRepairsSilently() {
-  TestableMainForm* f = fixture.form();
+  MainView* f = fixture.form();
   fixture.ShowPage(f->TSNetwork);
   fixture.TypeInto(f->MEIP2, "300");
   fixture.PressTab();
   QCOMPARE(f->MEIP2->Text(), QString("0  "));
   QCOMPARE(SubnetResults(f), QStringList(11, ""));
-  QVERIFY(!f->SubnetCalcListReady);
+  QVERIFY(!f->window->Kept().subnetCalc.listReady);
   QVERIFY2(fixture.messages.isEmpty(), qPrintable(fixture.MessagesText()));
 
   fixture.TypeInto(f->MEIM2, "abc");
@@ -327,12 +327,12 @@ void CalculatorTest::subnetCheckRepairsSilently() {
   fixture.PressTab();  // a blank MEIM4 becomes 0 and the calculation runs
   QCOMPARE(f->MEIM4->Text(), QString("0  "));
   QCOMPARE(f->ENU->Text(), QString("254"));
-  QVERIFY(f->SubnetCalcListReady);
+  QVERIFY(f->window->Kept().subnetCalc.listReady);
 
   fixture.TypeInto(f->MEIMN, "");
   fixture.PressTab();  // a blank prefix: results empty, nothing else
   QCOMPARE(SubnetResults(f), QStringList(11, ""));
-  QVERIFY(f->SubnetCalcListReady);
+  QVERIFY(f->window->Kept().subnetCalc.listReady);
   QVERIFY2(fixture.messages.isEmpty(), qPrintable(fixture.MessagesText()));
 }
 
@@ -361,33 +361,33 @@ void CalculatorTest::subnetMaskErrors() {
   QFETCH(QString, text);
   QFETCH(QString, hint);
   QFETCH(bool, listReady);
-  TestableMainForm* f = fixture.form();
+  MainView* f = fixture.form();
   fixture.ShowPage(f->TSNetwork);
-  SetFields(f->SubnetAddressFields(), {"10", "0", "0", "1"});
+  SetFields(f->window->SubnetAddressFields(), {"10", "0", "0", "1"});
   SelectClassOnBothTabs(f, classButton, "/7");
   if (mask.startsWith('/')) {
     fixture.TypeInto(f->MEIMN, mask.mid(1));
     fixture.Key(f->MEIMN, Qt::Key_Return);
   } else {
-    SetFields(f->SubnetMaskFields(), mask.split('.'));
+    SetFields(f->window->SubnetMaskFields(), mask.split('.'));
     fixture.Key(f->MEIM4, Qt::Key_Return);
   }
   QCOMPARE(f->ENU->Text(), text);
   QCOMPARE(Hint(f->ENU), hint);
-  QCOMPARE(f->SubnetCalcListReady, listReady);
+  QCOMPARE(f->window->Kept().subnetCalc.listReady, listReady);
   QCOMPARE(f->ENS->Text(), QString(""));
   QVERIFY2(fixture.messages.isEmpty(), qPrintable(fixture.MessagesText()));
 }
 
 void CalculatorTest::subnetPushesIntoTheMaskTab() {
-  TestableMainForm* f = fixture.form();
+  MainView* f = fixture.form();
   fixture.ShowPage(f->TSNetwork);
   fixture.TypeInto(f->MEIM4, "0");
   fixture.Key(f->MEIM4, Qt::Key_Return);
   QCOMPARE(f->CBHost->Text(), QString("254"));
   QCOMPARE(f->Emnb->Text(), QString("/24"));
-  QVERIFY(f->CountKind == RequestKind::Hosts);
-  QCOMPARE(Texts(f->ConverterMaskFields()), (QStringList{"255", "255", "255", "0  "}));
+  QVERIFY(f->window->Kept().countKind == RequestKind::Hosts);
+  QCOMPARE(Texts(f->window->ConverterMaskFields()), (QStringList{"255", "255", "255", "0  "}));
   QCOMPARE(f->MESMCN->Text(), QString("/24"));
 
   fixture.ShowPage(f->TSSubnet);
@@ -398,13 +398,13 @@ void CalculatorTest::subnetPushesIntoTheMaskTab() {
   QCOMPARE(f->CBSubnet->Text(), QString("32"));
   QCOMPARE(f->CBHost->Text(), QString(""));
   QCOMPARE(f->Emnb->Text(), QString("/29"));
-  QCOMPARE(Texts(f->SubnetMaskFields()), (QStringList{"255", "255", "255", "248"}));
+  QCOMPARE(Texts(f->window->SubnetMaskFields()), (QStringList{"255", "255", "255", "248"}));
   QCOMPARE(Roles(f), QString(24, 'r') + "sssss" + "mmm");
   QVERIFY2(fixture.messages.isEmpty(), qPrintable(fixture.MessagesText()));
 }
 
 void CalculatorTest::forcedClassChainsThroughBothTabs() {
-  TestableMainForm* f = fixture.form();
+  MainView* f = fixture.form();
   fixture.Click(f->RBClassA);
   QVERIFY(f->RBA2->Checked());
   QCOMPARE(f->ESC->Text(), QString("Classe A"));
@@ -422,7 +422,7 @@ void CalculatorTest::forcedClassChainsThroughBothTabs() {
 }
 
 void CalculatorTest::supernetChoiceTravelsBetweenTabs() {
-  TestableMainForm* f = fixture.form();
+  MainView* f = fixture.form();
   f->MESupernet->SetText("/20");
   fixture.Click(f->RBSupernet);
   QVERIFY(f->MESupernet->isEnabled());
@@ -443,7 +443,7 @@ void CalculatorTest::supernetChoiceTravelsBetweenTabs() {
 // own calculation (one subnet: /8) is pushed back before the outer run goes
 // on. Every tab must end describing that same /8 result.
 void CalculatorTest::nestedPushFromAForcedClassStaysConsistent() {
-  TestableMainForm* f = fixture.form();
+  MainView* f = fixture.form();
   f->CBSubnet->setCurrentIndex(16);
   emit f->CBSubnet->activated(16);  // 65536 subnets: too many for class C
   QCOMPARE(f->ESubnet->Text(), QString("Nb de réseaux trop grand"));
@@ -452,12 +452,12 @@ void CalculatorTest::nestedPushFromAForcedClassStaysConsistent() {
   fixture.Click(f->RBA2);
   QVERIFY(f->RBClassA->Checked());
   QCOMPARE(f->MEIMN->Text(), QString("/8 "));
-  QCOMPARE(Texts(f->SubnetMaskFields()), (QStringList{"255", "0  ", "0  ", "0  "}));
+  QCOMPARE(Texts(f->window->SubnetMaskFields()), (QStringList{"255", "0  ", "0  ", "0  "}));
   QCOMPARE(SubnetResults(f),
            (QStringList{"192", "0", "0", "0", "192", "255", "255", "255", "1", "16777214", "11012618"}));
   QCOMPARE(f->CBSubnet->Text(), QString("1"));
   QCOMPARE(f->Emnb->Text(), QString("/8"));
-  QCOMPARE(Texts(f->ConverterMaskFields()), (QStringList{"255", "0  ", "0  ", "0  "}));
+  QCOMPARE(Texts(f->window->ConverterMaskFields()), (QStringList{"255", "0  ", "0  ", "0  "}));
   QVERIFY2(fixture.messages.isEmpty(), qPrintable(fixture.MessagesText()));
 }
 
@@ -488,22 +488,22 @@ void CalculatorTest::countTypedKeyByKeyStaysAsTyped() {
   QFETCH(QString, typedList);
   QFETCH(QString, typed);
   QFETCH(QStringList, results);
-  TestableMainForm* f = fixture.form();
-  if (!classBefore.isEmpty()) fixture.Click(f->findChild<TRadioButton*>(classBefore));
-  fixture.TypeInto(f->findChild<TComboBox*>(firstList), firstCount);
-  fixture.Click(f->findChild<TRadioButton*>(classButton));
-  auto* list = f->findChild<TComboBox*>(typedList);
+  MainView* f = fixture.form();
+  if (!classBefore.isEmpty()) fixture.Click(f->window->findChild<TRadioButton*>(classBefore));
+  fixture.TypeInto(f->window->findChild<TComboBox*>(firstList), firstCount);
+  fixture.Click(f->window->findChild<TRadioButton*>(classButton));
+  auto* list = f->window->findChild<TComboBox*>(typedList);
   fixture.TypeInto(list, "");
   for (int i = 0; i < typed.size(); ++i) {
     QTest::keyClick(list->lineEdit(), typed[i].toLatin1());
     QCOMPARE(list->Text(), typed.left(i + 1));
   }
-  QCOMPARE(f->findChild<TComboBox*>(firstList)->Text(), QString());
+  QCOMPARE(f->window->findChild<TComboBox*>(firstList)->Text(), QString());
   QCOMPARE((QStringList{Texts({f->Emb1, f->Emb2, f->Emb3, f->Emb4}).join('.'), f->Emnb->Text(), f->ESubnet->Text(),
                         f->EHost->Text()}),
            results);
   QCOMPARE(Texts({f->ENS, f->ENU}), results.mid(2));
-  QCOMPARE(Texts(f->SubnetMaskFields()).join('.').remove(' '), results[0]);
+  QCOMPARE(Texts(f->window->SubnetMaskFields()).join('.').remove(' '), results[0]);
   QVERIFY2(fixture.messages.isEmpty(), qPrintable(fixture.MessagesText()));
 }
 
@@ -512,7 +512,7 @@ void CalculatorTest::countTypedKeyByKeyStaysAsTyped() {
 // the mask tab's last calculation (the typed count on that prefix) must be
 // what every tab ends with, the list holding what was typed.
 void CalculatorTest::typedCountEndsWithOneMaskInEveryTab() {
-  TestableMainForm* f = fixture.form();
+  MainView* f = fixture.form();
   fixture.Click(f->RBSupernet);  // both tabs on supernet /24
   fixture.ShowPage(f->TSNetwork);
   fixture.TypeInto(f->MEIM2, "253");  // not contiguous: the subnet tab refuses, pushes nothing
@@ -529,10 +529,10 @@ void CalculatorTest::typedCountEndsWithOneMaskInEveryTab() {
   QCOMPARE(MaskResults(f), (QStringList{"Classe C", "Supernet /9", "255", "128", "0", "0", "/9", "1", "8388606"}));
   QVERIFY(f->RBS2->Checked());
   QCOMPARE(Texts({f->MESupernet, f->MES2, f->MEIMN}), (QStringList{"/9 ", "/9 ", "/9 "}));
-  QCOMPARE(Texts(f->SubnetMaskFields()), (QStringList{"255", "128", "0  ", "0  "}));
+  QCOMPARE(Texts(f->window->SubnetMaskFields()), (QStringList{"255", "128", "0  ", "0  "}));
   QCOMPARE(SubnetResults(f),
            (QStringList{"192", "128", "0", "0", "192", "255", "255", "255", "1", "8388606", "2624010"}));
-  QCOMPARE(Texts(f->ConverterMaskFields()), (QStringList{"255", "128", "0  ", "0  "}));
+  QCOMPARE(Texts(f->window->ConverterMaskFields()), (QStringList{"255", "128", "0  ", "0  "}));
   QVERIFY2(fixture.messages.isEmpty(), qPrintable(fixture.MessagesText()));
 }
 

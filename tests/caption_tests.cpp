@@ -160,11 +160,11 @@ class CaptionTest : public QObject {
 
   void listWindowCaptionsFitTheirRoom() {
     fixture.Click(fixture.form()->BListSubnet);
-    TestableFormList* list = fixture.list();
-    QVERIFY(QTest::qWaitForWindowExposed(list));
+    ListWindowView* list = fixture.list();
+    QVERIFY(QTest::qWaitForWindowExposed(list->window));
     QVector<Overflow> overflows;
-    CheckRowCaptions(list, overflows);
-    CheckButtonCaptions(list, overflows);
+    CheckRowCaptions(list->window, overflows);
+    CheckButtonCaptions(list->window, overflows);
     const int headerMargin = list->LV->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, list->LV);
     for (const TListView::Column& column : list->LV->Columns()) {
       const qreal needed = TextWidth(list->LV, column.Caption) + 2 * headerMargin;
@@ -183,8 +183,8 @@ class CaptionTest : public QObject {
 
   void aggregationWindowCaptionsFitTheirRoom() {
     fixture.ShowPage(fixture.form()->PC->widget(3));
-    fixture.Click(fixture.form()->findChild<QPushButton*>(QStringLiteral("BAggregate")));
-    auto* window = fixture.form()->findChild<QWidget*>(QStringLiteral("AggregateWindow"));
+    fixture.Click(fixture.form()->window->findChild<QPushButton*>(QStringLiteral("BAggregate")));
+    auto* window = fixture.form()->window->findChild<QWidget*>(QStringLiteral("AggregateWindow"));
     QVERIFY(window && QTest::qWaitForWindowExposed(window));
     QVector<Overflow> overflows;
     CheckRowCaptions(window, overflows);

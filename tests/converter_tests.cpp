@@ -7,20 +7,16 @@
 
 namespace {
 
-QStringList BinaryTexts(const TestableMainForm* f) { return Texts(f->BinaryFields()); }
+QStringList BinaryTexts(const MainView* f) { return Texts(f->window->BinaryFields()); }
 
-QLineEdit* Field(const TestableMainForm* f, const char* name) {
-  auto* field = f->findChild<QLineEdit*>(QString::fromLatin1(name));
-  if (!field) qFatal("no field %s", name);
-  return field;
-}
+QLineEdit* Field(const MainView* f, const char* name) { return FindControl<QLineEdit>(*f->window, name); }
 
-QStringList WildcardTexts(const TestableMainForm* f) {
+QStringList WildcardTexts(const MainView* f) {
   return Texts({Field(f, "MEWC1"), Field(f, "MEWC2"), Field(f, "MEWC3"), Field(f, "MEWC4")});
 }
 
-QString SpaceText(const TestableMainForm* f) { return Field(f, "EASC")->text(); }
-QString ZoneText(const TestableMainForm* f) { return Field(f, "EDNSC")->text(); }
+QString SpaceText(const MainView* f) { return Field(f, "EASC")->text(); }
+QString ZoneText(const MainView* f) { return Field(f, "EDNSC")->text(); }
 
 }  // namespace
 
@@ -83,14 +79,15 @@ void ConverterTest::decimalConvertsAndPushes() {
   QFETCH(QStringList, decimal);
   QFETCH(QString, hex);
   QFETCH(QStringList, binary);
-  TestableMainForm* f = fixture.form();
-  for (int i = 0; i < 4; ++i) fixture.TypeInto(f->ConverterAddressFields()[static_cast<std::size_t>(i)], typed[i]);
+  MainView* f = fixture.form();
+  for (int i = 0; i < 4; ++i)
+    fixture.TypeInto(f->window->ConverterAddressFields()[static_cast<std::size_t>(i)], typed[i]);
   fixture.Key(f->MEIPC4, Qt::Key_Return);
-  QCOMPARE(Texts(f->ConverterAddressFields()), decimal);
+  QCOMPARE(Texts(f->window->ConverterAddressFields()), decimal);
   QCOMPARE(f->EIPCH->Text(), hex);
   QCOMPARE(BinaryTexts(f), binary);
-  QCOMPARE(Texts(f->MaskAddressFields()), decimal);
-  QCOMPARE(Texts(f->SubnetAddressFields()), decimal);
+  QCOMPARE(Texts(f->window->MaskAddressFields()), decimal);
+  QCOMPARE(Texts(f->window->SubnetAddressFields()), decimal);
   QVERIFY2(fixture.messages.isEmpty(), qPrintable(fixture.MessagesText()));
 }
 
@@ -105,7 +102,7 @@ void ConverterTest::badDecimalIsRepairedAndNothingPushed_data() {
 
 void ConverterTest::badDecimalIsRepairedAndNothingPushed() {
   QFETCH(QString, bad);
-  TestableMainForm* f = fixture.form();
+  MainView* f = fixture.form();
   fixture.TypeInto(f->MEIPC2, bad);
   fixture.PressTab();
   QCOMPARE(f->MEIPC2->Text(), QString("0  "));
@@ -117,29 +114,29 @@ void ConverterTest::badDecimalIsRepairedAndNothingPushed() {
 }
 
 void ConverterTest::hexConvertsOnEnterAndOnLeaving() {
-  TestableMainForm* f = fixture.form();
+  MainView* f = fixture.form();
   fixture.TypeInto(f->EIPCH, "0a000001");
   fixture.Key(f->EIPCH, Qt::Key_Return);
-  QCOMPARE(Texts(f->ConverterAddressFields()), (QStringList{"10 ", "0  ", "0  ", "1  "}));
+  QCOMPARE(Texts(f->window->ConverterAddressFields()), (QStringList{"10 ", "0  ", "0  ", "1  "}));
   QCOMPARE(BinaryTexts(f), (QStringList{"00001010", "00000000", "00000000", "00000001"}));
-  QCOMPARE(Texts(f->MaskAddressFields()), (QStringList{"10 ", "0  ", "0  ", "1  "}));
+  QCOMPARE(Texts(f->window->MaskAddressFields()), (QStringList{"10 ", "0  ", "0  ", "1  "}));
   QCOMPARE(f->ESC->Text(), QString("Classe A"));
-  QCOMPARE(Texts(f->SubnetAddressFields()), (QStringList{"10 ", "0  ", "0  ", "1  "}));
+  QCOMPARE(Texts(f->window->SubnetAddressFields()), (QStringList{"10 ", "0  ", "0  ", "1  "}));
   QCOMPARE(f->ENS->Text(), QString("1048576"));
 
   fixture.TypeInto(f->EIPCH, "C0A80A0A");
   fixture.PressTab();
-  QCOMPARE(Texts(f->ConverterAddressFields()), (QStringList{"192", "168", "10 ", "10 "}));
+  QCOMPARE(Texts(f->window->ConverterAddressFields()), (QStringList{"192", "168", "10 ", "10 "}));
   QCOMPARE(f->ME1->Text(), QString("192"));
   QVERIFY2(fixture.messages.isEmpty(), qPrintable(fixture.MessagesText()));
 }
 
 void ConverterTest::badHexBlanksTheOtherNotations() {
-  TestableMainForm* f = fixture.form();
+  MainView* f = fixture.form();
   for (const QString& bad : {QString("C0A80A"), QString("GG000000")}) {
     fixture.TypeInto(f->EIPCH, bad);
     fixture.Key(f->EIPCH, Qt::Key_Return);
-    QCOMPARE(Texts(f->ConverterAddressFields()), QStringList(4, ""));
+    QCOMPARE(Texts(f->window->ConverterAddressFields()), QStringList(4, ""));
     QCOMPARE(BinaryTexts(f), QStringList(4, QString(8, ' ')));
     QCOMPARE(f->EIPCH->Text().trimmed(), bad);
     QCOMPARE(f->ME1->Text(), QString("192"));
@@ -148,11 +145,11 @@ void ConverterTest::badHexBlanksTheOtherNotations() {
 }
 
 void ConverterTest::binaryConvertsOnLeaving() {
-  TestableMainForm* f = fixture.form();
+  MainView* f = fixture.form();
   fixture.TypeInto(f->EIPCB1, "10101100");
   fixture.Key(f->EIPCB1, Qt::Key_Return);  // moves on, and leaving converts
   QVERIFY(f->EIPCB2->hasFocus());
-  QCOMPARE(Texts(f->ConverterAddressFields()), (QStringList{"172", "168", "10 ", "10 "}));
+  QCOMPARE(Texts(f->window->ConverterAddressFields()), (QStringList{"172", "168", "10 ", "10 "}));
   QCOMPARE(f->EIPCH->Text(), QString("ACA80A0A"));
   QCOMPARE(f->EDefaultSC->Text(), QString("Classe B"));
   fixture.TypeInto(f->EIPCB4, "11111111");
@@ -162,10 +159,10 @@ void ConverterTest::binaryConvertsOnLeaving() {
 }
 
 void ConverterTest::badBinaryBlanksTheOtherNotations() {
-  TestableMainForm* f = fixture.form();
+  MainView* f = fixture.form();
   fixture.TypeInto(f->EIPCB3, "1012");
   fixture.PressTab();
-  QCOMPARE(Texts(f->ConverterAddressFields()), QStringList(4, ""));
+  QCOMPARE(Texts(f->window->ConverterAddressFields()), QStringList(4, ""));
   QCOMPARE(f->EIPCH->Text(), QString(8, ' '));
   QCOMPARE(f->EIPCB3->Text(), QString("1012    "));
   QCOMPARE(f->MEIP3->Text(), QString("10 "));
@@ -173,7 +170,7 @@ void ConverterTest::badBinaryBlanksTheOtherNotations() {
 }
 
 void ConverterTest::conversionsWithoutCheckWarn() {
-  TestableMainForm* f = fixture.form();
+  MainView* f = fixture.form();
   f->PC->tabBar()->setFocus();  // no field is left by the focus the messages give
   f->MEIPC3->SetText("x");
   f->BCovertIPC1->click();
@@ -183,7 +180,7 @@ void ConverterTest::conversionsWithoutCheckWarn() {
   f->PC->tabBar()->setFocus();
   f->BCovertIPC2->click();
   f->PC->tabBar()->setFocus();
-  for (TMaskEdit* field : f->BinaryFields()) field->SetText("00000000");
+  for (TMaskEdit* field : f->window->BinaryFields()) field->SetText("00000000");
   f->EIPCB2->SetText("2");
   f->BCovertIPC3->click();
   QCOMPARE(fixture.messages.size(), 3);
@@ -217,18 +214,18 @@ void ConverterTest::maskFromDotted() {
   QFETCH(QStringList, typed);
   QFETCH(QStringList, octets);
   QFETCH(QString, prefix);
-  TestableMainForm* f = fixture.form();
-  const QStringList subnetMaskBefore = Texts(f->SubnetMaskFields());
-  for (int i = 0; i < 4; ++i) f->ConverterMaskFields()[static_cast<std::size_t>(i)]->SetText(typed[i]);
+  MainView* f = fixture.form();
+  const QStringList subnetMaskBefore = Texts(f->window->SubnetMaskFields());
+  for (int i = 0; i < 4; ++i) f->window->ConverterMaskFields()[static_cast<std::size_t>(i)]->SetText(typed[i]);
   fixture.TypeInto(f->MESMC4, typed[3]);
   fixture.PressTab();
-  QCOMPARE(Texts(f->ConverterMaskFields()), octets);
+  QCOMPARE(Texts(f->window->ConverterMaskFields()), octets);
   QCOMPARE(f->MESMCN->Text(), prefix);
   QVERIFY2(fixture.messages.isEmpty(), qPrintable(fixture.MessagesText()));
   if (prefix == "/  ")
-    QCOMPARE(Texts(f->SubnetMaskFields()), subnetMaskBefore);
+    QCOMPARE(Texts(f->window->SubnetMaskFields()), subnetMaskBefore);
   else
-    QCOMPARE(Texts(f->SubnetMaskFields()), octets);
+    QCOMPARE(Texts(f->window->SubnetMaskFields()), octets);
 }
 
 void ConverterTest::maskFromPrefix_data() {
@@ -248,14 +245,14 @@ void ConverterTest::maskFromPrefix() {
   QFETCH(QString, typed);
   QFETCH(QStringList, octets);
   QFETCH(QString, prefixText);
-  TestableMainForm* f = fixture.form();
+  MainView* f = fixture.form();
   fixture.TypeInto(f->MESMCN, typed);
   fixture.Key(f->MESMCN, Qt::Key_Return);
-  QCOMPARE(Texts(f->ConverterMaskFields()), octets);
+  QCOMPARE(Texts(f->window->ConverterMaskFields()), octets);
   QCOMPARE(f->MESMCN->Text(), prefixText);
   if (!octets[0].isEmpty()) {
     QCOMPARE(f->MEIMN->Text(), prefixText);
-    QCOMPARE(Texts(f->SubnetMaskFields()), octets);
+    QCOMPARE(Texts(f->window->SubnetMaskFields()), octets);
   } else {
     QCOMPARE(f->MEIMN->Text(), QString("/28"));
   }
@@ -263,13 +260,13 @@ void ConverterTest::maskFromPrefix() {
 }
 
 void ConverterTest::maskPushFillsTheCountTheMaskTabReads() {
-  TestableMainForm* f = fixture.form();
+  MainView* f = fixture.form();
   fixture.TypeInto(f->MESMCN, "26");
   fixture.Key(f->MESMCN, Qt::Key_Return);
   QCOMPARE(f->CBSubnet->Text(), QString(""));
   QCOMPARE(f->CBHost->Text(), QString("62"));
   QCOMPARE(f->Emnb->Text(), QString("/26"));
-  QVERIFY(f->CountKind == RequestKind::Hosts);
+  QVERIFY(f->window->Kept().countKind == RequestKind::Hosts);
 
   fixture.ShowPage(f->TSSubnet);
   fixture.TypeInto(f->CBSubnet, "2");
@@ -279,12 +276,12 @@ void ConverterTest::maskPushFillsTheCountTheMaskTabReads() {
   QCOMPARE(f->CBHost->Text(), QString(""));
   QCOMPARE(f->CBSubnet->Text(), QString("16"));
   QCOMPARE(f->Emnb->Text(), QString("/28"));
-  QVERIFY(f->CountKind == RequestKind::Subnets);
+  QVERIFY(f->window->Kept().countKind == RequestKind::Subnets);
   QVERIFY2(fixture.messages.isEmpty(), qPrintable(fixture.MessagesText()));
 }
 
 void ConverterTest::maskConversionsWithoutCheckWarn() {
-  TestableMainForm* f = fixture.form();
+  MainView* f = fixture.form();
   const QStringList texts{"Le format du masque est incorrect.\rEntrer 128, 192, 224, 240, 248, 252 ou 255.",
                           "Le format du masque est incorrect.\rEntrer 0, 128, 192, 224, 240, 248, 252 ou 255.",
                           "Le masque n'est pas contigüe.\rEnter un masque contigüe.",
@@ -305,19 +302,19 @@ void ConverterTest::maskConversionsWithoutCheckWarn() {
   fixture.messages.clear();
   f->MESMCN->SetText("/32");  // the prefix conversion itself admits /32
   f->BConvertSMC2->click();
-  QCOMPARE(Texts(f->ConverterMaskFields()), QStringList(4, "255"));
+  QCOMPARE(Texts(f->window->ConverterMaskFields()), QStringList(4, "255"));
   QVERIFY2(fixture.messages.isEmpty(), qPrintable(fixture.MessagesText()));
 }
 
 void ConverterTest::calculatorsFillTheConverters() {
-  TestableMainForm* f = fixture.form();
+  MainView* f = fixture.form();
   fixture.ShowPage(f->TSNetwork);
   fixture.TypeInto(f->MEIP1, "10");
   fixture.TypeInto(f->MEIM4, "0");
   fixture.Key(f->MEIM4, Qt::Key_Return);
-  QCOMPARE(Texts(f->ConverterAddressFields()), (QStringList{"10 ", "168", "10 ", "10 "}));
+  QCOMPARE(Texts(f->window->ConverterAddressFields()), (QStringList{"10 ", "168", "10 ", "10 "}));
   QCOMPARE(f->EIPCH->Text(), QString("0AA80A0A"));
-  QCOMPARE(Texts(f->ConverterMaskFields()), (QStringList{"255", "255", "255", "0  "}));
+  QCOMPARE(Texts(f->window->ConverterMaskFields()), (QStringList{"255", "255", "255", "0  "}));
   QCOMPARE(f->MESMCN->Text(), QString("/24"));
 }
 
@@ -341,8 +338,9 @@ void ConverterTest::typedAddressShowsItsSpaceAndZone() {
   QFETCH(QString, space);
   QFETCH(QString, zone);
   QFETCH(bool, spaceFits);
-  TestableMainForm* f = fixture.form();
-  for (int i = 0; i < 4; ++i) fixture.TypeInto(f->ConverterAddressFields()[static_cast<std::size_t>(i)], typed[i]);
+  MainView* f = fixture.form();
+  for (int i = 0; i < 4; ++i)
+    fixture.TypeInto(f->window->ConverterAddressFields()[static_cast<std::size_t>(i)], typed[i]);
   fixture.Key(f->MEIPC4, Qt::Key_Return);
   QCOMPARE(SpaceText(f), space);
   QCOMPARE(ZoneText(f), zone);
@@ -357,7 +355,7 @@ void ConverterTest::typedAddressShowsItsSpaceAndZone() {
 // The address typed in hexadecimal, then the mask as a prefix and as octets:
 // the wildcard and the zone follow each.
 void ConverterTest::typedMaskShowsItsWildcardAndZone() {
-  TestableMainForm* f = fixture.form();
+  MainView* f = fixture.form();
   fixture.TypeInto(f->EIPCH, "AC100509");
   fixture.Key(f->EIPCH, Qt::Key_Return);
   QCOMPARE(SpaceText(f), QString("Privé (RFC 1918)"));
@@ -398,7 +396,7 @@ void ConverterTest::typedWildcardRewritesMaskAndPrefix() {
   QFETCH(QStringList, mask);
   QFETCH(QString, prefix);
   QFETCH(QStringList, wildcard);
-  TestableMainForm* f = fixture.form();
+  MainView* f = fixture.form();
   auto* first = static_cast<TMaskEdit*>(Field(f, "MEWC1"));
   fixture.TypeInto(first, typed[0]);
   for (int i = 1; i < 4; ++i) {
@@ -407,10 +405,10 @@ void ConverterTest::typedWildcardRewritesMaskAndPrefix() {
   }
   QCOMPARE(QApplication::focusWidget(), Field(f, "MEWC4"));
   fixture.Key(QApplication::focusWidget(), Qt::Key_Return);
-  QCOMPARE(Texts(f->ConverterMaskFields()), mask);
+  QCOMPARE(Texts(f->window->ConverterMaskFields()), mask);
   QCOMPARE(f->MESMCN->Text(), prefix);
   QCOMPARE(WildcardTexts(f), wildcard);
-  QCOMPARE(Texts(f->SubnetMaskFields()), mask);  // pushed as a typed mask
+  QCOMPARE(Texts(f->window->SubnetMaskFields()), mask);  // pushed as a typed mask
   QVERIFY2(fixture.messages.isEmpty(), qPrintable(fixture.MessagesText()));
 }
 
@@ -433,8 +431,8 @@ void ConverterTest::badWildcardWarnsOnLeavingTheRow_data() {
 void ConverterTest::badWildcardWarnsOnLeavingTheRow() {
   QFETCH(QStringList, typed);
   QFETCH(QString, warning);
-  TestableMainForm* f = fixture.form();
-  const QStringList mask = Texts(f->ConverterMaskFields());
+  MainView* f = fixture.form();
+  const QStringList mask = Texts(f->window->ConverterMaskFields());
   const QString prefix = f->MESMCN->Text();
   for (int i = 0; i < 4; ++i) {
     fixture.TypeInto(static_cast<TMaskEdit*>(Field(f, ("MEWC" + std::to_string(i + 1)).c_str())), typed[i]);
@@ -443,7 +441,7 @@ void ConverterTest::badWildcardWarnsOnLeavingTheRow() {
   fixture.PressTab();
   QCOMPARE(fixture.messages.size(), 1);
   QCOMPARE(fixture.messages[0].text, warning);
-  QCOMPARE(Texts(f->ConverterMaskFields()), mask);
+  QCOMPARE(Texts(f->window->ConverterMaskFields()), mask);
   QCOMPARE(f->MESMCN->Text(), prefix);
   fixture.messages.clear();
 }
@@ -451,11 +449,11 @@ void ConverterTest::badWildcardWarnsOnLeavingTheRow() {
 // Tab through the row as it was written, and through it blanked by a refused
 // mask: no warning, no push.
 void ConverterTest::passingThroughTheWildcardChangesNothing() {
-  TestableMainForm* f = fixture.form();
-  const QStringList mask = Texts(f->ConverterMaskFields());
+  MainView* f = fixture.form();
+  const QStringList mask = Texts(f->window->ConverterMaskFields());
   fixture.Click(Field(f, "MEWC1"));
   for (int i = 0; i < 4; ++i) fixture.PressTab();
-  QCOMPARE(Texts(f->ConverterMaskFields()), mask);
+  QCOMPARE(Texts(f->window->ConverterMaskFields()), mask);
   fixture.TypeInto(f->MESMC2, "7");
   fixture.PressTab();
   QCOMPARE(WildcardTexts(f), QStringList(4, "   "));
@@ -467,7 +465,7 @@ void ConverterTest::passingThroughTheWildcardChangesNothing() {
 // An octet that is no number: leaving the row gives back the mask's wildcard,
 // Enter says what is wrong.
 void ConverterTest::wildcardOctetThatIsNoNumber() {
-  TestableMainForm* f = fixture.form();
+  MainView* f = fixture.form();
   const QStringList wildcard = WildcardTexts(f);
   fixture.TypeInto(static_cast<TMaskEdit*>(Field(f, "MEWC3")), "");
   fixture.Click(f->MEIPC1);
@@ -483,7 +481,7 @@ void ConverterTest::wildcardOctetThatIsNoNumber() {
 }
 
 void ConverterTest::subnetCalculatorPushFillsTheFacts() {
-  TestableMainForm* f = fixture.form();
+  MainView* f = fixture.form();
   fixture.ShowPage(f->TSNetwork);
   for (const auto& [field, text] : {std::pair{f->MEIP1, "172"},
                                     {f->MEIP2, "16"},
@@ -502,7 +500,7 @@ void ConverterTest::subnetCalculatorPushFillsTheFacts() {
 // Each new field is named for a screen reader by its caption's words, and
 // shows its hint in the status bar under the pointer.
 void ConverterTest::factFieldsAreNamedAndHinted() {
-  TestableMainForm* f = fixture.form();
+  MainView* f = fixture.form();
   const struct {
     const char* field;
     const char* label;
@@ -520,9 +518,9 @@ void ConverterTest::factFieldsAreNamedAndHinted() {
   for (const auto& row : rows) {
     QLineEdit* field = Field(f, row.field);
     QCOMPARE(field->accessibleName(), row.name);
-    QCOMPARE(f->findChild<QLabel*>(QString::fromLatin1(row.label))->text(),
+    QCOMPARE(f->window->findChild<QLabel*>(QString::fromLatin1(row.label))->text(),
              row.name.section(QLatin1Char(','), 0, 0) + QStringLiteral("\u00A0:"));
-    QTest::mouseMove(f->windowHandle(), field->mapTo(f, QPoint(3, 3)));
+    QTest::mouseMove(f->window->windowHandle(), field->mapTo(f->window, QPoint(3, 3)));
     QTRY_COMPARE(f->StatusPanel->text(), row.hint);
   }
 }

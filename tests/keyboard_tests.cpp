@@ -50,7 +50,7 @@ class KeyboardTest : public QObject {
 };
 
 void KeyboardTest::fullStopMovesOnAndLeavingCalculates() {
-  TestableMainForm* f = fixture.form();
+  MainView* f = fixture.form();
   fixture.ShowPage(f->TSNetwork);
   fixture.TypeInto(f->MEIP1, "10");
   QTest::keyPress(f->MEIP1, Qt::Key_Period);
@@ -63,7 +63,7 @@ void KeyboardTest::fullStopMovesOnAndLeavingCalculates() {
 }
 
 void KeyboardTest::fullFieldRefusesTheStopButMovesOn() {
-  TestableMainForm* f = fixture.form();
+  MainView* f = fixture.form();
   fixture.ShowPage(f->TSNetwork);
   fixture.TypeInto(f->MEIP1, "192.");
   QVERIFY(f->MEIP2->hasFocus());
@@ -71,7 +71,7 @@ void KeyboardTest::fullFieldRefusesTheStopButMovesOn() {
 }
 
 void KeyboardTest::typingAnAddressCalculatesOncePerFieldLeft() {
-  TestableMainForm* f = fixture.form();
+  MainView* f = fixture.form();
   fixture.ShowPage(f->TSNetwork);
   fixture.TypeInto(f->MEIP1, "");
   CalculationCounter calculations(f->ENS);
@@ -80,13 +80,13 @@ void KeyboardTest::typingAnAddressCalculatesOncePerFieldLeft() {
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
   QVERIFY(f->MEIP4->hasFocus());
   QCOMPARE(calculations.Count(), 4);
-  QCOMPARE(Texts(f->SubnetAddressFields()), (QStringList{"192", "168", "1  ", "1  "}));
+  QCOMPARE(Texts(f->window->SubnetAddressFields()), (QStringList{"192", "168", "1  ", "1  "}));
   QCOMPARE(f->ENA3->Text(), QString("1"));
   QCOMPARE(f->EHO->Text(), QString("1"));
 }
 
 void KeyboardTest::backspaceInEmptyFieldMovesBack() {
-  TestableMainForm* f = fixture.form();
+  MainView* f = fixture.form();
   fixture.ShowPage(f->TSNetwork);
   fixture.TypeInto(f->MEIP3, "");
   QTest::keyClick(f->MEIP3, Qt::Key_Backspace);
@@ -103,7 +103,7 @@ void KeyboardTest::backspaceInEmptyFieldMovesBack() {
 }
 
 void KeyboardTest::backspaceBetweenRowsAndFromThePrefix() {
-  TestableMainForm* f = fixture.form();
+  MainView* f = fixture.form();
   fixture.ShowPage(f->TSNetwork);
   fixture.TypeInto(f->MEIM1, "");
   QTest::keyClick(f->MEIM1, Qt::Key_Backspace);
@@ -149,11 +149,11 @@ void KeyboardTest::backspaceThatMovesBackChangesNoField() {
   QFETCH(QString, result);
   QFETCH(QString, shown);
   QFETCH(QString, afterEnter);
-  TestableMainForm* f = fixture.form();
-  fixture.ShowPage(f->findChild<QWidget*>(page));
-  auto* left = f->findChild<TMaskEdit*>(field);
-  auto* entered = f->findChild<TMaskEdit*>(previous);
-  auto* results = f->findChild<QLineEdit*>(result);
+  MainView* f = fixture.form();
+  fixture.ShowPage(f->window->findChild<QWidget*>(page));
+  auto* left = f->window->findChild<TMaskEdit*>(field);
+  auto* entered = f->window->findChild<TMaskEdit*>(previous);
+  auto* results = f->window->findChild<QLineEdit*>(result);
   fixture.TypeInto(left, "");
   // The key goes down in the empty field and comes up in the field entered.
   QTest::keyPress(left, Qt::Key_Backspace);
@@ -171,7 +171,7 @@ void KeyboardTest::backspaceThatMovesBackChangesNoField() {
 }
 
 void KeyboardTest::firstFieldKeepsFocusWhileSelected() {
-  TestableMainForm* f = fixture.form();
+  MainView* f = fixture.form();
   QTRY_VERIFY(f->ME1->hasFocus());
   QCOMPARE(f->ME1->SelLength(), 3);
   QTest::keyClick(f->ME1, Qt::Key_Return);
@@ -188,7 +188,7 @@ void KeyboardTest::firstFieldKeepsFocusWhileSelected() {
 }
 
 void KeyboardTest::binaryFieldsMoveOnEnterOnly() {
-  TestableMainForm* f = fixture.form();
+  MainView* f = fixture.form();
   fixture.ShowPage(f->TSConvert);
   for (TMaskEdit* field : {f->EIPCB1, f->EIPCB2, f->EIPCB3}) {
     fixture.Click(field);
@@ -205,7 +205,7 @@ void KeyboardTest::binaryFieldsMoveOnEnterOnly() {
 }
 
 void KeyboardTest::enterInBlankLastMaskOctetCalculatesWithZero() {
-  TestableMainForm* f = fixture.form();
+  MainView* f = fixture.form();
   fixture.ShowPage(f->TSNetwork);
   fixture.TypeInto(f->MEIM4, "");
   QTest::keyClick(f->MEIM4, Qt::Key_Return);
@@ -237,8 +237,8 @@ void KeyboardTest::enterCalculatesOnceAndKeepsTheFocus() {
   QFETCH(QString, page);
   QFETCH(QString, field);
   QFETCH(QString, result);
-  TestableMainForm* f = fixture.form();
-  fixture.ShowPage(f->findChild<QWidget*>(page));
+  MainView* f = fixture.form();
+  fixture.ShowPage(f->window->findChild<QWidget*>(page));
   if (field == "MESupernet") {
     f->MESupernet->SetText("/24");
     fixture.Click(f->RBSupernet);
@@ -247,9 +247,9 @@ void KeyboardTest::enterCalculatesOnceAndKeepsTheFocus() {
     f->MES2->SetText("/24");
     fixture.Click(f->RBS2);
   }
-  auto* edit = f->findChild<TMaskEdit*>(field);
+  auto* edit = f->window->findChild<TMaskEdit*>(field);
   fixture.Click(edit);
-  CalculationCounter calculations(f->findChild<TEdit*>(result));
+  CalculationCounter calculations(f->window->findChild<TEdit*>(result));
   QTest::keyClick(edit, Qt::Key_Return);
   QCOMPARE(calculations.Count(), 1);
   QVERIFY(edit->hasFocus());
@@ -257,7 +257,7 @@ void KeyboardTest::enterCalculatesOnceAndKeepsTheFocus() {
 }
 
 void KeyboardTest::keypadDecimalKeyOfAnyLayoutMovesOn() {
-  TestableMainForm* f = fixture.form();
+  MainView* f = fixture.form();
   fixture.ShowPage(f->TSConvert);
   fixture.TypeInto(f->MEIPC1, "10");
   QTest::sendKeyEvent(QTest::Click, f->MEIPC1, Qt::Key_Comma, QStringLiteral(","), Qt::KeypadModifier);

@@ -129,19 +129,19 @@ class ListExportTest : public QObject {
 
  private:
   // The start-up list, opened by its button, with row 3 selected.
-  TestableFormList* OpenStartList();
-  TestableFormList* OpenLargestList();
+  ListWindowView* OpenStartList();
+  ListWindowView* OpenLargestList();
   // The shortcuts act in the active window; with no window manager on the
   // offscreen platform, a closed dialog does not give the activation back.
-  void PressExport(TestableFormList* list) { Press(list, Qt::Key_S); }
+  void PressExport(ListWindowView* list) { Press(list, Qt::Key_S); }
   // The file is written on a thread of its own; the window learns of its end
   // through its event loop.
-  void WaitForExport(TestableFormList* list) { QTRY_VERIFY_WITH_TIMEOUT(!list->ExportRunning(), 60000); }
-  void PressFind(TestableFormList* list) { Press(list, Qt::Key_F); }
-  void Press(TestableFormList* list, Qt::Key key) {
-    list->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(list));
-    QTest::keyClick(list, key, Qt::ControlModifier);
+  void WaitForExport(ListWindowView* list) { QTRY_VERIFY_WITH_TIMEOUT(!list->window->ExportRunning(), 60000); }
+  void PressFind(ListWindowView* list) { Press(list, Qt::Key_F); }
+  void Press(ListWindowView* list, Qt::Key key) {
+    list->window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(list->window));
+    QTest::keyClick(list->window, key, Qt::ControlModifier);
   }
   QStringList FolderEntries() const { return QDir(folder->path()).entryList(QDir::Files | QDir::NoDotAndDotDot); }
 
@@ -149,24 +149,24 @@ class ListExportTest : public QObject {
   std::unique_ptr<QTemporaryDir> folder;  // a new one for each test
 };
 
-TestableFormList* ListExportTest::OpenStartList() {
+ListWindowView* ListExportTest::OpenStartList() {
   fixture.Click(fixture.form()->BListSubnet);
-  TestableFormList* list = fixture.list();
-  if (!QTest::qWaitForWindowActive(list)) return list;
+  ListWindowView* list = fixture.list();
+  if (!QTest::qWaitForWindowActive(list->window)) return list;
   QTest::keyClick(list->LV, Qt::Key_Down);
   QTest::keyClick(list->LV, Qt::Key_Down);
   return list;
 }
 
-TestableFormList* ListExportTest::OpenLargestList() {
-  TestableFormList* list = fixture.list();
-  list->ShowSubnetList(Address(10, 0, 0, 0), Address(MaskOfLength(31)), 1);
-  [&] { QVERIFY(QTest::qWaitForWindowActive(list)); }();
+ListWindowView* ListExportTest::OpenLargestList() {
+  ListWindowView* list = fixture.list();
+  list->window->ShowSubnetList(Address(10, 0, 0, 0), Address(MaskOfLength(31)), 1);
+  [&] { QVERIFY(QTest::qWaitForWindowActive(list->window)); }();
   return list;
 }
 
 void ListExportTest::menusOfferExportAndFind() {
-  TestableFormList* list = OpenStartList();
+  ListWindowView* list = OpenStartList();
   for (QAction* action : {list->Exportlist1, list->Exportlist2})
     QCOMPARE(action->text(), QString("&Exporter la liste…"));
   for (QAction* action : {list->Findaddress1, list->Findaddress2})
@@ -187,7 +187,7 @@ void ListExportTest::menusOfferExportAndFind() {
 // The dialog opens in the first folder it can, then in the folder saved to
 // last; a folder where the export failed is not offered again.
 void ListExportTest::exportOffersTheFolderLastUsed() {
-  TestableFormList* list = OpenStartList();
+  ListWindowView* list = OpenStartList();
   const QString first = LastSaveFolder();
   fixture.saveAnswer = {folder->filePath("liste.csv"), CsvFilter};
   PressExport(list);
@@ -220,7 +220,7 @@ void ListExportTest::startListExports() {
   QFETCH(QString, filter);
   QFETCH(QString, written);
   QFETCH(QString, expected);
-  TestableFormList* list = OpenStartList();
+  ListWindowView* list = OpenStartList();
   Write(folder->filePath(written), "un ancien fichier\r\n");
   fixture.saveAnswer = {folder->filePath(name), filter};
   PressExport(list);
@@ -235,11 +235,11 @@ void ListExportTest::startListExports() {
 }
 
 void ListExportTest::largestListExportsEveryRow() {
-  TestableFormList* list = OpenLargestList();
+  ListWindowView* list = OpenLargestList();
   QCOMPARE(list->LV->RowCount(), 8388608);
   fixture.saveAnswer = {folder->filePath("grande.csv"), CsvFilter};
   PressExport(list);
-  QVERIFY(list->ExportRunning());
+  QVERIFY(list->window->ExportRunning());
   WaitForExport(list);
   QCOMPARE(fixture.suggestedNames, QStringList{"sous-reseaux-10.0.0.0-31.csv"});
   QVERIFY2(fixture.messages.isEmpty(), qPrintable(fixture.MessagesText()));
@@ -271,7 +271,7 @@ void ListExportTest::largestListExportsEveryRow() {
 
 void ListExportTest::cancelLeavesNoFileAndTheOldOneIntact() {
   SetProgressDelay(0);
-  TestableFormList* list = OpenLargestList();
+  ListWindowView* list = OpenLargestList();
   for (const bool earlierFile : {false, true}) {
     const QString path = folder->filePath("annule.csv");
     if (earlierFile) Write(path, "un ancien fichier\r\n");
@@ -295,15 +295,15 @@ void ListExportTest::cancelLeavesNoFileAndTheOldOneIntact() {
 // rows it started with, and the progress stays on screen.
 void ListExportTest::refillingOrHidingTheListDoesNotStopTheExport() {
   SetProgressDelay(0);
-  TestableFormList* list = OpenLargestList();
+  ListWindowView* list = OpenLargestList();
   fixture.saveAnswer = {folder->filePath("complete.csv"), CsvFilter};
   PressExport(list);
-  QVERIFY(list->ExportRunning());
+  QVERIFY(list->window->ExportRunning());
   fixture.Click(fixture.form()->BListSubnet);
   QCOMPARE(list->LV->RowCount(), 16);
   QTest::keyClick(list->LV, Qt::Key_Escape);
-  QVERIFY(!list->isVisible());
-  QVERIFY(list->ExportRunning());
+  QVERIFY(!list->window->isVisible());
+  QVERIFY(list->window->ExportRunning());
   const auto progressShows = [] {
     const QWidgetList windows = QApplication::topLevelWidgets();
     return std::any_of(windows.begin(), windows.end(),
@@ -322,12 +322,12 @@ void ListExportTest::refillingOrHidingTheListDoesNotStopTheExport() {
 // Quitting while a file is written asks first: "Non" lets it go on to its
 // end, "Oui" abandons it and leaves no file.
 void ListExportTest::quittingDuringAnExportAsks() {
-  TestableFormList* list = OpenLargestList();
+  ListWindowView* list = OpenLargestList();
   for (const int answer : {int(mrNo), int(mrYes)}) {
     const QString path = folder->filePath(answer == mrNo ? "continue.csv" : "abandon.csv");
     fixture.saveAnswer = {path, CsvFilter};
     PressExport(list);
-    QVERIFY(list->ExportRunning());
+    QVERIFY(list->window->ExportRunning());
     fixture.confirmationAnswer = answer;
     fixture.Click(fixture.form()->Button2);
     QCOMPARE(fixture.messages.size(), 1);
@@ -335,19 +335,19 @@ void ListExportTest::quittingDuringAnExportAsks() {
     QCOMPARE(fixture.messages[0].kind, TMsgDlgType::mtConfirmation);
     fixture.messages.clear();
     if (answer == mrNo) {
-      QVERIFY(fixture.form()->isVisible());
+      QVERIFY(fixture.form()->window->isVisible());
       WaitForExport(list);
       QCOMPARE(QFileInfo(path).size(), 321195030);
     } else {
-      QVERIFY(!fixture.form()->isVisible());
-      QVERIFY(!list->ExportRunning());
+      QVERIFY(!fixture.form()->window->isVisible());
+      QVERIFY(!list->window->ExportRunning());
       QCOMPARE(FolderEntries(), QStringList{"continue.csv"});
     }
   }
   // No export: the main window closes without a question.
-  fixture.form()->show();
+  fixture.form()->window->show();
   fixture.Click(fixture.form()->Button2);
-  QVERIFY(!fixture.form()->isVisible());
+  QVERIFY(!fixture.form()->window->isVisible());
   QVERIFY2(fixture.messages.isEmpty(), qPrintable(fixture.MessagesText()));
 }
 
@@ -366,7 +366,7 @@ void ListExportTest::failuresSayWhyAndLeaveNoFile_data() {
 void ListExportTest::failuresSayWhyAndLeaveNoFile() {
   QFETCH(QString, kind);
   QFETCH(QString, reason);
-  TestableFormList* list = OpenLargestList();
+  ListWindowView* list = OpenLargestList();
   QString path = folder->filePath("liste.csv");
   QStringList entries;
   if (kind == "unwritable") {
@@ -420,7 +420,7 @@ void ListExportTest::findSelectsShowsAndFocusesTheRow_data() {
 void ListExportTest::findSelectsShowsAndFocusesTheRow() {
   QFETCH(QString, address);
   QFETCH(int, row);
-  TestableFormList* list = OpenLargestList();
+  ListWindowView* list = OpenLargestList();
   TListView* lv = list->LV;
   lv->SelectRange(100, 200);
   QTest::keyClick(lv, Qt::Key_Down);  // the focus in the list, row 2 selected
@@ -463,7 +463,7 @@ void ListExportTest::findOutsideTheNetworkOrOfBadTextChangesNothing() {
   QFETCH(QString, typed);
   QFETCH(QString, message);
   QFETCH(int, kind);
-  TestableFormList* list = OpenStartList();
+  ListWindowView* list = OpenStartList();
   TListView* lv = list->LV;
   QTest::keyClick(lv, Qt::Key_End);
   QTest::keyClick(lv, Qt::Key_Up, Qt::ShiftModifier);
@@ -477,7 +477,7 @@ void ListExportTest::findOutsideTheNetworkOrOfBadTextChangesNothing() {
   QVERIFY(lv->IsSelected(14) && lv->IsSelected(15));
   QCOMPARE(lv->CurrentRow(), 14);
   QCOMPARE(lv->TopRow(), top);
-  QCOMPARE(list->windowTitle(), QString("Liste des sous-réseaux du réseau Classe C 192.168.10.0"));
+  QCOMPARE(list->window->windowTitle(), QString("Liste des sous-réseaux du réseau Classe C 192.168.10.0"));
   QCOMPARE(list->LV->RowCount(), 16);
 }
 

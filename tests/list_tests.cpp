@@ -51,14 +51,15 @@ class ListTest : public QObject {
 };
 
 void ListTest::rowsOfTheStartResult() {
-  TestableMainForm* f = fixture.form();
+  MainView* f = fixture.form();
   fixture.Click(f->BListSubnet);
-  TestableFormList* list = fixture.list();
-  QVERIFY(list->isVisible());
-  QCOMPARE(list->windowTitle(), QString("Liste des sous-réseaux du réseau Classe C 192.168.10.0"));
+  ListWindowView* list = fixture.list();
+  QVERIFY(list->window->isVisible());
+  QCOMPARE(list->window->windowTitle(), QString("Liste des sous-réseaux du réseau Classe C 192.168.10.0"));
   QCOMPARE(list->LV->RowCount(), 16);
-  QCOMPARE(Row(list->LVData(0)), QString("1 | 192.168.10.0 | 192.168.10.1 - 192.168.10.14 | 192.168.10.15"));
-  QCOMPARE(Row(list->LVData(15)), QString("16 | 192.168.10.240 | 192.168.10.241 - 192.168.10.254 | 192.168.10.255"));
+  QCOMPARE(Row(list->window->LVData(0)), QString("1 | 192.168.10.0 | 192.168.10.1 - 192.168.10.14 | 192.168.10.15"));
+  QCOMPARE(Row(list->window->LVData(15)),
+           QString("16 | 192.168.10.240 | 192.168.10.241 - 192.168.10.254 | 192.168.10.255"));
   QCOMPARE(list->LV->Columns().size(), std::size_t(4));
   QCOMPARE(list->LV->Columns()[3].Caption, QString("Adresse de broacast"));
   QCOMPARE(list->Tools1->title(), QString("&Outils"));
@@ -93,24 +94,24 @@ void ListTest::rowForms() {
   QFETCH(int, rows);
   QFETCH(int, row);
   QFETCH(QString, texts);
-  TestableFormList* list = fixture.list();
-  list->ShowSubnetList(AddressOf(address.toStdString()), Mask(prefix), classRow);
-  QCOMPARE(list->windowTitle(), "Liste des sous-réseaux du réseau " + caption);
+  ListWindowView* list = fixture.list();
+  list->window->ShowSubnetList(AddressOf(address.toStdString()), Mask(prefix), classRow);
+  QCOMPARE(list->window->windowTitle(), "Liste des sous-réseaux du réseau " + caption);
   QCOMPARE(list->LV->RowCount(), rows);
-  QCOMPARE(Row(list->LVData(row)), texts);
+  QCOMPARE(Row(list->window->LVData(row)), texts);
 }
 
 void ListTest::largestListShowsAtOnce() {
-  TestableFormList* list = fixture.list();
-  list->ShowSubnetList(AddressOf("10.0.0.0"), Mask(31), 1);
-  QVERIFY(QTest::qWaitForWindowExposed(list));
+  ListWindowView* list = fixture.list();
+  list->window->ShowSubnetList(AddressOf("10.0.0.0"), Mask(31), 1);
+  QVERIFY(QTest::qWaitForWindowExposed(list->window));
   QTest::keyClick(list->LV, Qt::Key_End);
   QCOMPARE(list->LV->CurrentRow(), 8388607);
   QCOMPARE(list->LV->TopRow() + list->LV->VisibleRowCount() - 1, 8388607);
   QVERIFY(list->LV->IsSelected(8388607));
   QCOMPARE(list->LV->Selection().Count(), 1);
   // A new filling clears the selection and shows the first row.
-  list->ShowSubnetList(AddressOf("192.168.10.10"), Mask(28), 3);
+  list->window->ShowSubnetList(AddressOf("192.168.10.10"), Mask(28), 3);
   QCOMPARE(list->LV->TopRow(), 0);
   QVERIFY(list->LV->Selection().Empty());
 }
@@ -132,8 +133,8 @@ void ListTest::selectAllStopsAtTheLimit() {
   QFETCH(int, prefix);
   QFETCH(int, selected);
   QFETCH(bool, message);
-  TestableFormList* list = fixture.list();
-  list->ShowSubnetList(AddressOf(classRow == 1 ? "10.0.0.0" : "172.16.0.0"), Mask(prefix), classRow);
+  ListWindowView* list = fixture.list();
+  list->window->ShowSubnetList(AddressOf(classRow == 1 ? "10.0.0.0" : "172.16.0.0"), Mask(prefix), classRow);
   list->LV->SelectRow(list->LV->RowCount() - 1);  // an earlier selection stays
   list->Selectall2->trigger();
   QCOMPARE(list->LV->Selection().Count(), selected + (selected < list->LV->RowCount() ? 1 : 0));
@@ -147,15 +148,15 @@ void ListTest::selectAllStopsAtTheLimit() {
 }
 
 void ListTest::copyPutsExactlyTheSelectedRows() {
-  TestableFormList* list = fixture.list();
-  list->ShowSubnetList(AddressOf("192.168.10.10"), Mask(28), 3);
+  ListWindowView* list = fixture.list();
+  list->window->ShowSubnetList(AddressOf("192.168.10.10"), Mask(28), 3);
   list->LV->SelectRow(1);
   list->LV->SelectRow(3);
   list->Copyselect2->trigger();
   QCOMPARE(QApplication::clipboard()->text(),
            QString("192.168.10.16\t192.168.10.17 - 192.168.10.30\t192.168.10.31\r\n"
                    "192.168.10.48\t192.168.10.49 - 192.168.10.62\t192.168.10.63\r\n"));
-  list->ShowSubnetList(AddressOf("10.0.0.0"), Mask(31), 1);
+  list->window->ShowSubnetList(AddressOf("10.0.0.0"), Mask(31), 1);
   list->Selectall1->trigger();
   fixture.messages.clear();
   list->Copyselect->trigger();
@@ -199,15 +200,15 @@ void ListTest::copyTakesTheSelectedRowsWhereverTheyStand() {
   QFETCH(QString, found);
   QFETCH(int, extraRows);
   QFETCH(QString, copied);
-  TestableFormList* list = fixture.list();
-  list->ShowSubnetList(AddressOf("10.0.0.0"), Mask(31), 1);
-  QVERIFY(QTest::qWaitForWindowActive(list));
+  ListWindowView* list = fixture.list();
+  list->window->ShowSubnetList(AddressOf("10.0.0.0"), Mask(31), 1);
+  QVERIFY(QTest::qWaitForWindowActive(list->window));
   QApplication::clipboard()->setText("avant");
   if (found.isEmpty()) {
     QTest::keyClick(list->LV, Qt::Key_End);
   } else {
     fixture.inputAnswers = {found};
-    QTest::keyClick(list, Qt::Key_F, Qt::ControlModifier);
+    QTest::keyClick(list->window, Qt::Key_F, Qt::ControlModifier);
   }
   for (int n = 0; n < extraRows; ++n) QTest::keyClick(list->LV, Qt::Key_Down, Qt::ShiftModifier);
   QTest::keyClick(list->LV, Qt::Key_C, Qt::ControlModifier);
@@ -219,9 +220,9 @@ void ListTest::copyTakesTheSelectedRowsWhereverTheyStand() {
 // then the message. Ctrl+Home took the anchor along: the selection starts at
 // the first row, not where the current row was.
 void ListTest::copyOfMoreThanTheLimitTakesTheFirstSelected() {
-  TestableFormList* list = fixture.list();
-  list->ShowSubnetList(AddressOf("10.0.0.0"), Mask(31), 1);
-  QVERIFY(QTest::qWaitForWindowActive(list));
+  ListWindowView* list = fixture.list();
+  list->window->ShowSubnetList(AddressOf("10.0.0.0"), Mask(31), 1);
+  QVERIFY(QTest::qWaitForWindowActive(list->window));
   TListView* lv = list->LV;
   for (int n = 0; n < 40; ++n) QTest::keyClick(lv, Qt::Key_Down);
   QCOMPARE(lv->CurrentRow(), 40);
@@ -257,9 +258,9 @@ void ListTest::copyOfMoreThanTheLimitTakesTheFirstSelected() {
 
 // Nothing selected: the clipboard keeps what it held, and no message.
 void ListTest::copyOfNothingLeavesTheClipboard() {
-  TestableFormList* list = fixture.list();
-  list->ShowSubnetList(AddressOf("192.168.10.10"), Mask(28), 3);
-  QVERIFY(QTest::qWaitForWindowActive(list));
+  ListWindowView* list = fixture.list();
+  list->window->ShowSubnetList(AddressOf("192.168.10.10"), Mask(28), 3);
+  QVERIFY(QTest::qWaitForWindowActive(list->window));
   QApplication::clipboard()->setText("avant");
   QTest::keyClick(list->LV, Qt::Key_C, Qt::ControlModifier);
   list->Copyselect2->trigger();
@@ -268,9 +269,9 @@ void ListTest::copyOfNothingLeavesTheClipboard() {
 }
 
 void ListTest::keyboardAndMouseSelect() {
-  TestableFormList* list = fixture.list();
-  list->ShowSubnetList(AddressOf("192.168.10.10"), Mask(28), 3);
-  QVERIFY(QTest::qWaitForWindowExposed(list));
+  ListWindowView* list = fixture.list();
+  list->window->ShowSubnetList(AddressOf("192.168.10.10"), Mask(28), 3);
+  QVERIFY(QTest::qWaitForWindowExposed(list->window));
   TListView* lv = list->LV;
   const auto rowPoint = [lv](int row) {
     return QPoint(60, lv->HeaderHeight() + (row - lv->TopRow()) * lv->RowHeight() + lv->RowHeight() / 2);
@@ -290,7 +291,7 @@ void ListTest::keyboardAndMouseSelect() {
   QVERIFY(lv->IsSelected(0));
   QTest::keyClick(lv, Qt::Key_End, Qt::ShiftModifier);
   QCOMPARE(lv->Selection().Count(), 16);
-  QTest::keyClick(list, Qt::Key_C, Qt::ControlModifier);
+  QTest::keyClick(list->window, Qt::Key_C, Qt::ControlModifier);
   QCOMPARE(QApplication::clipboard()->text().count("\r\n"), 16);
 }
 
@@ -314,9 +315,9 @@ void ListTest::pressOutsideTheRowsSelectsNothing() {
   QFETCH(int, topRow);
   QFETCH(QString, press);
   QFETCH(int, widened);
-  TestableFormList* list = fixture.list();
-  list->ShowSubnetList(AddressOf("172.16.0.0"), Mask(prefix), prefix == 28 ? 3 : 2);
-  QVERIFY(QTest::qWaitForWindowExposed(list));
+  ListWindowView* list = fixture.list();
+  list->window->ShowSubnetList(AddressOf("172.16.0.0"), Mask(prefix), prefix == 28 ? 3 : 2);
+  QVERIFY(QTest::qWaitForWindowExposed(list->window));
   TListView* lv = list->LV;
   lv->verticalScrollBar()->setValue(topRow);
   QCOMPARE(lv->TopRow(), topRow);
@@ -341,7 +342,7 @@ void ListTest::pressOutsideTheRowsSelectsNothing() {
   QTest::mouseRelease(view, Qt::LeftButton, {}, QPoint(start.x() + 30, lv->HeaderHeight() + 5 * lv->RowHeight()));
   QVERIFY(lv->Selection().Empty());
   QApplication::clipboard()->setText("avant");
-  QTest::keyClick(list, Qt::Key_C, Qt::ControlModifier);
+  QTest::keyClick(list->window, Qt::Key_C, Qt::ControlModifier);
   QCOMPARE(QApplication::clipboard()->text(), QString("avant"));
   QList<int> after = before;
   if (widened >= 0) after[widened] += 30;
@@ -355,24 +356,25 @@ void ListTest::pressOutsideTheRowsSelectsNothing() {
   QTest::mouseMove(view, rowPoint(topRow + 3));
   QTest::mouseRelease(view, Qt::LeftButton, {}, rowPoint(topRow + 3));
   QCOMPARE(lv->Selection().Count(), 3);
-  QTest::keyClick(list, Qt::Key_C, Qt::ControlModifier);
+  QTest::keyClick(list->window, Qt::Key_C, Qt::ControlModifier);
   QCOMPARE(QApplication::clipboard()->text().count("\r\n"), 3);
-  QVERIFY(QApplication::clipboard()->text().startsWith(list->LVData(topRow + 1)[1] + "\t"));
+  QVERIFY(QApplication::clipboard()->text().startsWith(list->window->LVData(topRow + 1)[1] + "\t"));
 }
 
 // Opened from its button the list comes up in the middle of the screen, and
 // the "#" column shows the largest row numbers in full.
 void ListTest::windowIsCentredAndNumbersShowWhole() {
-  TestableMainForm* f = fixture.form();
+  MainView* f = fixture.form();
   fixture.TypeInto(f->ME1, "10");
   fixture.Click(f->RBClassA);
   fixture.TypeInto(f->CBHost, "");
   fixture.TypeInto(f->CBSubnet, "8388608");
   fixture.Click(f->BListSubnet);
-  TestableFormList* list = fixture.list();
-  QVERIFY(QTest::qWaitForWindowExposed(list));
+  ListWindowView* list = fixture.list();
+  QVERIFY(QTest::qWaitForWindowExposed(list->window));
   // Within the width of the window frame, unknown before the first showing.
-  const QPoint offCentre = list->frameGeometry().center() - list->screen()->availableGeometry().center();
+  const QPoint offCentre =
+      list->window->frameGeometry().center() - list->window->screen()->availableGeometry().center();
   QVERIFY2(qAbs(offCentre.x()) <= 2 && qAbs(offCentre.y()) <= 2,
            qPrintable(QString("%1,%2").arg(offCentre.x()).arg(offCentre.y())));
   TListView* lv = list->LV;
@@ -383,26 +385,26 @@ void ListTest::windowIsCentredAndNumbersShowWhole() {
 }
 
 void ListTest::escapeHidesTheList() {
-  TestableMainForm* f = fixture.form();
+  MainView* f = fixture.form();
   fixture.Click(f->BListSubnet);
-  TestableFormList* list = fixture.list();
-  QVERIFY(QTest::qWaitForWindowActive(list));
+  ListWindowView* list = fixture.list();
+  QVERIFY(QTest::qWaitForWindowActive(list->window));
   QTest::keyClick(list->LV, Qt::Key_Escape);
-  QVERIFY(!list->isVisible());
+  QVERIFY(!list->window->isVisible());
   fixture.Click(f->BListSubnet);
-  QVERIFY(list->isVisible());
+  QVERIFY(list->window->isVisible());
   QCOMPARE(list->LV->RowCount(), 16);
 }
 
 void ListTest::listButtonsNeedAKeptResult() {
-  TestableMainForm* f = fixture.form();
+  MainView* f = fixture.form();
   fixture.TypeInto(f->CBHost, "abc");
-  QVERIFY(!f->MaskCalcListReady);
+  QVERIFY(!f->window->Kept().maskCalc.listReady);
   fixture.Click(f->BListSubnet);
-  QVERIFY(!fixture.list()->isVisible());
+  QVERIFY(!fixture.list()->window->isVisible());
   fixture.ShowPage(f->TSNetwork);
   fixture.Click(f->BListNetwork);
-  QVERIFY(fixture.list()->isVisible());
+  QVERIFY(fixture.list()->window->isVisible());
   QCOMPARE(fixture.list()->LV->RowCount(), 16);
   fixture.ShowPage(f->TSSubnet);
   fixture.Click(f->BListSubnet);  // still nothing: the open list keeps its network
@@ -410,13 +412,13 @@ void ListTest::listButtonsNeedAKeptResult() {
 }
 
 void ListTest::closingOnlyHides() {
-  TestableFormList* list = fixture.list();
-  list->ShowSubnetList(AddressOf("192.168.10.10"), Mask(28), 3);
-  list->close();
-  QVERIFY(!list->isVisible());
-  list->ShowSubnetList(AddressOf("192.168.10.10"), Mask(28), 3);
+  ListWindowView* list = fixture.list();
+  list->window->ShowSubnetList(AddressOf("192.168.10.10"), Mask(28), 3);
+  list->window->close();
+  QVERIFY(!list->window->isVisible());
+  list->window->ShowSubnetList(AddressOf("192.168.10.10"), Mask(28), 3);
   list->Exitthelist1->trigger();
-  QVERIFY(!list->isVisible());
+  QVERIFY(!list->window->isVisible());
 }
 
 void ListTest::rowSelectionMergesRanges() {

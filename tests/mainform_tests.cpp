@@ -65,18 +65,18 @@ void CountHandlerRuns(QWidget* window, int& runs) {
 
 void MainFormTest::startsOnTheMaskTabWithFiveTabs() {
   fixture.Open();
-  TestableMainForm* form = fixture.form();
-  QCOMPARE(form->windowTitle(), QString("Ventrolis"));
-  QCOMPARE(form->size(), QSize(436, 430));
+  MainView* form = fixture.form();
+  QCOMPARE(form->window->windowTitle(), QString("Ventrolis"));
+  QCOMPARE(form->window->size(), QSize(436, 430));
   QCOMPARE(form->PC->count(), 5);
   const QStringList captions{"Calculateur de Masque", "Calculateur de Sous-réseaux", "Convertisseurs", "Plan",
                              "A Propos..."};
   for (int i = 0; i < 5; ++i) QCOMPARE(form->PC->tabText(i), captions[i]);
   QCOMPARE(form->PC->currentWidget(), form->TSSubnet);
-  QVERIFY(form->CountKind == RequestKind::Hosts);
+  QVERIFY(form->window->Kept().countKind == RequestKind::Hosts);
   QVERIFY2(fixture.messages.isEmpty(), qPrintable(fixture.MessagesText()));
   for (const char* name : {"ME1", "MEIM4", "EHost", "CBSubnet", "RBS2", "LB22", "EIPCB4", "MESMCN", "MemoAbout"})
-    QVERIFY2(form->findChild<QWidget*>(name), name);
+    QVERIFY2(form->window->findChild<QWidget*>(name), name);
   QVERIFY(!form->BCalculateSubnet->isVisible());
   QVERIFY(!form->MESupernet->isEnabled());
   QVERIFY(!form->MES2->isEnabled());
@@ -84,7 +84,7 @@ void MainFormTest::startsOnTheMaskTabWithFiveTabs() {
 
 void MainFormTest::countListsHoldPowersOfTwo() {
   fixture.Open();
-  TestableMainForm* form = fixture.form();
+  MainView* form = fixture.form();
   QCOMPARE(form->CBSubnet->count(), 24);
   QCOMPARE(form->CBHost->count(), 23);
   for (int i = 0; i < 24; ++i) QCOMPARE(form->CBSubnet->itemText(i), QString::number(1 << i));
@@ -98,7 +98,7 @@ void MainFormTest::countListsHoldPowersOfTwo() {
 // layout was set with, not whatever the font system falls back to.
 void MainFormTest::fieldsAreDrawnInTheInstalledFormFonts() {
   fixture.Open();
-  TestableMainForm* form = fixture.form();
+  MainView* form = fixture.form();
   for (QWidget* field : std::initializer_list<QWidget*>{form->ME1, form->Emb1, form->CBHost, form->MEIPC1}) {
     const QFontInfo font(field->font());
     QCOMPARE(font.family(), QString("Liberation Mono"));
@@ -111,12 +111,12 @@ void MainFormTest::fieldsAreDrawnInTheInstalledFormFonts() {
   const QFontInfo caption(form->PC->font());
   QCOMPARE(caption.family(), QString("Liberation Sans Narrow"));
   QCOMPARE(caption.pixelSize(), 12);
-  QCOMPARE(QFontInfo(fixture.list()->font()).family(), QString("Liberation Sans Narrow"));
+  QCOMPARE(QFontInfo(fixture.list()->window->font()).family(), QString("Liberation Sans Narrow"));
 }
 
 void MainFormTest::everyTabDescribesTheStartAddress() {
   fixture.Open();
-  TestableMainForm* f = fixture.form();
+  MainView* f = fixture.form();
   QCOMPARE(Texts({f->EDefaultSC, f->ESC, f->Emb1, f->Emb2, f->Emb3, f->Emb4, f->Emnb, f->ESubnet, f->EHost}),
            (QStringList{"Classe C", "Classe C", "255", "255", "255", "240", "/28", "16", "14"}));
   QCOMPARE(Texts({f->ENA1, f->ENA2, f->ENA3, f->ENA4, f->EBA1, f->EBA2, f->EBA3, f->EBA4, f->ENS, f->ENU, f->EHO}),
@@ -132,8 +132,8 @@ void MainFormTest::everyTabDescribesTheStartAddress() {
   QCOMPARE(f->LB[1]->FontColor(), QColor::fromRgb(clGreen));
   QCOMPARE(f->LB[25]->FontColor(), QColor::fromRgb(clBlue));
   QCOMPARE(f->LB[32]->FontColor(), QColor::fromRgb(clRed));
-  QVERIFY(f->MaskCalcListReady);
-  QVERIFY(f->SubnetCalcListReady);
+  QVERIFY(f->window->Kept().maskCalc.listReady);
+  QVERIFY(f->window->Kept().subnetCalc.listReady);
 }
 
 // Before it appears the window holds its first tab only; the other tabs come
@@ -141,7 +141,7 @@ void MainFormTest::everyTabDescribesTheStartAddress() {
 // the program's icon.
 void MainFormTest::startupFinishesOnItsOwnAfterTheFirstPaint() {
   QApplication::setWindowIcon({});
-  TestableMainForm form;
+  TMainForm form;
   QCOMPARE(form.findChild<TEdit*>("EHost")->Text(), QString("14"));
   QVERIFY(!form.findChild<QWidget*>("MEIP1"));
   QVERIFY(!form.findChild<QWidget*>("MemoAbout"));
@@ -158,7 +158,7 @@ void MainFormTest::startupFinishesOnItsOwnAfterTheFirstPaint() {
 
 // A key or a click reaches a window whose start-up has finished.
 void MainFormTest::inputBeforeTheFirstPaintFinishesTheStartupFirst() {
-  TestableMainForm form;
+  TMainForm form;
   QTest::keyClick(form.findChild<TMaskEdit*>("ME4"), Qt::Key_Shift);
   QVERIFY(form.findChild<QWidget*>("MemoAbout"));
   QCOMPARE(form.findChild<TEdit*>("ENS")->Text(), QString("16"));
@@ -166,13 +166,13 @@ void MainFormTest::inputBeforeTheFirstPaintFinishesTheStartupFirst() {
 
 // The program creates the list window when it is first needed.
 void MainFormTest::listWindowIsAskedForWhenAListIsFirstShown() {
-  TestableFormList list;
+  TFormList list;
   int asked = 0;
-  TestableMainForm form([&] { return ++asked, &list; });
+  TMainForm form([&] { return ++asked, &list; });
   form.show();
   form.FinishStartup();
   QCOMPARE(asked, 0);
-  fixture.Click(form.BListSubnet);
+  fixture.Click(FindControl<TButton>(form, "BListSubnet"));
   QCOMPARE(asked, 1);
   QVERIFY(list.isVisible());
   QCOMPARE(list.Rows().Count(), 16u);
@@ -265,9 +265,9 @@ void MainFormTest::hugeLicenseIsShownUpToOneMebibyte() {
 
 void MainFormTest::statusBarShowsTheHintUnderThePointer() {
   fixture.Open();
-  TestableMainForm* form = fixture.form();
-  QWindow* window = form->windowHandle();
-  const auto pointAt = [&](QWidget* w) { QTest::mouseMove(window, w->mapTo(form, QPoint(3, 3))); };
+  MainView* form = fixture.form();
+  QWindow* window = form->window->windowHandle();
+  const auto pointAt = [&](QWidget* w) { QTest::mouseMove(window, w->mapTo(form->window, QPoint(3, 3))); };
   pointAt(form->BExplainSubnet);
   QTRY_COMPARE(form->StatusPanel->text(), QString("Explications sur Ventrolis"));
   pointAt(form->MESupernet);  // disabled controls show their hints too
@@ -289,10 +289,12 @@ void MainFormTest::statusBarShowsTheHintUnderThePointer() {
 // closing, leave the first one's status bar informed.
 void MainFormTest::hintsOutliveAnotherMainWindow() {
   fixture.Open();
-  TestableMainForm* form = fixture.form();
-  const auto pointAt = [&](QWidget* w) { QTest::mouseMove(form->windowHandle(), w->mapTo(form, QPoint(3, 3))); };
-  auto other = std::make_unique<TestableMainForm>();
-  other->move(form->frameGeometry().topRight() + QPoint(10, 0));  // not over the first one
+  MainView* form = fixture.form();
+  const auto pointAt = [&](QWidget* w) {
+    QTest::mouseMove(form->window->windowHandle(), w->mapTo(form->window, QPoint(3, 3)));
+  };
+  auto other = std::make_unique<TMainForm>();
+  other->move(form->window->frameGeometry().topRight() + QPoint(10, 0));  // not over the first one
   other->show();
   QVERIFY(QTest::qWaitForWindowExposed(other.get()));
   pointAt(form->BExplainSubnet);
@@ -307,13 +309,13 @@ void MainFormTest::hintsOutliveAnotherMainWindow() {
 
 void MainFormTest::helpButtonsAndHelpKeyOpenTheHelpPage() {
   fixture.Open();
-  TestableMainForm* form = fixture.form();
+  MainView* form = fixture.form();
   fixture.Click(form->BExplainSubnet);
   fixture.ShowPage(form->TSNetwork);
   fixture.Click(form->BExplainNetwork);
   fixture.ShowPage(form->TSConvert);
   fixture.Click(form->Button4);
-  QTest::keyClick(form, Qt::Key_F1);
+  QTest::keyClick(form->window, Qt::Key_F1);
   QCOMPARE(fixture.opened, QStringList(4, "./help/index.html"));
   QVERIFY(QFile::exists("help/index.html"));
   fixture.opened.clear();
@@ -321,7 +323,7 @@ void MainFormTest::helpButtonsAndHelpKeyOpenTheHelpPage() {
 
 void MainFormTest::siteLinkOpensTheSiteByHostName() {
   fixture.Open();
-  TestableMainForm* form = fixture.form();
+  MainView* form = fixture.form();
   fixture.ShowPage(form->TSAbout);
   QCOMPARE(form->LabelSite->Caption(), AboutSettings::SiteAddress);
   QVERIFY(form->LabelSite->Caption().startsWith("https://"));
@@ -335,13 +337,13 @@ void MainFormTest::siteLinkOpensTheSiteByHostName() {
 // what to open by hand, and the window stays as it was.
 void MainFormTest::helpAndSiteTheDesktopCannotOpenAreNamedInAWarning() {
   fixture.Open();
-  TestableMainForm* form = fixture.form();
+  MainView* form = fixture.form();
   fixture.desktopOpens = false;
   const QString helpWarning = "Impossible d'ouvrir la page d'aide «\u00A0" +
                               QDir::current().absoluteFilePath("help/index.html") +
                               "\u00A0».\rOuvrez-la dans votre navigateur.";
   fixture.Click(form->BExplainSubnet);
-  QTest::keyClick(form, Qt::Key_F1);
+  QTest::keyClick(form->window, Qt::Key_F1);
   fixture.ShowPage(form->TSAbout);
   fixture.Click(form->LabelSite);
   QCOMPARE(fixture.opened, (QStringList{"./help/index.html", "./help/index.html", "ventrolis.org"}));
@@ -359,7 +361,7 @@ void MainFormTest::helpAndSiteTheDesktopCannotOpenAreNamedInAWarning() {
 
 void MainFormTest::aboutTabShowsLogoAndLines() {
   fixture.Open();
-  TestableMainForm* form = fixture.form();
+  MainView* form = fixture.form();
   QCOMPARE(form->Ico->Picture().size(), QSize(283, 106));
   QCOMPARE(form->Ico->size(), QSize(289, 105));
   QVERIFY(form->Label20->Caption().startsWith("Par "));
@@ -372,23 +374,23 @@ void MainFormTest::aboutTabShowsLogoAndLines() {
 void MainFormTest::quitButtonsCloseTheWindow() {
   for (const char* name : {"Button2", "Button3", "Button5", "Button1"}) {
     fixture.Open();
-    auto* button = fixture.form()->findChild<TButton*>(name);
+    auto* button = fixture.form()->window->findChild<TButton*>(name);
     QVERIFY(button);
     button->click();
-    QVERIFY2(!fixture.form()->isVisible(), name);
+    QVERIFY2(!fixture.form()->window->isVisible(), name);
   }
 }
 
 void MainFormTest::activationFocusesTheFirstAddressField() {
   fixture.Open();
-  TestableMainForm* form = fixture.form();
+  MainView* form = fixture.form();
   QTRY_VERIFY(form->ME1->hasFocus());
   QCOMPARE(form->ME1->SelLength(), 3);
 }
 
 void MainFormTest::switchingTabsRunsTheExitHandlerFirst() {
   fixture.Open();
-  TestableMainForm* form = fixture.form();
+  MainView* form = fixture.form();
   fixture.TypeInto(form->ME4, "300");
   QWidget* pageShownAtExit = nullptr;
   const auto exit = form->ME4->OnExit;
@@ -431,10 +433,10 @@ void MainFormTest::pageKeysSwitchTabsFromAField() {
   QFETCH(QString, changed);
   QFETCH(QString, text);
   fixture.Open();
-  TestableMainForm* form = fixture.form();
-  fixture.ShowPage(form->findChild<QWidget*>(page));
+  MainView* form = fixture.form();
+  fixture.ShowPage(form->window->findChild<QWidget*>(page));
   QWidget* pageShownAtExit = nullptr;
-  auto* edit = form->findChild<TMaskEdit*>(field);
+  auto* edit = form->window->findChild<TMaskEdit*>(field);
   if (edit) {
     fixture.TypeInto(edit, typed);
     const auto exit = edit->OnExit;
@@ -443,19 +445,19 @@ void MainFormTest::pageKeysSwitchTabsFromAField() {
       exit();
     });
   } else {
-    fixture.TypeInto(form->findChild<TComboBox*>(field), typed);
+    fixture.TypeInto(form->window->findChild<TComboBox*>(field), typed);
   }
   fixture.Key(QApplication::focusWidget(), Qt::Key(key), Qt::ControlModifier);
   QCOMPARE(form->PC->currentWidget()->objectName(), shown);
-  if (edit) QCOMPARE(pageShownAtExit, form->findChild<QWidget*>(page));
-  QCOMPARE(form->findChild<QLineEdit*>(changed)->text(), text);
+  if (edit) QCOMPARE(pageShownAtExit, form->window->findChild<QWidget*>(page));
+  QCOMPARE(form->window->findChild<QLineEdit*>(changed)->text(), text);
   if (!edit) QCOMPARE(form->CBHost->Text(), typed);
   QVERIFY2(fixture.messages.isEmpty(), qPrintable(fixture.MessagesText()));
 }
 
 void MainFormTest::screenReadersReadNamesAndRows() {
   fixture.Open();
-  TestableMainForm* form = fixture.form();
+  MainView* form = fixture.form();
   const auto name = [](QWidget* w) { return QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name); };
   QCOMPARE(name(form->ME1), QString("Adresse IP, octet 1"));
   QCOMPARE(name(form->MEIM4), QString("Masque de sous-réseau, octet 4"));
@@ -476,7 +478,7 @@ void MainFormTest::screenReadersReadNamesAndRows() {
            QString("octet 1\u00A0: 8 bits réseau\u202F; octet 2\u00A0: 8 bits réseau\u202F; "
                    "octet 3\u00A0: 8 bits réseau\u202F; octet 4\u00A0: 4 bits sous-réseau, 4 bits machine"));
 
-  form->BListSubnetClick();
+  form->window->BListSubnetClick();
   TListView* lv = fixture.list()->LV;
   QCOMPARE(lv->accessibleDescription(),
            QString("# 1, Adresse du sous-réseau 192.168.10.0, Adresses IP des machines 192.168.10.1 - 192.168.10.14, "
@@ -505,21 +507,21 @@ void MainFormTest::teardownRunsNoHandler() {
   QFETCH(QString, typed);
   QFETCH(bool, listShown);
   fixture.Open();
-  TestableMainForm* form = fixture.form();
+  MainView* form = fixture.form();
   if (listShown) fixture.Click(form->BListSubnet);
-  QWidget* target = form->findChild<QWidget*>(field);
+  QWidget* target = form->window->findChild<QWidget*>(field);
   for (int i = 0; i < form->PC->count(); ++i)
     if (form->PC->widget(i)->isAncestorOf(target)) fixture.ShowPage(form->PC->widget(i));
-  form->activateWindow();
-  QVERIFY(QTest::qWaitForWindowActive(form));
+  form->window->activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(form->window));
   if (auto* combo = qobject_cast<TComboBox*>(target))
     fixture.TypeInto(combo, typed);
   else
     fixture.TypeInto(static_cast<TMaskEdit*>(target), typed);
   QVERIFY(target->hasFocus());
   int runs = 0;
-  CountHandlerRuns(form, runs);
-  CountHandlerRuns(fixture.list(), runs);
+  CountHandlerRuns(form->window, runs);
+  CountHandlerRuns(fixture.list()->window, runs);
   fixture.Close();
   QCOMPARE(runs, 0);
 }

@@ -45,8 +45,8 @@ class PasteTest : public QObject {
   void droppedAddressFillsTheRow();
 
  private:
-  TMaskEdit* Field(const QString& name) { return fixture.form()->findChild<TMaskEdit*>(name); }
-  QWidget* Page(const QString& name) { return fixture.form()->findChild<QWidget*>(name); }
+  TMaskEdit* Field(const QString& name) { return FindControl<TMaskEdit>(*fixture.form()->window, name.toLatin1()); }
+  QWidget* Page(const QString& name) { return FindControl<QWidget>(*fixture.form()->window, name.toLatin1()); }
   void Paste(const QString& page, const QString& field, const QString& text) {
     fixture.ShowPage(Page(page));
     QApplication::clipboard()->setText(text);
@@ -84,7 +84,7 @@ void PasteTest::wholeAddressFillsTheRowAsTyping() {
   QFETCH(QString, row);
   QFETCH(QString, prefix);
   Paste(page, field, pasted);
-  const auto afterPaste = Snapshot(fixture.form());
+  const auto afterPaste = Snapshot(fixture.form()->window);
   const auto pasteMessages = fixture.MessagesText();
 
   // The same by hand, on fresh windows.
@@ -95,7 +95,7 @@ void PasteTest::wholeAddressFillsTheRowAsTyping() {
   for (int i = 0; i < 4; ++i) fixture.TypeInto(Field(row + QString::number(i + 1)), octets[i]);
   if (!prefix.isEmpty()) fixture.TypeInto(Field(prefix), text.section('/', 1));
   fixture.PressTab();
-  const auto typed = Snapshot(fixture.form());
+  const auto typed = Snapshot(fixture.form()->window);
   QVERIFY2(afterPaste == typed, qPrintable(Differences(afterPaste, typed)));
   QCOMPARE(pasteMessages, fixture.MessagesText());
   QCOMPARE(afterPaste[row + "1"].trimmed(), QString::number(octets[0].toInt()));
@@ -122,9 +122,9 @@ void PasteTest::otherTextsChangeNothing() {
   QFETCH(QString, field);
   QFETCH(QString, pasted);
   fixture.ShowPage(Page(page));
-  const auto before = Snapshot(fixture.form());
+  const auto before = Snapshot(fixture.form()->window);
   Paste(page, field, pasted);
-  const auto after = Snapshot(fixture.form());
+  const auto after = Snapshot(fixture.form()->window);
   QVERIFY2(after == before, qPrintable(Differences(before, after)));
   QVERIFY2(fixture.messages.isEmpty(), qPrintable(fixture.MessagesText()));
 }
@@ -146,7 +146,7 @@ void PasteTest::droppedAddressFillsTheRow() {
   QDropEvent drop(target->rect().center(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
   QApplication::sendEvent(target, &drop);
   QVERIFY(drop.isAccepted());
-  const auto after = Snapshot(fixture.form());
+  const auto after = Snapshot(fixture.form()->window);
   QCOMPARE((QStringList{after["MEIP1"], after["MEIP2"], after["MEIP3"], after["MEIP4"], after["MEIMN"]}),
            (QStringList{"192", "168", "50 ", "77 ", "/27"}));
   QCOMPARE((QStringList{after["ENA1"], after["ENA2"], after["ENA3"], after["ENA4"]}),

@@ -449,8 +449,8 @@ class Session {
   }
 
  private:
-  TestableMainForm* f() const { return fx_.form(); }
-  TestableFormList* list() const { return fx_.list(); }
+  MainView* f() const { return fx_.form(); }
+  ListWindowView* list() const { return fx_.list(); }
 
   void Reset() {
     failure_.clear();
@@ -506,7 +506,7 @@ class Session {
   }
 
   void Watch() {
-    ForEachHandler(f(), [this](QWidget* control, HandlerKind kind, auto& handler) {
+    ForEachHandler(f()->window, [this](QWidget* control, HandlerKind kind, auto& handler) {
       Wrap(handler, {control, TabOf(control), kind});
     });
   }
@@ -561,8 +561,8 @@ class Session {
   // A wildcard row converts only a contiguous wildcard that differs from the
   // mask shown; leaving it otherwise rewrites nothing and pushes nothing.
   bool WildcardConverts() const {
-    const auto wildcard = ParseAddress(f()->WildcardFields());
-    const auto mask = ParseAddress(f()->ConverterMaskFields());
+    const auto wildcard = ParseAddress(f()->window->WildcardFields());
+    const auto mask = ParseAddress(f()->window->ConverterMaskFields());
     if (!wildcard || !mask || *wildcard == ~*mask) return false;
     const std::uint32_t inverse = ~*wildcard;
     return inverse != 0 && inverse != ~0u && (inverse | (inverse - 1)) == ~0u;
@@ -617,7 +617,7 @@ class Session {
 
   std::map<QString, QString> AllTexts() const {
     std::map<QString, QString> texts;
-    for (const TMaskEdit* field : f()->findChildren<TMaskEdit*>()) texts[field->objectName()] = field->Text();
+    for (const TMaskEdit* field : f()->window->findChildren<TMaskEdit*>()) texts[field->objectName()] = field->Text();
     return texts;
   }
 
@@ -658,7 +658,7 @@ class Session {
   // Clicks into an entry (a combo box's text for a count list); false when it
   // cannot take the focus now.
   QWidget* ClickInto(const char* name) {
-    auto* widget = f()->findChild<QWidget*>(name);
+    auto* widget = f()->window->findChild<QWidget*>(name);
     QWidget* input = qobject_cast<QComboBox*>(widget) ? static_cast<QComboBox*>(widget)->lineEdit() : widget;
     if (!input->isVisible() || !input->isEnabled()) return nullptr;
     QTest::mouseClick(input, Qt::LeftButton);
@@ -666,7 +666,7 @@ class Session {
   }
 
   void ShowPageOf(const char* name) {
-    QWidget* widget = f()->findChild<QWidget*>(name);
+    QWidget* widget = f()->window->findChild<QWidget*>(name);
     for (int i = 0; i < f()->PC->count(); ++i)
       if (f()->PC->widget(i)->isAncestorOf(widget) && f()->PC->currentIndex() != i) {
         QTabBar* bar = f()->PC->tabBar();
@@ -683,8 +683,8 @@ class Session {
   }
 
   void Perform(const Action& a) {
-    if (!f()->isActiveWindow()) {
-      f()->activateWindow();
+    if (!f()->window->isActiveWindow()) {
+      f()->window->activateWindow();
       QCoreApplication::processEvents();
     }
     switch (a.kind) {
@@ -704,7 +704,7 @@ class Session {
         if (QWidget* target = QApplication::focusWidget()) SendKey(target, Qt::Key_V, {}, Qt::ControlModifier);
         break;
       case Kind::Radio: {
-        auto* radio = f()->findChild<TRadioButton*>(RadioNames[a.target]);
+        auto* radio = f()->window->findChild<TRadioButton*>(RadioNames[a.target]);
         if (radio->isVisible()) QTest::mouseClick(radio, Qt::LeftButton, {}, QPoint(6, radio->height() / 2));
         break;
       }
@@ -722,24 +722,24 @@ class Session {
         break;
       }
       case Kind::Hidden:
-        f()->findChild<TButton*>(HiddenNames[a.target])->click();
+        f()->window->findChild<TButton*>(HiddenNames[a.target])->click();
         break;
       case Kind::ListButton:
         (a.target ? f()->BListNetwork : f()->BListSubnet)->click();
         RecordListed(a.target != 0);
         break;
       case Kind::ListSelectAll:
-        if (list()->isVisible()) SelectAll();
+        if (list()->window->isVisible()) SelectAll();
         break;
       case Kind::ListCopy:
-        if (!list()->isVisible()) return;
+        if (!list()->window->isVisible()) return;
         clipboardBefore_ = QApplication::clipboard()->text();
         list()->Copyselect->trigger();
         copied_ = true;
         copyLimitShown_ = TakeMessage(CopyLimitMessage);
         break;
       case Kind::ListKey: {
-        if (!list()->isVisible()) return;
+        if (!list()->window->isVisible()) return;
         // Shift+Down and Ctrl+Shift+End extend the selection; Ctrl+Home moves
         // the anchor as Home does.
         const Qt::Key keys[] = {Qt::Key_End, Qt::Key_Home, Qt::Key_PageDown, Qt::Key_Down, Qt::Key_Home, Qt::Key_End};
@@ -750,7 +750,7 @@ class Session {
         break;
       }
       case Kind::Focus: {
-        auto* widget = f()->findChild<QWidget*>(FocusNames[a.target]);
+        auto* widget = f()->window->findChild<QWidget*>(FocusNames[a.target]);
         if (widget->isVisible()) QTest::mouseClick(widget, Qt::LeftButton);
         break;
       }
@@ -798,7 +798,7 @@ class Session {
   // ---- the model of each tab
 
   MaskInputs MaskTabInputs() const {
-    return {ParseAddress(f()->MaskAddressFields()),
+    return {ParseAddress(f()->window->MaskAddressFields()),
             CheckedIndex({f()->RBDefault, f()->RBClassA, f()->RBClassB, f()->RBClassC, f()->RBSupernet}),
             f()->MESupernet->Text(),
             f()->CBHost->Text(),
@@ -808,13 +808,13 @@ class Session {
 
   SubnetInputs SubnetTabInputs() const {
     std::optional<std::uint32_t> mask = 0;
-    const OctetFields fields = f()->SubnetMaskFields();
+    const OctetFields fields = f()->window->SubnetMaskFields();
     const int lo[] = {1, 0, 0, 0}, hi[] = {255, 255, 255, 254};
     for (std::size_t i = 0; i < 4 && mask; ++i) {
       const auto octet = ParseOctet(fields[i]->Text(), lo[i], hi[i]);
       mask = octet ? std::optional(*mask << 8 | *octet) : std::nullopt;
     }
-    return {ParseAddress(f()->SubnetAddressFields()), mask,
+    return {ParseAddress(f()->window->SubnetAddressFields()), mask,
             CheckedIndex({f()->RBD2, f()->RBA2, f()->RBB2, f()->RBC2, f()->RBS2}), f()->MES2->Text()};
   }
 
@@ -838,7 +838,7 @@ class Session {
   }
 
   QString CheckMaskTab() {
-    TestableMainForm* f = this->f();
+    MainView* f = this->f();
     if (!Clean({f->ME1, f->ME2, f->ME3, f->ME4, f->MESupernet})) {
       maskKept_.known = false;
       return {};
@@ -871,17 +871,19 @@ class Session {
         const QString expected = n <= netBits ? "r" : n <= length ? "s" : "m";
         if (f->LB[static_cast<std::size_t>(n)]->Caption() != expected) return subject + QStringLiteral("bit %1").arg(n);
       }
-      if (!f->MaskCalcListReady) return subject + "result shown but not kept for the list";
+      if (!f->window->Kept().maskCalc.listReady) return subject + "result shown but not kept for the list";
       const Kept kept{*inputs.address, MaskOf(length), model.row};
-      if (Kept{Value(f->MaskCalcAddress), Value(f->MaskCalcMask), KeptRow(f->MaskCalcClass)} != kept)
+      if (Kept{Value(f->window->Kept().maskCalc.address), Value(f->window->Kept().maskCalc.mask),
+               KeptRow(f->window->Kept().maskCalc.classRow)} != kept)
         return subject + "kept result differs from the one shown";
       maskKept_ = {true, kept};
       return {};
     }
     return CheckKeptAfterNoResult(
-        f->MaskCalcListReady, maskKept_,
+        f->window->Kept().maskCalc.listReady, maskKept_,
         [&] {
-          return Kept{Value(f->MaskCalcAddress), Value(f->MaskCalcMask), KeptRow(f->MaskCalcClass)};
+          return Kept{Value(f->window->Kept().maskCalc.address), Value(f->window->Kept().maskCalc.mask),
+                      KeptRow(f->window->Kept().maskCalc.classRow)};
         },
         ErrorShown(model, subject));
   }
@@ -890,7 +892,7 @@ class Session {
   // not kept. Empty when no error is shown (or one is wrongly shown: then
   // the failure).
   std::optional<QString> ErrorShown(const MaskOutcome& model, const QString& subject) {
-    TestableMainForm* f = this->f();
+    MainView* f = this->f();
     const QString hosts = f->EHost->Text(), subnets = f->ESubnet->Text();
     QString due;
     switch (model.result) {
@@ -942,7 +944,7 @@ class Session {
   }
 
   QString CheckSubnetTab() {
-    TestableMainForm* f = this->f();
+    MainView* f = this->f();
     if (!Clean({f->MEIP1, f->MEIP2, f->MEIP3, f->MEIP4, f->MEIM1, f->MEIM2, f->MEIM3, f->MEIM4, f->MEIMN, f->MES2})) {
       subnetKept_.known = false;
       return {};
@@ -959,16 +961,17 @@ class Session {
           .arg(inputs.choice);
     if (!shown) {
       // A last mask octet out of range is reported but keeps the list's result.
-      const OctetFields mask = f->SubnetMaskFields();
+      const OctetFields mask = f->window->SubnetMaskFields();
       const bool keepsKept = f->ENU->Text() == "Masque incorrect" && ParseOctet(mask[0]->Text(), 1, 255) &&
                              ParseOctet(mask[1]->Text()) && ParseOctet(mask[2]->Text()) &&
                              !ParseOctet(mask[3]->Text(), 0, 254);
       std::optional<QString> error;
       if (!keepsKept && (!f->ENU->Text().isEmpty() || !f->ENS->Text().isEmpty())) error = QString();
       const QString failure = CheckKeptAfterNoResult(
-          f->SubnetCalcListReady, subnetKept_,
+          f->window->Kept().subnetCalc.listReady, subnetKept_,
           [&] {
-            return Kept{Value(f->SubnetCalcAddress), Value(f->SubnetCalcMask), KeptRow(f->SubnetCalcClass)};
+            return Kept{Value(f->window->Kept().subnetCalc.address), Value(f->window->Kept().subnetCalc.mask),
+                        KeptRow(f->window->Kept().subnetCalc.classRow)};
           },
           error);
       return failure.isEmpty() ? QString() : "subnet tab: " + failure;
@@ -994,29 +997,30 @@ class Session {
                                             : QString::number(host);
     if (f->EHO->Text() != number) return "subnet tab: host number " + f->EHO->Text() + " not " + number;
     const Kept kept{address, mask, row};
-    if (!f->SubnetCalcListReady ||
-        Kept{Value(f->SubnetCalcAddress), Value(f->SubnetCalcMask), KeptRow(f->SubnetCalcClass)} != kept)
+    if (!f->window->Kept().subnetCalc.listReady ||
+        Kept{Value(f->window->Kept().subnetCalc.address), Value(f->window->Kept().subnetCalc.mask),
+             KeptRow(f->window->Kept().subnetCalc.classRow)} != kept)
       return "subnet tab: the result shown is not the one kept for the list";
     subnetKept_ = {true, kept};
     return {};
   }
 
   QString CheckConverters() {
-    TestableMainForm* f = this->f();
+    MainView* f = this->f();
     if (Clean({f->MEIPC1, f->MEIPC2, f->MEIPC3, f->MEIPC4, f->EIPCH, f->EIPCB1, f->EIPCB2, f->EIPCB3, f->EIPCB4})) {
-      const auto address = ParseAddress(f->ConverterAddressFields());
+      const auto address = ParseAddress(f->window->ConverterAddressFields());
       bool ok = false;
       const std::uint32_t hex = f->EIPCH->Text().toUInt(&ok, 16);
       if (address && ok && !f->EIPCH->Text().contains(' ')) {
         ++checked.addresses;
         if (hex != *address) return "converters: hex " + f->EIPCH->Text() + " for " + Dotted(*address);
         QString binary;
-        for (const TMaskEdit* field : f->BinaryFields()) binary += field->Text();
+        for (const TMaskEdit* field : f->window->BinaryFields()) binary += field->Text();
         if (binary != QString::number(*address, 2).rightJustified(32, '0')) return "converters: binary " + binary;
       }
     }
     if (Clean({f->MESMC1, f->MESMC2, f->MESMC3, f->MESMC4, f->MESMCN})) {
-      const auto mask = ParseAddress(f->ConverterMaskFields());
+      const auto mask = ParseAddress(f->window->ConverterMaskFields());
       const QString digits = f->MESMCN->Text().mid(1).remove(' ');
       if (mask && !digits.isEmpty()) {
         ++checked.masks;
@@ -1030,7 +1034,7 @@ class Session {
   // ---- the pushes of a successful calculation with propagation
 
   QString CheckPushes() {
-    TestableMainForm* f = this->f();
+    MainView* f = this->f();
     switch (source_) {
       case Tab::Mask:
         if (f->Emnb->Text().isEmpty()) return {};
@@ -1068,7 +1072,7 @@ class Session {
 
   std::optional<std::uint32_t> ShownMask() const {
     std::uint32_t mask = 0;
-    for (const TEdit* octet : f()->MaskResultOctets()) {
+    for (const TEdit* octet : f()->window->MaskResultOctets()) {
       const auto value = ParseOctet(octet->Text());
       if (!value) return std::nullopt;
       mask = mask << 8 | *value;
@@ -1078,7 +1082,7 @@ class Session {
 
   // The counts the subnet tab shows, in the list the count kind names.
   QString CheckCountsPushed() {
-    TestableMainForm* f = this->f();
+    MainView* f = this->f();
     TComboBox* receiving = hostKind_ ? f->CBHost : f->CBSubnet;
     TComboBox* emptied = hostKind_ ? f->CBSubnet : f->CBHost;
     const QString count = (hostKind_ ? f->ENU : f->ENS)->Text();
@@ -1088,56 +1092,61 @@ class Session {
   }
 
   QString CheckMaskPushes() {
-    TestableMainForm* f = this->f();
+    MainView* f = this->f();
     ++checked.pushes;
     const auto mask = ShownMask();
     return First(
         {Expect(!prefixTravelled_ || (f->MESupernet->Text() == prefixBefore_ && f->MES2->Text() == prefixBefore_),
                 "the prefix " + prefixBefore_ + " the subnet tab held, back in both tabs"),
-         Expect(Texts(f->SubnetAddressFields()) == Texts(f->MaskAddressFields()), "MEIP1..4 from ME1..4"),
-         Expect(ParseAddress(f->SubnetMaskFields()) == mask, "MEIM1..4 " + Texts(f->SubnetMaskFields()).join('.') +
-                                                                 " from Emb1..4 " +
-                                                                 Texts({f->Emb1, f->Emb2, f->Emb3, f->Emb4}).join('.')),
+         Expect(Texts(f->window->SubnetAddressFields()) == Texts(f->window->MaskAddressFields()),
+                "MEIP1..4 from ME1..4"),
+         Expect(ParseAddress(f->window->SubnetMaskFields()) == mask,
+                "MEIM1..4 " + Texts(f->window->SubnetMaskFields()).join('.') + " from Emb1..4 " +
+                    Texts({f->Emb1, f->Emb2, f->Emb3, f->Emb4}).join('.')),
          Expect(SameClassChoice(), "class choice into the subnet tab"),
          Expect(f->MES2->Text() == f->MESupernet->Text(), "MES2 from MESupernet"),
          Expect(!f->ENA1->Text().isEmpty(), "the subnet calculation"),
-         Expect(Texts(f->ConverterAddressFields()) == Texts(f->MaskAddressFields()), "MEIPC1..4 from ME1..4"),
+         Expect(Texts(f->window->ConverterAddressFields()) == Texts(f->window->MaskAddressFields()),
+                "MEIPC1..4 from ME1..4"),
          Expect(ConverterAddressShown(), "the address conversion"),
-         Expect(ParseAddress(f->ConverterMaskFields()) == mask, "MESMC1..4 from Emb1..4"),
+         Expect(ParseAddress(f->window->ConverterMaskFields()) == mask, "MESMC1..4 from Emb1..4"),
          Expect(ConverterMaskShown(), "the mask conversion")});
   }
 
   QString CheckSubnetPushes() {
-    TestableMainForm* f = this->f();
+    MainView* f = this->f();
     ++checked.pushes;
-    const auto mask = ParseAddress(f->SubnetMaskFields());
-    return First(
-        {Expect(Texts(f->MaskAddressFields()) == Texts(f->SubnetAddressFields()), "ME1..4 from MEIP1..4"),
-         Expect(SameClassChoice(), "class choice into the mask tab"),
-         Expect(f->MESupernet->Text() == f->MES2->Text(), "MESupernet from MES2"), CheckCountsPushed(),
-         Expect(!f->Emnb->Text().isEmpty() && ShownMask() == mask, "the mask calculation"),
-         Expect(Texts(f->ConverterAddressFields()) == Texts(f->SubnetAddressFields()), "MEIPC1..4 from MEIP1..4"),
-         Expect(ConverterAddressShown(), "the address conversion"),
-         Expect(ParseAddress(f->ConverterMaskFields()) == mask, "MESMC1..4 from MEIM1..4"),
-         Expect(ConverterMaskShown(), "the mask conversion"),
-         Expect(mask && ParseAddress(f->PlanNetworkFields()) == (*ParseAddress(f->SubnetAddressFields()) & *mask) &&
-                    f->findChild<TMaskEdit*>("MEPNN")->Text() == f->MEIMN->Text(),
-                "MEPN1..4 and MEPNN from the subnet")});
+    const auto mask = ParseAddress(f->window->SubnetMaskFields());
+    return First({Expect(Texts(f->window->MaskAddressFields()) == Texts(f->window->SubnetAddressFields()),
+                         "ME1..4 from MEIP1..4"),
+                  Expect(SameClassChoice(), "class choice into the mask tab"),
+                  Expect(f->MESupernet->Text() == f->MES2->Text(), "MESupernet from MES2"), CheckCountsPushed(),
+                  Expect(!f->Emnb->Text().isEmpty() && ShownMask() == mask, "the mask calculation"),
+                  Expect(Texts(f->window->ConverterAddressFields()) == Texts(f->window->SubnetAddressFields()),
+                         "MEIPC1..4 from MEIP1..4"),
+                  Expect(ConverterAddressShown(), "the address conversion"),
+                  Expect(ParseAddress(f->window->ConverterMaskFields()) == mask, "MESMC1..4 from MEIM1..4"),
+                  Expect(ConverterMaskShown(), "the mask conversion"),
+                  Expect(mask &&
+                             ParseAddress(f->window->PlanNetworkFields()) ==
+                                 (*ParseAddress(f->window->SubnetAddressFields()) & *mask) &&
+                             f->window->findChild<TMaskEdit*>("MEPNN")->Text() == f->MEIMN->Text(),
+                         "MEPN1..4 and MEPNN from the subnet")});
   }
 
   QString CheckAddressConverterPushes() {
-    TestableMainForm* f = this->f();
+    MainView* f = this->f();
     ++checked.pushes;
-    const QStringList address = Texts(f->ConverterAddressFields());
-    return First({Expect(Texts(f->MaskAddressFields()) == address, "ME1..4 from MEIPC1..4"),
-                  Expect(Texts(f->SubnetAddressFields()) == address, "MEIP1..4 from MEIPC1..4"),
+    const QStringList address = Texts(f->window->ConverterAddressFields());
+    return First({Expect(Texts(f->window->MaskAddressFields()) == address, "ME1..4 from MEIPC1..4"),
+                  Expect(Texts(f->window->SubnetAddressFields()) == address, "MEIP1..4 from MEIPC1..4"),
                   CheckPushedCalculations(true)});
   }
 
   // The calculations a converter's push runs, without their checks: each
   // shows its result whenever its tab's inputs have one.
   QString CheckPushedCalculations(bool subnetFromOctets) {
-    TestableMainForm* f = this->f();
+    MainView* f = this->f();
     const bool maskDue = ModelMask(MaskTabInputs()).result == MaskOutcome::Success;
     const bool subnetDue = subnetFromOctets && ModelSubnet(SubnetTabInputs()).has_value();
     return First({Expect(!maskDue || !f->Emnb->Text().isEmpty(), "the mask calculation"),
@@ -1145,7 +1154,7 @@ class Session {
   }
 
   QString CheckMaskConverterPushes() {
-    TestableMainForm* f = this->f();
+    MainView* f = this->f();
     ++checked.pushes;
     // From the prefix, the subnet tab receives the prefix and writes its own
     // octets only when it accepts it.
@@ -1158,7 +1167,7 @@ class Session {
         First({Expect(!fromPrefix || ParsePrefix(f->MEIMN->Text()) == prefix,
                       "MEIMN \"" + f->MEIMN->Text() + "\" from MESMCN \"" + f->MESMCN->Text() + "\""),
                Expect((fromPrefix && !calculated) ||
-                          ParseAddress(f->SubnetMaskFields()) == ParseAddress(f->ConverterMaskFields()),
+                          ParseAddress(f->window->SubnetMaskFields()) == ParseAddress(f->window->ConverterMaskFields()),
                       "MEIM1..4 from MESMC1..4"),
                CheckPushedCalculations(octetsDue)});
     if (!failure.isEmpty() || !calculated) return failure;
@@ -1168,16 +1177,16 @@ class Session {
   // The three notations of one address: the conversion ran, whichever it
   // started from.
   bool ConverterAddressShown() const {
-    const auto address = ParseAddress(f()->ConverterAddressFields());
+    const auto address = ParseAddress(f()->window->ConverterAddressFields());
     bool ok = false;
     const std::uint32_t hex = f()->EIPCH->Text().toUInt(&ok, 16);
     QString binary;
-    for (const TMaskEdit* field : f()->BinaryFields()) binary += field->Text();
+    for (const TMaskEdit* field : f()->window->BinaryFields()) binary += field->Text();
     return address && ok && hex == *address && binary == QString::number(*address, 2).rightJustified(32, '0');
   }
 
   bool ConverterMaskShown() const {
-    const auto mask = ParseAddress(f()->ConverterMaskFields());
+    const auto mask = ParseAddress(f()->window->ConverterMaskFields());
     const auto prefix = ParsePrefix(f()->MESMCN->Text());
     // A prefix over 32 is refused: the fields keep an earlier mask.
     return mask && prefix && *prefix <= 32 && *mask == MaskOf(*prefix);
@@ -1191,7 +1200,7 @@ class Session {
   };
 
   void RecordListed(bool network) {
-    const bool ready = network ? f()->SubnetCalcListReady : f()->MaskCalcListReady;
+    const bool ready = network ? f()->window->Kept().subnetCalc.listReady : f()->window->Kept().maskCalc.listReady;
     const KeptModel& model = network ? subnetKept_ : maskKept_;
     if (!ready) return;  // the list goes on showing what it showed
     if (model.known && model.kept)
@@ -1223,7 +1232,7 @@ class Session {
 
   QString CheckList() {
     const bool copied = std::exchange(copied_, false);
-    if (!list()->isVisible() || !listed_) return {};
+    if (!list()->window->isVisible() || !listed_) return {};
     const Kept& l = listed_->kept;
     const int length = std::popcount(l.mask);
     const std::uint32_t rows = std::uint32_t{1} << (length - l.row.netBits);
@@ -1231,8 +1240,8 @@ class Session {
     if (static_cast<std::uint32_t>(list()->LV->RowCount()) != rows)
       return QStringLiteral("list: %1 rows, %2 due").arg(list()->LV->RowCount()).arg(rows);
     const std::uint32_t network = l.address & MaskOf(l.row.netBits);
-    if (list()->windowTitle() != "Liste des sous-réseaux du réseau " + listed_->name + " " + Dotted(network))
-      return "list: caption " + list()->windowTitle();
+    if (list()->window->windowTitle() != "Liste des sous-réseaux du réseau " + listed_->name + " " + Dotted(network))
+      return "list: caption " + list()->window->windowTitle();
     const auto rowText = [&](std::uint32_t i) {
       const std::uint32_t subnet = network | (length == 32 ? 0 : i << (32 - length));
       const std::uint32_t broadcast = subnet | ~l.mask;
@@ -1241,7 +1250,7 @@ class Session {
     };
     for (std::uint32_t i :
          {std::uint32_t{0}, rows - 1, static_cast<std::uint32_t>(QRandomGenerator::global()->bounded(rows))})
-      if (list()->LVData(static_cast<int>(i)) != rowText(i)) return QStringLiteral("list: row %1").arg(i);
+      if (list()->window->LVData(static_cast<int>(i)) != rowText(i)) return QStringLiteral("list: row %1").arg(i);
     if (copied) {
       // The first RowLimit selected rows wherever they stand; none selected
       // leaves the clipboard as it was.

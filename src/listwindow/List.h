@@ -18,8 +18,6 @@
 
 class QTimer;
 
-class TestableFormList;
-
 namespace ventrolis {
 
 // The most rows that select-all selects and copy copies.
@@ -57,10 +55,6 @@ class TFormList : public QMainWindow {
   void closeEvent(QCloseEvent* event) override;
 
  private:
-  // The tests and benchmarks reach the controls by their form names, through
-  // a class of theirs.
-  friend class ::TestableFormList;
-
   TListView* LV;
   TButton* BExit;
   TButton* BClip;

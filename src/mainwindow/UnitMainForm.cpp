@@ -241,6 +241,12 @@ void TMainForm::BListNetworkClick() {
     list->ShowSubnetList(SubnetCalcAddress, SubnetCalcMask, SubnetCalcClass);
 }
 
+TMainForm::KeptState TMainForm::Kept() const {
+  return {{MaskCalcAddress, MaskCalcMask, MaskCalcClass, MaskCalcListReady},
+          {SubnetCalcAddress, SubnetCalcMask, SubnetCalcClass, SubnetCalcListReady},
+          CountKind};
+}
+
 TFormList* TMainForm::ListWindow() {
   shownList_ = listWindow_();
   return shownList_;

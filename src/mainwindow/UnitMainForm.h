@@ -23,8 +23,6 @@
 #include "forms/Picture.h"
 #include "mainwindow/FieldIO.h"
 
-class TestableMainForm;
-
 namespace ventrolis {
 
 class TFormList;
@@ -144,16 +142,26 @@ class TMainForm : public QWidget {
   void BListSubnetClick();
   void BListNetworkClick();
 
+  // A copy of what each calculator keeps of its last accepted result (the
+  // subnets its list shows, and whether it may show them) and of the count
+  // list the mask calculator reads.
+  struct KeptResult {
+    Address address, mask;
+    int classRow = 0;
+    bool listReady = false;
+  };
+  struct KeptState {
+    KeptResult maskCalc, subnetCalc;
+    RequestKind countKind = RequestKind::Hosts;
+  };
+  KeptState Kept() const;
+
  protected:
   bool event(QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  // The tests and benchmarks reach the controls and the shared state by their
-  // form names, through a class of theirs.
-  friend class ::TestableMainForm;
-
   // ---- frame
   TPageControl* PC;
   QWidget* TSSubnet;
