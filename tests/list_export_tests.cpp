@@ -23,23 +23,13 @@
 #include <random>
 #include <string>
 
+#include "TestFiles.h"
 #include "WindowFixture.h"
 
 namespace {
 
 const QString CsvFilter = "Fichier CSV (*.csv)";
 const QString TextFilter = "Fichier texte (*.txt)";
-
-QByteArray Contents(const QString& path) {
-  QFile file(path);
-  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(no file)");
-}
-
-void Write(const QString& path, const QByteArray& data) {
-  QFile file(path);
-  QVERIFY(file.open(QIODevice::WriteOnly));
-  file.write(data);
-}
 
 // Reference on integers, independent of the program's writers.
 std::string DottedOf(std::uint32_t a) {

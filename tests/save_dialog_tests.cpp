@@ -19,6 +19,7 @@
 #include <QTreeView>
 #include <functional>
 
+#include "TestFiles.h"
 #include "forms/FileTypes.h"
 #include "forms/Prompts.h"
 #include "forms/Translations.h"
@@ -28,17 +29,6 @@ using namespace ventrolis;
 namespace {
 
 const QStringList Filters = {"Fichier CSV (*.csv)", "Fichier texte (*.txt)"};
-
-QByteArray Contents(const QString& path) {
-  QFile file(path);
-  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(no file)");
-}
-
-void Write(const QString& path, const QByteArray& data) {
-  QFile file(path);
-  QVERIFY(file.open(QIODevice::WriteOnly));
-  file.write(data);
-}
 
 template <class T>
 T* TopLevel() {
