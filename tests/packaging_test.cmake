@@ -3,29 +3,24 @@
 # does; a hint or an information does not (the desktop entry lists two main
 # categories on purpose: the program belongs under both).
 set(failures "")
-find_program(DESKTOP_FILE_VALIDATE desktop-file-validate)
-if(DESKTOP_FILE_VALIDATE)
-  execute_process(COMMAND ${DESKTOP_FILE_VALIDATE} "${DESKTOP_FILE}"
-                  RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE out)
-  if(NOT status EQUAL 0 OR out MATCHES "(error|warning):")
-    string(APPEND failures "desktop-file-validate: ${out}\n")
-  endif()
-  message(STATUS "desktop-file-validate: ${out}")
-else()
-  message(STATUS "desktop-file-validate not installed: desktop entry not checked")
-endif()
 
-find_program(APPSTREAMCLI appstreamcli)
-if(APPSTREAMCLI)
-  execute_process(COMMAND ${APPSTREAMCLI} validate --no-net --explain "${METAINFO_FILE}"
-                  RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE out)
-  if(NOT status EQUAL 0 OR out MATCHES "(^|\n)[EW]: ")
-    string(APPEND failures "appstreamcli: ${out}\n")
+# Runs a validator if installed; its output matching bad_lines fails.
+function(validate program bad_lines what)
+  find_program(tool_${program} ${program})
+  set(tool ${tool_${program}})
+  if(NOT tool)
+    message(STATUS "${program} not installed: ${what} not checked")
+    return()
   endif()
-  message(STATUS "appstreamcli: ${out}")
-else()
-  message(STATUS "appstreamcli not installed: metainfo not checked")
-endif()
+  execute_process(COMMAND ${tool} ${ARGN} RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE out)
+  message(STATUS "${program}: ${out}")
+  if(NOT status EQUAL 0 OR out MATCHES "${bad_lines}")
+    set(failures "${failures}${program}: ${out}\n" PARENT_SCOPE)
+  endif()
+endfunction()
+
+validate(desktop-file-validate "(error|warning):" "desktop entry" "${DESKTOP_FILE}")
+validate(appstreamcli "(^|\n)[EW]: " "metainfo" validate --no-net --explain "${METAINFO_FILE}")
 
 # A software centre shows the summary and a menu the comment, often side by
 # side: they say different things.
