@@ -9,6 +9,7 @@
 #include <QRegularExpression>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QTimer>
 
 #include "forms/FileTypes.h"
 
@@ -116,8 +117,13 @@ bool InputQuery(QWidget* parent, const QString& title, const QString& prompt, QS
 
 void SetInputQueryHandler(InputQueryHandler handler) { InputHandler() = std::move(handler); }
 
-TProgress::TProgress(const QString& label, int maximum, std::function<void()> onCancel)
-    : dialog_(std::make_unique<QProgressDialog>(label, QStringLiteral("Annuler"), 0, maximum)) {
+namespace {
+constexpr int ProgressSteps = 1000;
+}
+
+TProgress::TProgress(const QString& label, std::uint64_t total, std::function<std::uint64_t()> done,
+                     std::function<void()> onCancel)
+    : dialog_(std::make_unique<QProgressDialog>(label, QStringLiteral("Annuler"), 0, ProgressSteps)) {
   dialog_->setObjectName(QStringLiteral("Progress"));
   dialog_->setWindowTitle(QApplication::applicationName());
   dialog_->setWindowModality(Qt::NonModal);
@@ -126,11 +132,16 @@ TProgress::TProgress(const QString& label, int maximum, std::function<void()> on
   dialog_->setAutoClose(false);
   QObject::connect(dialog_.get(), &QProgressDialog::canceled, dialog_.get(), std::move(onCancel));
   dialog_->setValue(0);
+  // A child of the dialog: it stops with it, before the task it reads goes.
+  auto* timer = new QTimer(dialog_.get());
+  timer->setInterval(50);
+  QObject::connect(timer, &QTimer::timeout, dialog_.get(), [this, total, done = std::move(done)] {
+    if (total > 0) dialog_->setValue(static_cast<int>(done() * ProgressSteps / total));
+  });
+  timer->start();
 }
 
 TProgress::~TProgress() = default;
-
-void TProgress::SetValue(int value) { dialog_->setValue(value); }
 
 void TProgress::Raise() {
   if (!dialog_->isVisible()) return;

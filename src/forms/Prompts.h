@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <cstdint>
 #include <functional>
 #include <memory>
 
@@ -52,13 +53,14 @@ void SetInputQueryHandler(InputQueryHandler handler);
 // that appears only when the task lasts longer than the delay. It is a window
 // of its own, not modal: the windows go on answering, and hiding the one that
 // started the task does not hide its progress.
+// It reads how far the task is (done out of total) every 50 ms.
 class TProgress {
  public:
-  TProgress(const QString& label, int maximum, std::function<void()> onCancel);
+  TProgress(const QString& label, std::uint64_t total, std::function<std::uint64_t()> done,
+            std::function<void()> onCancel);
   ~TProgress();
   TProgress(const TProgress&) = delete;
   TProgress& operator=(const TProgress&) = delete;
-  void SetValue(int value);
   void Raise();
 
  private:

@@ -7,7 +7,6 @@
 #include <QFileInfo>
 #include <QLayout>
 #include <QMenuBar>
-#include <QTimer>
 #include <algorithm>
 #include <optional>
 #include <string>
@@ -44,8 +43,6 @@ TExportFormat FormatOf(QString& path, const QString& filter) {
   if (suffix.isEmpty()) path += text ? QLatin1String(".txt") : QLatin1String(".csv");
   return text ? TExportFormat::Text : TExportFormat::Csv;
 }
-
-constexpr int ProgressSteps = 1000;
 
 QAction* AddItem(QMenu* menu, const char* name, const QString& caption, const std::function<void()>& handler) {
   QAction* action = menu->addAction(caption);
@@ -89,10 +86,6 @@ TFormList::TFormList(QWidget* parent) : QMainWindow(parent) {
   BClip->setObjectName(QStringLiteral("BClip"));
   BClip->setGeometry(55, 349, 122, 25);
   BClip->hide();
-
-  progressTimer_ = new QTimer(this);
-  progressTimer_->setInterval(50);
-  connect(progressTimer_, &QTimer::timeout, this, [this] { ShowExportProgress(); });
 
   BuildMenus();
   layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -196,20 +189,13 @@ void TFormList::ExportList() {
   export_ = new TExportJob(rows_, format, choice.path);
   export_->setParent(this);
   connect(export_, &TExportJob::Finished, this, [this](const TExportResult& result) { EndExport(result); });
-  exportProgress_ = std::make_unique<TProgress>(T::Exporting, ProgressSteps, [this] { export_->Cancel(); });
-  progressTimer_->start();
+  exportProgress_ = std::make_unique<TProgress>(
+      T::Exporting, export_->RowCount(), [job = export_] { return job->RowsWritten(); }, [this] { export_->Cancel(); });
   export_->Start();
-}
-
-void TFormList::ShowExportProgress() {
-  if (!export_ || export_->RowCount() == 0) return;
-  exportProgress_->SetValue(
-      static_cast<int>(std::uint64_t{export_->RowsWritten()} * ProgressSteps / export_->RowCount()));
 }
 
 // The progress dialog goes before any message, which it would otherwise hide.
 void TFormList::EndExport(const TExportResult& result) {
-  progressTimer_->stop();
   exportProgress_.reset();
   const QString path = export_->Path();
   export_->deleteLater();
@@ -229,7 +215,6 @@ bool TFormList::ConfirmQuit() {
 void TFormList::AbandonExport() {
   if (!export_) return;
   export_->Abandon();
-  progressTimer_->stop();
   exportProgress_.reset();
   delete export_;
   export_ = nullptr;

@@ -16,8 +16,6 @@
 #include "listwindow/ListExport.h"
 #include "listwindow/ListView.h"
 
-class QTimer;
-
 namespace ventrolis {
 
 // The most rows that select-all selects and copy copies.
@@ -64,7 +62,6 @@ class TFormList : public QMainWindow {
   QAction *Copyselect2, *Selectall1, *Exportlist2, *Findaddress2, *Exitthelist2;
 
   void BuildMenus();
-  void ShowExportProgress();
   void EndExport(const TExportResult& result);
 
   SubnetRows rows_;
@@ -72,7 +69,6 @@ class TFormList : public QMainWindow {
   QString lastSearch_;
   TExportJob* export_ = nullptr;  // a child of the window, while one runs
   std::unique_ptr<TProgress> exportProgress_;
-  QTimer* progressTimer_;
   // What the window's handlers are bound to; see forms/Handlers.h.
   QObject handlerContext_;
 };

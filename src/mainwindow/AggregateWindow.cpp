@@ -5,7 +5,6 @@
 #include <QHBoxLayout>
 #include <QTextBlock>
 #include <QThread>
-#include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -23,7 +22,6 @@ namespace {
 
 namespace T = Texts::AggregateWindow;
 
-constexpr int ProgressSteps = 1000;
 // Text read between two looks at a cancel.
 constexpr std::size_t ReadPiece = 1 << 20;
 
@@ -48,10 +46,6 @@ void TEntryJob::Start() {
   connect(
       thread_.get(), &QThread::finished, this, [this] { emit Finished(); }, Qt::QueuedConnection);
   thread_->start();
-}
-
-int TEntryJob::Progress() const {
-  return text_.empty() ? 0 : static_cast<int>(std::uint64_t{read_} * ProgressSteps / text_.size());
 }
 
 void TEntryJob::Run() {
@@ -108,11 +102,6 @@ TAggregateWindow::TAggregateWindow(QWidget* parent) : QWidget(parent) {
   BOpen->OnClick = {handlerContext_, [this] { OpenFile(); }};
   BSummarize->OnClick = {handlerContext_, [this] { Summarize(); }};
   BCover->OnClick = {handlerContext_, [this] { ShowCover(); }};
-  progressTimer_ = new QTimer(this);
-  progressTimer_->setInterval(50);
-  connect(progressTimer_, &QTimer::timeout, this, [this] {
-    if (job_) progress_->SetValue(job_->Progress());
-  });
   resize(460, 380);
 }
 
@@ -149,13 +138,12 @@ void TAggregateWindow::StartJob(TEntryJobKind kind) {
   jobKind_ = kind;
   job_ = new TEntryJob(MemoEntries->toPlainText().toStdString(), kind);
   connect(job_, &TEntryJob::Finished, this, [this] { RunHandler([this] { EndJob(); }); });
-  progress_ = std::make_unique<TProgress>(T::Working, ProgressSteps, [this] { job_->Cancel(); });
-  progressTimer_->start();
+  progress_ = std::make_unique<TProgress>(
+      T::Working, job_->TextBytes(), [job = job_] { return job->BytesRead(); }, [this] { job_->Cancel(); });
   job_->Start();
 }
 
 void TAggregateWindow::EndJob() {
-  progressTimer_->stop();
   progress_.reset();
   const std::unique_ptr<TEntryJob> job(job_);
   job_ = nullptr;

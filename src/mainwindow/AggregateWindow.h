@@ -16,7 +16,6 @@
 #include "forms/Prompts.h"
 
 class QThread;
-class QTimer;
 
 namespace ventrolis {
 
@@ -44,8 +43,8 @@ class TEntryJob : public QObject {
   void Start();
   void Cancel() { cancelled_ = true; }
   bool Cancelled() const { return cancelled_; }
-  // The share of the text read, 0 to 1000.
-  int Progress() const;
+  std::uint64_t TextBytes() const { return text_.size(); }
+  std::uint64_t BytesRead() const { return read_; }
   TEntryJobResult& Result() { return result_; }
 
  signals:
@@ -88,7 +87,6 @@ class TAggregateWindow : public QWidget {
   TEntryJob* job_ = nullptr;
   TEntryJobKind jobKind_ = TEntryJobKind::Summary;
   std::unique_ptr<TProgress> progress_;
-  QTimer* progressTimer_;
   bool shownBefore_ = false;
 };
 

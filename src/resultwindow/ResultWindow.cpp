@@ -26,7 +26,6 @@ namespace {
 
 namespace T = Texts::ResultWindow;
 
-constexpr int ProgressSteps = 1000;
 // Rows measured for the columns' widths: enough for the widest address.
 constexpr int MeasuredRows = 64;
 
@@ -66,9 +65,6 @@ TResultWindow::TResultWindow(const QString& objectName, const QString& exportIte
   layout->addWidget(summary_);
   setCentralWidget(client);
 
-  progressTimer_ = new QTimer(this);
-  progressTimer_->setInterval(50);
-  connect(progressTimer_, &QTimer::timeout, this, [this] { ShowExportProgress(); });
   BuildMenus(exportItem);
   resize(720, 420);
 }
@@ -198,19 +194,13 @@ void TResultWindow::ExportTable() {
   if (QFileInfo(choice.path).suffix().isEmpty()) choice.path += QStringLiteral(".csv");
   export_ = new TTableExportJob(table_, choice.path);
   connect(export_, &TTableExportJob::Finished, this, [this](const TExportResult& result) { EndExport(result); });
-  exportProgress_ = std::make_unique<TProgress>(T::Exporting, ProgressSteps, [this] { export_->Cancel(); });
-  progressTimer_->start();
+  exportProgress_ = std::make_unique<TProgress>(
+      T::Exporting, export_->RowCount(), [job = export_] { return job->RowsWritten(); }, [this] { export_->Cancel(); });
   export_->Start();
-}
-
-void TResultWindow::ShowExportProgress() {
-  if (!export_ || export_->RowCount() == 0) return;
-  exportProgress_->SetValue(static_cast<int>(export_->RowsWritten() * ProgressSteps / export_->RowCount()));
 }
 
 // The progress dialog goes before any message, which it would otherwise hide.
 void TResultWindow::EndExport(const TExportResult& result) {
-  progressTimer_->stop();
   exportProgress_.reset();
   const QString path = export_->Path();
   export_->deleteLater();

@@ -16,8 +16,6 @@
 #include "resultwindow/ResultTable.h"
 #include "resultwindow/TableExportJob.h"
 
-class QTimer;
-
 namespace ventrolis {
 
 class TResultWindow : public QMainWindow {
@@ -53,7 +51,6 @@ class TResultWindow : public QMainWindow {
   void BuildMenus(const QString& exportItem);
   void FitColumns();
   void FitWidth();
-  void ShowExportProgress();
   void EndExport(const TExportResult& result);
 
   TListView* view_;
@@ -65,7 +62,6 @@ class TResultWindow : public QMainWindow {
   bool shownBefore_ = false;
   TTableExportJob* export_ = nullptr;
   std::unique_ptr<TProgress> exportProgress_;
-  QTimer* progressTimer_;
 };
 
 }  // namespace ventrolis
