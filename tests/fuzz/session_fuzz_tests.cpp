@@ -114,6 +114,5 @@ void SessionFuzzTest::sameSeedReplaysTheSameSession() {
   QVERIFY2(first.checked == second.checked, "the second run checked other results or read other list rows");
 }
 
-#include "session_fuzz_tests.moc"
-
 QTEST_MAIN(SessionFuzzTest)
+#include "session_fuzz_tests.moc"
