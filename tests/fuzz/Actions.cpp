@@ -1,0 +1,129 @@
+#include "Actions.h"
+
+#include <QRandomGenerator>
+
+namespace session_fuzz {
+
+namespace {
+
+const QString Alphabet = QStringLiteral("0123456789012345678901234567890123456789. . /aFz-+éÉ€字\t");
+// Counts on and around the boundaries of the mask formulas.
+const char* const Counts[] = {"14",    "15",    "30",   "62",    "126",     "254",     "2",        "1",
+                              "0",     "3",     "8",    "16",    "17",      "32",      "100",      "128",
+                              "129",   "1000",  "4094", "65534", "999",     "-5",      "16777214", "16777215",
+                              "65536", "32768", "300",  "50",    "8388608", "8388609", "4194304",  "abc"};
+const char* const Addresses[] = {"10.200.3.4", "172.16.5.9",      "192.168.10.10", "127.0.0.1", "224.1.2.3",
+                                 "0.0.0.0",    "255.255.255.255", "1.2.3.4",       "128.0.0.1", "191.255.0.7",
+                                 "223.1.1.1",  "10.0.0.0",        "300.1.2.3",     "12..3",     "9.9.9.9"};
+const char* const Masks[] = {"255.255.255.254", "255.0.0.0",   "255.255.0.0",     "255.255.255.0", "255.255.255.252",
+                             "255.255.240.0",   "255.128.0.0", "255.255.255.128", "255.0.255.0",   "0.0.0.0",
+                             "255.255.255.255", "128.0.0.0",   "255.255.254.0"};
+const char* const Prefixes[] = {"8", "9", "16", "20", "24", "28", "30", "31", "32", "5", "0", "1"};
+
+template <class T, std::size_t N>
+constexpr int CountOf(const T (&)[N]) {
+  return static_cast<int>(N);
+}
+
+template <class T, std::size_t N>
+QString PickText(QRandomGenerator& random, const T (&texts)[N]) {
+  return QString::fromLatin1(texts[random.bounded(CountOf(texts))]);
+}
+
+QString RandomText(QRandomGenerator& random, int maxLength) {
+  QString text;
+  const int length = random.bounded(maxLength + 1);
+  for (int i = 0; i < length; ++i) text += Alphabet[random.bounded(static_cast<int>(Alphabet.size()))];
+  return text;
+}
+
+// The fields an action of its kind draws, in the order it draws them.
+void Draw(QRandomGenerator& random, Action& a) {
+  switch (a.kind) {
+    case Kind::Type:
+      a.target = random.bounded(CountOf(EntryNames));
+      a.text = RandomText(random, 5);
+      a.key = random.bounded(2);  // select the whole text first
+      break;
+    case Kind::Key:
+      a.key = random.bounded(CountOf(Keys));
+      break;
+    case Kind::Paste:
+      a.text = RandomText(random, random.bounded(10) == 0 ? 400 : 12);
+      break;
+    case Kind::Radio:
+      a.target = random.bounded(CountOf(RadioNames));
+      break;
+    case Kind::Combo:
+      a.target = random.bounded(2);
+      a.key = random.bounded(24);
+      break;
+    case Kind::Tab:
+      a.target = random.bounded(4);
+      break;
+    case Kind::Hidden:
+      a.target = random.bounded(CountOf(HiddenNames));
+      break;
+    case Kind::ListButton:
+      a.target = random.bounded(2);
+      break;
+    case Kind::ListKey:
+      a.key = random.bounded(6);
+      break;
+    case Kind::Focus:
+      a.target = random.bounded(CountOf(FocusNames));
+      break;
+    case Kind::Count:
+      a.target = random.bounded(2);
+      a.text = PickText(random, Counts);
+      break;
+    case Kind::BackspaceMove:
+      a.target = random.bounded(CountOf(BackspaceNames));
+      break;
+    case Kind::Address:
+      a.target = random.bounded(3);
+      a.text = PickText(random, Addresses);
+      a.key = random.bounded(3);  // how the row ends: Enter, a full stop, Tab
+      break;
+    case Kind::Mask:
+      a.target = random.bounded(2 + CountOf(PrefixNames));
+      a.text = a.target < 2 ? PickText(random, Masks) : PickText(random, Prefixes);
+      a.key = random.bounded(3);
+      break;
+    default:
+      break;
+  }
+}
+
+}  // namespace
+
+std::vector<Action> Generate(quint32 seed, int count) {
+  QRandomGenerator random(seed);
+  // A stream of its own for the list rows: the actions a seed draws do not
+  // depend on them.
+  const quint32 rowSeed[] = {seed, 1};
+  QRandomGenerator rows(rowSeed);
+  std::vector<Action> actions;
+  for (int i = 0; i < count; ++i) {
+    Action a;
+    a.kind = static_cast<Kind>(random.bounded(static_cast<int>(Kind::KindCount)));
+    Draw(random, a);
+    a.listRow = rows.generate();
+    actions.push_back(a);
+  }
+  return actions;
+}
+
+QString Describe(const Action& a) {
+  static const char* const kinds[] = {"Type",   "Key",           "Paste",         "Radio",    "Combo",   "Tab",
+                                      "Hidden", "ListButton",    "ListSelectAll", "ListCopy", "ListKey", "Focus",
+                                      "Count",  "BackspaceMove", "Address",       "Mask"};
+  return QStringLiteral("{%1 target=%2 key=%3 text=\"%4\" listRow=%5}")
+      .arg(QString::fromLatin1(kinds[static_cast<int>(a.kind)]))
+      .arg(a.target)
+      .arg(a.key)
+      .arg(a.text.left(40))
+      .arg(a.listRow);
+}
+
+}  // namespace session_fuzz

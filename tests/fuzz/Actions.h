@@ -1,0 +1,79 @@
+// The user's actions in a random session: what they are, how a seed draws
+// them, and how a replay names them.
+#pragma once
+
+#include <qnamespace.h>
+
+#include <QString>
+#include <QtGlobal>
+#include <cstddef>
+#include <vector>
+
+namespace session_fuzz {
+
+enum class Kind {
+  Type,
+  Key,
+  Paste,
+  Radio,
+  Combo,
+  Tab,
+  Hidden,
+  ListButton,
+  ListSelectAll,
+  ListCopy,
+  ListKey,
+  Focus,
+  Count,
+  BackspaceMove,
+  Address,
+  Mask,
+  KindCount
+};
+
+struct Action {
+  Kind kind = Kind::Type;
+  int target = 0;
+  QString text;
+  int key = 0;
+  // The list row the checks after this action read besides the first and
+  // the last, as a fraction of the rows (of 2^32): drawn with the action so
+  // that any replay reads the same rows.
+  quint32 listRow = 0;
+};
+
+inline constexpr const char* EntryNames[] = {
+    "ME1",    "ME2",    "ME3",    "ME4",      "MESupernet", "MEIP1",  "MEIP2",  "MEIP3",  "MEIP4",
+    "MEIM1",  "MEIM2",  "MEIM3",  "MEIM4",    "MEIMN",      "MES2",   "MEIPC1", "MEIPC2", "MEIPC3",
+    "MEIPC4", "EIPCH",  "EIPCB1", "EIPCB2",   "EIPCB3",     "EIPCB4", "MESMC1", "MESMC2", "MESMC3",
+    "MESMC4", "MESMCN", "CBHost", "CBSubnet", "MEPN1",      "MEPN2",  "MEPN3",  "MEPN4",  "MEPNN"};
+inline constexpr const char* RadioNames[] = {"RBDefault", "RBClassA", "RBClassB", "RBClassC", "RBSupernet",
+                                             "RBD2",      "RBA2",     "RBB2",     "RBC2",     "RBS2"};
+inline constexpr const char* HiddenNames[] = {"BCalculateSubnet", "BCalculateNetwork", "BCovertIPC1", "BCovertIPC2",
+                                              "BCovertIPC3",      "BConvertSMC1",      "BConvertSMC2"};
+inline constexpr const char* FocusNames[] = {"EHost", "ENS", "BExplainSubnet", "Emb1", "EHO"};
+// The fields with a Backspace rule: empty, Backspace moves back.
+inline constexpr const char* BackspaceNames[] = {
+    "ME2",    "ME3",    "ME4",    "MEIP2",  "MEIP3",  "MEIP4",  "MEIM1",  "MEIM2",  "MEIM3", "MEIM4", "MEIMN", "MEIPC2",
+    "MEIPC3", "MEIPC4", "MESMC2", "MESMC3", "MESMC4", "EIPCB2", "EIPCB3", "EIPCB4", "MEPN2", "MEPN3", "MEPN4", "MEPNN"};
+// The first field of each row an address or dotted mask is typed into.
+inline constexpr const char* RowStarts[] = {"ME1", "MEIP1", "MEIPC1", "MEIM1", "MESMC1", "MEPN1"};
+inline constexpr const char* PrefixNames[] = {"MESupernet", "MES2", "MEIMN", "MESMCN", "MEPNN"};
+inline constexpr int Keys[][2] = {{Qt::Key_Backspace, 0},
+                                  {Qt::Key_Return, 0},
+                                  {Qt::Key_Enter, Qt::KeypadModifier},
+                                  {Qt::Key_Period, 0},
+                                  {Qt::Key_Period, Qt::KeypadModifier},
+                                  {Qt::Key_Comma, Qt::KeypadModifier},
+                                  {Qt::Key_Tab, 0},
+                                  {Qt::Key_Backtab, Qt::ShiftModifier},
+                                  {Qt::Key_Delete, 0},
+                                  {Qt::Key_Home, 0},
+                                  {Qt::Key_End, 0},
+                                  {Qt::Key_Left, 0}};
+
+// The session a seed draws: the same seed, the same actions.
+std::vector<Action> Generate(quint32 seed, int count);
+QString Describe(const Action& a);
+
+}  // namespace session_fuzz

@@ -1,0 +1,330 @@
+#include "Checks.h"
+
+#include <algorithm>
+
+namespace session_fuzz {
+
+namespace {
+
+std::uint32_t Value(Address a) { return a.Value(); }
+
+}  // namespace
+
+Tab TabOf(const QWidget* control) {
+  const QString name = control->objectName();
+  // The plan tab's network calculates nothing: it only receives.
+  if (name.startsWith("MEPN")) return Tab::None;
+  if (name.startsWith("MEIPC") || name.startsWith("EIPC") || name.startsWith("BCovertIPC"))
+    return Tab::AddressConverter;
+  if (name.startsWith("MESMC") || name.startsWith("MEWC") || name.startsWith("BConvertSMC")) return Tab::MaskConverter;
+  if (name.startsWith("MEIP") || name.startsWith("MEIM") || name == "MES2" ||
+      (name.startsWith("RB") && name.endsWith('2')) || name == "BCalculateNetwork")
+    return Tab::Subnet;
+  if (name.startsWith("ME") || name.startsWith("RB") || name.startsWith("CB") || name == "BCalculateSubnet")
+    return Tab::Mask;
+  return Tab::None;
+}
+
+int Checks::CheckedIndex(std::initializer_list<const TRadioButton*> group) {
+  int i = 0;
+  for (const TRadioButton* radio : group) {
+    if (radio->Checked()) return i;
+    ++i;
+  }
+  return -1;
+}
+
+void Checks::Reset() {
+  checked = {};
+  failure_.clear();
+  dirty_.clear();
+  hostKind_ = true;
+  maskKept_ = {};
+  subnetKept_ = {};
+  listed_.reset();
+  copied_ = false;
+  textsAfterMove_.reset();
+}
+
+void Checks::Fail(const QString& failure) {
+  if (failure_.isEmpty() && !failure.isEmpty()) failure_ = failure;
+}
+
+void Checks::Typed(QWidget* target) {
+  if (qobject_cast<TMaskEdit*>(target)) dirty_.insert(target);
+}
+
+void Checks::ClearDirty(Tab tab) {
+  for (auto it = dirty_.begin(); it != dirty_.end();) it = TabOf(*it) == tab ? dirty_.erase(it) : std::next(it);
+}
+
+bool Checks::Clean(std::initializer_list<QWidget*> fields) const {
+  return std::none_of(fields.begin(), fields.end(), [this](QWidget* w) { return dirty_.count(w) > 0; });
+}
+
+std::map<QString, QString> Checks::AllTexts() const {
+  std::map<QString, QString> texts;
+  for (const TMaskEdit* field : f()->window->findChildren<TMaskEdit*>()) texts[field->objectName()] = field->Text();
+  return texts;
+}
+
+void Checks::CheckNothingTypedAfterMove() {
+  if (!textsAfterMove_) return;
+  const auto after = AllTexts();
+  for (const auto& [name, text] : *textsAfterMove_)
+    if (after.at(name) != text)
+      Fail(QStringLiteral("%1 changed from \"%2\" to \"%3\" by the key that moved the focus")
+               .arg(name, text, after.at(name)));
+  textsAfterMove_.reset();
+}
+
+void Checks::CheckAfterCalculation(const Calculation& calculation) {
+  // The calculators read or repair every input of their tab; a converter
+  // reads only the notation it converts from.
+  if (calculation.source == Tab::Mask || calculation.source == Tab::Subnet)
+    ClearDirty(calculation.source);
+  else
+    dirty_.erase(calculation.control);
+  Fail(CheckMessages());
+  Fail(CheckTabs(calculation));
+  Fail(CheckPushes(calculation));
+}
+
+void Checks::CheckAfterAction(const Action& action) {
+  Fail(CheckMessages());
+  Fail(CheckTabs({}));
+  Fail(CheckList(action.listRow));
+}
+
+// ---- the model's inputs, read from each tab
+
+MaskInputs Checks::MaskTabInputs() const {
+  return {ParseAddress(f()->window->MaskAddressFields()),
+          CheckedIndex({f()->RBDefault, f()->RBClassA, f()->RBClassB, f()->RBClassC, f()->RBSupernet}),
+          f()->MESupernet->Text(),
+          f()->CBHost->Text(),
+          f()->CBSubnet->Text(),
+          hostKind_};
+}
+
+SubnetInputs Checks::SubnetTabInputs() const {
+  std::optional<std::uint32_t> mask = 0;
+  const OctetFields fields = f()->window->SubnetMaskFields();
+  const int lo[] = {1, 0, 0, 0}, hi[] = {255, 255, 255, 254};
+  for (std::size_t i = 0; i < 4 && mask; ++i) {
+    const auto octet = ParseOctet(fields[i]->Text(), lo[i], hi[i]);
+    mask = octet ? std::optional(*mask << 8 | *octet) : std::nullopt;
+  }
+  return {ParseAddress(f()->window->SubnetAddressFields()), mask,
+          CheckedIndex({f()->RBD2, f()->RBA2, f()->RBB2, f()->RBC2, f()->RBS2}), f()->MES2->Text()};
+}
+
+// ---- each tab against the model
+
+QString Checks::CheckMessages() {
+  QString failure;
+  for (const RecordedMessage& message : fx_.messages) {
+    if (message.kind == TMsgDlgType::mtError)
+      failure = "an exception escaped: " + message.text;
+    else if (!ProgramMessages().contains(message.text))
+      failure = "unexpected message: " + message.text;
+    if (!failure.isEmpty()) break;
+  }
+  fx_.messages.clear();
+  return failure;
+}
+
+QString Checks::CheckTabs(const Calculation& calculation) {
+  for (const QString& failure : {CheckMaskTab(calculation), CheckSubnetTab(calculation), CheckConverters()})
+    if (!failure.isEmpty()) return failure;
+  return {};
+}
+
+QString Checks::CheckMaskTab(const Calculation& calculation) {
+  MainView* f = this->f();
+  if (!Clean({f->ME1, f->ME2, f->ME3, f->ME4, f->MESupernet})) {
+    maskKept_.known = false;
+    return {};
+  }
+  const MaskInputs inputs = MaskTabInputs();
+  const MaskOutcome model = ModelMask(inputs);
+  const bool shown = !f->Emnb->Text().isEmpty();
+  const QString subject =
+      QStringLiteral("mask tab (%1, class choice %2, %3 \"%4\"): ")
+          .arg(inputs.address ? Dotted(*inputs.address) : "bad address")
+          .arg(inputs.choice)
+          .arg(inputs.hostKind ? "hosts" : "subnets", inputs.hostKind ? inputs.hostCount : inputs.subnetCount);
+  const bool checkPasses = calculation.control == f->BCalculateSubnet || MaskCheckPasses(inputs);
+  if (calculation.source == Tab::Mask && checkPasses && model.result == MaskOutcome::Success && !shown &&
+      inputs == calculation.maskBefore)
+    return subject + "no result after a calculation that should succeed";
+  if (shown) {
+    ++checked.maskResults;
+    if (model.result != MaskOutcome::Success) return subject + "a result shown where none is due";
+    const int length = model.length, netBits = model.row.netBits;
+    if (f->EDefaultSC->Text() != model.own || f->ESC->Text() != model.row.name)
+      return subject + "class " + f->EDefaultSC->Text() + " as " + f->ESC->Text();
+    const QStringList octets{f->Emb1->Text(), f->Emb2->Text(), f->Emb3->Text(), f->Emb4->Text()};
+    if (octets.join('.') != Dotted(MaskOf(length)) || f->Emnb->Text() != QStringLiteral("/%1").arg(length))
+      return subject + "mask " + octets.join('.') + " " + f->Emnb->Text() + QStringLiteral(", /%1 due").arg(length);
+    if (f->ESubnet->Text() != Count(std::uint64_t{1} << (length - netBits)))
+      return subject + "subnets " + f->ESubnet->Text();
+    if (f->EHost->Text() != Count((std::uint64_t{1} << (32 - length)) - 2))
+      return subject + "hosts " + f->EHost->Text();
+    for (int n = 1; n <= 32; ++n) {
+      const QString expected = n <= netBits ? "r" : n <= length ? "s" : "m";
+      if (f->LB[static_cast<std::size_t>(n)]->Caption() != expected) return subject + QStringLiteral("bit %1").arg(n);
+    }
+    if (!f->window->Kept().maskCalc.listReady) return subject + "result shown but not kept for the list";
+    const Kept kept{*inputs.address, MaskOf(length), model.row};
+    if (Kept{Value(f->window->Kept().maskCalc.address), Value(f->window->Kept().maskCalc.mask),
+             KeptRow(f->window->Kept().maskCalc.classRow)} != kept)
+      return subject + "kept result differs from the one shown";
+    maskKept_ = {true, kept};
+    return {};
+  }
+  return CheckKeptAfterNoResult(
+      f->window->Kept().maskCalc.listReady, maskKept_,
+      [&] {
+        return Kept{Value(f->window->Kept().maskCalc.address), Value(f->window->Kept().maskCalc.mask),
+                    KeptRow(f->window->Kept().maskCalc.classRow)};
+      },
+      ErrorShown(model, subject));
+}
+
+// An error text the mask tab shows for its inputs: the reason its result is
+// not kept. Empty when no error is shown (or one is wrongly shown: then
+// the failure).
+std::optional<QString> Checks::ErrorShown(const MaskOutcome& model, const QString& subject) {
+  MainView* f = this->f();
+  const QString hosts = f->EHost->Text(), subnets = f->ESubnet->Text();
+  QString due;
+  switch (model.result) {
+    case MaskOutcome::CountBad:
+      due = model.hosts ? "Nombre de machines incorrect" : "Nb de ss-réseaux incorrect";
+      break;
+    case MaskOutcome::CountTooBig:
+      due = model.hosts ? "Nombre de machines trop grand" : "Nb de réseaux trop grand";
+      break;
+    case MaskOutcome::BadSupernet:
+      due = "Supernet invalide";
+      break;
+    default:
+      break;
+  }
+  const QString shown = hosts.isEmpty() ? subnets : hosts;
+  if (shown.isEmpty()) {
+    if (f->ESC->Text().isEmpty()) return std::nullopt;
+    if (model.result != MaskOutcome::Reserved) return subject + "class names shown without a result";
+    return QString();
+  }
+  const bool checkRefusesSupernet =
+      shown == "Supernet invalide" &&
+      !SupernetPrefixAdmitted(CheckedIndex({f->RBDefault, f->RBClassA, f->RBClassB, f->RBClassC, f->RBSupernet}),
+                              f->MESupernet->Text());
+  if (shown != due && !checkRefusesSupernet) return subject + "shows \"" + shown + "\" where \"" + due + "\" is due";
+  return QString();
+}
+
+// With no result shown the list may only offer the last result shown, and
+// nothing once an error was shown.
+template <class ReadKept>
+QString Checks::CheckKeptAfterNoResult(bool ready, KeptModel& model, ReadKept readKept,
+                                       const std::optional<QString>& error) {
+  if (error && !error->isEmpty()) return *error;
+  if (error && ready) return "an error is shown but the result is still kept for the list";
+  if (!ready) {
+    model = {true, std::nullopt};
+    return {};
+  }
+  if (model.known && (!model.kept || readKept() != *model.kept)) return "the list keeps a result that was never shown";
+  return {};
+}
+
+QString Checks::CheckSubnetTab(const Calculation& calculation) {
+  MainView* f = this->f();
+  if (!Clean({f->MEIP1, f->MEIP2, f->MEIP3, f->MEIP4, f->MEIM1, f->MEIM2, f->MEIM3, f->MEIM4, f->MEIMN, f->MES2})) {
+    subnetKept_.known = false;
+    return {};
+  }
+  const SubnetInputs inputs = SubnetTabInputs();
+  const auto model = ModelSubnet(inputs);
+  const bool shown = !f->ENA1->Text().isEmpty();
+  const bool checkPasses =
+      calculation.control == f->BCalculateNetwork || SupernetPrefixAdmitted(inputs.choice, inputs.prefix);
+  if (calculation.source == Tab::Subnet && calculation.control != f->MEIMN && checkPasses && model && !shown &&
+      inputs == calculation.subnetBefore)
+    return QStringLiteral("subnet tab (%1/%2, class choice %3): no result after a calculation that should succeed")
+        .arg(Dotted(*inputs.address), Dotted(*inputs.mask))
+        .arg(inputs.choice);
+  if (!shown) {
+    // A last mask octet out of range is reported but keeps the list's result.
+    const OctetFields mask = f->window->SubnetMaskFields();
+    const bool keepsKept = f->ENU->Text() == "Masque incorrect" && ParseOctet(mask[0]->Text(), 1, 255) &&
+                           ParseOctet(mask[1]->Text()) && ParseOctet(mask[2]->Text()) &&
+                           !ParseOctet(mask[3]->Text(), 0, 254);
+    std::optional<QString> error;
+    if (!keepsKept && (!f->ENU->Text().isEmpty() || !f->ENS->Text().isEmpty())) error = QString();
+    const QString failure = CheckKeptAfterNoResult(
+        f->window->Kept().subnetCalc.listReady, subnetKept_,
+        [&] {
+          return Kept{Value(f->window->Kept().subnetCalc.address), Value(f->window->Kept().subnetCalc.mask),
+                      KeptRow(f->window->Kept().subnetCalc.classRow)};
+        },
+        error);
+    return failure.isEmpty() ? QString() : "subnet tab: " + failure;
+  }
+  if (!model) return "subnet tab: a result beside inputs that have none";
+  ++checked.subnetResults;
+  const auto [row, length] = *model;
+  const std::uint32_t address = *inputs.address, mask = *inputs.mask;
+  const std::uint32_t subnet = address & mask, broadcast = address | ~mask, host = address & ~mask;
+  const QStringList shownSubnet{f->ENA1->Text(), f->ENA2->Text(), f->ENA3->Text(), f->ENA4->Text()};
+  const QStringList shownBroadcast{f->EBA1->Text(), f->EBA2->Text(), f->EBA3->Text(), f->EBA4->Text()};
+  if (shownSubnet.join('.') != Dotted(subnet))
+    return "subnet tab: subnet " + shownSubnet.join('.') + " for " + Dotted(address) + "/" + QString::number(length);
+  if (shownBroadcast.join('.') != Dotted(broadcast)) return "subnet tab: broadcast " + shownBroadcast.join('.');
+  if (f->MEIMN->Text() != QStringLiteral("/%1").arg(length).leftJustified(3, ' '))
+    return "subnet tab: prefix field " + f->MEIMN->Text();
+  if (f->ENS->Text() != Count(std::uint64_t{1} << (length - row.netBits)))
+    return "subnet tab: subnets " + f->ENS->Text();
+  const std::uint64_t size = std::uint64_t{1} << (32 - length);
+  if (f->ENU->Text() != Count(size - 2)) return "subnet tab: hosts " + f->ENU->Text();
+  const QString number = host == size - 1 ? "Adr de broadcast" : host == 0 ? "Adr de ss-réseau" : QString::number(host);
+  if (f->EHO->Text() != number) return "subnet tab: host number " + f->EHO->Text() + " not " + number;
+  const Kept kept{address, mask, row};
+  if (!f->window->Kept().subnetCalc.listReady ||
+      Kept{Value(f->window->Kept().subnetCalc.address), Value(f->window->Kept().subnetCalc.mask),
+           KeptRow(f->window->Kept().subnetCalc.classRow)} != kept)
+    return "subnet tab: the result shown is not the one kept for the list";
+  subnetKept_ = {true, kept};
+  return {};
+}
+
+QString Checks::CheckConverters() {
+  MainView* f = this->f();
+  if (Clean({f->MEIPC1, f->MEIPC2, f->MEIPC3, f->MEIPC4, f->EIPCH, f->EIPCB1, f->EIPCB2, f->EIPCB3, f->EIPCB4})) {
+    const auto address = ParseAddress(f->window->ConverterAddressFields());
+    bool ok = false;
+    const std::uint32_t hex = f->EIPCH->Text().toUInt(&ok, 16);
+    if (address && ok && !f->EIPCH->Text().contains(' ')) {
+      ++checked.addresses;
+      if (hex != *address) return "converters: hex " + f->EIPCH->Text() + " for " + Dotted(*address);
+      QString binary;
+      for (const TMaskEdit* field : f->window->BinaryFields()) binary += field->Text();
+      if (binary != QString::number(*address, 2).rightJustified(32, '0')) return "converters: binary " + binary;
+    }
+  }
+  if (Clean({f->MESMC1, f->MESMC2, f->MESMC3, f->MESMC4, f->MESMCN})) {
+    const auto mask = ParseAddress(f->window->ConverterMaskFields());
+    const QString digits = f->MESMCN->Text().mid(1).remove(' ');
+    if (mask && !digits.isEmpty()) {
+      ++checked.masks;
+      if (*mask != MaskOf(std::min(digits.toInt(), 32)))
+        return "converters: " + Dotted(*mask) + " shown as " + f->MESMCN->Text();
+    }
+  }
+  return {};
+}
+
+}  // namespace session_fuzz

@@ -1,0 +1,122 @@
+// The session fuzzer's checks: every tab against the model after each handler
+// the user started and after each action, the pushes of a successful
+// calculation, the results kept for the list and the list window.
+#pragma once
+
+#include <QString>
+#include <cstdint>
+#include <initializer_list>
+#include <map>
+#include <optional>
+#include <set>
+#include <vector>
+
+#include "Actions.h"
+#include "Model.h"
+#include "WindowFixture.h"
+
+namespace session_fuzz {
+
+enum class Tab { None, Mask, Subnet, AddressConverter, MaskConverter };
+
+// The tab whose calculation a control starts.
+Tab TabOf(const QWidget* control);
+
+// A calculation the user started, and its tab's inputs when it started.
+struct Calculation {
+  Tab source = Tab::None;
+  QWidget* control = nullptr;
+  MaskInputs maskBefore;
+  SubnetInputs subnetBefore;
+  QString prefixBefore;
+  // The prefix the subnet tab held came back into the mask tab.
+  bool prefixTravelled = false;
+};
+
+// How many times each kind of shown result was checked, and which list rows
+// were read besides the first and the last.
+struct Checked {
+  int maskResults = 0, subnetResults = 0, addresses = 0, masks = 0, pushes = 0, lists = 0, copies = 0;
+  std::vector<std::uint32_t> listRows;
+  bool operator==(const Checked&) const = default;
+};
+
+class Checks {
+ public:
+  explicit Checks(WindowFixture& fixture) : fx_(fixture) {}
+
+  Checked checked;
+
+  void Reset();
+  // Keeps the first broken rule.
+  void Fail(const QString& failure);
+  const QString& Failure() const { return failure_; }
+
+  // What the user did, as far as the checks must know.
+  void Typed(QWidget* target);
+  void CountKindChosen(bool hosts) { hostKind_ = hosts; }
+  void FocusMovedByKey() { textsAfterMove_ = AllTexts(); }
+  // A key that moved the focus acts on no field after the move.
+  void CheckNothingTypedAfterMove();
+  void RecordListed(bool network);
+  // The list's menu commands, run with the checks of what they did.
+  void SelectAll();
+  void Copy();
+
+  MaskInputs MaskTabInputs() const;
+  SubnetInputs SubnetTabInputs() const;
+
+  void CheckAtStart() { Fail(CheckTabs({})); }
+  void CheckAfterCalculation(const Calculation& calculation);
+  void CheckAfterAction(const Action& action);
+
+ private:
+  MainView* f() const { return fx_.form(); }
+  ListWindowView* list() const { return fx_.list(); }
+
+  // Which button of a class choice is on.
+  static int CheckedIndex(std::initializer_list<const TRadioButton*> group);
+
+  // Dirty fields: typed into since their tab last read them.
+  void ClearDirty(Tab tab);
+  bool Clean(std::initializer_list<QWidget*> fields) const;
+  std::map<QString, QString> AllTexts() const;
+
+  QString CheckMessages();
+  QString CheckTabs(const Calculation& calculation);
+  QString CheckMaskTab(const Calculation& calculation);
+  std::optional<QString> ErrorShown(const MaskOutcome& model, const QString& subject);
+  template <class ReadKept>
+  QString CheckKeptAfterNoResult(bool ready, KeptModel& model, ReadKept readKept, const std::optional<QString>& error);
+  QString CheckSubnetTab(const Calculation& calculation);
+  QString CheckConverters();
+
+  QString CheckPushes(const Calculation& calculation);
+  bool SameClassChoice() const;
+  std::optional<std::uint32_t> ShownMask() const;
+  QString CheckCountsPushed();
+  QString CheckMaskPushes(const Calculation& calculation);
+  QString CheckSubnetPushes();
+  QString CheckAddressConverterPushes();
+  QString CheckPushedCalculations(bool subnetFromOctets);
+  QString CheckMaskConverterPushes(const Calculation& calculation);
+  bool ConverterAddressShown() const;
+  bool ConverterMaskShown() const;
+
+  bool TakeMessage(const QString& text);
+  QString CheckList(quint32 listRow);
+  QString CheckCopied(const Kept& listed);
+
+  WindowFixture& fx_;
+  QString failure_;
+  std::set<QWidget*> dirty_;
+  bool hostKind_ = true;
+  KeptModel maskKept_, subnetKept_;
+  std::optional<Kept> listed_;  // what the list window shows
+  bool copied_ = false;
+  QString clipboardBefore_;
+  bool copyLimitShown_ = false;
+  std::optional<std::map<QString, QString>> textsAfterMove_;
+};
+
+}  // namespace session_fuzz

@@ -1,0 +1,112 @@
+#include "HandlerWatch.h"
+
+#include <QSet>
+#include <type_traits>
+
+namespace session_fuzz {
+
+namespace {
+
+// The keys that start a calculation in the last field of a row.
+bool CalculatingKey(const QString& field, HandlerKind type, int key) {
+  const bool enter = key == VK_RETURN, stop = key == VK_DECIMAL || key == VK_OEM_PERIOD;
+  static const QSet<QString> upAnyMoveKey{"ME4", "MEIP4", "MEIPC4", "MESMC4", "MEWC4"};
+  static const QSet<QString> upEnterOnly{"EIPCH", "EIPCB4", "MESMCN"};
+  static const QSet<QString> downEnter{"MESupernet", "MEIM4", "MEIMN", "MES2"};
+  if (type == HandlerKind::KeyUp) {
+    if (upAnyMoveKey.contains(field)) return enter || stop;
+    if (upEnterOnly.contains(field)) return enter;
+    return field == "MEIM4" && stop;
+  }
+  return downEnter.contains(field) && enter;
+}
+
+}  // namespace
+
+void HandlerWatch::Install() {
+  stack_.clear();
+  ForEachHandler(f()->window, [this](QWidget* control, HandlerKind kind, auto& handler) {
+    Wrap(handler, {control, TabOf(control), kind});
+  });
+}
+
+void HandlerWatch::Wrap(ControlHandler<void()>& handler, Handler h) {
+  if (!handler) return;
+  handler = handler.Rebound([this, h, original = handler] {
+    Enter(h, 0);
+    original();
+    Leave();
+  });
+}
+
+template <class Result>
+void HandlerWatch::Wrap(ControlHandler<Result(int)>& handler, Handler h) {
+  if (!handler) return;
+  handler = handler.Rebound([this, h, original = handler](int key) {
+    Enter(h, key);
+    if constexpr (std::is_void_v<Result>) {
+      original(key);
+      Leave();
+    } else {
+      const Result result = original(key);
+      Leave();
+      return result;
+    }
+  });
+}
+
+void HandlerWatch::Enter(const Handler& h, int key) {
+  stack_.push_back(h);
+  const std::size_t depth = stack_.size();
+  if (depth == 1) {
+    top_ = h;
+    calculation_.source = Tab::None;
+    movedByKey_ = false;
+    edited_.reset();
+    if (h.type == HandlerKind::Change) {
+      auto* combo = static_cast<TComboBox*>(h.control);
+      if (!combo->Text().isEmpty()) checks_.CountKindChosen(combo == f()->CBHost);
+      edited_ = {combo, combo->Text()};
+    }
+    const bool isKey = h.type == HandlerKind::KeyDown || h.type == HandlerKind::KeyUp;
+    if (!isKey || CalculatingKey(h.control->objectName(), h.type, key)) StartSource(h);
+  } else if (depth == 2 && h.type == HandlerKind::Exit &&
+             (top_.type == HandlerKind::KeyDown || top_.type == HandlerKind::KeyUp)) {
+    movedByKey_ = true;
+    StartSource(h);
+  }
+}
+
+// A wildcard row converts only a contiguous wildcard that differs from the
+// mask shown; leaving it otherwise rewrites nothing and pushes nothing.
+bool HandlerWatch::WildcardConverts() const {
+  const auto wildcard = ParseAddress(f()->window->WildcardFields());
+  const auto mask = ParseAddress(f()->window->ConverterMaskFields());
+  if (!wildcard || !mask || *wildcard == ~*mask) return false;
+  const std::uint32_t inverse = ~*wildcard;
+  return inverse != 0 && inverse != ~0u && (inverse | (inverse - 1)) == ~0u;
+}
+
+void HandlerWatch::StartSource(const Handler& h) {
+  if (h.control->objectName().startsWith("MEWC") && !WildcardConverts()) return;
+  calculation_ = {h.tab, h.control, checks_.MaskTabInputs(), checks_.SubnetTabInputs(), f()->MES2->Text(), false};
+}
+
+void HandlerWatch::Leave() {
+  const Handler h = stack_.back();
+  stack_.pop_back();
+  // The supernet button a mask calculation switches on runs the subnet
+  // calculator, whose own push brings the prefix the subnet tab held back
+  // into the mask tab before the mask calculation copies its prefix over.
+  if (stack_.size() == 1 && calculation_.source == Tab::Mask && h.control == f()->RBS2 && !f()->ENA1->Text().isEmpty())
+    calculation_.prefixTravelled = true;
+  if (!stack_.empty()) return;
+  if (calculation_.source != Tab::None) checks_.CheckAfterCalculation(calculation_);
+  if (edited_ && edited_->first->Text() != edited_->second)
+    checks_.Fail("count list " + edited_->first->objectName() + " rewritten while typed in: \"" + edited_->second +
+                 "\" became \"" + edited_->first->Text() + "\"");
+  if (movedByKey_) checks_.FocusMovedByKey();
+  calculation_.source = Tab::None;
+}
+
+}  // namespace session_fuzz

@@ -1,0 +1,183 @@
+#include "Model.h"
+
+#include <bit>
+
+namespace session_fuzz {
+
+std::optional<std::int32_t> ParseInteger(const QString& text) {
+  qsizetype i = 0;
+  while (i < text.size() && text[i] == QLatin1Char(' ')) ++i;
+  bool negative = false;
+  if (i < text.size() && (text[i] == QLatin1Char('+') || text[i] == QLatin1Char('-'))) {
+    negative = text[i] == QLatin1Char('-');
+    ++i;
+  }
+  if (i == text.size()) return std::nullopt;
+  std::int64_t value = 0;
+  for (; i < text.size(); ++i) {
+    const char16_t c = text[i].unicode();
+    if (c < u'0' || c > u'9') return std::nullopt;
+    value = value * 10 + (c - u'0');
+    if (value > (std::int64_t{1} << 31)) return std::nullopt;
+  }
+  if (negative) value = -value;
+  if (value > INT32_MAX) return std::nullopt;
+  return static_cast<std::int32_t>(value);
+}
+
+std::optional<std::uint32_t> ParseOctet(const QString& text, int lo, int hi) {
+  QString digits = text;
+  digits.remove(QLatin1Char(' ')).remove(QLatin1Char('.'));
+  const auto value = ParseInteger(digits);
+  if (!value || *value < lo || *value > hi) return std::nullopt;
+  return static_cast<std::uint32_t>(*value);
+}
+
+std::optional<std::uint32_t> ParseAddress(const OctetFields& fields) {
+  std::uint32_t address = 0;
+  for (const TMaskEdit* field : fields) {
+    const auto octet = ParseOctet(field->Text());
+    if (!octet) return std::nullopt;
+    address = address << 8 | *octet;
+  }
+  return address;
+}
+
+std::optional<std::int32_t> ParsePrefix(const QString& text) { return ParseInteger(text.mid(1, 2).remove(' ')); }
+
+std::uint32_t MaskOf(int prefix) { return prefix <= 0 ? 0 : ~std::uint32_t{0} << (32 - prefix); }
+
+QString Dotted(std::uint32_t a) {
+  return QStringLiteral("%1.%2.%3.%4").arg(a >> 24).arg(a >> 16 & 255).arg(a >> 8 & 255).arg(a & 255);
+}
+
+QString Count(std::uint64_t value) { return QString::number(static_cast<std::uint32_t>(value)); }
+
+ClassRow OwnClass(std::uint32_t address) {
+  const std::uint32_t first = address >> 24;
+  if (first < 127) return {8, "Classe A"};
+  if (first >= 128 && first <= 191) return {16, "Classe B"};
+  if (first >= 192 && first <= 223) return {24, "Classe C"};
+  return {0, "Réservée"};
+}
+
+std::optional<ClassRow> ChosenClass(std::uint32_t address, int choice, const QString& prefixText) {
+  switch (choice) {
+    case 1:
+      return ClassRow{8, "Classe A"};
+    case 2:
+      return ClassRow{16, "Classe B"};
+    case 3:
+      return ClassRow{24, "Classe C"};
+    case 4: {
+      const auto prefix = ParsePrefix(prefixText);
+      if (!prefix || *prefix < 0 || *prefix > 31) return std::nullopt;
+      if (*prefix == 0) return ClassRow{0, "Réservée"};
+      return ClassRow{*prefix, QStringLiteral("Supernet /%1").arg(*prefix)};
+    }
+    default:
+      return OwnClass(address);
+  }
+}
+
+ClassRow KeptRow(int row) {
+  if (row >= 1 && row <= 3) return {row * 8, QStringLiteral("Classe %1").arg(QChar('A' + row - 1))};
+  if (row > 5 && row <= 36) return {row - 5, QStringLiteral("Supernet /%1").arg(row - 5)};
+  return {0, "Réservée"};
+}
+
+namespace {
+
+bool BlankText(QString text) { return text.remove(' ').isEmpty(); }
+
+}  // namespace
+
+bool SupernetPrefixAdmitted(int choice, const QString& prefixText) {
+  const auto prefix = ParsePrefix(prefixText).value_or(0);
+  return choice != 4 || (prefix >= 8 && prefix <= 31);
+}
+
+bool MaskCheckPasses(const MaskInputs& in) {
+  return in.address && SupernetPrefixAdmitted(in.choice, in.prefix) &&
+         !(BlankText(in.hostCount) && BlankText(in.subnetCount));
+}
+
+MaskOutcome ModelMask(const MaskInputs& in) {
+  MaskOutcome out;
+  if (!in.address || (in.hostCount.isEmpty() && in.subnetCount.isEmpty())) return out;
+  out.own = OwnClass(*in.address).name;
+  const auto row = ChosenClass(*in.address, in.choice, in.prefix);
+  if (!row) {
+    out.result = MaskOutcome::BadSupernet;
+    return out;
+  }
+  out.row = *row;
+  if (row->reserved()) {
+    out.result = MaskOutcome::Reserved;
+    return out;
+  }
+  out.hosts = in.hostKind;
+  const auto count = ParseInteger(in.hostKind ? in.hostCount : in.subnetCount);
+  if (!count) {
+    out.result = MaskOutcome::CountBad;
+    return out;
+  }
+  const int hostBits = 32 - row->netBits;
+  const std::int64_t maximum = in.hostKind ? (std::int64_t{1} << hostBits) - 2 : std::int64_t{1} << (hostBits - 1);
+  if (*count > maximum) {
+    out.result = MaskOutcome::CountTooBig;
+    return out;
+  }
+  if (in.hostKind) {
+    // The count and its two reserved addresses are added in 32 bits: from
+    // 2147483646 on the sum wraps and the mask is /31.
+    const auto needed = static_cast<std::int32_t>(static_cast<std::uint32_t>(*count) + 2u);
+    int bits = 1;
+    while ((std::int64_t{1} << bits) < needed) ++bits;
+    out.length = 32 - bits;
+  } else {
+    int bits = 0;
+    while ((std::int64_t{1} << bits) < *count) ++bits;
+    out.length = row->netBits + bits;
+  }
+  out.result = MaskOutcome::Success;
+  return out;
+}
+
+std::optional<std::pair<ClassRow, int>> ModelSubnet(const SubnetInputs& in) {
+  if (!in.address || !in.mask) return std::nullopt;
+  const auto row = ChosenClass(*in.address, in.choice, in.prefix);
+  if (!row || row->reserved()) return std::nullopt;
+  const int length = std::popcount(*in.mask);
+  if (*in.mask != MaskOf(length) || length < row->netBits) return std::nullopt;
+  return std::pair{*row, length};
+}
+
+std::uint32_t ListRows(const Kept& kept) { return std::uint32_t{1} << (std::popcount(kept.mask) - kept.row.netBits); }
+
+std::uint32_t ListNetwork(const Kept& kept) { return kept.address & MaskOf(kept.row.netBits); }
+
+QStringList ListRow(const Kept& kept, std::uint32_t i) {
+  const int length = std::popcount(kept.mask);
+  const std::uint32_t subnet = ListNetwork(kept) | (length == 32 ? 0 : i << (32 - length));
+  const std::uint32_t broadcast = subnet | ~kept.mask;
+  const QString hosts = length <= 30 ? Dotted(subnet + 1) + " - " + Dotted(broadcast - 1) : " - ";
+  return QStringList{QString::number(i + 1), Dotted(subnet), hosts, Dotted(broadcast)};
+}
+
+const QSet<QString>& ProgramMessages() {
+  static const QSet<QString> texts{
+      "Sélectionner un nombre de machines ou de sous-réseaux.",
+      "Le format de l'adresse IP est incorrect.\rEntrer un nombre entre 0 et 255.",
+      "Le format du masque est incorrect.\rEntrer 0, 128, 192, 224, 240, 248, 252 ou 255.",
+      "Le format de l'adresse IP est incorrect.\rMerci d'enter un nombre entre 0 et 255.",
+      "Le format hexdécimal de l'adresse IP est incorrect.\rTous les caractères doivent être 0, 1, 2, 3, 4, 5, 6, "
+      "7, 8, 9, A, B, C, D ou F.",
+      "Valeure binaire invalide.\rTous les caractères doivent être 0 ou 1.",
+      "Le format du masque est incorrect.\rEntrer 128, 192, 224, 240, 248, 252 ou 255.",
+      "Le masque n'est pas contigüe.\rEnter un masque contigüe.",
+      "Le format du masque est incorrect.\rEntrer un nombre entre 1 et 32."};
+  return texts;
+}
+
+}  // namespace session_fuzz

@@ -1,0 +1,171 @@
+// The pushes of a successful calculation with propagation: every push
+// reached its target.
+#include "Checks.h"
+
+namespace session_fuzz {
+
+namespace {
+
+QString Expect(bool holds, const QString& push) {
+  if (holds) return {};
+  return "push not made: " + push;
+}
+
+QString First(std::initializer_list<QString> failures) {
+  for (const QString& failure : failures)
+    if (!failure.isEmpty()) return failure;
+  return {};
+}
+
+}  // namespace
+
+QString Checks::CheckPushes(const Calculation& calculation) {
+  MainView* f = this->f();
+  switch (calculation.source) {
+    case Tab::Mask:
+      if (f->Emnb->Text().isEmpty()) return {};
+      return CheckMaskPushes(calculation);
+    case Tab::Subnet:
+      if (f->ENA1->Text().isEmpty()) return {};
+      return CheckSubnetPushes();
+    case Tab::AddressConverter:
+      if (ConverterAddressShown()) return CheckAddressConverterPushes();
+      return {};
+    case Tab::MaskConverter:
+      if (ConverterMaskShown()) return CheckMaskConverterPushes(calculation);
+      return {};
+    case Tab::None:
+      return {};
+  }
+  return {};
+}
+
+bool Checks::SameClassChoice() const {
+  return CheckedIndex({f()->RBDefault, f()->RBClassA, f()->RBClassB, f()->RBClassC, f()->RBSupernet}) ==
+         CheckedIndex({f()->RBD2, f()->RBA2, f()->RBB2, f()->RBC2, f()->RBS2});
+}
+
+std::optional<std::uint32_t> Checks::ShownMask() const {
+  std::uint32_t mask = 0;
+  for (const TEdit* octet : f()->window->MaskResultOctets()) {
+    const auto value = ParseOctet(octet->Text());
+    if (!value) return std::nullopt;
+    mask = mask << 8 | *value;
+  }
+  return mask;
+}
+
+// The counts the subnet tab shows, in the list the count kind names.
+QString Checks::CheckCountsPushed() {
+  MainView* f = this->f();
+  TComboBox* receiving = hostKind_ ? f->CBHost : f->CBSubnet;
+  TComboBox* emptied = hostKind_ ? f->CBSubnet : f->CBHost;
+  const QString count = (hostKind_ ? f->ENU : f->ENS)->Text();
+  return First({Expect(receiving->Text() == count,
+                       receiving->objectName() + " \"" + receiving->Text() + "\" from the subnet tab's count " + count),
+                Expect(emptied->Text().isEmpty(), emptied->objectName() + " emptied")});
+}
+
+QString Checks::CheckMaskPushes(const Calculation& calculation) {
+  MainView* f = this->f();
+  ++checked.pushes;
+  const auto mask = ShownMask();
+  const QString& prefixBefore = calculation.prefixBefore;
+  return First(
+      {Expect(
+           !calculation.prefixTravelled || (f->MESupernet->Text() == prefixBefore && f->MES2->Text() == prefixBefore),
+           "the prefix " + prefixBefore + " the subnet tab held, back in both tabs"),
+       Expect(Texts(f->window->SubnetAddressFields()) == Texts(f->window->MaskAddressFields()), "MEIP1..4 from ME1..4"),
+       Expect(ParseAddress(f->window->SubnetMaskFields()) == mask,
+              "MEIM1..4 " + Texts(f->window->SubnetMaskFields()).join('.') + " from Emb1..4 " +
+                  Texts({f->Emb1, f->Emb2, f->Emb3, f->Emb4}).join('.')),
+       Expect(SameClassChoice(), "class choice into the subnet tab"),
+       Expect(f->MES2->Text() == f->MESupernet->Text(), "MES2 from MESupernet"),
+       Expect(!f->ENA1->Text().isEmpty(), "the subnet calculation"),
+       Expect(Texts(f->window->ConverterAddressFields()) == Texts(f->window->MaskAddressFields()),
+              "MEIPC1..4 from ME1..4"),
+       Expect(ConverterAddressShown(), "the address conversion"),
+       Expect(ParseAddress(f->window->ConverterMaskFields()) == mask, "MESMC1..4 from Emb1..4"),
+       Expect(ConverterMaskShown(), "the mask conversion")});
+}
+
+QString Checks::CheckSubnetPushes() {
+  MainView* f = this->f();
+  ++checked.pushes;
+  const auto mask = ParseAddress(f->window->SubnetMaskFields());
+  return First(
+      {Expect(Texts(f->window->MaskAddressFields()) == Texts(f->window->SubnetAddressFields()), "ME1..4 from MEIP1..4"),
+       Expect(SameClassChoice(), "class choice into the mask tab"),
+       Expect(f->MESupernet->Text() == f->MES2->Text(), "MESupernet from MES2"), CheckCountsPushed(),
+       Expect(!f->Emnb->Text().isEmpty() && ShownMask() == mask, "the mask calculation"),
+       Expect(Texts(f->window->ConverterAddressFields()) == Texts(f->window->SubnetAddressFields()),
+              "MEIPC1..4 from MEIP1..4"),
+       Expect(ConverterAddressShown(), "the address conversion"),
+       Expect(ParseAddress(f->window->ConverterMaskFields()) == mask, "MESMC1..4 from MEIM1..4"),
+       Expect(ConverterMaskShown(), "the mask conversion"),
+       Expect(mask &&
+                  ParseAddress(f->window->PlanNetworkFields()) ==
+                      (*ParseAddress(f->window->SubnetAddressFields()) & *mask) &&
+                  f->window->findChild<TMaskEdit*>("MEPNN")->Text() == f->MEIMN->Text(),
+              "MEPN1..4 and MEPNN from the subnet")});
+}
+
+QString Checks::CheckAddressConverterPushes() {
+  MainView* f = this->f();
+  ++checked.pushes;
+  const QStringList address = Texts(f->window->ConverterAddressFields());
+  return First({Expect(Texts(f->window->MaskAddressFields()) == address, "ME1..4 from MEIPC1..4"),
+                Expect(Texts(f->window->SubnetAddressFields()) == address, "MEIP1..4 from MEIPC1..4"),
+                CheckPushedCalculations(true)});
+}
+
+// The calculations a converter's push runs, without their checks: each
+// shows its result whenever its tab's inputs have one.
+QString Checks::CheckPushedCalculations(bool subnetFromOctets) {
+  MainView* f = this->f();
+  const bool maskDue = ModelMask(MaskTabInputs()).result == MaskOutcome::Success;
+  const bool subnetDue = subnetFromOctets && ModelSubnet(SubnetTabInputs()).has_value();
+  return First({Expect(!maskDue || !f->Emnb->Text().isEmpty(), "the mask calculation"),
+                Expect(!subnetDue || !f->ENA1->Text().isEmpty(), "the subnet calculation")});
+}
+
+QString Checks::CheckMaskConverterPushes(const Calculation& calculation) {
+  MainView* f = this->f();
+  ++checked.pushes;
+  // From the prefix, the subnet tab receives the prefix and writes its own
+  // octets only when it accepts it.
+  const bool fromPrefix = calculation.control == f->MESMCN || calculation.control == f->BConvertSMC2;
+  const bool calculated = !f->ENA1->Text().isEmpty();
+  // A prefix the subnet tab accepts (8 to 31) becomes its four octets.
+  const auto prefix = ParsePrefix(f->MESMCN->Text());
+  const bool octetsDue = !fromPrefix || (prefix && *prefix >= 8 && *prefix <= 31);
+  const QString failure =
+      First({Expect(!fromPrefix || ParsePrefix(f->MEIMN->Text()) == prefix,
+                    "MEIMN \"" + f->MEIMN->Text() + "\" from MESMCN \"" + f->MESMCN->Text() + "\""),
+             Expect((fromPrefix && !calculated) ||
+                        ParseAddress(f->window->SubnetMaskFields()) == ParseAddress(f->window->ConverterMaskFields()),
+                    "MEIM1..4 from MESMC1..4"),
+             CheckPushedCalculations(octetsDue)});
+  if (!failure.isEmpty() || !calculated) return failure;
+  return CheckCountsPushed();
+}
+
+// The three notations of one address: the conversion ran, whichever it
+// started from.
+bool Checks::ConverterAddressShown() const {
+  const auto address = ParseAddress(f()->window->ConverterAddressFields());
+  bool ok = false;
+  const std::uint32_t hex = f()->EIPCH->Text().toUInt(&ok, 16);
+  QString binary;
+  for (const TMaskEdit* field : f()->window->BinaryFields()) binary += field->Text();
+  return address && ok && hex == *address && binary == QString::number(*address, 2).rightJustified(32, '0');
+}
+
+bool Checks::ConverterMaskShown() const {
+  const auto mask = ParseAddress(f()->window->ConverterMaskFields());
+  const auto prefix = ParsePrefix(f()->MESMCN->Text());
+  // A prefix over 32 is refused: the fields keep an earlier mask.
+  return mask && prefix && *prefix <= 32 && *mask == MaskOf(*prefix);
+}
+
+}  // namespace session_fuzz

@@ -1,0 +1,184 @@
+#include "User.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QTabBar>
+#include <QTest>
+
+namespace session_fuzz {
+
+void User::SendKey(QWidget* target, Qt::Key key, const QString& text, Qt::KeyboardModifiers modifiers) {
+  checks_.Typed(target);
+  QTest::sendKeyEvent(QTest::Click, target, key, text, modifiers);
+  checks_.CheckNothingTypedAfterMove();
+}
+
+void User::TypeChar(QChar ch) {
+  QWidget* target = QApplication::focusWidget();
+  if (!target) return;
+  const Qt::Key key = ch == QLatin1Char('.')    ? Qt::Key_Period
+                      : ch == QLatin1Char('\t') ? Qt::Key_Tab
+                      : ch.isDigit()            ? static_cast<Qt::Key>(Qt::Key_0 + ch.digitValue())
+                                                : Qt::Key_unknown;
+  SendKey(target, key, QString(ch));
+}
+
+void User::TypeText(const QString& text) {
+  for (QChar ch : text) TypeChar(ch);
+}
+
+// Clicks into an entry (a combo box's text for a count list); nothing when it
+// cannot take the focus now.
+QWidget* User::ClickInto(const char* name) {
+  auto* widget = f()->window->findChild<QWidget*>(name);
+  QWidget* input = qobject_cast<QComboBox*>(widget) ? static_cast<QComboBox*>(widget)->lineEdit() : widget;
+  if (!input->isVisible() || !input->isEnabled()) return nullptr;
+  QTest::mouseClick(input, Qt::LeftButton);
+  return input;
+}
+
+void User::ShowPageOf(const char* name) {
+  QWidget* widget = f()->window->findChild<QWidget*>(name);
+  for (int i = 0; i < f()->PC->count(); ++i)
+    if (f()->PC->widget(i)->isAncestorOf(widget) && f()->PC->currentIndex() != i) {
+      QTabBar* bar = f()->PC->tabBar();
+      QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(i).center());
+    }
+}
+
+void User::EndRow(int how) {
+  QWidget* target = QApplication::focusWidget();
+  if (!target) return;
+  if (how == 0) SendKey(target, Qt::Key_Return);
+  if (how == 1) SendKey(target, Qt::Key_Period, ".");
+  if (how == 2) SendKey(target, Qt::Key_Tab);
+}
+
+void User::EmptyField(QWidget* input) {
+  static_cast<QLineEdit*>(input)->selectAll();
+  SendKey(input, Qt::Key_Delete);
+}
+
+void User::Perform(const Action& a) {
+  if (!f()->window->isActiveWindow()) {
+    f()->window->activateWindow();
+    QCoreApplication::processEvents();
+  }
+  switch (a.kind) {
+    case Kind::Type: {
+      QWidget* input = ClickInto(EntryNames[a.target]);
+      if (!input) return;
+      if (a.key) static_cast<QLineEdit*>(input)->selectAll();
+      TypeText(a.text);
+      break;
+    }
+    case Kind::Key:
+      if (QWidget* target = QApplication::focusWidget())
+        SendKey(target, static_cast<Qt::Key>(Keys[a.key][0]), {}, Qt::KeyboardModifiers(Keys[a.key][1]));
+      break;
+    case Kind::Paste:
+      QApplication::clipboard()->setText(a.text);
+      if (QWidget* target = QApplication::focusWidget()) SendKey(target, Qt::Key_V, {}, Qt::ControlModifier);
+      break;
+    case Kind::Radio: {
+      auto* radio = f()->window->findChild<TRadioButton*>(RadioNames[a.target]);
+      if (radio->isVisible()) QTest::mouseClick(radio, Qt::LeftButton, {}, QPoint(6, radio->height() / 2));
+      break;
+    }
+    case Kind::Combo:
+      ClickCombo(a);
+      break;
+    case Kind::Tab: {
+      QTabBar* bar = f()->PC->tabBar();
+      QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(a.target).center());
+      break;
+    }
+    case Kind::Hidden:
+      f()->window->findChild<TButton*>(HiddenNames[a.target])->click();
+      break;
+    case Kind::ListButton:
+      (a.target ? f()->BListNetwork : f()->BListSubnet)->click();
+      checks_.RecordListed(a.target != 0);
+      break;
+    case Kind::ListSelectAll:
+      if (list()->window->isVisible()) checks_.SelectAll();
+      break;
+    case Kind::ListCopy:
+      if (list()->window->isVisible()) checks_.Copy();
+      break;
+    case Kind::ListKey:
+      if (list()->window->isVisible()) PressListKey(a.key);
+      break;
+    case Kind::Focus: {
+      auto* widget = f()->window->findChild<QWidget*>(FocusNames[a.target]);
+      if (widget->isVisible()) QTest::mouseClick(widget, Qt::LeftButton);
+      break;
+    }
+    case Kind::Count:
+      TypeCount(a);
+      break;
+    case Kind::BackspaceMove:
+      BackspaceOutOfEmpty(a);
+      break;
+    case Kind::Address:
+    case Kind::Mask:
+      TypeRow(a);
+      break;
+    case Kind::KindCount:
+      break;
+  }
+}
+
+void User::ClickCombo(const Action& a) {
+  TComboBox* combo = a.target ? f()->CBHost : f()->CBSubnet;
+  if (!combo->isVisible() || a.key >= combo->count()) return;
+  QTest::mouseClick(combo->lineEdit(), Qt::LeftButton);
+  combo->setCurrentIndex(a.key);
+  emit combo->activated(a.key);
+}
+
+void User::PressListKey(int which) {
+  // Shift+Down and Ctrl+Shift+End extend the selection; Ctrl+Home moves the
+  // anchor as Home does.
+  const Qt::Key keys[] = {Qt::Key_End, Qt::Key_Home, Qt::Key_PageDown, Qt::Key_Down, Qt::Key_Home, Qt::Key_End};
+  const Qt::KeyboardModifiers modifiers[] = {Qt::NoModifier,      Qt::NoModifier,
+                                             Qt::NoModifier,      Qt::ShiftModifier,
+                                             Qt::ControlModifier, Qt::ControlModifier | Qt::ShiftModifier};
+  QTest::keyClick(list()->LV, keys[which], modifiers[which]);
+}
+
+void User::TypeCount(const Action& a) {
+  ShowPageOf("CBHost");
+  QWidget* input = ClickInto(a.target ? "CBHost" : "CBSubnet");
+  if (!input) return;
+  EmptyField(input);
+  TypeText(a.text);
+}
+
+void User::BackspaceOutOfEmpty(const Action& a) {
+  ShowPageOf(BackspaceNames[a.target]);
+  QWidget* input = ClickInto(BackspaceNames[a.target]);
+  if (!input) return;
+  EmptyField(input);
+  SendKey(input, Qt::Key_Backspace);
+}
+
+// An address or a mask typed as the user does, one octet a field: the full
+// stop moves on.
+void User::TypeRow(const Action& a) {
+  const char* start = a.kind == Kind::Address ? RowStarts[a.target]
+                      : a.target < 2          ? RowStarts[3 + a.target]
+                                              : PrefixNames[a.target - 2];
+  ShowPageOf(start);
+  QWidget* input = ClickInto(start);
+  if (!input) return;
+  const QStringList parts = a.text.split('.');
+  for (qsizetype i = 0; i < parts.size(); ++i) {
+    if (QWidget* target = QApplication::focusWidget()) static_cast<QLineEdit*>(target)->selectAll();
+    TypeText(parts[i]);
+    if (i + 1 < parts.size()) TypeChar('.');
+  }
+  EndRow(a.key);
+}
+
+}  // namespace session_fuzz
