@@ -2,6 +2,7 @@
 // events: keys, clicks, the clipboard and the recorded dialogs.
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -109,6 +110,40 @@ class PlanWindowTest : public QObject {
     QFile file(folder.filePath(QStringLiteral("plan.csv")));
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), ThreeNeedsCsv);
+  }
+
+  // Quitting while a plan is written asks first, as for the list: "Non" lets
+  // it go on to its end, "Oui" abandons it and leaves no file.
+  void quittingDuringAPlanExportAsks() {
+    TypeNetwork("10.0.0.0", "8");
+    QApplication::clipboard()->setText(QStringLiteral("1\n").repeated(400000));
+    auto* box = Find<QPlainTextEdit>("MemoNeeds");
+    QTest::mouseClick(box->viewport(), Qt::LeftButton);
+    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClick(box, Qt::Key_Return, Qt::ControlModifier);
+    TResultWindow* window = PlanWindow();
+    QVERIFY2(window && window->isVisible(), qPrintable(fixture.MessagesText()));
+    QTRY_COMPARE(QApplication::activeWindow(), window);
+    QTemporaryDir folder;
+    for (const int answer : {int(mrNo), int(mrYes)}) {
+      const QString path = folder.filePath(answer == mrNo ? "continue.csv" : "abandon.csv");
+      fixture.saveAnswer = {path, QStringLiteral("Fichier CSV (*.csv)")};
+      QTest::keyClick(window->View(), Qt::Key_S, Qt::ControlModifier);
+      QVERIFY(window->ExportRunning());
+      fixture.confirmationAnswer = answer;
+      fixture.Click(Find<QPushButton>("Button6"));
+      QCOMPARE(fixture.messages.size(), 1);
+      QCOMPARE(fixture.messages[0].text, QString("Une exportation est en cours. L'abandonner et quitter\u202F?"));
+      fixture.messages.clear();
+      QCOMPARE(fixture.form()->window->isVisible(), answer == mrNo);
+      QTRY_VERIFY_WITH_TIMEOUT(!window->ExportRunning(), 30000);
+    }
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{"continue.csv"});
+    QFile written(folder.filePath("continue.csv"));
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    const QByteArray csv = written.readAll();
+    QCOMPARE(csv.count('\n'), 1 + 400000 + 10);  // the header, the needs, ten free blocks
+    QVERIFY(csv.endsWith("(libre);;10.128.0.0;/9;255.128.0.0;10.128.0.1;10.255.255.254;10.255.255.255;8388606\r\n"));
   }
 
   void badInputIsRefusedAndNothingOpens_data() {

@@ -205,9 +205,13 @@ void TFormList::EndExport(const TExportResult& result) {
     MessageDlg(T::ExportFailed(QDir::toNativeSeparators(path), result.reason), TMsgDlgType::mtError, mbOK);
 }
 
+bool UserAbandonsExport() {
+  return MessageDlg(T::AbandonExportAndQuit, TMsgDlgType::mtConfirmation, mbYes | mbNo) == mrYes;
+}
+
 bool TFormList::ConfirmQuit() {
   if (!export_) return true;
-  if (MessageDlg(T::AbandonExportAndQuit, TMsgDlgType::mtConfirmation, mbYes | mbNo) != mrYes) return false;
+  if (!UserAbandonsExport()) return false;
   AbandonExport();
   return true;
 }

@@ -18,6 +18,9 @@
 
 namespace ventrolis {
 
+// Asks whether to abandon an export under way and quit.
+bool UserAbandonsExport();
+
 // The most rows that select-all selects and copy copies.
 inline constexpr int ListRowLimit = 10000;
 

@@ -21,6 +21,7 @@
 #include "forms/HintMonitor.h"
 #include "listwindow/List.h"
 #include "mainwindow/Texts.h"
+#include "resultwindow/ResultWindow.h"
 
 namespace ventrolis {
 
@@ -204,6 +205,9 @@ void TMainForm::Button1Click() { close(); }
 // is abandoned only if the user says so.
 void TMainForm::closeEvent(QCloseEvent* event) {
   if (shownList_ && !shownList_->ConfirmQuit()) return event->ignore();
+  // The plan and the summary are exported from windows of this one.
+  for (TResultWindow* window : findChildren<TResultWindow*>())
+    if (!window->ConfirmQuit()) return event->ignore();
   QWidget::closeEvent(event);
 }
 

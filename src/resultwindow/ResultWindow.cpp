@@ -18,6 +18,7 @@
 #include "forms/FrenchNumbers.h"
 #include "forms/Handlers.h"
 #include "forms/WaitCursor.h"
+#include "listwindow/List.h"
 #include "resultwindow/ResultTexts.h"
 
 namespace ventrolis {
@@ -90,6 +91,15 @@ void TResultWindow::BuildMenus(const QString& exportItem) {
   view_->setContextMenuPolicy(Qt::CustomContextMenu);
   connect(view_, &QWidget::customContextMenuRequested, this,
           [this](const QPoint& pos) { popup_->popup(view_->mapToGlobal(pos)); });
+}
+
+bool TResultWindow::ConfirmQuit() {
+  if (!export_) return true;
+  if (!UserAbandonsExport()) return false;
+  exportProgress_.reset();
+  delete export_;
+  export_ = nullptr;
+  return true;
 }
 
 void TResultWindow::closeEvent(QCloseEvent* event) {

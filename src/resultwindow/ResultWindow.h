@@ -43,6 +43,9 @@ class TResultWindow : public QMainWindow {
   void CopySelectedRows();
   void ExportTable();
   bool ExportRunning() const { return export_ != nullptr; }
+  // True when the program may end: no export runs, or the user chose to
+  // abandon it (no file is then written).
+  bool ConfirmQuit();
 
  protected:
   void closeEvent(QCloseEvent* event) override;
