@@ -1,6 +1,8 @@
 // The converters tab: the address in three notations, the mask in three, each
 // rewritten from the one edited and pushed into both calculators, and the
 // address space and reverse zone that follow them.
+#include <QApplication>
+#include <QHelpEvent>
 #include <QTest>
 
 #include "WindowFixture.h"
@@ -13,6 +15,13 @@ QLineEdit* Field(const MainView* f, const char* name) { return FindControl<QLine
 
 QStringList WildcardTexts(const MainView* f) {
   return Texts({Field(f, "MEWC1"), Field(f, "MEWC2"), Field(f, "MEWC3"), Field(f, "MEWC4")});
+}
+
+// What the field's tooltip says when the mouse rests on it.
+QString ToolTipOf(QLineEdit* field) {
+  QHelpEvent rest(QEvent::ToolTip, field->rect().center(), field->mapToGlobal(field->rect().center()));
+  QApplication::sendEvent(field, &rest);
+  return field->toolTip();
 }
 
 QString SpaceText(const MainView* f) { return Field(f, "EASC")->text(); }
@@ -347,8 +356,8 @@ void ConverterTest::typedAddressShowsItsSpaceAndZone() {
   // A text longer than its field shows its beginning, and whole in the tooltip.
   QCOMPARE(Field(f, "EASC")->cursorPosition(), 0);
   QCOMPARE(Field(f, "EDNSC")->cursorPosition(), 0);
-  QCOMPARE(Field(f, "EASC")->toolTip(), spaceFits ? QString() : space);
-  QCOMPARE(Field(f, "EDNSC")->toolTip(), zone);
+  QCOMPARE(ToolTipOf(Field(f, "EASC")), spaceFits ? QString() : space);
+  QCOMPARE(ToolTipOf(Field(f, "EDNSC")), zone);
   QVERIFY2(fixture.messages.isEmpty(), qPrintable(fixture.MessagesText()));
 }
 

@@ -71,12 +71,18 @@ TEdit::TEdit(QWidget* parent) : QLineEdit(parent) { setReadOnly(true); }
 void TEdit::SetText(const QString& value) {
   if (text() == value) return;
   setText(value);
-  ShowBeginning();
+  setCursorPosition(0);
+}
+
+// Measured when asked for, not at each of the many writes of a calculation.
+bool TEdit::event(QEvent* event) {
+  if (event->type() == QEvent::ToolTip) setToolTip(Clipped() ? text() : QString());
+  return QLineEdit::event(event);
 }
 
 void TEdit::resizeEvent(QResizeEvent* event) {
   QLineEdit::resizeEvent(event);
-  ShowBeginning();
+  setCursorPosition(0);
 }
 
 bool TEdit::Clipped() const {
@@ -86,11 +92,6 @@ bool TEdit::Clipped() const {
   // QLineEdit keeps two pixels of its own on each side of the text.
   const int room = contents.width() - textMargins().left() - textMargins().right() - 4;
   return fontMetrics().horizontalAdvance(text()) > room;
-}
-
-void TEdit::ShowBeginning() {
-  setCursorPosition(0);
-  setToolTip(Clipped() ? text() : QString());
 }
 
 TLabel::TLabel(const QString& caption, QWidget* parent) : QLabel(caption, parent) { setTextFormat(Qt::PlainText); }

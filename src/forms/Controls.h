@@ -48,11 +48,11 @@ class TEdit : public QLineEdit {
   void SetText(const QString& value);
 
  protected:
+  bool event(QEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
 
  private:
   bool Clipped() const;
-  void ShowBeginning();
 };
 
 class TLabel : public QLabel {
