@@ -251,8 +251,8 @@ OTHER_LIMITS = [
      "    case EditMask::Binary:\n      return 9;"),
     ("list row limit - 1", "src/listwindow/List.h", "ListRowLimit = 10000;", "ListRowLimit = 9999;"),
     ("list row limit + 1", "src/listwindow/List.h", "ListRowLimit = 10000;", "ListRowLimit = 10001;"),
-    ("select-all notice from one row more", "src/listwindow/List.cpp",
-     "if (rows >= ListRowLimit)", "if (rows > ListRowLimit)"),
+    # Not listed: the select-all notice from one row more (rows > ListRowLimit).
+    # A list has 2^n rows, never exactly 10,000, so it changes nothing.
     ("copy notice from the limit itself", "src/listwindow/List.cpp",
      "if (LV->Selection().Count() > ListRowLimit)", "if (LV->Selection().Count() >= ListRowLimit)"),
     ("host range from /31 down", "src/address/SubnetRows.h", "return hostBits_ >= 2;", "return hostBits_ >= 1;"),
@@ -262,7 +262,9 @@ OTHER_LIMITS = [
      "if (host == 0) result.hostPosition", "if (host == 1) result.hostPosition"),
     ("host number: broadcast one before the last", CALCULATORS,
      "if (host == hostsInSubnet - 1u)", "if (host == hostsInSubnet - 2u)"),
-    ("subnet count at 2^32 not 0", CALCULATORS, "(exponent > 32 ? 32 : exponent)", "(exponent > 31 ? 31 : exponent)"),
+    # Not listed: the counts' 2^32 clamp moved to 2^31. No count reaches an
+    # exponent of 32: a row that is not reserved has a network bit, and every
+    # mask either field gives has its first bit set.
     ("reverse zone: /32 as a /31", "src/address/Facts.cpp", "if (length == 32) return", "if (length >= 31) return"),
     ("reverse zone: RFC 2317 from /24", "src/address/Facts.cpp", "if (length > 24) {", "if (length >= 24) {"),
     ("reverse zone: RFC 2317 from /26", "src/address/Facts.cpp", "if (length > 24) {", "if (length > 25) {"),
@@ -280,8 +282,9 @@ TEXT_FORMS = [
     ("hex field keeps lower case typed", "src/forms/MaskEdit.cpp",
      "slots_[slot] = ch == QLatin1Char(' ') ? QChar() : (mask_ == EditMask::Hex ? ch.toUpper() : ch);",
      "slots_[slot] = ch == QLatin1Char(' ') ? QChar() : ch;"),
-    ("hex field keeps lower case pasted", "src/forms/MaskEdit.cpp",
-     "filled ? (mask_ == EditMask::Hex ? ch.toUpper() : ch) : QChar();", "filled ? ch : QChar();"),
+    # Not listed: SetText keeping a hex field's lower case. Pasted and typed
+    # text comes in through TypeChar; SetText only ever gets the program's
+    # own hex, already in capitals.
     ("octet padded on the left", "src/address/UnitGlobal.cpp",
      "while (text.size() < 3) text += ' ';", "while (text.size() < 3) text.insert(0, 1, ' ');"),
     ("octet padded to 2", "src/address/UnitGlobal.cpp",
@@ -306,8 +309,8 @@ TEXT_FORMS = [
      "IntToBin(address.Value(), 32)", "IntToBin(address.Value(), 31)"),
     ("prefix without its slash", CALCULATORS, "std::string text = \"/\";", "std::string text;"),
     ("prefix padded with a blank", CALCULATORS, "std::string text = \"/\";", "std::string text = \"/ \";"),
-    ("mask converter prefix reset without slash", "src/mainwindow/ConvertTab.cpp",
-     "MESMCN->SetText(QStringLiteral(\"/\"));", "MESMCN->SetText(QStringLiteral(\"/  \"));"),
+    # Not listed: the refused mask's prefix reset to "/  " rather than "/". A
+    # prefix field shows its slash and two blank places either way.
     ("dotted address: colon after the second octet", "src/address/SubnetRows.cpp",
      "out = WriteOctet(out, address >> 16);\n  *out++ = '.';", "out = WriteOctet(out, address >> 16);\n  *out++ = ':';"),
     ("dotted address: two-digit octet reversed", "src/address/SubnetRows.cpp",
@@ -340,6 +343,12 @@ TEXT_FORMS = [
     ("reverse zone: range with a hyphen", "src/address/Facts.cpp", "\" … \"", "\" - \""),
     ("address count: no blank before the unit", "src/address/Ip.cpp", "\" adresse\" : \" adresses\"",
      "\"adresse\" : \"adresses\""),
+    ("result table: counts without thousands separators", "src/resultwindow/ResultWindow.cpp",
+     "cells[c] = FrenchNumber(cells[c].toULongLong());", "cells[c] = QString::number(cells[c].toULongLong());"),
+    ("result table: copied rows with semicolons", "src/resultwindow/ResultWindow.cpp",
+     "  std::replace(text.begin(), text.end(), ';', '\\t');\n", ""),
+    ("aggregate window: count outside without separators", "src/mainwindow/AggregateWindow.cpp",
+     "T::Outside(FrenchNumber(cover.outside),", "T::Outside(QString::number(cover.outside),"),
     ("French number: no-break space", "src/forms/FrenchNumbers.cpp",
      "narrowNoBreakSpace(0x202F);", "narrowNoBreakSpace(0x00A0);"),
     ("French number: groups of 2", "src/forms/FrenchNumbers.cpp", "at > 0; at -= 3)", "at > 0; at -= 2)"),
@@ -357,7 +366,8 @@ TABLE_TESTS = {
     "forms": ["text_tests"],
     "listwindow": ["text_tests"],
 }
-WINDOW_TESTS = ["calculator_tests", "converter_tests", "list_tests", "list_export_tests", "forms_tests"]
+WINDOW_TESTS = ["calculator_tests", "converter_tests", "list_tests", "list_export_tests", "forms_tests",
+                "plan_window_tests"]
 FUZZER = "session_fuzz_tests"
 
 # A fault may leave a variable unused: its build must not fail on warnings.
@@ -538,9 +548,11 @@ def main():
     run(["cmake", "-S", source, "-B", build_folder, "-DCMAKE_BUILD_TYPE=Release", "-DVENTROLIS_BENCH=OFF"],
         stdout=subprocess.DEVNULL)
     cache = Cache(os.path.join(args.scratch, "outcomes.json"), args.fresh)
-    settings = [TABLE_TESTS, WINDOW_TESTS, fuzz_args]
+    # A window test added to the net only catches more: the caught faults
+    # stand.
+    settings = [TABLE_TESTS, fuzz_args]
     # The clean tree passes the whole net, the tests included.
-    clean_key = Cache.key(whole_tree, settings)
+    clean_key = Cache.key(whole_tree, settings, WINDOW_TESTS)
     if not cache.get(clean_key):
         clean = run_net(build_folder, source, "", fuzz_args)
         if clean:
