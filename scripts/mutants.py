@@ -367,7 +367,7 @@ TABLE_TESTS = {
     "listwindow": ["text_tests"],
 }
 WINDOW_TESTS = ["calculator_tests", "converter_tests", "list_tests", "list_export_tests", "forms_tests",
-                "plan_window_tests"]
+                "plan_window_tests", "field_form_tests"]
 FUZZER = "session_fuzz_tests"
 
 # A fault may leave a variable unused: its build must not fail on warnings.
