@@ -73,8 +73,9 @@ sanitize: deps
 	@$(SANITIZE_ENV) ./build-asan/tests/mainform_tests teardownRunsNoHandler
 	@$(SANITIZE_ENV) VENTROLIS_FUZZ_ACTIONS=$(FUZZ_ACTIONS) ./build-asan/tests/session_fuzz_tests
 
-# Deliberate faults, one at a time, that the session fuzzer must catch; prints
-# a table (not part of `make test`: it rebuilds once per fault).
+# Deliberate faults, one at a time, that the table tests, the window tests or
+# the session fuzzer must catch; prints a table of which caught each (not part
+# of `make test`: it rebuilds once per fault).
 mutants: deps
 	@$(MAKE) deps PACKAGES="python3"
 	@python3 scripts/mutants.py

@@ -1,15 +1,23 @@
 #!/usr/bin/env python3
-"""Deliberate faults, one at a time, against the session fuzzer.
+"""Deliberate faults, one at a time, against the net of tests.
 
 Each fault is a small edit of the program's source. The tree is copied to a
-scratch folder, built once, and for each fault: the edit is applied, the
-session fuzzer rebuilt and run over a fixed set of seeds with a bounded
-budget, and the edit undone. A fault the fuzzer does not catch survives; the
-run fails when any does.
+scratch folder, built once, and for each fault: the edit is applied, then the
+net runs in order and stops at the first part that fails. First the table
+tests fed by the library the fault is in, then, only if they all pass, the
+window tests and the session fuzzer over a fixed set of seeds with a bounded
+budget. The edit is undone after each fault. A fault no part catches
+survives; the run fails when any does.
 
-Usage: scripts/mutants.py [--scratch DIR] [--seeds 1,2,3] [--actions N] [NAME...]
+A caught fault is kept with the digest of the program's source (tests
+aside: they are only ever added to) and the net's settings, so a run again
+after a new test only tries the survivors again; --fresh forgets them all.
+
+Usage: scripts/mutants.py [--scratch DIR] [--seeds 1,2,3] [--actions N] [--fresh] [NAME...]
 """
 import argparse
+import hashlib
+import json
 import os
 import re
 import shutil
@@ -121,14 +129,250 @@ FAULTS = [
     # The list window.
     ("select-all limit off by one", "src/listwindow/List.cpp",
      "LV->SelectRange(0, std::min(rows, ListRowLimit) - 1);", "LV->SelectRange(0, std::min(rows, ListRowLimit + 1) - 1);"),
-    ("copied lines without carriage return", "src/listwindow/ListExport.cpp",
-     "  out = WriteDotted(out, rows.Broadcast(i));\n  return Put(Put(out, '\\r'), '\\n');\n}\n\nchar* WriteCsvLine",
-     "  out = WriteDotted(out, rows.Broadcast(i));\n  return Put(out, '\\n');\n}\n\nchar* WriteCsvLine"),
+    ("copied lines without carriage return", "src/address/RowText.cpp",
+     "  out = WriteDotted(out, rows.Broadcast(i));\n  return Put(Put(out, '\\r'), '\\n');\n}",
+     "  out = WriteDotted(out, rows.Broadcast(i));\n  return Put(out, '\\n');\n}"),
 ]
 
 
+LIMITS_FILE = "src/address/FieldLimits.h"
+CALCULATORS = "src/address/Calculators.cpp"
+CONVERTERS = "src/address/Converters.cpp"
+# Each entry's bounds as the table writes them.
+ENTRIES = [
+    ("Octet", "0", "255"),
+    ("FirstMaskOctet", "1", "255"),
+    ("LastMaskOctet", "0", "254"),
+    ("SupernetPrefix", "8", "31"),
+    ("ClassRowPrefix", "0", "31"),
+    ("SubnetPrefix", "8", "31"),
+    ("MaskConverterPrefixCheck", "1", "31"),
+    ("MaskConverterPrefix", "1", "32"),
+]
+INT32_MIN = "std::numeric_limits<std::int32_t>::min()"
+INT32_MAX = "std::numeric_limits<std::int32_t>::max()"
+
+
+def moves(low, high):
+    """The four bounds one off either side of low and of high."""
+    return [("low - 1", f"{low} - 1", high), ("low + 1", f"{low} + 1", high),
+            ("high - 1", low, f"{high} - 1"), ("high + 1", low, f"{high} + 1")]
+
+
+def entry_faults():
+    faults = []
+    for entry, low, high in ENTRIES:
+        original = ".%s = {%s, %s}," % (entry, low, high)
+        for label, lo, hi in moves(low, high):
+            faults.append(("limit %s: %s" % (entry, label), LIMITS_FILE, original, ".%s = {%s, %s}," % (entry, lo, hi)))
+    # Count: one below INT32_MIN and one above INT32_MAX are no 32-bit
+    # integers, and nothing reads Count.High (the class row caps a count), so
+    # its moves change nothing: only the low bound moves, inwards.
+    count = ".Count = {%s, %s}," % (INT32_MIN, INT32_MAX)
+    faults.append(("limit Count: low + 1", LIMITS_FILE, count, ".Count = {%s + 1, %s}," % (INT32_MIN, INT32_MAX)))
+    return faults
+
+
+def use_faults(field, path, original, limits):
+    """The bounds moved at one field that reads them: limits is the Limits
+    expression, in original once."""
+    faults = []
+    for label, lo, hi in moves(limits + ".Low", limits + ".High"):
+        moved = "Limits{%s, %s}" % (lo, hi)
+        faults.append(("%s: %s" % (field, label), path, original, original.replace(limits, moved, 1)))
+    return faults
+
+
+def octet_faults(field, path, original, read):
+    """An octet read with the default limits, its bounds moved: read is the
+    call's text without its closing parenthesis."""
+    faults = []
+    for label, lo, hi in moves("0", "255"):
+        faults.append(("%s: %s" % (field, label), path, original,
+                       original.replace(read + ")", "%s, Limits{%s, %s})" % (read, lo, hi), 1)))
+    return faults
+
+
+# Each field's bounds moved where the field reads them, so that a field that
+# stops reading the table is caught, not only a change of the table.
+USE_FAULTS = (
+    octet_faults("address octet", CALCULATORS, "    const auto octet = ReadOctet(fields[i]);", "ReadOctet(fields[i]")
+    + octet_faults("subnet mask middle octet", CALCULATORS, "    const auto octet = ReadOctet(inputs.mask[i]);",
+                   "ReadOctet(inputs.mask[i]")
+    + octet_faults("wildcard octet", CONVERTERS, "    const auto octet = ReadOctet(inputs.octets[i]);\n",
+                   "ReadOctet(inputs.octets[i]")
+    + use_faults("subnet first mask octet", CALCULATORS, "ReadOctet(inputs.mask[0], FieldLimits.FirstMaskOctet)",
+                 "FieldLimits.FirstMaskOctet")
+    + use_faults("subnet last mask octet", CALCULATORS, "ReadOctet(inputs.mask[3], FieldLimits.LastMaskOctet)",
+                 "FieldLimits.LastMaskOctet")
+    + use_faults("supernet check", CALCULATORS, "FieldLimits.SupernetPrefix.Contains(", "FieldLimits.SupernetPrefix")
+    + use_faults("supernet row", CALCULATORS, "FieldLimits.ClassRowPrefix.Contains(*prefix)",
+                 "FieldLimits.ClassRowPrefix")
+    + use_faults("subnet prefix", CALCULATORS, "FieldLimits.SubnetPrefix.Contains(*prefix)", "FieldLimits.SubnetPrefix")
+    + use_faults("mask converter first octet check", CONVERTERS, "{{{FieldLimits.FirstMaskOctet, \"255\"},",
+                 "FieldLimits.FirstMaskOctet")
+    + use_faults("mask converter last octet check", CONVERTERS, "{FieldLimits.LastMaskOctet, \"0  \"}}}",
+                 "FieldLimits.LastMaskOctet")
+    + use_faults("mask converter first octet", CONVERTERS, "first ? FieldLimits.FirstMaskOctet :",
+                 "FieldLimits.FirstMaskOctet")
+    + use_faults("mask converter middle octet", CONVERTERS, ": FieldLimits.Octet);", "FieldLimits.Octet")
+    + use_faults("mask converter prefix check", CONVERTERS, "FieldLimits.MaskConverterPrefixCheck.Contains(*prefix)",
+                 "FieldLimits.MaskConverterPrefixCheck")
+    + use_faults("mask converter prefix", CONVERTERS, "FieldLimits.MaskConverterPrefix.Contains(*prefix)",
+                 "FieldLimits.MaskConverterPrefix")
+    + use_faults("wildcard length", CONVERTERS, "FieldLimits.MaskConverterPrefixCheck.Contains(*length)",
+                 "FieldLimits.MaskConverterPrefixCheck")
+)
+
+# The other limits: the counts' maxima, the numbers a count field reads, the
+# lengths of the entry fields, the list window's row limit and the /31 and /32
+# cases.
+OTHER_LIMITS = [
+    ("host count maximum + 1", CALCULATORS, "? row.MaxHosts :", "? row.MaxHosts + 1 :"),
+    ("host count maximum - 1", CALCULATORS, "? row.MaxHosts :", "? row.MaxHosts - 1 :"),
+    ("subnet count maximum + 1", CALCULATORS, ": row.MaxSubnets}", ": row.MaxSubnets + 1}"),
+    ("subnet count maximum - 1", CALCULATORS, ": row.MaxSubnets}", ": row.MaxSubnets - 1}"),
+    ("count minimum + 1", CALCULATORS, "{FieldLimits.Count.Low,", "{FieldLimits.Count.Low + 1,"),
+    ("count text: INT32_MAX refused", "src/address/UnitGlobal.cpp",
+     "if (value > std::numeric_limits<std::int32_t>::max())", "if (value >= std::numeric_limits<std::int32_t>::max())"),
+    ("count text: INT32_MIN refused", "src/address/UnitGlobal.cpp",
+     "if (magnitude > std::int64_t{1} << 31)", "if (magnitude >= std::int64_t{1} << 31)"),
+    ("octet field: 2 characters", "src/forms/MaskEdit.cpp", "    case EditMask::Octet:\n      return 3;",
+     "    case EditMask::Octet:\n      return 2;"),
+    ("octet field: 4 characters", "src/forms/MaskEdit.cpp", "    case EditMask::Octet:\n      return 3;",
+     "    case EditMask::Octet:\n      return 4;"),
+    ("prefix field: 1 digit", "src/forms/MaskEdit.cpp", "    case EditMask::Prefix:\n      return 2;",
+     "    case EditMask::Prefix:\n      return 1;"),
+    ("prefix field: 3 digits", "src/forms/MaskEdit.cpp", "    case EditMask::Prefix:\n      return 2;",
+     "    case EditMask::Prefix:\n      return 3;"),
+    ("hex and binary fields: 7 characters", "src/forms/MaskEdit.cpp", "    case EditMask::Binary:\n      return 8;",
+     "    case EditMask::Binary:\n      return 7;"),
+    ("hex and binary fields: 9 characters", "src/forms/MaskEdit.cpp", "    case EditMask::Binary:\n      return 8;",
+     "    case EditMask::Binary:\n      return 9;"),
+    ("list row limit - 1", "src/listwindow/List.h", "ListRowLimit = 10000;", "ListRowLimit = 9999;"),
+    ("list row limit + 1", "src/listwindow/List.h", "ListRowLimit = 10000;", "ListRowLimit = 10001;"),
+    # Not listed: the select-all notice from one row more (rows > ListRowLimit).
+    # A list has 2^n rows, never exactly 10,000, so it changes nothing.
+    ("copy notice from the limit itself", "src/listwindow/List.cpp",
+     "if (LV->Selection().Count() > ListRowLimit)", "if (LV->Selection().Count() >= ListRowLimit)"),
+    ("host range from /31 down", "src/address/SubnetRows.h", "return hostBits_ >= 2;", "return hostBits_ >= 1;"),
+    ("host range only from /29 down", "src/address/SubnetRows.h", "return hostBits_ >= 2;",
+     "return hostBits_ >= 3;"),
+    ("host number: subnet address not named", CALCULATORS,
+     "if (host == 0) result.hostPosition", "if (host == 1) result.hostPosition"),
+    ("host number: broadcast one before the last", CALCULATORS,
+     "if (host == hostsInSubnet - 1u)", "if (host == hostsInSubnet - 2u)"),
+    # Not listed: the counts' 2^32 clamp moved to 2^31. No count reaches an
+    # exponent of 32: a row that is not reserved has a network bit, and every
+    # mask either field gives has its first bit set.
+    ("reverse zone: /32 as a /31", "src/address/Facts.cpp", "if (length == 32) return", "if (length >= 31) return"),
+    ("reverse zone: RFC 2317 from /24", "src/address/Facts.cpp", "if (length > 24) {", "if (length >= 24) {"),
+    ("reverse zone: RFC 2317 from /26", "src/address/Facts.cpp", "if (length > 24) {", "if (length > 25) {"),
+    ("address count: plural from 3", "src/address/Ip.cpp", "(count < 2 ?", "(count < 3 ?"),
+    ("address count: singular 1 only", "src/address/Ip.cpp", "(count < 2 ?", "(count == 1 ?"),
+    ("French number: grouped from 4 digits", "src/forms/FrenchNumbers.cpp",
+     "if (digits.size() < 5) return digits;", "if (digits.size() < 4) return digits;"),
+    ("French number: grouped from 6 digits", "src/forms/FrenchNumbers.cpp",
+     "if (digits.size() < 5) return digits;", "if (digits.size() < 6) return digits;"),
+]
+
+# The exact form of each text a field shows.
+TEXT_FORMS = [
+    ("hex address in lower case", "src/address/UnitGlobal.cpp", "\"0123456789ABCDEF\"", "\"0123456789abcdef\""),
+    ("hex field keeps lower case typed", "src/forms/MaskEdit.cpp",
+     "slots_[slot] = ch == QLatin1Char(' ') ? QChar() : (mask_ == EditMask::Hex ? ch.toUpper() : ch);",
+     "slots_[slot] = ch == QLatin1Char(' ') ? QChar() : ch;"),
+    # Not listed: SetText keeping a hex field's lower case. Pasted and typed
+    # text comes in through TypeChar; SetText only ever gets the program's
+    # own hex, already in capitals.
+    ("octet padded on the left", "src/address/UnitGlobal.cpp",
+     "while (text.size() < 3) text += ' ';", "while (text.size() < 3) text.insert(0, 1, ' ');"),
+    ("octet padded to 2", "src/address/UnitGlobal.cpp",
+     "while (text.size() < 3) text += ' ';", "while (text.size() < 2) text += ' ';"),
+    ("result octets padded", CALCULATORS,
+     "texts[i] = std::to_string(address.Octet(static_cast<int>(i)));",
+     "texts[i] = OctetText(address.Octet(static_cast<int>(i)));"),
+    ("field octets unpadded", CALCULATORS,
+     "texts[i] = OctetText(address.Octet(static_cast<int>(i)));",
+     "texts[i] = std::to_string(address.Octet(static_cast<int>(i)));"),
+    ("mask converter octets unpadded", CONVERTERS,
+     "check.octets[i] = PadTo3(RemoveDots(RemoveSpaces(inputs.octets[i])));",
+     "check.octets[i] = RemoveDots(RemoveSpaces(inputs.octets[i]));"),
+    ("mask converter last octet reset unpadded", CONVERTERS, "{FieldLimits.LastMaskOctet, \"0  \"}}}",
+     "{FieldLimits.LastMaskOctet, \"0\"}}}"),
+    ("repaired octet unpadded", CALCULATORS, "const std::string BlankOctet = \"0  \";",
+     "const std::string BlankOctet = \"0\";"),
+    ("binary padded with blanks", "src/address/UnitGlobal.cpp",
+     "< width) digits += '0';", "< width) digits += ' ';"),
+    ("binary octets of 7 bits", CONVERTERS, "bits.substr(i * 8, 8)", "bits.substr(i * 8 + 1, 7)"),
+    ("binary address of 31 bits", "src/address/UnitGlobal.cpp",
+     "IntToBin(address.Value(), 32)", "IntToBin(address.Value(), 31)"),
+    ("prefix without its slash", CALCULATORS, "std::string text = \"/\";", "std::string text;"),
+    ("prefix padded with a blank", CALCULATORS, "std::string text = \"/\";", "std::string text = \"/ \";"),
+    # Not listed: the refused mask's prefix reset to "/  " rather than "/". A
+    # prefix field shows its slash and two blank places either way.
+    ("dotted address: colon after the second octet", "src/address/SubnetRows.cpp",
+     "out = WriteOctet(out, address >> 16);\n  *out++ = '.';", "out = WriteOctet(out, address >> 16);\n  *out++ = ':';"),
+    ("dotted address: two-digit octet reversed", "src/address/SubnetRows.cpp",
+     "t = {{char('0' + v / 10), char('0' + v % 10), 0}, 2};", "t = {{char('0' + v % 10), char('0' + v / 10), 0}, 2};"),
+    ("host range separator", "src/address/SubnetRows.cpp",
+     "std::memcpy(out, \" - \", 3);", "std::memcpy(out, \" -- \", 3);"),
+    ("copied row: blank before the host range", "src/address/RowText.cpp",
+     "out = Put(WriteDotted(out, rows.Subnet(i)), '\\t');", "out = Put(WriteDotted(out, rows.Subnet(i)), ' ');"),
+    ("copied row: blank before the broadcast", "src/address/RowText.cpp",
+     "rows.LastHost(i)), '\\t');", "rows.LastHost(i)), ' ');"),
+    ("CSV row: comma after the number", "src/address/RowText.cpp",
+     "out = Put(WriteDecimal(out, i + 1), ';');", "out = Put(WriteDecimal(out, i + 1), ',');"),
+    ("CSV row: number from 0", "src/address/RowText.cpp",
+     "out = Put(WriteDecimal(out, i + 1), ';');", "out = Put(WriteDecimal(out, i), ';');"),
+    ("CSV row: host columns merged on /31", "src/address/RowText.cpp",
+     "  out = Put(out, ';');\n  if (rows.HasHostRange()) out = WriteDotted(out, rows.LastHost(i));\n",
+     "  if (rows.HasHostRange()) out = WriteDotted(out, rows.LastHost(i));\n"),
+    ("CSV header: commas", "src/address/RowText.h",
+     "\"N°;Adresse du sous-réseau;", "\"N°,Adresse du sous-réseau;"),
+    ("reverse zone: dashes between labels", "src/address/Facts.cpp",
+     "std::to_string(address.Octet(i)) + '.';", "std::to_string(address.Octet(i)) + '-';"),
+    ("reverse zone: labels in address order", "src/address/Facts.cpp",
+     "for (int i = octets - 1; i >= 0; --i) zone", "for (int i = 0; i < octets; ++i) zone"),
+    ("reverse zone: upper case domain", "src/address/Facts.cpp",
+     "Arpa = \"in-addr.arpa\";", "Arpa = \"IN-ADDR.ARPA\";"),
+    ("reverse zone: trailing dot", "src/address/Facts.cpp",
+     "Arpa = \"in-addr.arpa\";", "Arpa = \"in-addr.arpa.\";"),
+    ("reverse zone: RFC 2317 label with a dash", "src/address/Facts.cpp",
+     "std::to_string(network.Octet(3)) + '/'", "std::to_string(network.Octet(3)) + '-'"),
+    ("reverse zone: range with a hyphen", "src/address/Facts.cpp", "\" … \"", "\" - \""),
+    ("address count: no blank before the unit", "src/address/Ip.cpp", "\" adresse\" : \" adresses\"",
+     "\"adresse\" : \"adresses\""),
+    ("result table: counts without thousands separators", "src/resultwindow/ResultWindow.cpp",
+     "cells[c] = FrenchNumber(cells[c].toULongLong());", "cells[c] = QString::number(cells[c].toULongLong());"),
+    ("result table: copied rows with semicolons", "src/resultwindow/ResultWindow.cpp",
+     "  std::replace(text.begin(), text.end(), ';', '\\t');\n", ""),
+    ("aggregate window: count outside without separators", "src/mainwindow/AggregateWindow.cpp",
+     "T::Outside(FrenchNumber(cover.outside),", "T::Outside(QString::number(cover.outside),"),
+    ("French number: no-break space", "src/forms/FrenchNumbers.cpp",
+     "narrowNoBreakSpace(0x202F);", "narrowNoBreakSpace(0x00A0);"),
+    ("French number: groups of 2", "src/forms/FrenchNumbers.cpp", "at > 0; at -= 3)", "at > 0; at -= 2)"),
+    ("French percent: decimal point", "src/forms/FrenchNumbers.cpp",
+     ".replace(QLatin1Char('.'), QLatin1Char(','))", ""),
+]
+
+# The table's own entries last: each rebuilds all the core.
+FAULTS += USE_FAULTS + OTHER_LIMITS + TEXT_FORMS + entry_faults()
+
+# The table tests each library feeds, fast and without a window; then the
+# window tests and the session fuzzer, for every fault that passes them.
+TABLE_TESTS = {
+    "address": ["address_tests", "core_tests", "cli_args_tests", "text_tests"],
+    "forms": ["text_tests"],
+    "listwindow": ["text_tests"],
+}
+WINDOW_TESTS = ["calculator_tests", "converter_tests", "list_tests", "list_export_tests", "forms_tests",
+                "plan_window_tests", "field_form_tests"]
+FUZZER = "session_fuzz_tests"
+
 # A fault may leave a variable unused: its build must not fail on warnings.
 BUILD_ENV = {k: v for k, v in os.environ.items() if k != "CI"}
+JOBS = "2"
 
 
 def run(command, **kwargs):
@@ -136,16 +380,24 @@ def run(command, **kwargs):
 
 
 def copy_tree(scratch):
-    """Brings the scratch copy in line with the working tree. Only files whose
-    content differs are written, with a fresh time, so that the scratch build
-    redoes exactly what changed, whatever an interrupted run left behind."""
+    """Brings the scratch copy in line with the working tree and returns it
+    with the digests of the program's part of it (src/ and the top
+    CMakeLists.txt) and of all of it. Only files
+    whose content differs are written, with a fresh time, so that the scratch
+    build redoes exactly what changed, whatever an interrupted run left
+    behind."""
     source = os.path.join(scratch, "src-tree")
     listed = subprocess.run(["git", "ls-files", "-z"], cwd=ROOT, check=True, capture_output=True).stdout
     names = {name for name in listed.decode().split("\0") if name and os.path.isfile(os.path.join(ROOT, name))}
-    for name in names:
+    program, whole = hashlib.sha256(), hashlib.sha256()
+    for name in sorted(names):
         target = os.path.join(source, name)
         with open(os.path.join(ROOT, name), "rb") as f:
             content = f.read()
+        entry = name.encode() + b"\0" + hashlib.sha256(content).digest()
+        whole.update(entry)
+        if name.startswith("src/") or name == "CMakeLists.txt":
+            program.update(entry)
         if os.path.exists(target):
             with open(target, "rb") as f:
                 if f.read() == content:
@@ -159,12 +411,44 @@ def copy_tree(scratch):
             path = os.path.join(folder, file)
             if os.path.relpath(path, source) not in names:
                 os.remove(path)
-    return source
+    return source, program.hexdigest(), whole.hexdigest()
 
 
-def fuzz(build, source, seeds, actions, shrink):
-    """The failure line and the actions run until it, or None."""
-    binary = os.path.join(build, "tests", "session_fuzz_tests")
+def library_of(path):
+    parts = path.split("/")
+    return parts[1] if parts[0] == "src" and len(parts) > 2 else ""
+
+
+def build(folder, targets):
+    """False when the build fails."""
+    command = ["cmake", "--build", folder, "-j", JOBS, "--target", *targets]
+    return subprocess.run(command, env=BUILD_ENV, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL).returncode == 0
+
+
+def first_failure(output, returncode):
+    """The first failed case of a GoogleTest or Qt Test run."""
+    for line in output.splitlines():
+        if line.startswith("[  FAILED  ]"):
+            return line[len("[  FAILED  ]"):].strip()
+        if line.startswith("FAIL!"):
+            return line[len("FAIL!  : "):].strip()
+    return "crashed (exit %d)" % returncode
+
+
+def run_test(build_folder, source, name):
+    """The failure of one test binary, or None."""
+    binary = os.path.join(build_folder, "tests", name)
+    env = dict(os.environ, QT_QPA_PLATFORM="offscreen")
+    try:
+        result = subprocess.run([binary], cwd=source, env=env, capture_output=True, text=True, timeout=900)
+    except subprocess.TimeoutExpired:
+        return "hung"
+    return None if result.returncode == 0 else first_failure(result.stdout, result.returncode)
+
+
+def fuzz(build_folder, source, seeds, actions, shrink):
+    """The failure line of the session fuzzer, or None."""
+    binary = os.path.join(build_folder, "tests", FUZZER)
     done = 0
     for seed in seeds:
         env = dict(os.environ, QT_QPA_PLATFORM="offscreen", VENTROLIS_FUZZ_ACTIONS=str(actions),
@@ -172,7 +456,7 @@ def fuzz(build, source, seeds, actions, shrink):
         try:
             result = subprocess.run([binary], cwd=source, env=env, capture_output=True, text=True, timeout=900)
         except subprocess.TimeoutExpired:
-            return done, "-", "seed %d: the fuzzer hung" % seed
+            return "seed %d: the fuzzer hung" % seed
         if result.returncode == 0:
             done += actions
             continue
@@ -180,9 +464,65 @@ def fuzz(build, source, seeds, actions, shrink):
         at = re.search(r"action (\d+) ", failure)
         replay = re.search(r"shortest replay \((\d+) actions\)", result.stdout)
         caught_at = done + (int(at.group(1)) + 1 if at else 0)
-        detail = failure.split(": ", 2)[-1][:110] if failure else "the fuzzer crashed (exit %d)" % result.returncode
-        return caught_at, replay.group(1) if replay else "-", "seed %d: %s" % (seed, detail)
+        detail = failure.split(": ", 2)[-1][:90] if failure else "the fuzzer crashed (exit %d)" % result.returncode
+        return "seed %d, after %d actions (replay of %s): %s" % (seed, caught_at, replay.group(1) if replay else "-",
+                                                                detail)
     return None
+
+
+def all_table_tests():
+    return sorted({name for names in TABLE_TESTS.values() for name in names})
+
+
+def run_net(build_folder, source, library, fuzz_args):
+    """(part, failure) for the first part of the net that fails, or None.
+    Each part is built just before it runs, so a fault the first table test
+    catches costs one build; a part that does not build is reported as such.
+    Without a library, the whole net runs."""
+    table = TABLE_TESTS.get(library, []) if library else all_table_tests()
+    for name in table + WINDOW_TESTS + [FUZZER]:
+        if not build(build_folder, [name]):
+            return "build", "%s does not build" % name
+        failure = fuzz(build_folder, source, *fuzz_args) if name == FUZZER else run_test(build_folder, source, name)
+        if failure:
+            return name, failure
+    return None
+
+
+class Cache:
+    """Outcomes by the digest of the tree, the fault and the net's settings."""
+
+    def __init__(self, path, fresh):
+        self.path = path
+        self.entries = {}
+        if not fresh and os.path.exists(path):
+            with open(path, encoding="utf-8") as f:
+                self.entries = json.load(f)
+
+    @staticmethod
+    def key(*parts):
+        return hashlib.sha256(json.dumps(parts).encode()).hexdigest()
+
+    def get(self, key):
+        return self.entries.get(key)
+
+    def put(self, key, value):
+        self.entries[key] = value
+        with open(self.path, "w", encoding="utf-8") as f:
+            json.dump(self.entries, f)
+
+
+def apply_fault(source, path, original, fault):
+    """The file's text as it stands; exits when the fault's text no longer
+    matches it exactly once."""
+    file_path = os.path.join(source, path)
+    with open(file_path, encoding="utf-8") as f:
+        text = f.read()
+    if text.count(original) != 1:
+        sys.exit("Fault no longer matches %s exactly once: update it.\n%s" % (path, original))
+    with open(file_path, "w", encoding="utf-8") as f:
+        f.write(text.replace(original, fault))
+    return text
 
 
 def main():
@@ -191,49 +531,62 @@ def main():
     parser.add_argument("--seeds", default="1,2,3,4,5,6")
     parser.add_argument("--actions", type=int, default=3000)
     parser.add_argument("--shrink", type=int, default=60, help="runs the shrinking may take for each caught fault")
+    parser.add_argument("--fresh", action="store_true", help="forget the outcomes kept from earlier runs")
     parser.add_argument("names", nargs="*", help="only the faults whose name contains one of these")
     args = parser.parse_args()
-    seeds = [int(s) for s in args.seeds.split(",")]
+    fuzz_args = ([int(s) for s in args.seeds.split(",")], args.actions, args.shrink)
     faults = [f for f in FAULTS if not args.names or any(n in f[0] for n in args.names)]
+    names = [f[0] for f in FAULTS]
+    duplicates = {n for n in names if names.count(n) > 1}
+    if duplicates:
+        sys.exit("Faults named twice: %s" % ", ".join(sorted(duplicates)))
 
+    args.scratch = os.path.abspath(args.scratch)
     os.makedirs(args.scratch, exist_ok=True)
-    source = copy_tree(args.scratch)
-    build = os.path.join(args.scratch, "build")
-    run(["cmake", "-S", source, "-B", build, "-DCMAKE_BUILD_TYPE=Release", "-DVENTROLIS_BENCH=OFF"],
+    source, tree, whole_tree = copy_tree(args.scratch)
+    build_folder = os.path.join(args.scratch, "build")
+    run(["cmake", "-S", source, "-B", build_folder, "-DCMAKE_BUILD_TYPE=Release", "-DVENTROLIS_BENCH=OFF"],
         stdout=subprocess.DEVNULL)
-    jobs = str(os.cpu_count() or 2)
-    build_fuzzer = ["cmake", "--build", build, "-j", jobs, "--target", "session_fuzz_tests"]
-    run(build_fuzzer, stdout=subprocess.DEVNULL)
-    clean = fuzz(build, source, seeds, args.actions, args.shrink)
-    if clean:
-        sys.exit("The fuzzer fails without any fault: %s" % clean[2])
+    cache = Cache(os.path.join(args.scratch, "outcomes.json"), args.fresh)
+    # A window test added to the net only catches more: the caught faults
+    # stand.
+    settings = [TABLE_TESTS, fuzz_args]
+    # The clean tree passes the whole net, the tests included.
+    clean_key = Cache.key(whole_tree, settings, WINDOW_TESTS)
+    if not cache.get(clean_key):
+        clean = run_net(build_folder, source, "", fuzz_args)
+        if clean:
+            sys.exit("The net fails without any fault: %s: %s" % clean)
+        cache.put(clean_key, ["clean", ""])
 
     rows, survivors = [], 0
     for name, path, original, fault in faults:
-        file_path = os.path.join(source, path)
-        with open(file_path, encoding="utf-8") as f:
-            text = f.read()
-        if text.count(original) != 1:
-            sys.exit("Fault '%s' no longer matches %s exactly once: update it." % (name, path))
+        key = Cache.key(tree, settings, [name, path, original, fault])
         started = time.time()
-        try:
-            with open(file_path, "w", encoding="utf-8") as f:
-                f.write(text.replace(original, fault))
-            run(build_fuzzer, stdout=subprocess.DEVNULL)
-            caught = fuzz(build, source, seeds, args.actions, args.shrink)
-        finally:
-            with open(file_path, "w", encoding="utf-8") as f:
-                f.write(text)
-        if caught:
-            rows.append((name, "killed", str(caught[0]), caught[1], caught[2]))
-        else:
+        outcome = cache.get(key)
+        if outcome is None:
+            text = apply_fault(source, path, original, fault)
+            try:
+                caught = run_net(build_folder, source, library_of(path), fuzz_args)
+            finally:
+                with open(os.path.join(source, path), "w", encoding="utf-8") as f:
+                    f.write(text)
+            if caught and caught[0] == "build":
+                sys.exit("Fault '%s' does not build: fix it." % name)
+            outcome = list(caught) if caught else None
+            if outcome:
+                cache.put(key, outcome)
+        if outcome is None:
             survivors += 1
-            rows.append((name, "SURVIVED", "-", "-", "%d seeds x %d actions" % (len(seeds), args.actions)))
-        print("%-50s %-8s %6.0f s" % (name, rows[-1][1], time.time() - started), file=sys.stderr, flush=True)
-    run(build_fuzzer, stdout=subprocess.DEVNULL)
+            rows.append((name, "SURVIVED", "-", "-"))
+        else:
+            rows.append((name, "killed", outcome[0], outcome[1][:120]))
+        print("%-60s %-8s %-18s %5.0f s" % (name, rows[-1][1], rows[-1][2], time.time() - started), file=sys.stderr,
+              flush=True)
+    build(build_folder, all_table_tests() + WINDOW_TESTS + [FUZZER])
 
-    print("| Fault | Result | Actions until caught | Shrunk replay | First failure |")
-    print("|---|---|---|---|---|")
+    print("| Fault | Result | Caught by | First failure |")
+    print("|---|---|---|---|")
     for row in rows:
         print("| %s |" % " | ".join(cell.replace("|", "\\|") for cell in row))
     print("\n%d faults, %d killed, %d survived" % (len(rows), len(rows) - survivors, survivors))

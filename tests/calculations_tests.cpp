@@ -6,6 +6,7 @@
 #include <string>
 
 #include "address/Calculators.h"
+#include "address/Facts.h"
 #include "address/FieldLimits.h"
 #include "address/UnitGlobal.h"
 
@@ -80,6 +81,7 @@ TEST(MaskCalculation, CountsAgainstTheRowsLimits) {
       {ClassC, S, "128", D, "/  ", MaskStop::None, "/31", "128", "0", 0},
       {ClassC, S, "129", D, "/  ", MaskStop::TooLargeCount, "", "", "", 128},
       {ClassC, S, "-3", D, "/  ", MaskStop::None, "/24", "1", "254", 0},
+      {ClassC, S, "-2147483648", D, "/  ", MaskStop::None, "/24", "1", "254", 0},
       {ClassC, H, "0", D, "/  ", MaskStop::None, "/31", "128", "0", 0},
       {Octets("172", "168", "10", "10"), H, "14", D, "/  ", MaskStop::None, "/28", "4096", "14", 0},
       {ClassA, H, "16777214", D, "/  ", MaskStop::None, "/8", "1", "16777214", 0},
@@ -378,6 +380,39 @@ TEST(FieldLimits, EveryFieldTakesItsLimitsAndNoMore) {
   };
   const Probe probes[] = {
       {"address octet", FieldLimits.Octet, [&](int v) { return ReadOctet(number(v)).has_value(); }},
+      {"calculators' address octet", FieldLimits.Octet,
+       [&](int v) {
+         return Calculate(SubnetTab({"10", "0", "0", number(v)}, Octets("255", "0", "0", "0"))).stop !=
+                SubnetStop::BadAddress;
+       }},
+      {"converter's address octet", FieldLimits.Octet,
+       [&](int v) {
+         return Calculate(DecimalAddressInputs{{number(v), "0", "0", "0"}}).converted;
+       }},
+      {"subnet mask's middle octet", FieldLimits.Octet,
+       [&](int v) {
+         return Calculate(SubnetTab(ClassA, {"255", number(v), "0", "0"})).stop != SubnetStop::BadMaskOctet;
+       }},
+      {"mask converter's first octet check", FieldLimits.FirstMaskOctet,
+       [&](int v) {
+         return Check(DottedMaskInputs{{number(v), "0", "0", "0"}}).octets[0] == PadTo3(number(v));
+       }},
+      {"mask converter's first octet", FieldLimits.FirstMaskOctet,
+       [&](int v) {
+         return Calculate(DottedMaskInputs{{number(v), "0", "0", "0"}}).stop != MaskConversionStop::BadFirstOctet;
+       }},
+      {"mask converter's middle octet", FieldLimits.Octet,
+       [&](int v) {
+         return Calculate(DottedMaskInputs{{"255", number(v), "0", "0"}}).stop != MaskConversionStop::BadOctet;
+       }},
+      {"wildcard octet", FieldLimits.Octet,
+       [&](int v) {
+         return Calculate(WildcardInputs{{"0", "0", "0", number(v)}}).stop != MaskConversionStop::BadOctet;
+       }},
+      {"wildcard's prefix", FieldLimits.MaskConverterPrefixCheck,
+       [&](int v) {
+         return Calculate(WildcardInputs{FieldOctets(Wildcard(v))}).stop != MaskConversionStop::BadWildcard;
+       }},
       {"first mask octet", FieldLimits.FirstMaskOctet,
        [&](int v) {
          const auto inputs = SubnetTab(ClassA, {number(v), "0", "0", "0"});

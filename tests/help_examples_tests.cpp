@@ -9,6 +9,7 @@
 #include <regex>
 #include <set>
 #include <sstream>
+#include <tuple>
 #include <variant>
 
 #include "HelpPage.h"
@@ -382,6 +383,16 @@ TEST(FrenchNumber, GroupsCountsOfFiveDigitsAndMore) {
       {4294967296, "4\u202F294\u202F967\u202F296"},
   };
   for (const auto& [value, text] : cases) EXPECT_EQ(FrenchNumber(value).toStdString(), text) << value;
+}
+
+TEST(FrenchPercent, WritesOneDecimalAfterACommaAndANarrowSpace) {
+  const std::tuple<std::uint64_t, std::uint64_t, const char*> cases[] = {
+      {0, 256, "0,0\u202F%"},
+      {1, 3, "33,3\u202F%"},
+      {254, 256, "99,2\u202F%"},
+      {256, 256, "100,0\u202F%"},
+  };
+  for (const auto& [part, whole, text] : cases) EXPECT_EQ(FrenchPercent(part, whole).toStdString(), text) << part;
 }
 
 }  // namespace
