@@ -35,9 +35,9 @@ class FieldFormTest : public QObject {
 
  private:
   TAggregateWindow* OpenAggregation(const QString& entries) {
-    fixture.ShowPage(fixture.form()->findChild<QWidget*>("TSPlan"));
-    fixture.Click(fixture.form()->findChild<QPushButton*>("BAggregate"));
-    auto* window = fixture.form()->findChild<TAggregateWindow*>("AggregateWindow");
+    fixture.ShowPage(fixture.form()->window->findChild<QWidget*>("TSPlan"));
+    fixture.Click(fixture.form()->window->findChild<QPushButton*>("BAggregate"));
+    auto* window = fixture.form()->window->findChild<TAggregateWindow*>("AggregateWindow");
     [&] { QVERIFY(window && QTest::qWaitForWindowExposed(window)); }();
     auto* box = window->findChild<QPlainTextEdit*>("MemoEntries");
     QTest::mouseClick(box->viewport(), Qt::LeftButton);
