@@ -75,11 +75,7 @@ class PlanWindowTest : public QObject {
 
   void pastedSpreadsheetColumnsAndCtrlEnterPlan() {
     TypeNetwork("192.168.0.0", "24");
-    QApplication::clipboard()->setText(QStringLiteral("LAN\t50\r\nDMZ\t20\r\n\t\r\n10\r\n"));
-    auto* box = Find<QPlainTextEdit>("MemoNeeds");
-    QTest::mouseClick(box->viewport(), Qt::LeftButton);
-    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
-    QTest::keyClick(box, Qt::Key_Return, Qt::ControlModifier);
+    PasteNeedsAndPlan(QStringLiteral("LAN\t50\r\nDMZ\t20\r\n\t\r\n10\r\n"));
     TResultWindow* window = PlanWindow();
     QVERIFY2(window && window->isVisible(), qPrintable(fixture.MessagesText()));
     QTRY_COMPARE(QApplication::activeWindow(), window);
@@ -116,11 +112,7 @@ class PlanWindowTest : public QObject {
   // it go on to its end, "Oui" abandons it and leaves no file.
   void quittingDuringAPlanExportAsks() {
     TypeNetwork("10.0.0.0", "8");
-    QApplication::clipboard()->setText(QStringLiteral("1\n").repeated(400000));
-    auto* box = Find<QPlainTextEdit>("MemoNeeds");
-    QTest::mouseClick(box->viewport(), Qt::LeftButton);
-    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
-    QTest::keyClick(box, Qt::Key_Return, Qt::ControlModifier);
+    PasteNeedsAndPlan(QStringLiteral("1\n").repeated(400000));
     TResultWindow* window = PlanWindow();
     QVERIFY2(window && window->isVisible(), qPrintable(fixture.MessagesText()));
     QTRY_COMPARE(QApplication::activeWindow(), window);
@@ -345,6 +337,14 @@ class PlanWindowTest : public QObject {
     const OctetFields fields = fixture.form()->window->PlanNetworkFields();
     for (int i = 0; i < 4; ++i) fixture.TypeInto(fields[static_cast<std::size_t>(i)], octets[i]);
     fixture.TypeInto(Find<TMaskEdit>("MEPNN"), prefix);
+  }
+  // The user pastes the needs into the box and plans with Ctrl+Enter.
+  void PasteNeedsAndPlan(const QString& needs) {
+    QApplication::clipboard()->setText(needs);
+    auto* box = Find<QPlainTextEdit>("MemoNeeds");
+    QTest::mouseClick(box->viewport(), Qt::LeftButton);
+    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClick(box, Qt::Key_Return, Qt::ControlModifier);
   }
   void TypeNeeds(const QString& needs) {
     auto* box = Find<QPlainTextEdit>("MemoNeeds");
