@@ -60,6 +60,7 @@ void HandlerWatch::Enter(const Handler& h, int key) {
   const std::size_t depth = stack_.size();
   if (depth == 1) {
     top_ = h;
+    messagesBefore_ = fx_.messages.size();
     calculation_.source = Tab::None;
     movedByKey_ = false;
     edited_.reset();
@@ -70,10 +71,13 @@ void HandlerWatch::Enter(const Handler& h, int key) {
     }
     const bool isKey = h.type == HandlerKind::KeyDown || h.type == HandlerKind::KeyUp;
     if (!isKey || CalculatingKey(h.control->objectName(), h.type, key)) StartSource(h);
-  } else if (depth == 2 && h.type == HandlerKind::Exit &&
-             (top_.type == HandlerKind::KeyDown || top_.type == HandlerKind::KeyUp)) {
-    movedByKey_ = true;
-    StartSource(h);
+  } else if (depth == 2 && h.type == HandlerKind::Exit) {
+    // The field a key or a warning moves the focus from converts or
+    // calculates as it is left; the tabs then show that calculation.
+    const bool byKey = top_.type == HandlerKind::KeyDown || top_.type == HandlerKind::KeyUp;
+    const bool byWarning = fx_.messages.size() > messagesBefore_;
+    if (byKey) movedByKey_ = true;
+    if (byKey || byWarning) StartSource(h);
   }
 }
 

@@ -42,6 +42,8 @@ class HandlerWatch {
   std::vector<Handler> stack_;
   Handler top_;
   Calculation calculation_;
+  // The messages shown before the handler the user started.
+  qsizetype messagesBefore_ = 0;
   bool movedByKey_ = false;
   std::optional<std::pair<TComboBox*, QString>> edited_;
 };

@@ -54,6 +54,7 @@ class SessionFuzzTest : public QObject {
   void randomSessionsKeepEveryTabConsistent_data();
   void randomSessionsKeepEveryTabConsistent();
   void sameSeedReplaysTheSameSession();
+  void sessionsOnceFoundWrongPass();
 
  private:
   WindowFixture fixture;
@@ -112,6 +113,23 @@ void SessionFuzzTest::sameSeedReplaysTheSameSession() {
            qPrintable(QStringLiteral("only %1 list checks").arg(rows.size())));
   QVERIFY(first.failure == second.failure);
   QVERIFY2(first.checked == second.checked, "the second run checked other results or read other list rows");
+}
+
+// Shrunk replays of long runs that failed, kept so that the fault, in the
+// program or in the checks, stays mended.
+void SessionFuzzTest::sessionsOnceFoundWrongPass() {
+  const struct {
+    const char* what;
+    std::vector<Action> actions;
+  } sessions[] = {
+      {"a hidden convert button's warning moves the focus out of a prefix the user typed, which converts",
+       {{Kind::Mask, 5, "0"}, {Kind::Paste, 0, QStringLiteral("7€1034010191")}, {Kind::Hidden, 5}}},
+  };
+  Session session(fixture);
+  for (const auto& [what, actions] : sessions) {
+    const SessionResult result = session.Run(actions);
+    QVERIFY2(!result.failure, qPrintable(QStringLiteral("%1: %2").arg(what, Describe(*result.failure, actions))));
+  }
 }
 
 QTEST_MAIN(SessionFuzzTest)
