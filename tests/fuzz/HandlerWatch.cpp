@@ -1,6 +1,8 @@
 #include "HandlerWatch.h"
 
+#include <QApplication>
 #include <QSet>
+#include <algorithm>
 #include <type_traits>
 
 namespace session_fuzz {
@@ -82,9 +84,12 @@ void HandlerWatch::Enter(const Handler& h, int key) {
 }
 
 // A wildcard row converts only a contiguous wildcard that differs from the
-// mask shown; leaving it otherwise rewrites nothing and pushes nothing.
-bool HandlerWatch::WildcardConverts() const {
-  const auto wildcard = ParseAddress(f()->window->WildcardFields());
+// mask shown, and is left only when the focus goes out of the row; moving
+// between its own octets, or leaving it otherwise, pushes nothing.
+bool HandlerWatch::WildcardConverts(const Handler& h) const {
+  const OctetFields row = f()->window->WildcardFields();
+  if (h.type == HandlerKind::Exit && std::ranges::find(row, QApplication::focusWidget()) != row.end()) return false;
+  const auto wildcard = ParseAddress(row);
   const auto mask = ParseAddress(f()->window->ConverterMaskFields());
   if (!wildcard || !mask || *wildcard == ~*mask) return false;
   const std::uint32_t inverse = ~*wildcard;
@@ -92,7 +97,7 @@ bool HandlerWatch::WildcardConverts() const {
 }
 
 void HandlerWatch::StartSource(const Handler& h) {
-  if (h.control->objectName().startsWith("MEWC") && !WildcardConverts()) return;
+  if (h.control->objectName().startsWith("MEWC") && !WildcardConverts(h)) return;
   calculation_ = {h.tab, h.control, checks_.MaskTabInputs(), checks_.SubnetTabInputs(), f()->MES2->Text(), false};
 }
 

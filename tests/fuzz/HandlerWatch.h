@@ -34,7 +34,7 @@ class HandlerWatch {
   void Wrap(ControlHandler<Result(int)>& handler, Handler h);
   void Enter(const Handler& h, int key);
   void Leave();
-  bool WildcardConverts() const;
+  bool WildcardConverts(const Handler& h) const;
   void StartSource(const Handler& h);
 
   WindowFixture& fx_;

@@ -176,7 +176,9 @@ const QSet<QString>& ProgramMessages() {
       "Valeure binaire invalide.\rTous les caractères doivent être 0 ou 1.",
       "Le format du masque est incorrect.\rEntrer 128, 192, 224, 240, 248, 252 ou 255.",
       "Le masque n'est pas contigüe.\rEnter un masque contigüe.",
-      "Le format du masque est incorrect.\rEntrer un nombre entre 1 et 32."};
+      "Le format du masque est incorrect.\rEntrer un nombre entre 1 et 32.",
+      "Le format du masque inverse est incorrect.\rEntrer un nombre entre 0 et 255.",
+      "Le masque inverse est incorrect.\rLe premier octet doit être au plus 127 et le dernier au moins 1."};
   return texts;
 }
 
