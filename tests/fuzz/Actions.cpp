@@ -18,6 +18,9 @@ const char* const Addresses[] = {"10.200.3.4", "172.16.5.9",      "192.168.10.10
 const char* const Masks[] = {"255.255.255.254", "255.0.0.0",   "255.255.0.0",     "255.255.255.0", "255.255.255.252",
                              "255.255.240.0",   "255.128.0.0", "255.255.255.128", "255.0.255.0",   "0.0.0.0",
                              "255.255.255.255", "128.0.0.0",   "255.255.254.0"};
+const char* const Wildcards[] = {"0.0.0.255",       "0.0.3.255",     "0.255.255.255", "0.0.0.3", "0.0.0.1",
+                                 "127.255.255.255", "7.255.255.255", "0.0.5.15",      "0.0.0.0", "255.255.255.255",
+                                 "0.0.255.0",       "0.0.15.255",    "1.255.255.255"};
 const char* const Prefixes[] = {"8", "9", "16", "20", "24", "28", "30", "31", "32", "5", "0", "1"};
 
 template <class T, std::size_t N>
@@ -81,13 +84,15 @@ void Draw(QRandomGenerator& random, Action& a) {
       a.target = random.bounded(CountOf(BackspaceNames));
       break;
     case Kind::Address:
-      a.target = random.bounded(3);
+      a.target = random.bounded(CountOf(AddressRows));
       a.text = PickText(random, Addresses);
       a.key = random.bounded(3);  // how the row ends: Enter, a full stop, Tab
       break;
     case Kind::Mask:
-      a.target = random.bounded(2 + CountOf(PrefixNames));
-      a.text = a.target < 2 ? PickText(random, Masks) : PickText(random, Prefixes);
+      a.target = random.bounded(CountOf(MaskRows) + CountOf(PrefixNames));
+      a.text = a.target >= CountOf(MaskRows)                  ? PickText(random, Prefixes)
+               : QLatin1String(MaskRows[a.target]) == "MEWC1" ? PickText(random, Wildcards)
+                                                              : PickText(random, Masks);
       a.key = random.bounded(3);
       break;
     default:

@@ -43,21 +43,24 @@ struct Action {
 };
 
 inline constexpr const char* EntryNames[] = {
-    "ME1",    "ME2",    "ME3",    "ME4",      "MESupernet", "MEIP1",  "MEIP2",  "MEIP3",  "MEIP4",
-    "MEIM1",  "MEIM2",  "MEIM3",  "MEIM4",    "MEIMN",      "MES2",   "MEIPC1", "MEIPC2", "MEIPC3",
-    "MEIPC4", "EIPCH",  "EIPCB1", "EIPCB2",   "EIPCB3",     "EIPCB4", "MESMC1", "MESMC2", "MESMC3",
-    "MESMC4", "MESMCN", "CBHost", "CBSubnet", "MEPN1",      "MEPN2",  "MEPN3",  "MEPN4",  "MEPNN"};
+    "ME1",      "ME2",    "ME3",    "ME4",    "MESupernet", "MEIP1",  "MEIP2",  "MEIP3",  "MEIP4",  "MEIM1",
+    "MEIM2",    "MEIM3",  "MEIM4",  "MEIMN",  "MES2",       "MEIPC1", "MEIPC2", "MEIPC3", "MEIPC4", "EIPCH",
+    "EIPCB1",   "EIPCB2", "EIPCB3", "EIPCB4", "MESMC1",     "MESMC2", "MESMC3", "MESMC4", "MESMCN", "CBHost",
+    "CBSubnet", "MEPN1",  "MEPN2",  "MEPN3",  "MEPN4",      "MEPNN",  "MEWC1",  "MEWC2",  "MEWC3",  "MEWC4"};
 inline constexpr const char* RadioNames[] = {"RBDefault", "RBClassA", "RBClassB", "RBClassC", "RBSupernet",
                                              "RBD2",      "RBA2",     "RBB2",     "RBC2",     "RBS2"};
 inline constexpr const char* HiddenNames[] = {"BCalculateSubnet", "BCalculateNetwork", "BCovertIPC1", "BCovertIPC2",
                                               "BCovertIPC3",      "BConvertSMC1",      "BConvertSMC2"};
 inline constexpr const char* FocusNames[] = {"EHost", "ENS", "BExplainSubnet", "Emb1", "EHO"};
 // The fields with a Backspace rule: empty, Backspace moves back.
-inline constexpr const char* BackspaceNames[] = {
-    "ME2",    "ME3",    "ME4",    "MEIP2",  "MEIP3",  "MEIP4",  "MEIM1",  "MEIM2",  "MEIM3", "MEIM4", "MEIMN", "MEIPC2",
-    "MEIPC3", "MEIPC4", "MESMC2", "MESMC3", "MESMC4", "EIPCB2", "EIPCB3", "EIPCB4", "MEPN2", "MEPN3", "MEPN4", "MEPNN"};
-// The first field of each row an address or dotted mask is typed into.
-inline constexpr const char* RowStarts[] = {"ME1", "MEIP1", "MEIPC1", "MEIM1", "MESMC1", "MEPN1"};
+inline constexpr const char* BackspaceNames[] = {"ME2",    "ME3",    "ME4",    "MEIP2",  "MEIP3",  "MEIP4",  "MEIM1",
+                                                 "MEIM2",  "MEIM3",  "MEIM4",  "MEIMN",  "MEIPC2", "MEIPC3", "MEIPC4",
+                                                 "MESMC2", "MESMC3", "MESMC4", "EIPCB2", "EIPCB3", "EIPCB4", "MEPN2",
+                                                 "MEPN3",  "MEPN4",  "MEPNN",  "MEWC2",  "MEWC3",  "MEWC4"};
+// The first field of each row an address is typed into, one octet a field;
+// then of each row a dotted mask (or the wildcard) is.
+inline constexpr const char* AddressRows[] = {"ME1", "MEIP1", "MEIPC1"};
+inline constexpr const char* MaskRows[] = {"MEIM1", "MESMC1", "MEWC1"};
 inline constexpr const char* PrefixNames[] = {"MESupernet", "MES2", "MEIMN", "MESMCN", "MEPNN"};
 inline constexpr int Keys[][2] = {{Qt::Key_Backspace, 0},
                                   {Qt::Key_Return, 0},

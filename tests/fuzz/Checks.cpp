@@ -81,10 +81,14 @@ void Checks::CheckNothingTypedAfterMove() {
 void Checks::CheckAfterCalculation(const Calculation& calculation) {
   // The calculators read or repair every input of their tab; a converter
   // reads only the notation it converts from.
-  if (calculation.source == Tab::Mask || calculation.source == Tab::Subnet)
+  if (calculation.source == Tab::Mask || calculation.source == Tab::Subnet) {
     ClearDirty(calculation.source);
-  else
+  } else if (calculation.control->objectName().startsWith("MEWC")) {
+    // The wildcard converts from its four octets at once.
+    for (QWidget* octet : f()->window->WildcardFields()) dirty_.erase(octet);
+  } else {
     dirty_.erase(calculation.control);
+  }
   Fail(CheckMessages());
   Fail(CheckTabs(calculation));
   Fail(CheckPushes(calculation));
@@ -322,6 +326,9 @@ QString Checks::CheckConverters() {
       ++checked.masks;
       if (*mask != MaskOf(std::min(digits.toInt(), 32)))
         return "converters: " + Dotted(*mask) + " shown as " + f->MESMCN->Text();
+      const OctetFields wildcard = f->window->WildcardFields();
+      if (Clean({wildcard[0], wildcard[1], wildcard[2], wildcard[3]}) && ParseAddress(wildcard) != ~*mask)
+        return "converters: wildcard " + Texts(wildcard).join('.') + " beside the mask " + Dotted(*mask);
     }
   }
   return {};

@@ -166,9 +166,10 @@ void User::BackspaceOutOfEmpty(const Action& a) {
 // An address or a mask typed as the user does, one octet a field: the full
 // stop moves on.
 void User::TypeRow(const Action& a) {
-  const char* start = a.kind == Kind::Address ? RowStarts[a.target]
-                      : a.target < 2          ? RowStarts[3 + a.target]
-                                              : PrefixNames[a.target - 2];
+  const int maskRows = static_cast<int>(std::size(MaskRows));
+  const char* start = a.kind == Kind::Address ? AddressRows[a.target]
+                      : a.target < maskRows   ? MaskRows[a.target]
+                                              : PrefixNames[a.target - maskRows];
   ShowPageOf(start);
   QWidget* input = ClickInto(start);
   if (!input) return;

@@ -123,11 +123,11 @@ void SessionFuzzTest::sessionsOnceFoundWrongPass() {
     std::vector<Action> actions;
   } sessions[] = {
       {"a hidden convert button's warning moves the focus out of a prefix the user typed, which converts",
-       {{Kind::Mask, 5, "0", 0, 0},
+       {{Kind::Mask, 6, "0", 0, 0},
         {Kind::Paste, 0, QStringLiteral("7€1034010191"), 0, 0},
         {Kind::Hidden, 5, "", 0, 0}}},
       {"a full stop typed in the wildcard row, back there after a warning, moves on within the row",
-       {{Kind::Mask, 5, "5", 2, 0}, {Kind::Paste, 0, "6", 0, 0}, {Kind::Address, 2, "0.0.0.0", 0, 0}}},
+       {{Kind::Mask, 6, "5", 2, 0}, {Kind::Paste, 0, "6", 0, 0}, {Kind::Address, 2, "0.0.0.0", 0, 0}}},
   };
   Session session(fixture);
   for (const auto& [what, actions] : sessions) {
