@@ -94,6 +94,7 @@ class Checks {
   QString CheckPushes(const Calculation& calculation);
   bool SameClassChoice() const;
   std::optional<std::uint32_t> ShownMask() const;
+  std::optional<std::uint32_t> MaskForPushedCount(std::optional<std::uint32_t> subnetMask) const;
   QString CheckCountsPushed();
   QString CheckMaskPushes(const Calculation& calculation);
   QString CheckSubnetPushes();

@@ -1,5 +1,7 @@
 // The pushes of a successful calculation with propagation: every push
 // reached its target.
+#include <limits>
+
 #include "Checks.h"
 
 namespace session_fuzz {
@@ -89,6 +91,14 @@ QString Checks::CheckMaskPushes(const Calculation& calculation) {
        Expect(ConverterMaskShown(), "the mask conversion")});
 }
 
+// The mask calculator adds a host count and its two reserved addresses in 32
+// bits: the hosts of a /1 (only a supernet /1 gives them) wrap the sum, and
+// it shows /31 for them as for that count typed.
+std::optional<std::uint32_t> Checks::MaskForPushedCount(std::optional<std::uint32_t> subnetMask) const {
+  const bool wraps = hostKind_ && f()->ENU->Text().toLongLong() >= std::numeric_limits<std::int32_t>::max() - 1;
+  return wraps ? MaskOf(31) : subnetMask;
+}
+
 QString Checks::CheckSubnetPushes() {
   MainView* f = this->f();
   ++checked.pushes;
@@ -97,7 +107,7 @@ QString Checks::CheckSubnetPushes() {
       {Expect(Texts(f->window->MaskAddressFields()) == Texts(f->window->SubnetAddressFields()), "ME1..4 from MEIP1..4"),
        Expect(SameClassChoice(), "class choice into the mask tab"),
        Expect(f->MESupernet->Text() == f->MES2->Text(), "MESupernet from MES2"), CheckCountsPushed(),
-       Expect(!f->Emnb->Text().isEmpty() && ShownMask() == mask, "the mask calculation"),
+       Expect(!f->Emnb->Text().isEmpty() && ShownMask() == MaskForPushedCount(mask), "the mask calculation"),
        Expect(Texts(f->window->ConverterAddressFields()) == Texts(f->window->SubnetAddressFields()),
               "MEIPC1..4 from MEIP1..4"),
        Expect(ConverterAddressShown(), "the address conversion"),

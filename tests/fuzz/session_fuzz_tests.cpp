@@ -128,6 +128,11 @@ void SessionFuzzTest::sessionsOnceFoundWrongPass() {
         {Kind::Hidden, 5, "", 0, 0}}},
       {"a full stop typed in the wildcard row, back there after a warning, moves on within the row",
        {{Kind::Mask, 6, "5", 2, 0}, {Kind::Paste, 0, "6", 0, 0}, {Kind::Address, 2, "0.0.0.0", 0, 0}}},
+      {"the hosts of a supernet /1 (a never-visible button calculates it unchecked) wrap the mask calculator's sum",
+       {{Kind::Radio, 4, "", 0, 0},
+        {Kind::Mask, 2, "127.255.255.255", 2, 0},
+        {Kind::Mask, 4, "1", 1, 0},
+        {Kind::Hidden, 1, "", 0, 0}}},
   };
   Session session(fixture);
   for (const auto& [what, actions] : sessions) {
