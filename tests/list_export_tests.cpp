@@ -202,6 +202,7 @@ void ListExportTest::startListExports_data() {
   QTest::newRow("the name's suffix wins") << "liste.txt" << CsvFilter << "liste.txt" << "sous-reseaux-192.168.10.0-28.txt";
   QTest::newRow("no suffix, csv filter") << "liste" << CsvFilter << "liste.csv" << "sous-reseaux-192.168.10.0-28.csv";
   QTest::newRow("no suffix, text filter") << "liste" << TextFilter << "liste.txt" << "sous-reseaux-192.168.10.0-28.txt";
+  QTest::newRow("a full stop, no suffix") << "liste." << CsvFilter << "liste.csv" << "sous-reseaux-192.168.10.0-28.csv";
   // clang-format on
 }
 

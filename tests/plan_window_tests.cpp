@@ -95,10 +95,17 @@ class PlanWindowTest : public QObject {
     QCOMPARE(QApplication::clipboard()->text().toUtf8(), lines[0] + '\n' + lines[2] + '\n' + lines[5] + '\n');
   }
 
+  void exportWritesTheCsvBytes_data() {
+    QTest::addColumn<QString>("name");
+    QTest::newRow("no suffix") << QStringLiteral("plan");
+    QTest::newRow("a full stop, no suffix") << QStringLiteral("plan.");
+  }
+
   void exportWritesTheCsvBytes() {
+    QFETCH(QString, name);
     PlanThreeNeeds();
     QTemporaryDir folder;
-    fixture.saveAnswer = {folder.filePath(QStringLiteral("plan")), QStringLiteral("Fichier CSV (*.csv)")};
+    fixture.saveAnswer = {folder.filePath(name), QStringLiteral("Fichier CSV (*.csv)")};
     TResultWindow* window = PlanWindow();
     QTest::keyClick(window->View(), Qt::Key_S, Qt::ControlModifier);
     QCOMPARE(fixture.suggestedNames, QStringList{QStringLiteral("plan-192.168.0.0-24.csv")});

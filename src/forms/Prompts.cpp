@@ -65,6 +65,11 @@ QString SuffixOfFilter(const QString& filter) {
   return pattern.match(filter).captured(1);
 }
 
+QString WithSuffix(const QString& path, const QString& suffix) {
+  if (!QFileInfo(path).suffix().isEmpty()) return path;
+  return (path.endsWith(u'.') ? path : path + u'.') + suffix;
+}
+
 QString LastSaveFolder() {
   const QString remembered = Settings().value(SaveFolderKey).toString();
   if (!remembered.isEmpty() && QFileInfo(remembered).isDir()) return remembered;

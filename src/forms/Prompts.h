@@ -35,6 +35,9 @@ using SaveFileHandler =
 void SetSaveFileHandler(SaveFileHandler handler);
 // "csv" of "Fichier CSV (*.csv)"; empty when the filter names no extension.
 QString SuffixOfFilter(const QString& filter);
+// The path given the suffix when its name has none: "plan" and "plan." both
+// give "plan.csv", never "plan..csv".
+QString WithSuffix(const QString& path, const QString& suffix);
 QString LastSaveFolder();
 // Called once a file is written: a folder where saving failed is not offered again.
 void RememberSaveFolder(const QString& savedPath);

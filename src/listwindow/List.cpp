@@ -40,7 +40,7 @@ TExportFormat FormatOf(QString& path, const QString& filter) {
   if (suffix == QLatin1String("csv")) return TExportFormat::Csv;
   if (suffix == QLatin1String("txt")) return TExportFormat::Text;
   const bool text = filter == T::TextFilter;
-  if (suffix.isEmpty()) path += text ? QLatin1String(".txt") : QLatin1String(".csv");
+  if (suffix.isEmpty()) path = WithSuffix(path, text ? QStringLiteral("txt") : QStringLiteral("csv"));
   return text ? TExportFormat::Text : TExportFormat::Csv;
 }
 

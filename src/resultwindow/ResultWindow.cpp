@@ -4,7 +4,6 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QDir>
-#include <QFileInfo>
 #include <QMenuBar>
 #include <QScreen>
 #include <QScrollBar>
@@ -201,7 +200,7 @@ void TResultWindow::ExportTable() {
   if (export_) return exportProgress_->Raise();
   TSaveChoice choice = PromptSaveFile(this, exportTitle_, suggestedFileName_, {T::CsvFilter});
   if (choice.path.isEmpty()) return;
-  if (QFileInfo(choice.path).suffix().isEmpty()) choice.path += QStringLiteral(".csv");
+  choice.path = WithSuffix(choice.path, QStringLiteral("csv"));
   export_ = new TTableExportJob(table_, choice.path);
   connect(export_, &TTableExportJob::Finished, this, [this](const TExportResult& result) { EndExport(result); });
   exportProgress_ = std::make_unique<TProgress>(
