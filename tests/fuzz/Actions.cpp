@@ -1,6 +1,7 @@
 #include "Actions.h"
 
 #include <QRandomGenerator>
+#include <span>
 
 namespace session_fuzz {
 
@@ -21,6 +22,9 @@ const char* const Masks[] = {"255.255.255.254", "255.0.0.0",   "255.255.0.0",   
 const char* const Wildcards[] = {"0.0.0.255",       "0.0.3.255",     "0.255.255.255", "0.0.0.3", "0.0.0.1",
                                  "127.255.255.255", "7.255.255.255", "0.0.5.15",      "0.0.0.0", "255.255.255.255",
                                  "0.0.255.0",       "0.0.15.255",    "1.255.255.255"};
+// What each of MaskRows is given.
+const std::span<const char* const> MaskRowValues[] = {Masks, Masks, Wildcards};
+static_assert(std::size(MaskRowValues) == std::size(MaskRows));
 const char* const Prefixes[] = {"8", "9", "16", "20", "24", "28", "30", "31", "32", "5", "0", "1"};
 
 template <class T, std::size_t N>
@@ -28,9 +32,8 @@ constexpr int CountOf(const T (&)[N]) {
   return static_cast<int>(N);
 }
 
-template <class T, std::size_t N>
-QString PickText(QRandomGenerator& random, const T (&texts)[N]) {
-  return QString::fromLatin1(texts[random.bounded(CountOf(texts))]);
+QString PickText(QRandomGenerator& random, std::span<const char* const> texts) {
+  return QString::fromLatin1(texts[random.bounded(static_cast<int>(texts.size()))]);
 }
 
 QString RandomText(QRandomGenerator& random, int maxLength) {
@@ -90,9 +93,7 @@ void Draw(QRandomGenerator& random, Action& a) {
       break;
     case Kind::Mask:
       a.target = random.bounded(CountOf(MaskRows) + CountOf(PrefixNames));
-      a.text = a.target >= CountOf(MaskRows)                  ? PickText(random, Prefixes)
-               : QLatin1String(MaskRows[a.target]) == "MEWC1" ? PickText(random, Wildcards)
-                                                              : PickText(random, Masks);
+      a.text = PickText(random, a.target < CountOf(MaskRows) ? MaskRowValues[a.target] : Prefixes);
       a.key = random.bounded(3);
       break;
     default:

@@ -102,6 +102,15 @@ bool MaskCheckPasses(const MaskInputs& in) {
          !(BlankText(in.hostCount) && BlankText(in.subnetCount));
 }
 
+int MaskLengthForHosts(std::int32_t count) {
+  // The count and its two reserved addresses are added in 32 bits: from
+  // 2147483646 on the sum wraps and the mask is /31.
+  const auto needed = static_cast<std::int32_t>(static_cast<std::uint32_t>(count) + 2u);
+  int bits = 1;
+  while ((std::int64_t{1} << bits) < needed) ++bits;
+  return 32 - bits;
+}
+
 MaskOutcome ModelMask(const MaskInputs& in) {
   MaskOutcome out;
   if (!in.address || (in.hostCount.isEmpty() && in.subnetCount.isEmpty())) return out;
@@ -129,12 +138,7 @@ MaskOutcome ModelMask(const MaskInputs& in) {
     return out;
   }
   if (in.hostKind) {
-    // The count and its two reserved addresses are added in 32 bits: from
-    // 2147483646 on the sum wraps and the mask is /31.
-    const auto needed = static_cast<std::int32_t>(static_cast<std::uint32_t>(*count) + 2u);
-    int bits = 1;
-    while ((std::int64_t{1} << bits) < needed) ++bits;
-    out.length = 32 - bits;
+    out.length = MaskLengthForHosts(*count);
   } else {
     int bits = 0;
     while ((std::int64_t{1} << bits) < *count) ++bits;

@@ -61,6 +61,8 @@ bool SupernetPrefixAdmitted(int choice, const QString& prefixText);
 // Whether the mask tab's silent check lets its calculation run.
 bool MaskCheckPasses(const MaskInputs& in);
 // The calculation itself, which other tabs also start without the check.
+// The mask the calculator gives for a host count.
+int MaskLengthForHosts(std::int32_t count);
 MaskOutcome ModelMask(const MaskInputs& in);
 
 struct SubnetInputs {

@@ -1,7 +1,5 @@
 // The pushes of a successful calculation with propagation: every push
 // reached its target.
-#include <limits>
-
 #include "Checks.h"
 
 namespace session_fuzz {
@@ -91,12 +89,12 @@ QString Checks::CheckMaskPushes(const Calculation& calculation) {
        Expect(ConverterMaskShown(), "the mask conversion")});
 }
 
-// The mask calculator adds a host count and its two reserved addresses in 32
-// bits: the hosts of a /1 (only a supernet /1 gives them) wrap the sum, and
-// it shows /31 for them as for that count typed.
+// The mask calculator's mask for the count pushed to it: the subnet tab's,
+// but for the hosts of a /1 (only a supernet /1 gives them), whose sum with
+// the two reserved addresses wraps its 32 bits.
 std::optional<std::uint32_t> Checks::MaskForPushedCount(std::optional<std::uint32_t> subnetMask) const {
-  const bool wraps = hostKind_ && f()->ENU->Text().toLongLong() >= std::numeric_limits<std::int32_t>::max() - 1;
-  return wraps ? MaskOf(31) : subnetMask;
+  const auto hosts = ParseInteger(f()->ENU->Text());
+  return hostKind_ && hosts ? std::optional(MaskOf(MaskLengthForHosts(*hosts))) : subnetMask;
 }
 
 QString Checks::CheckSubnetPushes() {
