@@ -158,7 +158,8 @@ TEST(Typography, FindsEachFaultOnce) {
       "Adresse IP à rechercher" + NoBreakSpace + ":",
       "trop petit" + NarrowNoBreakSpace + "; le plus petit",
       "«" + NoBreakSpace + "abc" + NoBreakSpace + "»" + NoBreakSpace + ": ",
-      "8" + NarrowNoBreakSpace + "388" + NarrowNoBreakSpace + "608 lignes, 4094 machines, 192.168.10.10, /20 192.168.0.0",
+      "8" + NarrowNoBreakSpace + "388" + NarrowNoBreakSpace +
+          "608 lignes, 4094 machines, 192.168.10.10, /20 192.168.0.0",
       "Version 1.0.0 – Linux",
       "https://ventrolis.org/, 10:30",
       "le presse-papiers",
@@ -260,7 +261,7 @@ TEST(Typography, HelpPageQuotesTheWindowsTexts) {
     EXPECT_FALSE(EndsItsSentenceTwice(paragraph)) << paragraph;
   const std::regex quoted("<span class=\"ui\">([\\s\\S]*?)</span>");
   std::set<std::string> historic;
-  for (std::string text : QuotedTexts) historic.insert(std::regex_replace(text, std::regex("&"), ""));
+  for (const std::string& text : QuotedTexts) historic.insert(std::regex_replace(text, std::regex("&"), ""));
   int count = 0;
   for (auto it = std::sregex_iterator(page.begin(), page.end(), quoted); it != std::sregex_iterator(); ++it, ++count) {
     const std::string text = std::regex_replace(help::TextOf((*it)[1]), std::regex("\n"), " ");
@@ -278,8 +279,10 @@ std::vector<std::string> FilledLinesOf(const std::string& roff) {
   std::istringstream source(roff);
   bool filled = true;
   for (std::string line; std::getline(source, line);) {
-    if (line.starts_with(".nf") || line.starts_with(".fi")) filled = line.starts_with(".fi");
-    else if (filled && !line.starts_with(".\\\"")) lines.push_back(line);
+    if (line.starts_with(".nf") || line.starts_with(".fi"))
+      filled = line.starts_with(".fi");
+    else if (filled && !line.starts_with(".\\\""))
+      lines.push_back(line);
   }
   return lines;
 }
@@ -322,6 +325,30 @@ TEST(Typography, ManualPageFollowsFrenchTypography) {
   }
 }
 
+// The French texts a software centre or a menu shows: the metainfo's
+// elements in French and the desktop entry's French name and comment.
+std::vector<std::string> FrenchPackagingTexts() {
+  std::vector<std::string> texts;
+  const std::string metainfo =
+      help::ReadFile(std::string(VENTROLIS_SOURCE_DIR) + "/packaging/org.ventrolis.Ventrolis.metainfo.xml");
+  const std::regex element("<(\\w+) xml:lang=\"fr\">([^<]*)</\\1>");
+  for (auto it = std::sregex_iterator(metainfo.begin(), metainfo.end(), element); it != std::sregex_iterator(); ++it)
+    texts.push_back((*it)[2]);
+  const std::string desktop =
+      help::ReadFile(std::string(VENTROLIS_SOURCE_DIR) + "/packaging/org.ventrolis.Ventrolis.desktop.in");
+  const std::regex entry("(GenericName|Comment)\\[fr\\]=([^\\n]*)");
+  for (auto it = std::sregex_iterator(desktop.begin(), desktop.end(), entry); it != std::sregex_iterator(); ++it)
+    texts.push_back((*it)[2]);
+  return texts;
+}
+
+TEST(Typography, FrenchPackagingFollowsFrenchTypography) {
+  const std::vector<std::string> texts = FrenchPackagingTexts();
+  ASSERT_GT(texts.size(), 10u);
+  for (const std::string& text : texts)
+    for (const std::string& fault : FaultsOf(text)) ADD_FAILURE() << fault << " in: " << text;
+}
+
 // The usage `--help` prints and the entries a software centre or a menu
 // shows say things with the same words.
 TEST(Typography, UsageAndPackagingUseTheSameWords) {
@@ -342,8 +369,9 @@ TEST(Typography, FindsEachWordingFaultOnce) {
       {"L’adresse", "the typographic apostrophe where our texts write '"},
   };
   for (const auto& [text, fault] : cases) EXPECT_EQ(WordingFaultsOf(text), std::set<std::string>{fault}) << text;
-  EXPECT_EQ(WordingFaultsOf("Code de retour : 0 ; bouclage (RFC 1122) ; une valeur incorrecte ; L'adresse ; faussement"),
-            std::set<std::string>{});
+  EXPECT_EQ(
+      WordingFaultsOf("Code de retour : 0 ; bouclage (RFC 1122) ; une valeur incorrecte ; L'adresse ; faussement"),
+      std::set<std::string>{});
 }
 
 }  // namespace
