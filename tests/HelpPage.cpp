@@ -1,5 +1,6 @@
 #include "HelpPage.h"
 
+#include <algorithm>
 #include <fstream>
 #include <regex>
 #include <sstream>
@@ -67,6 +68,8 @@ std::string ProseOf(const std::string& html) {
   for (const char* element : {"style", "title", "pre", "code", "kbd"})
     prose = Without(prose, std::string("<") + element + "\\b[^>]*>[\\s\\S]*?</" + element + ">");
   prose = Without(prose, "<span class=\"(ui|bits)\">[\\s\\S]*?</span>");
+  // A line break of the source is a space between words; blocks end lines.
+  std::replace(prose.begin(), prose.end(), '\n', ' ');
   return TextOf(prose);
 }
 

@@ -17,7 +17,8 @@ std::string ReadFile(const std::string& path);
 // page uses decoded.
 std::string TextOf(const std::string& html);
 // The sentences of our own: TextOf without the program's quoted texts
-// (class "ui"), code, keys, preformatted blocks and the style sheet.
+// (class "ui"), code, keys, preformatted blocks and the style sheet, one
+// block (paragraph, list item, cell) a line.
 std::string ProseOf(const std::string& html);
 
 using Values = std::map<std::string, std::string>;

@@ -130,11 +130,16 @@ Values SubnetCalculator(const Values& in) {
           {"bloc", std::to_string(256 - Address(mask).Octet(blockOctet))}};
 }
 
+// The class's extremes, and the most subnets that still hold two machines,
+// the mask calculator's answer for 2 machines per subnet.
 Values ClassMaximums(const Values& in) {
   const ipclass& row = ClassTable[static_cast<std::size_t>(ClassRow(in.at("classe"), 0))];
+  const int twoHosts = MaskLength(MaskForHosts(2));
   return {{"bits", std::to_string(row.NetBits)},
           {"machines", std::to_string(row.MaxHosts)},
-          {"sous-reseaux", std::to_string(row.MaxSubnets)}};
+          {"sous-reseaux", std::to_string(row.MaxSubnets)},
+          {"prefixe-2-machines", "/" + std::to_string(twoHosts)},
+          {"sous-reseaux-2-machines", SubnetCount(twoHosts, row.NetBits)}};
 }
 
 Values Block(const Values& in) {
@@ -170,6 +175,8 @@ Values Find(const Values& in) {
   if (!rows.Contains(address)) return {{"ligne", "hors du réseau"}};
   const std::uint32_t i = rows.RowOf(address);
   return {{"ligne", std::to_string(i + 1)},
+          {"rang", std::to_string(i)},
+          {"bits-sous-reseau", IntToBin(i, rows.MaskLength() - rows.NetBits())},
           {"sous-reseau", Dotted(rows.Subnet(i))},
           {"broadcast", Dotted(rows.Broadcast(i))}};
 }
@@ -253,6 +260,20 @@ Values Aggregation(const Values& in) {
           {"hors", std::to_string(cover->network.Size() - covered)}};
 }
 
+Values ReverseZoneOf(const Values& in) { return {{"zone", ReverseZone(PrefixOf(in.at("reseau")))}}; }
+
+// A row of the special-purpose blocks: its bounds, and the name the program
+// gives an address of it that no narrower block holds (the block's first
+// address unless the example names one).
+Values SpecialBlock(const Values& in) {
+  const Prefix block = PrefixOf(in.at("bloc"));
+  const Address address = in.contains("adresse") ? AddressOf(in.at("adresse")) : block.Network();
+  if (!block.Contains(address)) throw std::runtime_error(in.at("adresse") + " is not in " + in.at("bloc"));
+  return {{"premiere", ToString(block.Network())},
+          {"derniere", ToString(block.Last())},
+          {"espace", std::string(AddressSpace(address))}};
+}
+
 Values RangeBlocks(const Values& in) {
   const std::optional<Range> range = ParseRange(in.at("plage"));
   if (!range) throw std::runtime_error("not a range: " + in.at("plage"));
@@ -294,7 +315,9 @@ const std::map<std::string, std::function<Values(const Values&)>>& Calculations(
       {"export", Export},
       {"plan-trop-petit", PlanTooSmall},
       {"agregation", Aggregation},
-      {"plage", RangeBlocks}};
+      {"plage", RangeBlocks},
+      {"zone-inverse", ReverseZoneOf},
+      {"espace", SpecialBlock}};
   return calculations;
 }
 

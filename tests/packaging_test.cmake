@@ -35,6 +35,18 @@ foreach(summary ${summaries})
   endif()
 endforeach()
 
+# Menus show the English entry unless they speak French, as the software
+# centres show the metainfo: each text has an English default and a [fr] key.
+foreach(key GenericName Comment Keywords)
+  file(STRINGS "${DESKTOP_FILE}" english REGEX "^${key}=" ENCODING UTF-8)
+  file(STRINGS "${DESKTOP_FILE}" french REGEX "^${key}\\[fr\\]=" ENCODING UTF-8)
+  if(french STREQUAL "")
+    string(APPEND failures "the desktop entry has no ${key}[fr]\n")
+  elseif(english MATCHES "[àâçéèêëîïôùûœ]" OR english STREQUAL "")
+    string(APPEND failures "the desktop entry's ${key} is not English: ${english}\n")
+  endif()
+endforeach()
+
 # The screenshots are the committed pictures, by their path in the repository.
 string(REGEX MATCHALL "<image>[^<]*</image>" images "${metainfo}")
 if(images STREQUAL "")

@@ -4,6 +4,7 @@
 // here so that a new text of ours is checked by default.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -81,7 +82,7 @@ std::set<std::string> FaultsOf(const std::string& text) {
     if (text.compare(i, guillemetClose.size(), guillemetClose) == 0 && !EndsWith(text, i, NoBreakSpace))
       faults.insert("« » » without a no-break space before it");
     if (c == '"') faults.insert("straight double quote");
-    if (IsDigit(c) && (i == 0 || (!IsDigit(text[i - 1]) && text[i - 1] != '.'))) {
+    if (IsDigit(c) && (i == 0 || (!IsDigit(text[i - 1]) && text[i - 1] != '.' && text[i - 1] != '/'))) {
       std::size_t end = i;
       while (end < text.size() && IsDigit(text[end])) ++end;
       const bool partOfAnAddress =
@@ -92,10 +93,27 @@ std::set<std::string> FaultsOf(const std::string& text) {
         faults.insert("digit groups joined by a breaking space");
     }
   }
+  if (std::regex_search(text, std::regex("RFC[ \\n][0-9]")))
+    faults.insert("« RFC » and its number without a no-break space between them");
   if (text.find(" - ") != std::string::npos) faults.insert("hyphen where a dash belongs");
   if (text.find("...") != std::string::npos) faults.insert("three full stops where an ellipsis belongs");
   for (std::size_t at = text.find("presse-papier"); at != std::string::npos; at = text.find("presse-papier", at + 1))
     if (at + 13 >= text.size() || text[at + 13] != 's') faults.insert("« presse-papier » for « presse-papiers »");
+  return faults;
+}
+
+// The words a networking teacher would correct in a text of ours, one entry
+// per word.
+std::set<std::string> WordingFaultsOf(const std::string& text) {
+  static const std::pair<std::regex, const char*> wrong[] = {
+      {std::regex("code retour|code de sortie|statut", std::regex::icase), "« code de retour » is the word"},
+      {std::regex("boucle locale", std::regex::icase), "« bouclage », not « boucle locale »"},
+      {std::regex("\\b(fausse|faux)\\b", std::regex::icase), "« incorrect », not « faux »"},
+      {std::regex("’"), "the typographic apostrophe where our texts write '"},
+  };
+  std::set<std::string> faults;
+  for (const auto& [pattern, fault] : wrong)
+    if (std::regex_search(text, pattern)) faults.insert(fault);
   return faults;
 }
 
@@ -131,6 +149,8 @@ TEST(Typography, FindsEachFaultOnce) {
       {"Version 1.0.0 - Linux", "hyphen where a dash belongs"},
       {"Exporter la liste...", "three full stops where an ellipsis belongs"},
       {"dans le presse-papier.", "« presse-papier » for « presse-papiers »"},
+      {"liaison point à point, RFC 3021", "« RFC » and its number without a no-break space between them"},
+      {"décrit par la RFC\n4632", "« RFC » and its number without a no-break space between them"},
   };
   for (const auto& [text, fault] : cases) EXPECT_EQ(FaultsOf(text), std::set<std::string>{fault}) << text;
 
@@ -138,10 +158,12 @@ TEST(Typography, FindsEachFaultOnce) {
       "Adresse IP à rechercher" + NoBreakSpace + ":",
       "trop petit" + NarrowNoBreakSpace + "; le plus petit",
       "«" + NoBreakSpace + "abc" + NoBreakSpace + "»" + NoBreakSpace + ": ",
-      "8" + NarrowNoBreakSpace + "388" + NarrowNoBreakSpace + "608 lignes, 4094 machines, 192.168.10.10, RFC 4632",
+      "8" + NarrowNoBreakSpace + "388" + NarrowNoBreakSpace +
+          "608 lignes, 4094 machines, 192.168.10.10, /20 192.168.0.0",
       "Version 1.0.0 – Linux",
       "https://ventrolis.org/, 10:30",
       "le presse-papiers",
+      "RFC" + NoBreakSpace + "3021",
   };
   for (const std::string& text : right) EXPECT_EQ(FaultsOf(text), std::set<std::string>{}) << text;
 }
@@ -196,14 +218,160 @@ TEST(Typography, CountsOfOursAreGrouped) {
   EXPECT_EQ(checked, plainDigits);
 }
 
-// The page read line by line, so that a fault is shown with its place; a
-// sign at the start of a line has the line break, a breaking space, before it.
+// The page read paragraph by paragraph, so that a fault is shown with its
+// place; a line break of the source is a breaking space like any other.
 TEST(Typography, HelpPageFollowsFrenchTypography) {
-  const std::string prose = help::ProseOf(help::ReadFile(VENTROLIS_HELP_PAGE));
+  const std::string page = help::ReadFile(VENTROLIS_HELP_PAGE);
+  const std::string prose = help::ProseOf(page);
   ASSERT_GT(prose.size(), 10000u);
-  std::istringstream lines(prose);
+  std::istringstream paragraphs(prose);
+  for (std::string paragraph; std::getline(paragraphs, paragraph);)
+    for (const std::string& fault : FaultsOf(paragraph)) ADD_FAILURE() << fault << " in: " << paragraph;
+  std::istringstream lines(help::TextOf(page));
   for (std::string line; std::getline(lines, line);)
-    for (const std::string& fault : FaultsOf(line)) ADD_FAILURE() << fault << " in: " << line;
+    for (const std::string& fault : WordingFaultsOf(line)) ADD_FAILURE() << fault << " in: " << line;
+}
+
+// A quotation that ends with its own full stop (or ? !) ends the sentence
+// that quotes it too; the spaces around « » as HTML, text or roff set them.
+// A caption's « ... » names a dialog to come and ends no sentence.
+bool EndsItsSentenceTwice(const std::string& text) {
+  return std::regex_search(text, std::regex("([^.]\\.|!|\\?)(\u00A0| |\\\\~)?»(\u00A0| |\\\\~)?\\."));
+}
+
+TEST(Typography, FindsASentenceEndedTwice) {
+  EXPECT_TRUE(EndsItsSentenceTwice("«" + NoBreakSpace + "140 libres en 3 blocs." + NoBreakSpace + "». Le menu"));
+  EXPECT_TRUE(EndsItsSentenceTwice("«\\~Remplacer\\~?\\~». Oui"));
+  EXPECT_FALSE(EndsItsSentenceTwice("«" + NoBreakSpace + "140 libres en 3 blocs." + NoBreakSpace + "» Le menu"));
+  EXPECT_FALSE(EndsItsSentenceTwice("«" + NoBreakSpace + "Planifier" + NoBreakSpace + "». Le menu"));
+  EXPECT_FALSE(EndsItsSentenceTwice("avec «" + NoBreakSpace + "Ouvrir un fichier..." + NoBreakSpace + "»."));
+}
+
+// The program's texts the page quotes are set as the program sets them: the
+// texts of ours the French way, the historic ones as they always stood. The
+// core's texts (address spaces, the command line's answers) are the same in
+// the window and on the command line, which writes no no-break space: their
+// « RFC 1918 » keeps its plain space.
+TEST(Typography, HelpPageQuotesTheWindowsTexts) {
+  const std::string page = help::ReadFile(VENTROLIS_HELP_PAGE);
+  std::string joined = page;
+  std::replace(joined.begin(), joined.end(), '\n', ' ');
+  std::istringstream paragraphs(help::TextOf(joined));
+  for (std::string paragraph; std::getline(paragraphs, paragraph);)
+    EXPECT_FALSE(EndsItsSentenceTwice(paragraph)) << paragraph;
+  const std::regex quoted("<span class=\"ui\">([\\s\\S]*?)</span>");
+  std::set<std::string> historic;
+  for (const std::string& text : QuotedTexts) historic.insert(std::regex_replace(text, std::regex("&"), ""));
+  int count = 0;
+  for (auto it = std::sregex_iterator(page.begin(), page.end(), quoted); it != std::sregex_iterator(); ++it, ++count) {
+    const std::string text = std::regex_replace(help::TextOf((*it)[1]), std::regex("\n"), " ");
+    if (historic.contains(text)) continue;
+    for (const std::string& fault : FaultsOf(text))
+      if (!fault.starts_with("« RFC »")) ADD_FAILURE() << fault << " in: " << text;
+  }
+  EXPECT_GT(count, 50);
+}
+
+// The sentences of a manual page's source outside its unfilled examples (the
+// program's own output, which no line break touches), comments left out.
+std::vector<std::string> FilledLinesOf(const std::string& roff) {
+  std::vector<std::string> lines;
+  std::istringstream source(roff);
+  bool filled = true;
+  for (std::string line; std::getline(source, line);) {
+    if (line.starts_with(".nf") || line.starts_with(".fi"))
+      filled = line.starts_with(".fi");
+    else if (filled && !line.starts_with(".\\\""))
+      lines.push_back(line);
+  }
+  return lines;
+}
+
+// What groff would set wrong in a line of filled text: a sign that needs a
+// space before it after a breakable one (the source writes \~), or at the
+// start of a source line, which groff joins to the previous one with a
+// breakable space; the same inside « ».
+std::set<std::string> RoffFaultsOf(const std::string& line) {
+  std::set<std::string> faults;
+  if (std::regex_search(line, std::regex("^(:|;|!|\\?|»)")))
+    faults.insert("a line starting with a sign that needs \\~ before it");
+  if (std::regex_search(line, std::regex(" (:|;|!|\\?|»)|« ")))
+    faults.insert("a breakable space before « : ; ! ? » or inside « »");
+  if (std::regex_search(line, std::regex("RFC[ \\n][0-9]|RFC$")))
+    faults.insert("« RFC » and its number without \\~ between them");
+  return faults;
+}
+
+TEST(Typography, FindsEachFaultOfTheManualPageOnce) {
+  const std::pair<std::string, std::string> cases[] = {
+      {": les adresses", "a line starting with a sign that needs \\~ before it"},
+      {"la version : \\fBVentrolis", "a breakable space before « : ; ! ? » or inside « »"},
+      {"\\fB« ventrolis\\~\\-\\-help\\~»\\fR", "a breakable space before « : ; ! ? » or inside « »"},
+      {"point à point, RFC 3021", "« RFC » and its number without \\~ between them"},
+  };
+  for (const auto& [line, fault] : cases) EXPECT_EQ(RoffFaultsOf(line), std::set<std::string>{fault}) << line;
+  for (const std::string line : {"la version\\~: \\fBVentrolis\\fR\\~; et «\\~\\fBAide\\fR\\~»", "RFC\\~3021, 10:30"})
+    EXPECT_EQ(RoffFaultsOf(line), std::set<std::string>{}) << line;
+}
+
+TEST(Typography, ManualPageFollowsFrenchTypography) {
+  const std::vector<std::string> lines =
+      FilledLinesOf(help::ReadFile(std::string(VENTROLIS_SOURCE_DIR) + "/packaging/ventrolis.1.in"));
+  ASSERT_GT(lines.size(), 50u);
+  for (const std::string& line : lines) {
+    for (const std::string& fault : RoffFaultsOf(line)) ADD_FAILURE() << fault << " in: " << line;
+    EXPECT_FALSE(EndsItsSentenceTwice(line)) << line;
+    for (const std::string& fault : WordingFaultsOf(line)) ADD_FAILURE() << fault << " in: " << line;
+  }
+}
+
+// The French texts a software centre or a menu shows: the metainfo's
+// elements in French and the desktop entry's French name and comment.
+std::vector<std::string> FrenchPackagingTexts() {
+  std::vector<std::string> texts;
+  const std::string metainfo =
+      help::ReadFile(std::string(VENTROLIS_SOURCE_DIR) + "/packaging/org.ventrolis.Ventrolis.metainfo.xml");
+  const std::regex element("<(\\w+) xml:lang=\"fr\">([^<]*)</\\1>");
+  for (auto it = std::sregex_iterator(metainfo.begin(), metainfo.end(), element); it != std::sregex_iterator(); ++it)
+    texts.push_back((*it)[2]);
+  const std::string desktop =
+      help::ReadFile(std::string(VENTROLIS_SOURCE_DIR) + "/packaging/org.ventrolis.Ventrolis.desktop.in");
+  const std::regex entry("(GenericName|Comment)\\[fr\\]=([^\\n]*)");
+  for (auto it = std::sregex_iterator(desktop.begin(), desktop.end(), entry); it != std::sregex_iterator(); ++it)
+    texts.push_back((*it)[2]);
+  return texts;
+}
+
+TEST(Typography, FrenchPackagingFollowsFrenchTypography) {
+  const std::vector<std::string> texts = FrenchPackagingTexts();
+  ASSERT_GT(texts.size(), 10u);
+  for (const std::string& text : texts)
+    for (const std::string& fault : FaultsOf(text)) ADD_FAILURE() << fault << " in: " << text;
+}
+
+// The usage `--help` prints and the entries a software centre or a menu
+// shows say things with the same words.
+TEST(Typography, UsageAndPackagingUseTheSameWords) {
+  for (const char* file : {"src/cli/Help.h", "packaging/org.ventrolis.Ventrolis.desktop.in",
+                           "packaging/org.ventrolis.Ventrolis.metainfo.xml"}) {
+    std::istringstream lines(help::ReadFile(std::string(VENTROLIS_SOURCE_DIR) + "/" + file));
+    for (std::string line; std::getline(lines, line);)
+      for (const std::string& fault : WordingFaultsOf(line)) ADD_FAILURE() << fault << " in " << file << ": " << line;
+  }
+}
+
+TEST(Typography, FindsEachWordingFaultOnce) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"Statut de sortie : 0", "« code de retour » is the word"},
+      {"Le code retour vaut 1", "« code de retour » is the word"},
+      {"127 (boucle locale)", "« bouclage », not « boucle locale »"},
+      {"une valeur est fausse", "« incorrect », not « faux »"},
+      {"L’adresse", "the typographic apostrophe where our texts write '"},
+  };
+  for (const auto& [text, fault] : cases) EXPECT_EQ(WordingFaultsOf(text), std::set<std::string>{fault}) << text;
+  EXPECT_EQ(
+      WordingFaultsOf("Code de retour : 0 ; bouclage (RFC 1122) ; une valeur incorrecte ; L'adresse ; faussement"),
+      std::set<std::string>{});
 }
 
 }  // namespace

@@ -31,7 +31,7 @@ inline constexpr std::string_view HelpText =
     "lue sur l'entrée standard : une adresse, un réseau ou une plage par ligne,\n"
     "les lignes vides et celles qui commencent par # ignorées.\n"
     "\n"
-    "Statut de sortie : 0 si la réponse est donnée, 1 si une valeur est fausse ou\n"
-    "le travail impossible, 2 si la ligne de commande est fausse.\n";
+    "Code de retour : 0 si la réponse est donnée, 1 si une valeur est incorrecte\n"
+    "ou le travail impossible, 2 si la ligne de commande est incorrecte.\n";
 
 }  // namespace ventrolis::cli
