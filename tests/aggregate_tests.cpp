@@ -218,6 +218,8 @@ TEST(AggregateTest, BadLinesAreQuotedHarmlessAndShort) {
     {std::string("\0\xFF\r1", 4), "« \\x00\\xFF\\x0D1 » n'est ni une adresse, ni un réseau, ni une plage."},
     {std::string(200, 'x'),     "« " + std::string(40, 'x') + "… » n'est ni une adresse, ni un réseau, ni une plage."},
     {"10.0.0.9 - 10.0.0.1",     "la plage « 10.0.0.9 - 10.0.0.1 » commence après sa fin."},
+    {"10.0.0.1-10.0.0.256",     "« 10.0.0.1-10.0.0.256 » n'est ni une adresse, ni un réseau, ni une plage : "
+                                "le quatrième octet de la fin dépasse 255."},
   };
   // clang-format on
   for (const auto& [line, reason] : cases) EXPECT_EQ(std::get<BadEntryLine>(ParseEntryList(line)).Reason(), reason);

@@ -138,6 +138,8 @@ run(plan_zero 1 "ventrolis : besoin « 0 » : le nombre de machines va de 1 à 4
     ARGS --plan 192.168.0.0/24 0)
 run(plage_reversed 1 "ventrolis : la plage « 10.0.0.9-10.0.0.1 » commence après sa fin.\n" ARGS --plage 10.0.0.9-10.0.0.1)
 run(plage_bad 1 "ventrolis : « 10.0.0.1 » n'est pas une plage (DÉBUT-FIN).\n" ARGS --plage 10.0.0.1)
+run(plage_bad_octet 1 "ventrolis : « 10.0.0.1 - 10.0.0.256 » n'est pas une plage (DÉBUT-FIN) : le quatrième octet de la fin dépasse 255.\n"
+    ARGS --plage "10.0.0.1 - 10.0.0.256")
 run(resume_bad 1 "ventrolis : mauvais.txt, ligne 4 : « 10.0.0.0/8 # bureaux » n'est ni une adresse, ni un réseau, ni une plage.\n"
     ARGS --resume liste-a.txt mauvais.txt)
 run(resume_bad_stdin 1 "ventrolis : entrée standard, ligne 4 : « 10.0.0.0/8 # bureaux » n'est ni une adresse, ni un réseau, ni une plage.\n"

@@ -85,6 +85,10 @@ TEST(InputTextTest, PlainFaultsOfAddressesAndNetworks) {
     {"10.0.0.0/",        ""},
     {"10.0.0/40",        ""},  // not an address first: the prefix is not the fault
     {"10.0.0.0.0",       ""},
+    {"10.0.256.1-10.0.0.3",   "le troisième octet du début dépasse 255"},
+    {"10.0.0.1 -\t10.0.0.300", "le quatrième octet de la fin dépasse 255"},
+    {"10.0.0.1-10.0.0.3",     ""},
+    {"10.0.0.1-",             ""},
     {"routeur",          ""},
     {"",                 ""},
   };

@@ -106,7 +106,7 @@ std::string BadEntryLine::Reason() const {
   if (kind == EntryLineKind::TooLong) return "trop longue (plus de 255 caractères).";
   const std::string quoted = QuotedInput(text);
   if (kind == EntryLineKind::Reversed) return "la plage " + quoted + " commence après sa fin.";
-  const std::string fault = text.find('-') == std::string::npos ? NotationFault(text) : "";
+  const std::string fault = NotationFault(text);
   return quoted + " n'est ni une adresse, ni un réseau, ni une plage" + (fault.empty() ? "" : " : " + fault) + ".";
 }
 

@@ -66,9 +66,10 @@ bool ExceedsOctet(std::string_view digits) {
   return digits.size() > 3 || (digits.size() == 3 && digits > "255");
 }
 
-// « le deuxième octet dépasse 255 » when the text is four groups of digits
-// and one of them is too large.
-std::string OctetFault(std::string_view text) {
+// « le deuxième octet dépasse 255 » (with whose address it is between
+// « octet » and « dépasse ») when the text is four groups of digits and one of
+// them is too large.
+std::string OctetFault(std::string_view text, std::string_view whose = {}) {
   constexpr std::array<std::string_view, 4> Ordinals{"premier", "deuxième", "troisième", "quatrième"};
   std::array<std::string_view, 4> octets;
   for (std::size_t i = 0; i < octets.size(); ++i) {
@@ -79,9 +80,22 @@ std::string OctetFault(std::string_view text) {
     if (!AllDigits(octets[i])) return {};
   }
   for (std::size_t i = 0; i < octets.size(); ++i) {
-    if (ExceedsOctet(octets[i])) return "le " + std::string(Ordinals[i]) + " octet dépasse 255";
+    if (ExceedsOctet(octets[i]))
+      return "le " + std::string(Ordinals[i]) + " octet" + std::string(whose) + " dépasse 255";
   }
   return {};
+}
+
+std::string_view TrimBlanks(std::string_view text) {
+  const auto first = text.find_first_not_of(" \t");
+  if (first == std::string_view::npos) return {};
+  return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+}
+
+// A range's ends, as written around its dash.
+std::string RangeFault(std::string_view text, std::size_t dash) {
+  if (std::string fault = OctetFault(TrimBlanks(text.substr(0, dash)), " du début"); !fault.empty()) return fault;
+  return OctetFault(TrimBlanks(text.substr(dash + 1)), " de la fin");
 }
 
 }  // namespace
@@ -105,6 +119,7 @@ std::string SafeInput(std::string_view text) {
 std::string QuotedInput(std::string_view text) { return "« " + SafeInput(text) + " »"; }
 
 std::string NotationFault(std::string_view text) {
+  if (const auto dash = text.find('-'); dash != std::string_view::npos) return RangeFault(text, dash);
   const auto slash = text.find('/');
   const std::string_view address = text.substr(0, slash);
   if (std::string fault = OctetFault(address); !fault.empty()) return fault;

@@ -80,10 +80,14 @@ std::optional<Prefix> ParseNetwork(std::string_view text) {
   return Prefix::Make(*address, MaxPrefixLength);
 }
 
-int NotANetwork(const Io& io, std::string_view text) {
+// « : le quatrième octet dépasse 255 » and the like, to end a refusal with.
+std::string Fault(std::string_view text) {
   const std::string fault = NotationFault(text);
-  return Refuse(
-      io, Quoted(text) + " n'est ni un réseau (a.b.c.d/n) ni une adresse" + (fault.empty() ? "" : " : " + fault) + ".");
+  return fault.empty() ? fault : " : " + fault;
+}
+
+int NotANetwork(const Io& io, std::string_view text) {
+  return Refuse(io, Quoted(text) + " n'est ni un réseau (a.b.c.d/n) ni une adresse" + Fault(text) + ".");
 }
 
 void AppendLine(Output& out, std::string_view label, std::string_view value) {
@@ -225,7 +229,7 @@ int RunRange(const Io& io, Args args) {
   if (isRange && parsed.kind == EntryLineKind::Reversed)
     return Refuse(io, "la plage " + Quoted(args[0]) + " commence après sa fin.");
   if (!isRange || parsed.kind != EntryLineKind::Entry)
-    return Refuse(io, Quoted(args[0]) + " n'est pas une plage (DÉBUT-FIN).");
+    return Refuse(io, Quoted(args[0]) + " n'est pas une plage (DÉBUT-FIN)" + Fault(args[0]) + ".");
   AppendPrefixes(io.out, RangeToPrefixes(parsed.range));
   return Finish(io);
 }
