@@ -1,7 +1,10 @@
 # Started without a usable display, the program says so in French and ends
 # with status 1, before Qt would abort with its own English message.
+# expect_display_refusal(<message> <environment>... [ARGS <arguments>...])
 function(expect_display_refusal message)
-  execute_process(COMMAND ${CMAKE_COMMAND} -E env --unset=QT_QPA_PLATFORM --unset=WAYLAND_DISPLAY ${ARGN} ${PROGRAM}
+  cmake_parse_arguments(RUN "" "" "ARGS" ${ARGN})
+  execute_process(COMMAND ${CMAKE_COMMAND} -E env --unset=QT_QPA_PLATFORM --unset=WAYLAND_DISPLAY
+                          ${RUN_UNPARSED_ARGUMENTS} ${PROGRAM} ${RUN_ARGS}
                   TIMEOUT 20 RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
   if(NOT status EQUAL 1)
     message(FATAL_ERROR "${ARGN}: exit status ${status}, expected 1 (${err})")
@@ -16,6 +19,9 @@ expect_display_refusal("ventrolis : aucun affichage graphique (ni DISPLAY ni WAY
                        --unset=DISPLAY)
 expect_display_refusal("ventrolis : impossible d'ouvrir l'affichage graphique « :99999 » (DISPLAY).\n"
                        DISPLAY=:99999)
+# Qt's own option names the display as well as the environment does.
+expect_display_refusal("ventrolis : impossible d'ouvrir l'affichage graphique « :99998 » (DISPLAY).\n"
+                       --unset=DISPLAY ARGS -display :99998)
 
 # Qt's platform option passes through the launcher and needs no display: the
 # window program is still running (on the offscreen platform) when stopped.
