@@ -196,7 +196,8 @@ TEST(AggregateTest, EntriesReadAsTheyAreWritten) {
 TEST(AggregateTest, TheFirstBadLineStopsTheListWithItsNumber) {
   const auto bad = std::get<BadEntryLine>(ParseEntryList("\xEF\xBB\xBF# en-tête\n\n10.0.0.0/8\n 10.0.0.300 \n1.2.3.4"));
   EXPECT_EQ(bad.line, 4u);
-  EXPECT_EQ(bad.Reason(), "« 10.0.0.300 » n'est ni une adresse, ni un réseau, ni une plage.");
+  EXPECT_EQ(bad.Reason(),
+            "« 10.0.0.300 » n'est ni une adresse, ni un réseau, ni une plage : le quatrième octet dépasse 255.");
   const auto reversed = std::get<BadEntryLine>(ParseEntryList("10.0.0.9 - 10.0.0.1"));
   EXPECT_EQ(reversed.line, 1u);
   EXPECT_EQ(reversed.Reason(), "la plage « 10.0.0.9 - 10.0.0.1 » commence après sa fin.");
@@ -205,6 +206,78 @@ TEST(AggregateTest, TheFirstBadLineStopsTheListWithItsNumber) {
                                                   "1.2.3.5"))
                 .line,
             2u);
+}
+
+TEST(AggregateTest, BadLinesAreQuotedHarmlessAndShort) {
+  // clang-format off
+  const std::pair<std::string, std::string> cases[] = {
+    {"routeur",                 "« routeur » n'est ni une adresse, ni un réseau, ni une plage."},
+    {"10.0.0.0/40",             "« 10.0.0.0/40 » n'est ni une adresse, ni un réseau, ni une plage : "
+                                "le préfixe va de /0 à /32."},
+    {"\x1B]0;pwned\x07\x1B[2J", "« \\x1B]0;pwned\\x07\\x1B[2J » n'est ni une adresse, ni un réseau, ni une plage."},
+    {std::string("\0\xFF\r1", 4), "« \\x00\\xFF\\x0D1 » n'est ni une adresse, ni un réseau, ni une plage."},
+    {std::string(200, 'x'),     "« " + std::string(40, 'x') + "… » n'est ni une adresse, ni un réseau, ni une plage."},
+    {"10.0.0.9 - 10.0.0.1",     "la plage « 10.0.0.9 - 10.0.0.1 » commence après sa fin."},
+    {"10.0.0.1-10.0.0.256",     "« 10.0.0.1-10.0.0.256 » n'est ni une adresse, ni un réseau, ni une plage : "
+                                "le quatrième octet de la fin dépasse 255."},
+  };
+  // clang-format on
+  for (const auto& [line, reason] : cases) EXPECT_EQ(std::get<BadEntryLine>(ParseEntryList(line)).Reason(), reason);
+}
+
+// The error a reader meets, fed the text in pieces of the given size.
+std::optional<BadEntryLine> FedInPieces(std::string_view text, std::size_t piece) {
+  std::vector<Range> entries;
+  EntryReader reader(entries);
+  for (std::size_t at = 0; at < text.size(); at += piece) {
+    if (!reader.Feed(text.substr(at, piece))) return reader.Error();
+  }
+  reader.Finish();
+  return reader.Error();
+}
+
+// Whatever the input, a reader holds at most one line's worth of it: a line
+// is too long at its 256th byte, before a line feed comes (or never does).
+TEST(AggregateTest, ALineIsTooLongAtItsByteBeyondTheLimit) {
+  std::string longest(EntryLineMaxLength, 'x');
+  longest[0] = '#';
+  std::string huge(10'000'001, 'x');
+  huge[0] = '\n';
+  // clang-format off
+  const std::pair<std::string, std::uint64_t> cases[] = {
+    {longest + "\n" + longest,              0},
+    {"\xEF\xBB\xBF" + longest + "\n1.2.3.4",  0},  // the mark is not the line's
+    {longest + "x",                         1},
+    {longest + "\r\n",                      1},  // a carriage return is a byte of it
+    {"10.0.0.1\n\n" + longest + "xx\n",    3},
+    {"\xEF\xBB\xBF" + longest + "x",         1},
+    {huge,                                  2},
+  };
+  // clang-format on
+  for (const auto& [text, line] : cases) {
+    for (const std::size_t piece : {std::size_t{1}, std::size_t{7}, std::size_t{256}, text.size()}) {
+      const auto bad = FedInPieces(text, piece);
+      ASSERT_EQ(bad.has_value(), line != 0) << line << " in pieces of " << piece;
+      if (!bad) continue;
+      EXPECT_EQ(bad->line, line);
+      EXPECT_EQ(bad->kind, EntryLineKind::TooLong);
+      EXPECT_EQ(bad->Reason(), "trop longue (plus de 255 caractères).");
+      EXPECT_TRUE(bad->text.empty());
+    }
+  }
+
+  // Byte by byte, as from /dev/zero: the 256th byte ends the reading.
+  std::vector<Range> entries;
+  EntryReader reader(entries);
+  for (std::size_t i = 0; i < EntryLineMaxLength; ++i) ASSERT_TRUE(reader.Feed(std::string_view("\0", 1)));
+  EXPECT_FALSE(reader.Feed(std::string_view("\0", 1)));
+  EXPECT_FALSE(reader.Finish());
+  EXPECT_EQ(reader.Error()->line, 1u);
+  EXPECT_EQ(reader.Error()->kind, EntryLineKind::TooLong);
+  // A single piece far beyond the limit is refused at once as well.
+  EntryReader whole(entries);
+  EXPECT_FALSE(whole.Feed(std::string(1 << 20, '\0')));
+  EXPECT_EQ(whole.Error()->kind, EntryLineKind::TooLong);
 }
 
 TEST(AggregateTest, AReaderFedInPiecesReadsAsAWholeText) {

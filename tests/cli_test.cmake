@@ -12,15 +12,22 @@ function(fail what)
   message(SEND_ERROR "${what}")
 endfunction()
 
-# run(<name> <status> <stderr> [INPUT file] ARGS ...): stdout lands in WORK/<name>.out.
+# run(<name> <status> <stderr> [INPUT file] [TIMEOUT seconds] [DIR folder] ARGS ...): stdout lands in
+# WORK/<name>.out; the program runs in DATA/cli unless told.
 function(run name status expected_err)
-  cmake_parse_arguments(RUN "" "INPUT" "ARGS" ${ARGN})
+  cmake_parse_arguments(RUN "" "INPUT;TIMEOUT;DIR" "ARGS" ${ARGN})
   set(input_option)
   if(RUN_INPUT)
     set(input_option INPUT_FILE ${RUN_INPUT})
   endif()
-  execute_process(COMMAND ${NO_DISPLAY} ${PROGRAM} ${RUN_ARGS} ${input_option} WORKING_DIRECTORY "${DATA}/cli"
-                  OUTPUT_FILE "${WORK}/${name}.out" ERROR_VARIABLE err RESULT_VARIABLE got TIMEOUT 60)
+  if(NOT RUN_TIMEOUT)
+    set(RUN_TIMEOUT 60)
+  endif()
+  if(NOT RUN_DIR)
+    set(RUN_DIR "${DATA}/cli")
+  endif()
+  execute_process(COMMAND ${NO_DISPLAY} ${PROGRAM} ${RUN_ARGS} ${input_option} WORKING_DIRECTORY "${RUN_DIR}"
+                  OUTPUT_FILE "${WORK}/${name}.out" ERROR_VARIABLE err RESULT_VARIABLE got TIMEOUT ${RUN_TIMEOUT})
   if(NOT got STREQUAL "${status}")
     fail("${name}: exit status ${got}, expected ${status} (${err})")
   endif()
@@ -61,8 +68,10 @@ run(help 0 "" ARGS --help)
 run(help_short 0 "" ARGS -h)
 expect_output(help_short "${WORK}/help.out")
 
+# A /31 is a link of two hosts and a /32 one host, neither with a broadcast
+# address; a multicast group has no host at all.
 foreach(case "info-172.16.5.9-20;172.16.5.9/20" "info-10.0.0.1;10.0.0.1" "info-192.0.0.9-31;192.0.0.9/31"
-             "info-224.1.2.3;224.1.2.3" "info-0.0.0.0-0;0.0.0.0/0")
+             "info-172.16.5.9-32;172.16.5.9/32" "info-224.1.2.3;224.1.2.3" "info-0.0.0.0-0;0.0.0.0/0")
   list(GET case 0 name)
   list(GET case 1 argument)
   run(${name} 0 "" ARGS --info ${argument})
@@ -110,12 +119,18 @@ run(englobant_one 0 "" ARGS --englobant un.txt)
 expect_text(englobant_one "192.168.1.0/24\n# 0 adresse hors de la liste\n")
 
 # Refusals: one line on standard error, nothing on standard output.
-run(info_bad 1 "ventrolis : « 10.0.0.300 » n'est pas un réseau (a.b.c.d/n) ni une adresse.\n" ARGS --info 10.0.0.300)
+run(info_bad 1 "ventrolis : « 10.0.0.300 » n'est ni un réseau (a.b.c.d/n) ni une adresse : le quatrième octet dépasse 255.\n"
+    ARGS --info 10.0.0.300)
+run(info_bad_prefix 1 "ventrolis : « 10.0.0.0/33 » n'est ni un réseau (a.b.c.d/n) ni une adresse : le préfixe va de /0 à /32.\n"
+    ARGS --info 10.0.0.0/33)
+run(liste_bad_octet 1 "ventrolis : « 300.0.0.0/8 » n'est ni un réseau (a.b.c.d/n) ni une adresse : le premier octet dépasse 255.\n"
+    ARGS --liste 300.0.0.0/8 16)
+run(info_word 1 "ventrolis : « routeur » n'est ni un réseau (a.b.c.d/n) ni une adresse.\n" ARGS --info routeur)
 run(liste_short 1 "ventrolis : le préfixe /4 est plus court que celui du réseau 10.0.0.0/8.\n"
     ARGS --liste 10.0.0.0/8 4)
 run(liste_bad_prefix 1 "ventrolis : « 33 » n'est pas un préfixe (de 0 à 32, ou de /0 à /32).\n"
     ARGS --liste 10.0.0.0/8 33)
-run(plan_small 1 "ventrolis : Le réseau 192.168.0.0/24 est trop petit pour ce plan : il offre 256 adresses, le plan en demande 320 ; le plus petit réseau qui convient est un /23.\n"
+run(plan_small 1 "ventrolis : le réseau 192.168.0.0/24 est trop petit pour ce plan : il offre 256 adresses, le plan en demande 320 ; le plus petit réseau qui convient est un /23.\n"
     ARGS --plan 192.168.0.0/24 200 50)
 run(plan_bad_need 1 "ventrolis : besoin « LAN=cinquante » : ce n'est pas NOM=MACHINES ni un nombre de machines.\n"
     ARGS --plan 192.168.0.0/24 LAN=cinquante)
@@ -123,12 +138,42 @@ run(plan_zero 1 "ventrolis : besoin « 0 » : le nombre de machines va de 1 à 4
     ARGS --plan 192.168.0.0/24 0)
 run(plage_reversed 1 "ventrolis : la plage « 10.0.0.9-10.0.0.1 » commence après sa fin.\n" ARGS --plage 10.0.0.9-10.0.0.1)
 run(plage_bad 1 "ventrolis : « 10.0.0.1 » n'est pas une plage (DÉBUT-FIN).\n" ARGS --plage 10.0.0.1)
+run(plage_bad_octet 1 "ventrolis : « 10.0.0.1 - 10.0.0.256 » n'est pas une plage (DÉBUT-FIN) : le quatrième octet de la fin dépasse 255.\n"
+    ARGS --plage "10.0.0.1 - 10.0.0.256")
 run(resume_bad 1 "ventrolis : mauvais.txt, ligne 4 : « 10.0.0.0/8 # bureaux » n'est ni une adresse, ni un réseau, ni une plage.\n"
     ARGS --resume liste-a.txt mauvais.txt)
 run(resume_bad_stdin 1 "ventrolis : entrée standard, ligne 4 : « 10.0.0.0/8 # bureaux » n'est ni une adresse, ni un réseau, ni une plage.\n"
     INPUT "${DATA}/cli/mauvais.txt" ARGS --resume)
 run(resume_missing 1 "ventrolis : impossible de lire « absent.txt » : fichier introuvable.\n" ARGS --resume absent.txt)
-run(englobant_empty 1 "ventrolis : Aucune entrée.\n" INPUT "${DATA}/cli/vide.txt" ARGS --englobant -)
+run(englobant_empty 1 "ventrolis : aucune entrée.\n" INPUT "${DATA}/cli/vide.txt" ARGS --englobant -)
+
+# Lines are bounded: one without an end is refused at its 256th byte, from a
+# file or from standard input, and no more of it is kept or shown.
+run(resume_zero 1 "ventrolis : /dev/zero, ligne 1 : trop longue (plus de 255 caractères).\n" TIMEOUT 10
+    ARGS --resume /dev/zero)
+run(englobant_zero 1 "ventrolis : entrée standard, ligne 1 : trop longue (plus de 255 caractères).\n" TIMEOUT 10
+    INPUT /dev/zero ARGS --englobant)
+run(resume_binary 1 "ventrolis : binaire.bin, ligne 1 : trop longue (plus de 255 caractères).\n"
+    ARGS --resume liste-a.txt binaire.bin)
+
+# What a message quotes of the input is cut at 40 characters and shows
+# controls and bytes that are not UTF-8 as \xNN: nothing reaches a terminal raw.
+run(resume_controls 1 "ventrolis : controles.txt, ligne 2 : « \\x1B]0;titre\\x07\\x1B[2J\\xFF\\xFEa\\x0Db » n'est ni une adresse, ni un réseau, ni une plage.\n"
+    ARGS --resume controles.txt)
+string(ASCII 27 esc)
+string(ASCII 255 byte)
+string(ASCII 13 cr)
+run(info_controls 1 "ventrolis : « \\x1B[2J\\x0D\\xFF10.0.0.1 » n'est ni un réseau (a.b.c.d/n) ni une adresse.\n"
+    ARGS --info "${esc}[2J${cr}${byte}10.0.0.1")
+string(REPEAT "0123456789" 10 long)
+run(plage_long 1 "ventrolis : « 0123456789012345678901234567890123456789… » n'est pas une plage (DÉBUT-FIN).\n"
+    ARGS --plage "${long}")
+run(resume_named 1 "ventrolis : impossible de lire « \\x1B]2;\\xFF.txt » : fichier introuvable.\n"
+    ARGS --resume "${esc}]2;${byte}.txt")
+file(COPY_FILE "${DATA}/cli/mauvais.txt" "${WORK}/${esc}[1m${byte}")
+run(resume_named_line 1 "ventrolis : \\x1B[1m\\xFF, ligne 4 : « 10.0.0.0/8 # bureaux » n'est ni une adresse, ni un réseau, ni une plage.\n"
+    DIR "${WORK}" ARGS --resume "${esc}[1m${byte}")
+run(unknown_controls 2 "ventrolis : option inconnue : « --\\x1B[5m ».\n${try}" ARGS "--${esc}[5m")
 
 # A wrong command line: a line, then the hint.
 run(unknown 2 "ventrolis : option inconnue : « --foo ».\n${try}" ARGS --foo)
@@ -142,7 +187,7 @@ run(two_commands 2 "ventrolis : une seule commande à la fois : « --info » et 
 run(unknown_after 2 "ventrolis : option inconnue : « -x ».\n${try}" ARGS --resume -x)
 
 # Qt's own options hand over to the window program, which needs a display.
-run(window_options 1 "Ventrolis : aucun affichage graphique (ni DISPLAY ni WAYLAND_DISPLAY n'est défini).\n"
+run(window_options 1 "ventrolis : aucun affichage graphique (ni DISPLAY ni WAYLAND_DISPLAY n'est défini).\n"
     ARGS -style fusion)
 
 # A failing write is a failure, not a closed pipe.

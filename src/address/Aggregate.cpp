@@ -5,6 +5,8 @@
 #include <bit>
 #include <utility>
 
+#include "address/InputText.h"
+
 namespace ventrolis {
 
 namespace {
@@ -101,42 +103,53 @@ EntryLine ParseEntryLine(std::string_view line) {
 }
 
 std::string BadEntryLine::Reason() const {
-  const std::string quoted = "« " + text + " »";
+  if (kind == EntryLineKind::TooLong) return "trop longue (plus de 255 caractères).";
+  const std::string quoted = QuotedInput(text);
   if (kind == EntryLineKind::Reversed) return "la plage " + quoted + " commence après sa fin.";
-  return quoted + " n'est ni une adresse, ni un réseau, ni une plage.";
+  const std::string fault = NotationFault(text);
+  return quoted + " n'est ni une adresse, ni un réseau, ni une plage" + (fault.empty() ? "" : " : " + fault) + ".";
+}
+
+bool EntryReader::Stop(BadEntryLine bad) {
+  error_ = std::move(bad);
+  pending_.clear();
+  return false;
 }
 
 bool EntryReader::ReadLine(std::string_view line) {
   if (++lineNumber_ == 1 && line.starts_with(ByteOrderMark)) line.remove_prefix(ByteOrderMark.size());
+  if (line.size() > EntryLineMaxLength) return Stop({lineNumber_, {}, EntryLineKind::TooLong});
   const EntryLine parsed = ParseEntryLine(line);
   if (parsed.kind == EntryLineKind::Entry) {
     entries_.push_back(parsed.range);
   } else if (parsed.kind != EntryLineKind::Skipped) {
-    error_ = BadEntryLine{lineNumber_, std::string(Trim(line)), parsed.kind};
-    return false;
+    return Stop({lineNumber_, std::string(Trim(line)), parsed.kind});
   }
   return true;
 }
 
+// Holds no more of a line than it may have: one byte past the limit (and the
+// first line's byte-order mark) tells it is too long.
+bool EntryReader::Keep(std::string_view piece) {
+  pending_.append(piece.substr(0, EntryLineMaxLength + ByteOrderMark.size() + 1 - pending_.size()));
+  const std::size_t mark = lineNumber_ == 0 && pending_.starts_with(ByteOrderMark) ? ByteOrderMark.size() : 0;
+  if (pending_.size() - mark <= EntryLineMaxLength) return true;
+  return Stop({lineNumber_ + 1, {}, EntryLineKind::TooLong});
+}
+
 bool EntryReader::Feed(std::string_view text) {
   if (error_) return false;
-  if (!pending_.empty()) {
-    const auto end = text.find('\n');
-    if (end == std::string_view::npos) {
-      pending_.append(text);
-      return true;
-    }
-    pending_.append(text.substr(0, end));
-    text.remove_prefix(end + 1);
-    if (!ReadLine(pending_)) return false;
-    pending_.clear();
-  }
   for (auto end = text.find('\n'); end != std::string_view::npos; end = text.find('\n')) {
-    if (!ReadLine(text.substr(0, end))) return false;
+    const std::string_view piece = text.substr(0, end);
     text.remove_prefix(end + 1);
+    if (pending_.empty()) {
+      if (!ReadLine(piece)) return false;
+    } else {
+      if (!Keep(piece) || !ReadLine(pending_)) return false;
+      pending_.clear();
+    }
   }
-  pending_.assign(text);
-  return true;
+  return Keep(text);
 }
 
 bool EntryReader::Finish() {

@@ -25,7 +25,12 @@ enum class EntryLineKind {
   Entry,     // an address, a network (widened to its block) or a range
   Bad,       // none of them, or an entry followed by more text
   Reversed,  // a range whose first address comes after its last
+  TooLong,   // more than EntryLineMaxLength bytes, known to a reader only
 };
+
+// Bytes a line may hold, its line feed aside: a reader keeps no more than
+// this of a line, whatever the input (`/dev/zero` included).
+inline constexpr std::size_t EntryLineMaxLength = 255;
 
 struct EntryLine {
   EntryLineKind kind;
@@ -38,15 +43,17 @@ EntryLine ParseEntryLine(std::string_view line);
 
 struct BadEntryLine {
   std::uint64_t line;  // from 1, blank and comment lines counted
-  std::string text;    // the line, trimmed
-  EntryLineKind kind;  // Bad or Reversed
-  // « « text » n'est ni une adresse, ni un réseau, ni une plage. » and the like.
+  std::string text;    // the line, trimmed; empty when too long
+  EntryLineKind kind;  // Bad, Reversed or TooLong
+  // « « text » n'est ni une adresse, ni un réseau, ni une plage. » and the
+  // like, the line quoted as SafeInput shows it.
   std::string Reason() const;
 };
 
 // Reads a file's text in pieces of any size (a line may straddle two), a UTF-8
 // byte-order mark at its start ignored; appends each entry to the caller's list
-// and stops at the first bad line.
+// and stops at the first bad line, a line too long as soon as its byte past
+// EntryLineMaxLength is fed.
 class EntryReader {
  public:
   explicit EntryReader(std::vector<Range>& entries) : entries_(entries) {}
@@ -58,8 +65,10 @@ class EntryReader {
 
  private:
   bool ReadLine(std::string_view line);
+  bool Keep(std::string_view piece);
+  bool Stop(BadEntryLine bad);
   std::vector<Range>& entries_;
-  std::string pending_;
+  std::string pending_;  // the start of a line the next piece goes on with
   std::uint64_t lineNumber_ = 0;
   std::optional<BadEntryLine> error_;
 };

@@ -5,6 +5,7 @@
 #include <bit>
 
 #include "address/Aggregate.h"
+#include "address/InputText.h"
 #include "address/SubnetRows.h"
 
 namespace ventrolis {
@@ -149,7 +150,7 @@ NeedLine ParseNeedArgument(std::string_view argument) {
 std::string NeedLineError::Message() const {
   if (line == 0) return "Aucun besoin : indiquez au moins un nombre de machines.";
   const std::string where = "Ligne " + std::to_string(line) + " : ";
-  const std::string quoted = "« " + text + " »";
+  const std::string quoted = QuotedInput(text);
   switch (kind) {
     case NeedLineKind::HostsOutOfRange:
       return where + quoted + " demande de 1 à 4294967294 machines.";

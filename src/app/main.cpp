@@ -7,8 +7,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <span>
 #include <string>
+#include <string_view>
 
+#include "address/InputText.h"
 #include "forms/Translations.h"
 #include "listwindow/List.h"
 #include "mainwindow/UnitMainForm.h"
@@ -22,15 +25,25 @@ std::string Environment(const char* name) {
   return value != nullptr ? value : "";
 }
 
+// The value Qt will take for one of its options: the command line's
+// (`-platform offscreen`, `--platform offscreen`), else the environment's.
+std::string Setting(std::span<char*> args, std::string_view option, const char* variable) {
+  for (std::size_t i = 1; i + 1 < args.size(); ++i) {
+    std::string_view arg = args[i];
+    if (arg.starts_with("--")) arg.remove_prefix(1);
+    if (arg.starts_with('-') && arg.substr(1) == option) return args[i + 1];
+  }
+  return Environment(variable);
+}
+
 // Qt would pick the X server: it is not asked for another platform and there
 // is no Wayland display.
-bool UsesX() {
-  const std::string platform = Environment("QT_QPA_PLATFORM");
+bool UsesX(const std::string& platform) {
   return (platform.empty() || platform.starts_with("xcb")) && Environment("WAYLAND_DISPLAY").empty();
 }
 
-bool CanOpenX() {
-  xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
+bool CanOpenX(const std::string& display) {
+  xcb_connection_t* connection = xcb_connect(display.empty() ? nullptr : display.c_str(), nullptr);
   const bool opened = xcb_connection_has_error(connection) == 0;
   xcb_disconnect(connection);
   return opened;
@@ -38,15 +51,16 @@ bool CanOpenX() {
 
 // Without a display Qt would end the program with an English message about
 // reinstalling it; the user is told in French what is wrong instead.
-bool CheckDisplay() {
-  if (Environment("QT_QPA_PLATFORM").empty() && Environment("DISPLAY").empty() &&
-      Environment("WAYLAND_DISPLAY").empty()) {
-    std::fputs("Ventrolis : aucun affichage graphique (ni DISPLAY ni WAYLAND_DISPLAY n'est défini).\n", stderr);
+bool CheckDisplay(std::span<char*> args) {
+  const std::string platform = Setting(args, "platform", "QT_QPA_PLATFORM");
+  const std::string display = Setting(args, "display", "DISPLAY");
+  if (platform.empty() && display.empty() && Environment("WAYLAND_DISPLAY").empty()) {
+    std::fputs("ventrolis : aucun affichage graphique (ni DISPLAY ni WAYLAND_DISPLAY n'est défini).\n", stderr);
     return false;
   }
-  if (UsesX() && !CanOpenX()) {
-    std::fprintf(stderr, "Ventrolis : impossible d'ouvrir l'affichage graphique \"%s\" (DISPLAY).\n",
-                 Environment("DISPLAY").c_str());
+  if (UsesX(platform) && !CanOpenX(display)) {
+    std::fprintf(stderr, "ventrolis : impossible d'ouvrir l'affichage graphique %s (DISPLAY).\n",
+                 QuotedInput(display).c_str());
     return false;
   }
   return true;
@@ -58,7 +72,7 @@ bool CheckDisplay() {
 
 int main(int argc, char* argv[]) {
   using namespace ventrolis;
-  if (!CheckDisplay()) return 1;
+  if (!CheckDisplay({argv, static_cast<std::size_t>(argc)})) return 1;
   QApplication application(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Ventrolis"));
   InstallQtTranslations();

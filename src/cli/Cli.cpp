@@ -12,6 +12,7 @@
 
 #include "address/Aggregate.h"
 #include "address/Facts.h"
+#include "address/InputText.h"
 #include "address/Ip.h"
 #include "address/Plan.h"
 #include "address/RowText.h"
@@ -31,9 +32,14 @@ struct Io {
   int err;
 };
 
-std::string Quoted(std::string_view text) { return "« " + std::string(text) + " »"; }
+// What a message quotes of the arguments or of a file, cut and made harmless.
+std::string Quoted(std::string_view text) { return QuotedInput(text); }
 
+// The core's messages are sentences of their own; after the program's name
+// they go on with a small letter.
 void Say(int fd, std::string line) {
+  if (!line.empty() && line.front() >= 'A' && line.front() <= 'Z')
+    line.front() = static_cast<char>(line.front() - 'A' + 'a');
   line.insert(0, "ventrolis : ");
   line += '\n';
   std::string_view left = line;
@@ -74,8 +80,14 @@ std::optional<Prefix> ParseNetwork(std::string_view text) {
   return Prefix::Make(*address, MaxPrefixLength);
 }
 
+// « : le quatrième octet dépasse 255 » and the like, to end a refusal with.
+std::string Fault(std::string_view text) {
+  const std::string fault = NotationFault(text);
+  return fault.empty() ? fault : " : " + fault;
+}
+
 int NotANetwork(const Io& io, std::string_view text) {
-  return Refuse(io, Quoted(text) + " n'est pas un réseau (a.b.c.d/n) ni une adresse.");
+  return Refuse(io, Quoted(text) + " n'est ni un réseau (a.b.c.d/n) ni une adresse" + Fault(text) + ".");
 }
 
 void AppendLine(Output& out, std::string_view label, std::string_view value) {
@@ -85,10 +97,18 @@ void AppendLine(Output& out, std::string_view label, std::string_view value) {
   out.Append("\n");
 }
 
+// A /31 is a point-to-point link whose two addresses are its hosts, a /32 one
+// host, or a multicast group that no host address belongs to.
 std::string HostsText(const Prefix& network) {
-  if (network.Length() == 32) return "1 (hôte seul)";
+  if (network.Length() == 32) return ClassOf(network.Addr()) == 'D' ? "0 (groupe de multidiffusion)" : "1 (hôte seul)";
   if (network.Length() == 31) return "2 (liaison point à point, RFC 3021)";
   return std::to_string(network.Size() - 2);
+}
+
+std::string BroadcastText(const Prefix& network) {
+  if (network.Length() == 32) return "aucun";
+  if (network.Length() == 31) return "aucun (RFC 3021)";
+  return ToString(network.Last());
 }
 
 int RunHelp(const Io& io, Args) {
@@ -116,7 +136,7 @@ int RunInfo(const Io& io, Args args) {
   AppendLine(io.out, "Réseau", ToString(network));
   AppendLine(io.out, "Masque", ToString(Address(network.Mask())));
   AppendLine(io.out, "Masque inverse", ToString(Wildcard(network.Length())));
-  AppendLine(io.out, "Broadcast", ToString(network.Last()));
+  AppendLine(io.out, "Broadcast", BroadcastText(network));
   AppendLine(io.out, "Première machine", ToString(first));
   AppendLine(io.out, "Dernière machine", ToString(last));
   AppendLine(io.out, "Machines", HostsText(network));
@@ -209,7 +229,7 @@ int RunRange(const Io& io, Args args) {
   if (isRange && parsed.kind == EntryLineKind::Reversed)
     return Refuse(io, "la plage " + Quoted(args[0]) + " commence après sa fin.");
   if (!isRange || parsed.kind != EntryLineKind::Entry)
-    return Refuse(io, Quoted(args[0]) + " n'est pas une plage (DÉBUT-FIN).");
+    return Refuse(io, Quoted(args[0]) + " n'est pas une plage (DÉBUT-FIN)" + Fault(args[0]) + ".");
   AppendPrefixes(io.out, RangeToPrefixes(parsed.range));
   return Finish(io);
 }
@@ -243,8 +263,8 @@ std::optional<std::string> ReadEntries(const Io& io, std::string_view name, std:
   if (error != 0) return ReadFailure(name, error);
   if (good && reader.Finish()) return std::nullopt;
   const BadEntryLine& bad = *reader.Error();
-  return (isStdin ? std::string("entrée standard") : std::string(name)) + ", ligne " + std::to_string(bad.line) +
-         " : " + bad.Reason();
+  return (isStdin ? std::string("entrée standard") : SafeInput(name)) + ", ligne " + std::to_string(bad.line) + " : " +
+         bad.Reason();
 }
 
 std::optional<std::string> ReadAllEntries(const Io& io, Args files, std::vector<Range>& entries) {
@@ -266,7 +286,7 @@ int RunCovering(const Io& io, Args files) {
   std::vector<Range> entries;
   if (auto problem = ReadAllEntries(io, files, entries)) return Refuse(io, std::move(*problem));
   const auto cover = Covering(entries);
-  if (!cover) return Refuse(io, "Aucune entrée.");
+  if (!cover) return Refuse(io, "aucune entrée.");
   io.out.Append(ToString(cover->network) + "\n# " + AddressCount(cover->outside) + " hors de la liste\n");
   return Finish(io);
 }

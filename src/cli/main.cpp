@@ -5,7 +5,6 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
-#include <cstring>
 #include <filesystem>
 #include <string_view>
 #include <vector>
@@ -21,11 +20,18 @@ std::filesystem::path WindowProgram() {
   return self.parent_path() / VENTROLIS_WINDOW_PROGRAM;
 }
 
+// The C library's own texts are English, whatever the locale.
+const char* ExecFailure(int error) {
+  if (error == ENOENT) return "programme introuvable";
+  if (error == EACCES || error == EPERM) return "accès refusé";
+  return "le système refuse de l'exécuter";
+}
+
 int StartWindow(char* argv[]) {
   const std::filesystem::path program = WindowProgram();
   execv(program.c_str(), argv);
   std::fprintf(stderr, "ventrolis : impossible de lancer la fenêtre « %s » : %s.\n", program.c_str(),
-               errno == ENOENT ? "programme introuvable" : std::strerror(errno));
+               ExecFailure(errno));
   return ventrolis::cli::Refused;
 }
 
