@@ -55,21 +55,11 @@ constexpr std::array<SpaceBlock6, 27> SpaceBlocks{{
 
 constexpr Prefix6 GlobalUnicast = *Prefix6::Make(Address6(0x2000'0000'0000'0000, 0), 3);
 
-// RFC 7346's names, by the scope nibble; the unnamed ones are « non attribuée ».
-std::string_view ScopeName(unsigned scope) {
-  switch (scope) {
-    case 0x1: return "interface";
-    case 0x2: return "lien";
-    case 0x3: return "domaine";
-    case 0x4: return "administration";
-    case 0x5: return "site";
-    case 0x8: return "organisation";
-    case 0xe: return "globale";
-    case 0x0:
-    case 0xf: return "réservée";
-    default: return "non attribuée";
-  }
-}
+// RFC 7346's names, by the scope nibble.
+constexpr std::array<std::string_view, 16> ScopeNames{
+    "réservée",      "interface",     "lien",         "domaine",       "administration", "site",
+    "non attribuée", "non attribuée", "organisation", "non attribuée", "non attribuée",  "non attribuée",
+    "non attribuée", "non attribuée", "globale",      "réservée"};
 
 std::string IPv4Text(std::uint32_t value) { return ToString(Address(value)); }
 
@@ -86,18 +76,15 @@ std::string ZoneOf(Address6 address, int nibbles) {
   return zone.append("ip6.arpa");
 }
 
-// Bytes 0-7 of the identifier, most significant first.
-std::uint8_t Byte(std::uint64_t identifier, int i) { return static_cast<std::uint8_t>(identifier >> (56 - 8 * i)); }
-
+// The MAC's six bytes are the identifier's without `fffe` (bytes 3 and 4), the
+// universal/local bit of the first flipped back.
 std::string MacOf(std::uint64_t identifier) {
-  const std::array<std::uint8_t, 6> mac{static_cast<std::uint8_t>(Byte(identifier, 0) ^ 0x02), Byte(identifier, 1),
-                                        Byte(identifier, 2), Byte(identifier, 5), Byte(identifier, 6),
-                                        Byte(identifier, 7)};
   std::string text;
-  for (const std::uint8_t byte : mac) {
-    if (!text.empty()) text += ':';
-    text += HexDigits[byte >> 4];
-    text += HexDigits[byte & 0xF];
+  for (const int byte : {0, 1, 2, 5, 6, 7}) {
+    const unsigned value = (identifier >> (56 - 8 * byte) & 0xFFu) ^ (byte == 0 ? 0x02u : 0u);
+    if (byte > 0) text += ':';
+    text += HexDigits[value >> 4];
+    text += HexDigits[value & 0xFu];
   }
   return text;
 }
@@ -114,7 +101,7 @@ std::string AddressSpace(Address6 address) {
     return GlobalUnicast.Contains(address) ? "Unicast global (RFC 4291)" : "Réservé par l'IETF (RFC 4291)";
   }
   if (best->name != Multicast) return std::string(best->name);
-  return std::string(Multicast) + ", portée " + std::string(ScopeName(address.Group(0) & 0xFu)) + " (RFC 4291)";
+  return std::string(Multicast) + ", portée " + std::string(ScopeNames[address.Group(0) & 0xFu]) + " (RFC 4291)";
 }
 
 std::optional<std::string> EmbeddedIpv4(Address6 address) {
@@ -171,7 +158,8 @@ std::vector<FactLine> AddressFacts(const ZonedPrefix6& given) {
       {"Adresses", AddressCountText(prefix)},
       {"Sous-réseaux /64", Subnets64Text(prefix)},
   };
-  if (auto identifier = InterfaceIdentifier(prefix)) lines.push_back({"Identifiant d'interface", std::move(*identifier)});
+  if (auto identifier = InterfaceIdentifier(prefix))
+    lines.push_back({"Identifiant d'interface", std::move(*identifier)});
   if (auto v4 = EmbeddedIpv4(prefix.Addr())) lines.push_back({"Adresse IPv4 incluse", std::move(*v4)});
   lines.push_back({"Espace d'adressage", AddressSpace(prefix.Addr())});
   lines.push_back({"Zone DNS inverse", ReverseZone(prefix)});

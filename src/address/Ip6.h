@@ -20,9 +20,7 @@ class Address6 {
 
   constexpr U128 Value() const { return value_; }
   // Group 0 is the leftmost of the eight 16-bit groups.
-  constexpr std::uint16_t Group(int i) const {
-    return static_cast<std::uint16_t>((value_ >> (112 - 16 * i)).Low());
-  }
+  constexpr std::uint16_t Group(int i) const { return static_cast<std::uint16_t>((value_ >> (112 - 16 * i)).Low()); }
   // The last 32 bits, where the embedded IPv4 forms keep theirs.
   constexpr std::uint32_t Low32() const { return static_cast<std::uint32_t>(value_.Low()); }
 

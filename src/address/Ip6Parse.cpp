@@ -95,7 +95,7 @@ Refusal ReadGroups(std::string_view text, Groups& groups) {
     const std::size_t end = std::min(text.find(':', at), text.size());
     const std::string_view token = text.substr(at, end - at);
     Refusal refusal = token.find('.') != std::string_view::npos ? ReadDottedTail(token, end == text.size(), groups)
-                                                                 : ReadGroup(token, rank, groups);
+                                                                : ReadGroup(token, rank, groups);
     if (refusal) return refusal;
     at = end;
     if (at < text.size() && (refusal = ReadSeparator(text, at, groups))) return refusal;
@@ -188,7 +188,8 @@ Parsed<Prefix6> ParsePrefix6(std::string_view text) {
   const Parsed<ZonedPrefix6> zoned = ParseZonedPrefix6(text);
   if (!zoned) return Refuse<Prefix6>(zoned.Reason());
   if (Refusal refusal = NoZone(zoned->zone)) return Refuse<Prefix6>(std::move(*refusal));
-  if (text.find('/') == std::string_view::npos) return Refuse<Prefix6>("la longueur du préfixe manque : « /n » doit suivre l'adresse");
+  if (text.find('/') == std::string_view::npos)
+    return Refuse<Prefix6>("la longueur du préfixe manque : « /n » doit suivre l'adresse");
   return zoned->prefix;
 }
 
@@ -210,7 +211,8 @@ Parsed<ZonedPrefix6> ParseZonedPrefix6(std::string_view text) {
 
 Parsed<Range6> ParseRange6(std::string_view text) {
   const std::size_t dash = text.find('-');
-  if (dash == std::string_view::npos) return Refuse<Range6>("il manque le « - » entre la première et la dernière adresse");
+  if (dash == std::string_view::npos)
+    return Refuse<Range6>("il manque le « - » entre la première et la dernière adresse");
   const std::string_view firstText = TrimBlanks(text.substr(0, dash));
   const std::string_view lastText = TrimBlanks(text.substr(dash + 1));
   const Parsed<Address6> first = ParseAddress6(firstText);

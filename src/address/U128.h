@@ -44,9 +44,7 @@ class U128 {
     const std::uint64_t low = a.lo_ + b.lo_;
     return {a.hi_ + b.hi_ + (low < a.lo_ ? 1 : 0), low};
   }
-  friend constexpr U128 operator-(U128 a, U128 b) {
-    return {a.hi_ - b.hi_ - (a.lo_ < b.lo_ ? 1 : 0), a.lo_ - b.lo_};
-  }
+  friend constexpr U128 operator-(U128 a, U128 b) { return {a.hi_ - b.hi_ - (a.lo_ < b.lo_ ? 1 : 0), a.lo_ - b.lo_}; }
   // The maximum wraps to 0, and 0 to the maximum.
   constexpr U128 AddOne() const { return *this + U128(1); }
   constexpr U128 SubOne() const { return *this - U128(1); }
