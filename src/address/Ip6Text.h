@@ -25,7 +25,6 @@ class Parsed {
   explicit operator bool() const { return value_.has_value(); }
   const T& operator*() const { return *value_; }
   const T* operator->() const { return &*value_; }
-  const std::optional<T>& Optional() const { return value_; }
   // Empty when a value was read.
   const std::string& Reason() const { return reason_; }
 
