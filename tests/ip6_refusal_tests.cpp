@@ -105,11 +105,15 @@ TEST(Ip6RefusalTest, Ranges) {
       {"2001:db8::1", "il manque le « - » entre la première et la dernière adresse"},
       {"2001:db8::9 - 2001:db8::1", "la première adresse « 2001:db8::9 » vient après la dernière « 2001:db8::1 »"},
       {"2001:db8::g - ::1",
-       "la première adresse « 2001:db8::g » ne va pas : le groupe 3 « g » contient « g », "
-       "qui n'est pas un chiffre hexadécimal"},
-      {"::1 - ", "la dernière adresse «  » ne va pas : l'adresse est vide"},
-      {"::1 - ::2 - ::3", "la dernière adresse « ::2 - ::3 » ne va pas : une adresse IPv6 ne contient pas d'espace"},
-      {"::1-::2/64", "la dernière adresse « ::2/64 » ne va pas : une longueur de préfixe n'a pas sa place ici"},
+       "dans la première adresse « 2001:db8::g », le groupe 3 « g » contient « g », qui n'est "
+       "pas un chiffre hexadécimal"},
+      {"::1 - ", "la dernière adresse manque après « - »"},
+      {"-::1", "la première adresse manque avant « - »"},
+      {"::1 - ::2 - ::3", "dans la dernière adresse « ::2 - ::3 », une adresse IPv6 ne contient pas d'espace"},
+      {"::1-::2/64", "dans la dernière adresse « ::2/64 », une longueur de préfixe n'a pas sa place ici"},
+      {"fe80::1%eth-0 - fe80::2",
+       "dans la première adresse « fe80::1%eth », un indice de zone « %eth » n'a pas sa "
+       "place ici"},
   };
   for (const auto& [text, reason] : cases) {
     const auto parsed = ParseRange6(text);

@@ -215,10 +215,12 @@ Parsed<Range6> ParseRange6(std::string_view text) {
     return Refuse<Range6>("il manque le « - » entre la première et la dernière adresse");
   const std::string_view firstText = TrimBlanks(text.substr(0, dash));
   const std::string_view lastText = TrimBlanks(text.substr(dash + 1));
+  if (firstText.empty()) return Refuse<Range6>("la première adresse manque avant « - »");
+  if (lastText.empty()) return Refuse<Range6>("la dernière adresse manque après « - »");
   const Parsed<Address6> first = ParseAddress6(firstText);
-  if (!first) return Refuse<Range6>("la première adresse " + Quoted(firstText) + " ne va pas : " + first.Reason());
+  if (!first) return Refuse<Range6>("dans la première adresse " + Quoted(firstText) + ", " + first.Reason());
   const Parsed<Address6> last = ParseAddress6(lastText);
-  if (!last) return Refuse<Range6>("la dernière adresse " + Quoted(lastText) + " ne va pas : " + last.Reason());
+  if (!last) return Refuse<Range6>("dans la dernière adresse " + Quoted(lastText) + ", " + last.Reason());
   if (*first > *last)
     return Refuse<Range6>("la première adresse " + Quoted(firstText) + " vient après la dernière " + Quoted(lastText));
   return Range6{*first, *last};
