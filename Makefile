@@ -80,13 +80,16 @@ mutants: deps
 	@$(MAKE) deps PACKAGES="python3"
 	@python3 scripts/mutants.py
 
-# The address arithmetic under libFuzzer, for a bounded time.
+# The address arithmetic under libFuzzer, for a bounded time shared by the
+# IPv4 target and the IPv6 texts' target.
 FUZZ_SECONDS ?= 60
 fuzz: deps
 	@$(MAKE) deps PACKAGES="clang libclang-rt-14-dev"
 	@cmake --preset fuzz > /dev/null
-	@cmake --build build-fuzz -j $(JOBS) --target address_fuzzer
-	@./build-fuzz/tests/fuzz/address_fuzzer -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1
+	@cmake --build build-fuzz -j $(JOBS) --target address_fuzzer address6_fuzzer
+	@./build-fuzz/tests/fuzz/address_fuzzer -max_total_time=$$(( $(FUZZ_SECONDS) / 2 )) -print_final_stats=1
+	@./build-fuzz/tests/fuzz/address6_fuzzer -max_total_time=$$(( $(FUZZ_SECONDS) - $(FUZZ_SECONDS) / 2 )) \
+	  -dict=tests/fuzz/address6.dict -print_final_stats=1
 
 # Pictures of the real program under Xvfb, for the README; SCALE=2 for a
 # high-DPI check.

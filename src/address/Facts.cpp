@@ -84,7 +84,11 @@ std::string ReverseZone(const Prefix& prefix) {
   if (length % 8 == 0) return ZoneOf(network, octets);
   const std::uint32_t zones = 1u << (octets * 8 - length);
   const Address last(network.Value() + ((zones - 1) << (32 - octets * 8)));
-  return ZoneOf(network, octets) + " … " + ZoneOf(last, octets) + " (" + std::to_string(zones) + " zones)";
+  return ZoneRange(ZoneOf(network, octets), ZoneOf(last, octets), zones);
+}
+
+std::string ZoneRange(std::string_view first, std::string_view last, std::uint64_t zones) {
+  return std::string(first) + " … " + std::string(last) + " (" + std::to_string(zones) + " zones)";
 }
 
 char ClassOf(Address address) {

@@ -2,6 +2,7 @@
 // special-purpose block the address falls in, and its reverse DNS zone.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -24,6 +25,9 @@ std::string_view AddressSpace(Address address);
 // `FIRST … LAST (N zones)` between, the /24 zone and its RFC 2317 delegation
 // name from /25 to /31, the PTR name at /32.
 std::string ReverseZone(const Prefix& prefix);
+// A prefix between two zone boundaries is served by several zones, given as
+// the first and last of them and their count: `FIRST … LAST (N zones)`.
+std::string ZoneRange(std::string_view first, std::string_view last, std::uint64_t zones);
 
 // The class letter `A` to `E` of the first octet, and its default prefix
 // length: 8, 16, 24, then 32 for D and E.

@@ -1,0 +1,151 @@
+// The IPv6 writers, by hand into the caller's buffer as the IPv4 ones are, so
+// that a list of 2^63 rows can write each without allocating.
+#include <algorithm>
+#include <array>
+
+#include "address/Ip.h"
+#include "address/Ip6Text.h"
+
+namespace ventrolis {
+
+namespace {
+
+constexpr char HexDigits[] = "0123456789abcdef";
+
+char* WriteGroup(char* out, std::uint16_t group) {
+  bool started = false;
+  for (int shift = 12; shift >= 0; shift -= 4) {
+    const unsigned nibble = group >> shift & 0xFu;
+    started = started || nibble != 0 || shift == 0;
+    if (started) *out++ = HexDigits[nibble];
+  }
+  return out;
+}
+
+struct ZeroRun {
+  int first = 0;
+  int length = 0;
+};
+
+// The longest run of zero groups, the first of equal ones; shorter than two
+// groups it is not elided.
+ZeroRun LongestZeroRun(Address6 address) {
+  ZeroRun best, current;
+  for (int i = 0; i < 8; ++i) {
+    if (address.Group(i) != 0) {
+      current.length = 0;
+      continue;
+    }
+    if (current.length++ == 0) current.first = i;
+    if (current.length > best.length) best = current;
+  }
+  return best.length >= 2 ? best : ZeroRun{};
+}
+
+// ::ffff:0:0/96, the only block RFC 5952 writes with its IPv4 tail.
+bool IsMapped(Address6 address) { return address.Value().High() == 0 && address.Value().Low() >> 32 == 0xffff; }
+
+// A number from 0 to 2^129 - 1 as five 32-bit limbs, most significant first,
+// cut into base 10^9 chunks: the room 2^128 needs and no more.
+using Limbs = std::array<std::uint64_t, 5>;
+
+char* WriteLimbs(char* out, Limbs limbs) {
+  constexpr std::uint64_t Chunk = 1'000'000'000;
+  std::array<char, 45> digits;
+  auto p = digits.end();
+  do {
+    std::uint64_t remainder = 0;
+    for (std::uint64_t& limb : limbs) {
+      const std::uint64_t current = remainder << 32 | limb;
+      limb = current / Chunk;
+      remainder = current % Chunk;
+    }
+    for (int i = 0; i < 9; ++i, remainder /= 10) *--p = static_cast<char>('0' + remainder % 10);
+  } while (std::any_of(limbs.begin(), limbs.end(), [](std::uint64_t limb) { return limb != 0; }));
+  while (p + 1 != digits.end() && *p == '0') ++p;
+  return std::copy(p, digits.end(), out);
+}
+
+Limbs LimbsOf(U128 value) {
+  const std::uint64_t low32 = 0xFFFF'FFFFu;
+  return {0, value.High() >> 32, value.High() & low32, value.Low() >> 32, value.Low() & low32};
+}
+
+}  // namespace
+
+char* WriteAddress(char* out, Address6 address) {
+  if (IsMapped(address)) {
+    out = std::copy_n("::ffff:", 7, out);
+    return WriteAddress(out, Address(address.Low32()));
+  }
+  const ZeroRun run = LongestZeroRun(address);
+  for (int i = 0; i < 8; ++i) {
+    if (run.length > 0 && i == run.first) {
+      out = std::copy_n("::", 2, out);
+      i += run.length - 1;
+      continue;
+    }
+    if (i > 0 && i != run.first + run.length) *out++ = ':';
+    out = WriteGroup(out, address.Group(i));
+  }
+  return out;
+}
+
+char* WriteExpanded(char* out, Address6 address) {
+  for (int i = 0; i < 8; ++i) {
+    if (i > 0) *out++ = ':';
+    for (int shift = 12; shift >= 0; shift -= 4) *out++ = HexDigits[address.Group(i) >> shift & 0xFu];
+  }
+  return out;
+}
+
+char* WritePrefix(char* out, const Prefix6& prefix) {
+  out = WriteAddress(out, prefix.Addr());
+  *out++ = '/';
+  return WriteCount(out, static_cast<std::uint64_t>(prefix.Length()));
+}
+
+char* WriteDecimal(char* out, U128 value) { return WriteLimbs(out, LimbsOf(value)); }
+
+char* WriteSuccessor(char* out, U128 value) {
+  Limbs limbs = LimbsOf(value);
+  for (auto limb = limbs.rbegin(); limb != limbs.rend(); ++limb) {
+    *limb = (*limb + 1) & 0xFFFF'FFFFu;
+    if (*limb != 0) break;
+  }
+  return WriteLimbs(out, limbs);
+}
+
+char* WritePowerOfTwo(char* out, int k) { return WriteSuccessor(out, ~U128::MaskOfLength(MaxPrefixLength6 - k)); }
+
+std::string ToString(Address6 address) {
+  char buffer[Address6MaxLength];
+  return std::string(buffer, WriteAddress(buffer, address));
+}
+
+std::string ToString(const Prefix6& prefix) {
+  char buffer[Prefix6MaxLength];
+  return std::string(buffer, WritePrefix(buffer, prefix));
+}
+
+std::string GivenAddressText(const ZonedPrefix6& given) {
+  std::string text = ToString(given.prefix.Addr());
+  return given.zone.empty() ? text : text + '%' + given.zone;
+}
+
+std::string PowerOfTwoText(int k) {
+  char buffer[Count128MaxLength];
+  return std::string(buffer, WritePowerOfTwo(buffer, k));
+}
+
+std::string GroupDigits(std::string_view digits) {
+  if (digits.size() <= 4) return std::string(digits);
+  std::string grouped;
+  for (std::size_t i = 0; i < digits.size(); ++i) {
+    if (i > 0 && (digits.size() - i) % 3 == 0) grouped += "\u202F";
+    grouped += digits[i];
+  }
+  return grouped;
+}
+
+}  // namespace ventrolis
