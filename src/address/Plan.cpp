@@ -1,7 +1,6 @@
 #include "address/Plan.h"
 
 #include <algorithm>
-#include <array>
 #include <bit>
 #include <numeric>
 
@@ -101,28 +100,31 @@ NeedLine NeedOf(std::string_view name, std::string_view number) {
   return {NeedLineKind::Need, {std::string(name), static_cast<std::uint32_t>(hosts)}};
 }
 
+// Sorts order by key, stably, in one counting pass: key(i) < buckets.
+template <class Key>
+void CountingPass(std::vector<std::uint32_t>& order, std::vector<std::uint32_t>& scratch, std::size_t buckets,
+                  Key key) {
+  std::vector<std::size_t> start(buckets + 1);
+  for (const std::uint32_t i : order) ++start[key(i) + 1];
+  std::partial_sum(start.begin(), start.end(), start.begin());
+  for (const std::uint32_t i : order) scratch[start[key(i)]++] = i;
+  order.swap(scratch);
+}
+
 // The needs in placing order: as given, or by block size, largest first, then
-// by hosts asked, most first, then as given. A counting sort on the block's
-// bits, then a sort of each run of equal blocks, keeps it near linear.
+// by hosts asked, most first, then as given. Stable radix passes, the hosts'
+// bytes that are not all zero then the block's bits, keep it linear.
 std::vector<std::uint32_t> PlacingOrder(std::span<const Need> needs, std::span<const std::uint8_t> bits,
                                         bool inputOrder) {
   std::vector<std::uint32_t> order(needs.size());
-  if (inputOrder) {
-    std::iota(order.begin(), order.end(), 0u);
-    return order;
-  }
-  // Run k holds the blocks of MaxBlockBits - k bits.
-  std::array<std::size_t, MaxBlockBits + 2> start{};
-  for (const std::uint8_t b : bits) ++start[static_cast<std::size_t>(MaxBlockBits - b + 1)];
-  for (std::size_t k = 1; k < start.size(); ++k) start[k] += start[k - 1];
-  // Fewer hosts, then a later position, make a larger key.
-  std::vector<std::uint64_t> keys(needs.size());
-  for (std::uint32_t i = 0; i < needs.size(); ++i)
-    keys[start[static_cast<std::size_t>(MaxBlockBits - bits[i])]++] = std::uint64_t{~needs[i].hosts} << 32 | i;
-  for (std::size_t k = 0, from = 0; k <= MaxBlockBits; from = start[k++])
-    std::sort(keys.begin() + static_cast<std::ptrdiff_t>(from), keys.begin() + static_cast<std::ptrdiff_t>(start[k]));
-  std::transform(keys.begin(), keys.end(), order.begin(),
-                 [](std::uint64_t key) { return static_cast<std::uint32_t>(key); });
+  std::iota(order.begin(), order.end(), 0u);
+  if (inputOrder || needs.empty()) return order;
+  std::vector<std::uint32_t> hosts(needs.size()), scratch(needs.size());
+  std::transform(needs.begin(), needs.end(), hosts.begin(), [](const Need& need) { return need.hosts; });
+  const std::uint32_t most = *std::max_element(hosts.begin(), hosts.end());
+  for (int shift = 0; shift < 32 && (most >> shift) != 0; shift += 8)
+    CountingPass(order, scratch, 256, [&](std::uint32_t i) { return 255 - ((hosts[i] >> shift) & 255); });
+  CountingPass(order, scratch, MaxBlockBits + 1, [&](std::uint32_t i) { return std::size_t{MaxBlockBits} - bits[i]; });
   return order;
 }
 
