@@ -145,6 +145,9 @@ class PlanWindowTest : public QObject {
     for (const int answer : {int(mrNo), int(mrYes)}) {
       const QString path = folder.filePath(answer == mrNo ? "continue.csv" : "abandon.csv");
       fixture.saveAnswer = {path, QStringLiteral("Fichier CSV (*.csv)")};
+      // A progress dialog closed on a busy machine leaves another window active.
+      window->activateWindow();
+      QTRY_COMPARE(QApplication::activeWindow(), window);
       QTest::keyClick(window->View(), Qt::Key_S, Qt::ControlModifier);
       QVERIFY(window->ExportRunning());
       fixture.confirmationAnswer = answer;

@@ -1,5 +1,6 @@
 // The plan tab: a network and its needs, carved by the core into an address
 // plan that the plan window shows; the aggregation window opens from here.
+#include <QLineEdit>
 #include <QSettings>
 #include <QShortcut>
 #include <variant>
@@ -39,6 +40,8 @@ void TMainForm::BuildPlanOptions() {
   SpinMargin->setRange(0, static_cast<int>(MaxGrowthMargin));
   SpinMargin->setSuffix(Texts::PlanTab::PercentSuffix);
   SpinMargin->setAccessibleName(Texts::PlanTab::MarginCheck);
+  // The part a screen reader lands on.
+  SpinMargin->findChild<QLineEdit*>()->setAccessibleName(Texts::PlanTab::MarginCheck);
   SetHint(SpinMargin, Texts::PlanTab::MarginFieldHint);
   setTabOrder(CheckMargin, SpinMargin);
   RestorePlanOptions();
