@@ -26,6 +26,7 @@ int BlockBits(std::uint64_t planned, bool links31) {
 }
 
 constexpr int MaxBlockBits = 36;  // MaxNeedHosts with the largest margin
+constexpr std::size_t PrefetchDistance = 16;
 
 // The first offset from at on a boundary of size, a power of two.
 std::uint64_t AlignUp(std::uint64_t at, std::uint64_t size) { return (at + size - 1) & ~(size - 1); }
@@ -173,7 +174,11 @@ std::variant<PlanLayout, PlanRefusal> Plan(Prefix network, std::span<const Need>
   plan.blocks.reserve(needs.size());
   const std::uint64_t base = network.Network().Value();
   std::uint64_t at = 0;
-  for (const std::uint32_t i : order) {
+  for (std::size_t k = 0; k < order.size(); ++k) {
+    // Sorted, the needs are read out of order: asking for the ones a little
+    // ahead hides most of the wait for memory.
+    if (k + PrefetchDistance < order.size()) __builtin_prefetch(&needs[order[k + PrefetchDistance]]);
+    const std::uint32_t i = order[k];
     const Need& need = needs[i];
     const std::uint64_t size = std::uint64_t{1} << bits[i];
     const std::uint64_t start = AlignUp(at, size);
