@@ -214,7 +214,7 @@ inline QString BadFileLine(const QString& name, std::uint64_t line, const QStrin
 // The entries of files too long to be shown in the box, counted with its own.
 inline QString HeldEntries(const QString& count, bool several, int files, const QString& name,
                            const QString& lineLimit) {
-  const QString from = files > 1 ? QString::number(files) + QStringLiteral(" fichiers")
+  const QString from = files > 1 ? FrenchNumber(static_cast<std::uint64_t>(files)) + QStringLiteral(" fichiers")
                                  : QStringLiteral("Fichier «\u00A0") + name + QStringLiteral("\u00A0»");
   return from + QStringLiteral("\u00A0: ") + count +
          (several ? QStringLiteral(" entrées ajoutées") : QStringLiteral(" entrée ajoutée")) +
