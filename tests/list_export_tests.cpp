@@ -23,6 +23,7 @@
 #include <random>
 #include <string>
 
+#include "StalledDisk.h"
 #include "TestFiles.h"
 #include "WindowFixture.h"
 
@@ -110,6 +111,7 @@ class ListExportTest : public QObject {
   void cancelLeavesNoFileAndTheOldOneIntact();
   void refillingOrHidingTheListDoesNotStopTheExport();
   void quittingDuringAnExportAsks();
+  void quittingWhileTheDiskStallsHidesTheWindows();
   void failuresSayWhyAndLeaveNoFile_data();
   void failuresSayWhyAndLeaveNoFile();
   void findSelectsShowsAndFocusesTheRow_data();
@@ -203,6 +205,9 @@ void ListExportTest::startListExports_data() {
   QTest::newRow("no suffix, csv filter") << "liste" << CsvFilter << "liste.csv" << "sous-reseaux-192.168.10.0-28.csv";
   QTest::newRow("no suffix, text filter") << "liste" << TextFilter << "liste.txt" << "sous-reseaux-192.168.10.0-28.txt";
   QTest::newRow("a full stop, no suffix") << "liste." << CsvFilter << "liste.csv" << "sous-reseaux-192.168.10.0-28.csv";
+  QTest::newRow("dots, csv filter") << "liste-10.0.0.0" << CsvFilter << "liste-10.0.0.0.csv" << "sous-reseaux-192.168.10.0-28.csv";
+  QTest::newRow("dots, text filter") << "liste-10.0.0.0" << TextFilter << "liste-10.0.0.0.txt" << "sous-reseaux-192.168.10.0-28.txt";
+  QTest::newRow("a suffix in capitals") << "LISTE.TXT" << CsvFilter << "LISTE.TXT" << "sous-reseaux-192.168.10.0-28.txt";
   // clang-format on
 }
 
@@ -332,7 +337,8 @@ void ListExportTest::quittingDuringAnExportAsks() {
     } else {
       QVERIFY(!fixture.form()->window->isVisible());
       QVERIFY(!list->window->ExportRunning());
-      QCOMPARE(FolderEntries(), QStringList{"continue.csv"});
+      // The abandoned writing stops at its next chunk and takes its file away.
+      QTRY_COMPARE(FolderEntries(), QStringList{"continue.csv"});
     }
   }
   // No export: the main window closes without a question.
@@ -340,6 +346,25 @@ void ListExportTest::quittingDuringAnExportAsks() {
   fixture.Click(fixture.form()->Button2);
   QVERIFY(!fixture.form()->window->isVisible());
   QVERIFY2(fixture.messages.isEmpty(), qPrintable(fixture.MessagesText()));
+}
+
+// Quitting while the disk stalls: the windows go at once, the writing is
+// left to end on its own and leaves no file.
+void ListExportTest::quittingWhileTheDiskStallsHidesTheWindows() {
+  ListWindowView* list = OpenLargestList();
+  StalledDisk disk;
+  fixture.saveAnswer = {folder->filePath("bloque.csv"), CsvFilter};
+  PressExport(list);
+  QTRY_VERIFY(disk.Writing());
+  fixture.confirmationAnswer = mrYes;
+  fixture.Click(fixture.form()->Button2);
+  QVERIFY2(!disk.Tired(), "the quit waited for the stalled disk");
+  QCOMPARE(fixture.messages.size(), 1);
+  for (QWidget* window : QApplication::topLevelWidgets())
+    QVERIFY2(!window->isVisible(), qPrintable(window->objectName()));
+  disk.LetGo();
+  fixture.Close();
+  QCOMPARE(FolderEntries(), QStringList{});
 }
 
 void ListExportTest::failuresSayWhyAndLeaveNoFile_data() {

@@ -15,6 +15,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "StalledDisk.h"
 #include "WindowFixture.h"
 #include "mainwindow/AggregateWindow.h"
 #include "resultwindow/ResultWindow.h"
@@ -115,12 +116,20 @@ class PlanWindowTest : public QObject {
 
   void exportWritesTheCsvBytes_data() {
     QTest::addColumn<QString>("name");
-    QTest::newRow("no suffix") << QStringLiteral("plan");
-    QTest::newRow("a full stop, no suffix") << QStringLiteral("plan.");
+    QTest::addColumn<QString>("written");
+    QTest::newRow("no suffix") << "plan"
+                               << "plan.csv";
+    QTest::newRow("a full stop, no suffix") << "plan."
+                                            << "plan.csv";
+    QTest::newRow("a dotted address, no suffix") << "plan-10.0.0.0"
+                                                 << "plan-10.0.0.0.csv";
+    QTest::newRow("a suffix in capitals") << "PLAN.CSV"
+                                          << "PLAN.CSV";
   }
 
   void exportWritesTheCsvBytes() {
     QFETCH(QString, name);
+    QFETCH(QString, written);
     PlanThreeNeeds();
     QTemporaryDir folder;
     fixture.saveAnswer = {folder.filePath(name), QStringLiteral("Fichier CSV (*.csv)")};
@@ -128,9 +137,39 @@ class PlanWindowTest : public QObject {
     QTest::keyClick(window->View(), Qt::Key_S, Qt::ControlModifier);
     QCOMPARE(fixture.suggestedNames, QStringList{QStringLiteral("plan-192.168.0.0-24.csv")});
     QTRY_VERIFY(!window->ExportRunning());
-    QFile file(folder.filePath(QStringLiteral("plan.csv")));
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{written});
+    QFile file(folder.filePath(written));
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), ThreeNeedsCsv);
+  }
+
+  // The plan's, the summary's and the list's exports share the folder saved
+  // to last; a cancelled dialog changes nothing of it.
+  void everyExportOffersTheFolderSavedToLast() {
+    QSettings(QStringLiteral("Ventrolis"), QStringLiteral("Ventrolis")).clear();
+    const QString first = LastSaveFolder();
+    QTemporaryDir planFolder, summaryFolder;
+    PlanThreeNeeds();
+    fixture.saveAnswer = {planFolder.filePath(QStringLiteral("plan.csv")), QStringLiteral("Fichier CSV (*.csv)")};
+    QTest::keyClick(PlanWindow()->View(), Qt::Key_S, Qt::ControlModifier);
+    QTRY_VERIFY(!PlanWindow()->ExportRunning());
+    TAggregateWindow* window = OpenAggregation();
+    TypeEntries(window, "10.0.0.0/24");
+    fixture.Click(window->findChild<QPushButton*>("BSummarize"));
+    QTRY_VERIFY(window->SummaryWindow() && window->SummaryWindow()->isVisible());
+    TResultWindow* summary = window->SummaryWindow();
+    fixture.saveAnswer = {};
+    QTest::keyClick(summary->View(), Qt::Key_S, Qt::ControlModifier);
+    fixture.saveAnswer = {summaryFolder.filePath(QStringLiteral("r")), QStringLiteral("Fichier CSV (*.csv)")};
+    QTest::keyClick(summary->View(), Qt::Key_S, Qt::ControlModifier);
+    QTRY_VERIFY(!summary->ExportRunning());
+    QVERIFY(QFile::exists(summaryFolder.filePath(QStringLiteral("r.csv"))));
+    fixture.saveAnswer = {};
+    fixture.list()->window->ShowSubnetList(Address(192, 168, 10, 0), Address(MaskOfLength(28)), 3);
+    fixture.list()->Exportlist1->trigger();
+    QCOMPARE(fixture.suggestedFolders,
+             (QStringList{first, planFolder.path(), planFolder.path(), summaryFolder.path()}));
+    QVERIFY2(fixture.messages.isEmpty(), qPrintable(fixture.MessagesText()));
   }
 
   // Quitting while a plan is written asks first, as for the list: "Non" lets
@@ -145,9 +184,10 @@ class PlanWindowTest : public QObject {
     for (const int answer : {int(mrNo), int(mrYes)}) {
       const QString path = folder.filePath(answer == mrNo ? "continue.csv" : "abandon.csv");
       fixture.saveAnswer = {path, QStringLiteral("Fichier CSV (*.csv)")};
-      // A progress dialog closed on a busy machine leaves another window active.
+      // The progress of the last export took the activation with it (no window
+      // manager gives it back offscreen).
       window->activateWindow();
-      QTRY_COMPARE(QApplication::activeWindow(), window);
+      QVERIFY(QTest::qWaitForWindowActive(window));
       QTest::keyClick(window->View(), Qt::Key_S, Qt::ControlModifier);
       QVERIFY(window->ExportRunning());
       fixture.confirmationAnswer = answer;
@@ -158,7 +198,8 @@ class PlanWindowTest : public QObject {
       QCOMPARE(fixture.form()->window->isVisible(), answer == mrNo);
       QTRY_VERIFY_WITH_TIMEOUT(!window->ExportRunning(), 30000);
     }
-    QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{"continue.csv"});
+    // The abandoned writing stops at its next chunk and takes its file away.
+    QTRY_COMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{"continue.csv"});
     QFile written(folder.filePath("continue.csv"));
     QVERIFY(written.open(QIODevice::ReadOnly));
     const QByteArray csv = written.readAll();
@@ -291,6 +332,27 @@ class PlanWindowTest : public QObject {
       QCOMPARE(accessible->text(QAccessible::Name), caption);
       if (auto* box = Find<QCheckBox>(name)) QCOMPARE(box->text(), caption);
     }
+  }
+
+  // Quitting while the disk stalls: the windows go at once, the writing is
+  // left to end on its own and leaves no file.
+  void quittingWhileThePlanWriteStallsHidesTheWindows() {
+    PlanThreeNeeds();
+    TResultWindow* window = PlanWindow();
+    QTemporaryDir folder;
+    StalledDisk disk;
+    fixture.saveAnswer = {folder.filePath("plan.csv"), QStringLiteral("Fichier CSV (*.csv)")};
+    QTest::keyClick(window->View(), Qt::Key_S, Qt::ControlModifier);
+    QTRY_VERIFY(disk.Writing());
+    fixture.confirmationAnswer = mrYes;
+    fixture.Click(Find<QPushButton>("Button6"));
+    QVERIFY2(!disk.Tired(), "the quit waited for the stalled disk");
+    QCOMPARE(fixture.messages.size(), 1);
+    for (QWidget* shown : QApplication::topLevelWidgets())
+      QVERIFY2(!shown->isVisible(), qPrintable(shown->objectName()));
+    disk.LetGo();
+    fixture.Close();
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{});
   }
 
   void badInputIsRefusedAndNothingOpens_data() {
@@ -469,8 +531,8 @@ class PlanWindowTest : public QObject {
     SetOpenFileHandler([&](const QString&, const QStringList&) { return file.fileName(); });
     TAggregateWindow* window = OpenAggregation();
     fixture.Click(window->findChild<QPushButton*>("BOpen"));
-    QCOMPARE(window->findChild<QPlainTextEdit*>("MemoEntries")->toPlainText(),
-             QStringLiteral("10.0.0.0/25\n10.0.0.128/25\n"));
+    QTRY_COMPARE(window->findChild<QPlainTextEdit*>("MemoEntries")->toPlainText(),
+                 QStringLiteral("10.0.0.0/25\n10.0.0.128/25\n"));
     fixture.Click(window->findChild<QPushButton*>("BSummarize"));
     QTRY_VERIFY(window->SummaryWindow() && window->SummaryWindow()->isVisible());
     QCOMPARE(window->SummaryWindow()->RowTexts(0).front(), QStringLiteral("10.0.0.0/24"));

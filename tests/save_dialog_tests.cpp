@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QMimeDatabase>
@@ -70,6 +71,7 @@ class SaveDialogTest : public QObject {
     QVERIFY(folder.isValid());
   }
 
+  void aNameWithoutExtensionIsAskedAboutBeforeReplacing_data();
   void aNameWithoutExtensionIsAskedAboutBeforeReplacing();
   void opensInTheLastFolderSavedTo();
   void dialogTextsAreFrench();
@@ -79,19 +81,32 @@ class SaveDialogTest : public QObject {
   QTemporaryDir folder;
 };
 
+void SaveDialogTest::aNameWithoutExtensionIsAskedAboutBeforeReplacing_data() {
+  QTest::addColumn<QString>("typed");
+  QTest::addColumn<QString>("existing");
+  QTest::newRow("no full stop") << "exist"
+                                << "exist.csv";
+  QTest::newRow("a dotted address") << "plan-10.0.0.0"
+                                    << "plan-10.0.0.0.csv";
+  QTest::newRow("a full stop at the end") << "exist."
+                                          << "exist.csv";
+}
+
 // The overwrite question sees the name the file will have: "exist" with the
 // CSV filter is "exist.csv". "Non" leaves the file byte for byte.
 void SaveDialogTest::aNameWithoutExtensionIsAskedAboutBeforeReplacing() {
-  const QString existing = folder.filePath("exist.csv");
+  QFETCH(QString, typed);
+  QFETCH(QString, existing);
+  existing = folder.filePath(existing);
   Write(existing, "ancien contenu\r\n");
   QSettings("Ventrolis", "Ventrolis").setValue("export/dossier", folder.path());
   QString question;
-  User user({[] {
+  User user({[&typed] {
                auto* dialog = TopLevel<QFileDialog>();
                if (!dialog) return false;
                auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
                name->selectAll();
-               QTest::keyClicks(name, "exist");
+               QTest::keyClicks(name, typed);
                // The question the key opens runs a loop of its own: the next
                // steps run inside it.
                QTimer::singleShot(0, name, [name] { QTest::keyClick(name, Qt::Key_Return); });
@@ -112,7 +127,7 @@ void SaveDialogTest::aNameWithoutExtensionIsAskedAboutBeforeReplacing() {
              }});
   const TSaveChoice choice = PromptSaveFile(nullptr, "Exporter la liste", "liste.csv", Filters);
   QVERIFY(user.Done());
-  QVERIFY2(question.contains("exist.csv"), qPrintable(question));
+  QVERIFY2(question.contains(QFileInfo(existing).fileName()), qPrintable(question));
   QVERIFY(choice.path.isEmpty());
   QCOMPARE(Contents(existing), QByteArray("ancien contenu\r\n"));
 }

@@ -5,6 +5,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QInputDialog>
+#include <QLineEdit>
 #include <QProgressDialog>
 #include <QRegularExpression>
 #include <QSettings>
@@ -36,9 +37,32 @@ const QString SaveFolderKey = QStringLiteral("export/dossier");
 
 QSettings Settings() { return QSettings(QStringLiteral("Ventrolis"), QStringLiteral("Ventrolis")); }
 
+// Suffixes of "Fichier CSV (*.csv)" or "Listes (*.txt *.lst)", without their dot.
+QStringList SuffixesOfFilter(const QString& filter) {
+  static const QRegularExpression pattern(QStringLiteral("\\*\\.(\\w+)"));
+  QStringList suffixes;
+  for (const QRegularExpressionMatch& match : pattern.globalMatch(filter)) suffixes << match.captured(1);
+  return suffixes;
+}
+
+// Qt's dialog adds its default suffix only to names without a full stop, and
+// "plan-10.0.0.0" has three: the name is given its suffix before the dialog
+// looks for an existing file of that name.
+class TSaveDialog : public QFileDialog {
+ public:
+  using QFileDialog::QFileDialog;
+  void accept() override {
+    auto* name = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    const QString typed = name ? name->text() : QString();
+    if (!typed.isEmpty() && !QFileInfo(directory().filePath(typed)).isDir())
+      name->setText(WithFilterSuffix(typed, selectedNameFilter(), nameFilters()));
+    QFileDialog::accept();
+  }
+};
+
 TSaveChoice RunSaveDialog(QWidget* parent, const QString& title, const QString& suggestedPath,
                           const QStringList& filters) {
-  QFileDialog dialog(parent, title);
+  TSaveDialog dialog(parent, title);
   dialog.setObjectName(QStringLiteral("SaveDialog"));
   // Qt's own dialog, so that file types are named by our provider.
   dialog.setOption(QFileDialog::DontUseNativeDialog);
@@ -49,9 +73,6 @@ TSaveChoice RunSaveDialog(QWidget* parent, const QString& title, const QString& 
   dialog.setFileMode(QFileDialog::AnyFile);
   dialog.setNameFilters(filters);
   dialog.selectNameFilter(filters.value(0));
-  dialog.setDefaultSuffix(SuffixOfFilter(filters.value(0)));
-  QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
-                   [&dialog](const QString& filter) { dialog.setDefaultSuffix(SuffixOfFilter(filter)); });
   dialog.setDirectory(QFileInfo(suggestedPath).absolutePath());
   dialog.selectFile(QFileInfo(suggestedPath).fileName());
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
@@ -60,14 +81,14 @@ TSaveChoice RunSaveDialog(QWidget* parent, const QString& title, const QString& 
 
 }  // namespace
 
-QString SuffixOfFilter(const QString& filter) {
-  static const QRegularExpression pattern(QStringLiteral("\\*\\.(\\w+)"));
-  return pattern.match(filter).captured(1);
-}
-
-QString WithSuffix(const QString& path, const QString& suffix) {
-  if (!QFileInfo(path).suffix().isEmpty()) return path;
-  return (path.endsWith(u'.') ? path : path + u'.') + suffix;
+QString WithFilterSuffix(const QString& path, const QString& chosenFilter, const QStringList& filters) {
+  const QString name = QFileInfo(path).fileName();
+  for (const QString& filter : filters)
+    for (const QString& suffix : SuffixesOfFilter(filter))
+      if (name.endsWith(u'.' + suffix, Qt::CaseInsensitive) && name.size() > suffix.size() + 1) return path;
+  const QStringList chosen = SuffixesOfFilter(chosenFilter);
+  if (chosen.isEmpty()) return path;
+  return (path.endsWith(u'.') ? path : path + u'.') + chosen.first();
 }
 
 QString LastSaveFolder() {
@@ -85,8 +106,10 @@ void RememberSaveFolder(const QString& savedPath) {
 TSaveChoice PromptSaveFile(QWidget* parent, const QString& title, const QString& suggestedName,
                            const QStringList& filters) {
   const QString suggestedPath = QDir(LastSaveFolder()).filePath(suggestedName);
-  return SaveHandler() ? SaveHandler()(title, suggestedPath, filters)
-                       : RunSaveDialog(parent, title, suggestedPath, filters);
+  TSaveChoice choice = SaveHandler() ? SaveHandler()(title, suggestedPath, filters)
+                                     : RunSaveDialog(parent, title, suggestedPath, filters);
+  if (!choice.path.isEmpty()) choice.path = WithFilterSuffix(choice.path, choice.filter, filters);
+  return choice;
 }
 
 void SetSaveFileHandler(SaveFileHandler handler) { SaveHandler() = std::move(handler); }
@@ -136,6 +159,8 @@ TProgress::TProgress(const QString& label, std::uint64_t total, std::function<st
   dialog_->setAutoReset(false);
   dialog_->setAutoClose(false);
   QObject::connect(dialog_.get(), &QProgressDialog::canceled, dialog_.get(), std::move(onCancel));
+  // A total not known (a pipe's length): the bar only shows that work goes on.
+  if (total == 0) dialog_->setRange(0, 0);
   dialog_->setValue(0);
   // A child of the dialog: it stops with it, before the task it reads goes.
   auto* timer = new QTimer(dialog_.get());

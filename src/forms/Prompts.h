@@ -23,9 +23,8 @@ struct TSaveChoice {
 // Opens in the folder of the last file saved (RememberSaveFolder), kept
 // across runs, else in the user's documents, else in the home folder; never
 // in the working folder, which is the program's own when it was started from
-// its sources. A name typed without an extension
-// gets the chosen filter's before the dialog checks it, so that replacing an
-// existing file is always asked about.
+// its sources. The path chosen has its suffix (WithFilterSuffix) before the
+// dialog checks it, so that replacing an existing file is always asked about.
 TSaveChoice PromptSaveFile(QWidget* parent, const QString& title, const QString& suggestedName,
                            const QStringList& filters);
 // The handler is given the suggested path: the folder and the name.
@@ -33,11 +32,10 @@ using SaveFileHandler =
     std::function<TSaveChoice(const QString& title, const QString& suggestedPath, const QStringList& filters)>;
 // Replaces the dialog; an empty function restores it.
 void SetSaveFileHandler(SaveFileHandler handler);
-// "csv" of "Fichier CSV (*.csv)"; empty when the filter names no extension.
-QString SuffixOfFilter(const QString& filter);
-// The path given the suffix when its name has none: "plan" and "plan." both
-// give "plan.csv", never "plan..csv".
-QString WithSuffix(const QString& path, const QString& suffix);
+// The path with the chosen filter's first suffix added, unless its name
+// already ends with a suffix one of the filters lists: "plan-10.0.0.0" gives
+// "plan-10.0.0.0.csv", "plan." gives "plan.csv", "liste.TXT" stays.
+QString WithFilterSuffix(const QString& path, const QString& chosenFilter, const QStringList& filters);
 QString LastSaveFolder();
 // Called once a file is written: a folder where saving failed is not offered again.
 void RememberSaveFolder(const QString& savedPath);
@@ -56,7 +54,8 @@ void SetInputQueryHandler(InputQueryHandler handler);
 // that appears only when the task lasts longer than the delay. It is a window
 // of its own, not modal: the windows go on answering, and hiding the one that
 // started the task does not hide its progress.
-// It reads how far the task is (done out of total) every 50 ms.
+// It reads how far the task is (done out of total) every 50 ms; a total of 0,
+// not known, shows a bar that only moves.
 class TProgress {
  public:
   TProgress(const QString& label, std::uint64_t total, std::function<std::uint64_t()> done,

@@ -33,15 +33,11 @@ QString DottedText(std::uint32_t address) {
   return Text({buffer, static_cast<std::size_t>(WriteDotted(buffer, address) - buffer)});
 }
 
-// The name's own suffix decides the format; a name without one gets the
-// suffix of the chosen filter.
-TExportFormat FormatOf(QString& path, const QString& filter) {
-  const QString suffix = QFileInfo(path).suffix().toLower();
-  if (suffix == QLatin1String("csv")) return TExportFormat::Csv;
-  if (suffix == QLatin1String("txt")) return TExportFormat::Text;
-  const bool text = filter == T::TextFilter;
-  if (suffix.isEmpty()) path = WithSuffix(path, text ? QStringLiteral("txt") : QStringLiteral("csv"));
-  return text ? TExportFormat::Text : TExportFormat::Csv;
+// The name's suffix decides the format: the save dialog has given it the
+// chosen filter's when it had none of the two.
+TExportFormat FormatOf(const QString& path) {
+  return QFileInfo(path).suffix().compare(QLatin1String("txt"), Qt::CaseInsensitive) == 0 ? TExportFormat::Text
+                                                                                          : TExportFormat::Csv;
 }
 
 QAction* AddItem(QMenu* menu, const char* name, const QString& caption, const std::function<void()>& handler) {
@@ -183,10 +179,9 @@ QString TFormList::SuggestedExportName() const {
 // One export at a time: asked again while one runs, its progress comes forward.
 void TFormList::ExportList() {
   if (export_) return exportProgress_->Raise();
-  TSaveChoice choice = PromptSaveFile(this, T::ExportTitle, SuggestedExportName(), {T::CsvFilter, T::TextFilter});
+  const TSaveChoice choice = PromptSaveFile(this, T::ExportTitle, SuggestedExportName(), {T::CsvFilter, T::TextFilter});
   if (choice.path.isEmpty()) return;
-  const TExportFormat format = FormatOf(choice.path, choice.filter);
-  export_ = new TExportJob(rows_, format, choice.path);
+  export_ = new TExportJob(rows_, FormatOf(choice.path), choice.path);
   export_->setParent(this);
   connect(export_, &TExportJob::Finished, this, [this](const TExportResult& result) { EndExport(result); });
   exportProgress_ = std::make_unique<TProgress>(
@@ -209,10 +204,15 @@ bool UserAbandonsExport() {
   return MessageDlg(T::AbandonExportAndQuit, TMsgDlgType::mtConfirmation, mbYes | mbNo) == mrYes;
 }
 
+// The writing may be stalled on a hung disk: it is cancelled, not waited for
+// here; the job ends with this window, once the windows are off the screen.
 bool TFormList::ConfirmQuit() {
   if (!export_) return true;
   if (!UserAbandonsExport()) return false;
-  AbandonExport();
+  exportProgress_.reset();
+  disconnect(export_, nullptr, this, nullptr);
+  export_->Cancel();
+  export_ = nullptr;
   return true;
 }
 

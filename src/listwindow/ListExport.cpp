@@ -52,12 +52,20 @@ TExportResult Failure(int error, QSaveFile& file, const QString& path) {
   return result;
 }
 
+ExportWriteHandler& WriteHandler() {
+  static ExportWriteHandler handler;
+  return handler;
+}
+
 bool WriteAll(QSaveFile& file, const char* data, std::size_t size) {
   errno = 0;
+  if (WriteHandler()) return WriteHandler()(file, data, size);
   return file.write(data, static_cast<qint64>(size)) == static_cast<qint64>(size);
 }
 
 }  // namespace
+
+void SetExportWriteHandler(ExportWriteHandler handler) { WriteHandler() = std::move(handler); }
 
 TExportResult ExportRows(const SubnetRows& rows, TExportFormat format, const QString& path,
                          const std::function<bool(std::uint32_t)>& keepGoing) {

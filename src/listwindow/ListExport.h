@@ -2,6 +2,7 @@
 // export of a whole list to a file that appears only when complete.
 #pragma once
 
+#include <QFileDevice>
 #include <QString>
 #include <cstdint>
 #include <functional>
@@ -21,6 +22,13 @@ struct TExportResult {
   TExportOutcome outcome;
   QString reason;  // why it failed, in French
 };
+
+// Writes one chunk of an export, on the export's thread; false when it failed
+// (errno says why).
+using ExportWriteHandler = std::function<bool(QFileDevice& file, const char* data, std::size_t size)>;
+// Replaces how every export writes its chunks (tests: a disk that stalls); an
+// empty function restores the plain write.
+void SetExportWriteHandler(ExportWriteHandler handler);
 
 // Rows written between two calls of keepGoing.
 inline constexpr std::uint32_t ExportChunkRows = 16384;

@@ -1,7 +1,7 @@
 // The aggregation window: a list of addresses, networks and ranges, typed,
-// pasted or read from a file, summarised exactly into the summary window or
-// covered by one network. The work runs on a thread of its own, its progress
-// shown with « Annuler » when it lasts.
+// pasted or read from files, summarised exactly into the summary window or
+// covered by one network. Reading a file and the work run on a thread of their
+// own, their progress shown with « Annuler » when they last.
 #pragma once
 
 #include <QPlainTextEdit>
@@ -24,6 +24,35 @@ class TResultWindow;
 // That line of the box (from 1) selected and the box focused.
 void SelectLineOf(QPlainTextEdit* box, std::uint64_t line);
 
+// Work on a thread of its own, which the window learns the end of through its
+// event loop. A job that ends is deleted by its window only: each kind's
+// destructor cancels and waits, before its results go.
+class TThreadJob : public QObject {
+  Q_OBJECT
+ public:
+  ~TThreadJob() override;
+  void Start();
+  void Cancel() { cancelled_ = true; }
+  bool Cancelled() const { return cancelled_; }
+  // Bytes to go through, 0 while unknown (a pipe), and those gone through.
+  std::uint64_t Total() const { return total_; }
+  std::uint64_t Done() const { return done_; }
+
+ signals:
+  void Finished();
+
+ protected:
+  virtual void Run() = 0;
+  // Cancels and waits for the thread.
+  void Stop();
+  std::atomic<bool> cancelled_ = false;
+  std::atomic<std::uint64_t> total_ = 0;
+  std::atomic<std::uint64_t> done_ = 0;
+
+ private:
+  std::unique_ptr<QThread> thread_;
+};
+
 // What one job found: a bad line, or the entries' summary or cover.
 struct TEntryJobResult {
   std::optional<BadEntryLine> bad;
@@ -34,31 +63,54 @@ struct TEntryJobResult {
 
 enum class TEntryJobKind { Summary, Cover };
 
-// Reads the text and computes on a thread of its own; the text is the job's copy.
-class TEntryJob : public QObject {
+// The box's text (the job's copy) read, with the entries of the files held
+// beside it, then summarised or covered.
+class TEntryJob : public TThreadJob {
   Q_OBJECT
  public:
-  TEntryJob(std::string text, TEntryJobKind kind);
-  ~TEntryJob() override;
-  void Start();
-  void Cancel() { cancelled_ = true; }
-  bool Cancelled() const { return cancelled_; }
-  std::uint64_t TextBytes() const { return text_.size(); }
-  std::uint64_t BytesRead() const { return read_; }
+  TEntryJob(std::string text, std::shared_ptr<const std::vector<Range>> held, TEntryJobKind kind);
+  ~TEntryJob() override { Stop(); }
+  TEntryJobKind Kind() const { return kind_; }
   TEntryJobResult& Result() { return result_; }
 
- signals:
-  void Finished();
-
  private:
-  void Run();
+  void Run() override;
   const std::string text_;
+  const std::shared_ptr<const std::vector<Range>> held_;
   const TEntryJobKind kind_;
-  std::unique_ptr<QThread> thread_;
-  std::atomic<bool> cancelled_ = false;
-  std::atomic<std::size_t> read_ = 0;
   TEntryJobResult result_;
 };
+
+// A file as the window takes it: its text when the box can show it, else its
+// entries; or why it is refused.
+struct TFileReadResult {
+  enum class Outcome { Text, Entries, CannotRead, NotText, BadLine };
+  Outcome outcome = Outcome::CannotRead;
+  QString text;
+  std::vector<Range> entries;
+  std::optional<BadEntryLine> bad;
+};
+
+// Reads a file without ever blocking the window: a named pipe waits for its
+// writer, and the wait is cancelled like the reading.
+class TFileReadJob : public TThreadJob {
+  Q_OBJECT
+ public:
+  explicit TFileReadJob(QString path);
+  ~TFileReadJob() override { Stop(); }
+  const QString& Path() const { return path_; }
+  TFileReadResult& Result() { return result_; }
+
+ private:
+  void Run() override;
+  const QString path_;
+  TFileReadResult result_;
+};
+
+// Files of more lines or bytes than this are held as their entries, not shown
+// in the box: its text costs hundreds of bytes a line.
+inline constexpr std::uint64_t BoxLineLimit = 10000;
+inline constexpr std::size_t BoxByteLimit = 4 << 20;
 
 class TAggregateWindow : public QWidget {
   Q_OBJECT
@@ -68,25 +120,36 @@ class TAggregateWindow : public QWidget {
   // Brings the window forward, centred the first time.
   void ShowWindow();
   void OpenFile();
-  void Summarize() { StartJob(TEntryJobKind::Summary); }
-  void ShowCover() { StartJob(TEntryJobKind::Cover); }
+  void Summarize() { StartEntryJob(TEntryJobKind::Summary); }
+  void ShowCover() { StartEntryJob(TEntryJobKind::Cover); }
+  // Forgets the entries of the files too long for the box.
+  void DropHeldEntries();
   bool Working() const { return job_ != nullptr; }
+  std::size_t HeldEntries() const { return held_ ? held_->size() : 0; }
   TResultWindow* SummaryWindow() const { return summaryWindow_; }
 
  private:
   // What the window's handlers are bound to; see forms/Handlers.h.
   QObject handlerContext_;
-  void StartJob(TEntryJobKind kind);
+  void StartJob(TThreadJob* job, const QString& label);
+  void StartEntryJob(TEntryJobKind kind);
   void EndJob();
+  void EndEntryJob(TEntryJob& job);
+  void EndFileRead(TFileReadJob& job);
+  void AddToBox(const QString& text);
+  void HoldEntries(std::vector<Range> entries, const QString& fileName);
   void ShowSummary(const TEntryJobResult& result);
 
   QPlainTextEdit* MemoEntries;
-  TButton *BOpen, *BSummarize, *BCover;
-  TLabel* LCover;
+  TButton *BOpen, *BSummarize, *BCover, *BDropFiles;
+  TLabel *LCover, *LFiles;
   TResultWindow* summaryWindow_ = nullptr;
-  TEntryJob* job_ = nullptr;
-  TEntryJobKind jobKind_ = TEntryJobKind::Summary;
+  TThreadJob* job_ = nullptr;
   std::unique_ptr<TProgress> progress_;
+  // The entries of files too long for the box, and how many files gave them.
+  std::shared_ptr<const std::vector<Range>> held_;
+  int heldFiles_ = 0;
+  QString heldFileName_;
   bool shownBefore_ = false;
 };
 

@@ -209,6 +209,28 @@ inline QString BadLine(std::uint64_t line, const QString& reason) {
 inline QString CannotRead(const QString& path) {
   return QStringLiteral("Impossible de lire le fichier «\u00A0") + path + QStringLiteral("\u00A0».");
 }
+inline const QString Reading = QStringLiteral("Lecture du fichier…");
+inline const QString DropFilesButton = QStringLiteral("Retirer");
+inline QString NotText(const QString& name) {
+  return QStringLiteral("Le fichier «\u00A0") + name +
+         QStringLiteral(
+             "\u00A0» n'est pas un texte (un octet nul, ou des octets qui ne sont pas de l'UTF-8)\u00A0: "
+             "rien n'a été ajouté.");
+}
+inline QString BadFileLine(const QString& name, std::uint64_t line, const QString& reason) {
+  return QStringLiteral("Fichier «\u00A0") + name + QStringLiteral("\u00A0», ligne ") + FrenchNumber(line) +
+         QStringLiteral("\u00A0: ") + reason + QStringLiteral("\rRien n'a été ajouté.");
+}
+// The entries of files too long to be shown in the box, counted with its own.
+inline QString HeldEntries(const QString& count, bool several, int files, const QString& name,
+                           const QString& lineLimit) {
+  const QString from = files > 1 ? FrenchNumber(static_cast<std::uint64_t>(files)) + QStringLiteral(" fichiers")
+                                 : QStringLiteral("Fichier «\u00A0") + name + QStringLiteral("\u00A0»");
+  return from + QStringLiteral("\u00A0: ") + count +
+         (several ? QStringLiteral(" entrées ajoutées") : QStringLiteral(" entrée ajoutée")) +
+         QStringLiteral(" à celles de la zone, sans y être affichées (plus de ") + lineLimit +
+         QStringLiteral(" lignes).");
+}
 }  // namespace AggregateWindow
 
 namespace AboutTab {

@@ -208,6 +208,10 @@ void TMainForm::closeEvent(QCloseEvent* event) {
   // The plan and the summary are exported from windows of this one.
   for (TResultWindow* window : findChildren<TResultWindow*>())
     if (!window->ConfirmQuit()) return event->ignore();
+  // An abandoned export ends when its windows go, and its disk may be stalled:
+  // no window stays on the screen, frozen, meanwhile.
+  for (QWidget* window : QApplication::topLevelWidgets())
+    if (window != this) window->hide();
   QWidget::closeEvent(event);
 }
 

@@ -92,11 +92,14 @@ void TResultWindow::BuildMenus(const QString& exportItem) {
           [this](const QPoint& pos) { popup_->popup(view_->mapToGlobal(pos)); });
 }
 
+// The writing may be stalled on a hung disk: it is cancelled, not waited for
+// here; the job ends with this window, once the windows are off the screen.
 bool TResultWindow::ConfirmQuit() {
   if (!export_) return true;
   if (!UserAbandonsExport()) return false;
   exportProgress_.reset();
-  delete export_;
+  disconnect(export_, nullptr, this, nullptr);
+  export_->Cancel();
   export_ = nullptr;
   return true;
 }
@@ -198,10 +201,10 @@ void TResultWindow::CopySelectedRows() {
 void TResultWindow::ExportTable() {
   if (!table_) return;
   if (export_) return exportProgress_->Raise();
-  TSaveChoice choice = PromptSaveFile(this, exportTitle_, suggestedFileName_, {T::CsvFilter});
+  const TSaveChoice choice = PromptSaveFile(this, exportTitle_, suggestedFileName_, {T::CsvFilter});
   if (choice.path.isEmpty()) return;
-  choice.path = WithSuffix(choice.path, QStringLiteral("csv"));
   export_ = new TTableExportJob(table_, choice.path);
+  export_->setParent(this);
   connect(export_, &TTableExportJob::Finished, this, [this](const TExportResult& result) { EndExport(result); });
   exportProgress_ = std::make_unique<TProgress>(
       T::Exporting, export_->RowCount(), [job = export_] { return job->RowsWritten(); }, [this] { export_->Cancel(); });
@@ -214,6 +217,7 @@ void TResultWindow::EndExport(const TExportResult& result) {
   const QString path = export_->Path();
   export_->deleteLater();
   export_ = nullptr;
+  if (result.outcome == TExportOutcome::Written) RememberSaveFolder(path);
   if (result.outcome == TExportOutcome::Failed)
     MessageDlg(T::ExportFailed(QDir::toNativeSeparators(path), result.reason), TMsgDlgType::mtError, mbOK);
 }
