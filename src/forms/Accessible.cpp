@@ -1,7 +1,11 @@
 #include "forms/Accessible.h"
 
+#include <QAbstractItemView>
 #include <QAccessibleWidget>
+#include <QGroupBox>
+#include <QLineEdit>
 #include <QWidget>
+#include <algorithm>
 
 #include "forms/Controls.h"
 
@@ -11,14 +15,79 @@ namespace {
 
 const char* const OneTextProperty = "ventrolisOneText";
 const char* const FrameProperty = "ventrolisFrame";
+const char* const NeverShownProperty = "ventrolisNeverShown";
+const char* const HoldsNeverShownProperty = "ventrolisHoldsNeverShown";
 
 // Named by its caption, as every control is; its value is the text shown.
+// Its children are those a reader expects of a combo box: the list of its
+// items, then the text field typed into.
 class TComboBoxReading : public QAccessibleWidget {
  public:
   explicit TComboBoxReading(QWidget* combo) : QAccessibleWidget(combo, QAccessible::ComboBox) {}
   QString text(QAccessible::Text kind) const override {
-    if (kind == QAccessible::Value) return static_cast<const TComboBox*>(widget())->Text();
+    if (kind == QAccessible::Value) return Combo()->Text();
     return QAccessibleWidget::text(kind);
+  }
+  int childCount() const override { return static_cast<int>(Children().size()); }
+  QAccessibleInterface* child(int index) const override {
+    const std::vector<QObject*> children = Children();
+    if (index < 0 || index >= static_cast<int>(children.size())) return nullptr;
+    return QAccessible::queryAccessibleInterface(children[static_cast<std::size_t>(index)]);
+  }
+  int indexOfChild(const QAccessibleInterface* child) const override {
+    const std::vector<QObject*> children = Children();
+    const auto found = std::ranges::find(children, child ? child->object() : nullptr);
+    return found == children.end() ? -1 : static_cast<int>(found - children.begin());
+  }
+  QStringList actionNames() const override {
+    return QStringList{showMenuAction(), pressAction()} + QAccessibleWidget::actionNames();
+  }
+  void doAction(const QString& name) override {
+    if (name != showMenuAction() && name != pressAction()) return QAccessibleWidget::doAction(name);
+    if (Combo()->view()->isVisible())
+      Combo()->hidePopup();
+    else
+      Combo()->showPopup();
+  }
+
+ private:
+  TComboBox* Combo() const { return static_cast<TComboBox*>(widget()); }
+  std::vector<QObject*> Children() const {
+    std::vector<QObject*> children{Combo()->view()};
+    if (Combo()->lineEdit()) children.push_back(Combo()->lineEdit());
+    return children;
+  }
+};
+
+// A container without the controls that never show: a screen reader meets
+// only what the eye meets.
+class TShownChildrenReading : public QAccessibleWidget {
+ public:
+  explicit TShownChildrenReading(QWidget* container)
+      : QAccessibleWidget(container, Role(container), Caption(container)) {}
+  int childCount() const override { return static_cast<int>(Children().size()); }
+  QAccessibleInterface* child(int index) const override {
+    const QWidgetList children = Children();
+    if (index < 0 || index >= children.size()) return nullptr;
+    return QAccessible::queryAccessibleInterface(children[index]);
+  }
+  int indexOfChild(const QAccessibleInterface* child) const override {
+    return child ? static_cast<int>(Children().indexOf(qobject_cast<QWidget*>(child->object()))) : -1;
+  }
+
+ private:
+  static QAccessible::Role Role(QWidget* container) {
+    return qobject_cast<QGroupBox*>(container) ? QAccessible::Grouping : QAccessible::Client;
+  }
+  static QString Caption(QWidget* container) {
+    const auto* group = qobject_cast<QGroupBox*>(container);
+    return group && group->accessibleName().isEmpty() ? QString(group->title()).remove(QLatin1Char('&')) : QString();
+  }
+  QWidgetList Children() const {
+    QWidgetList shown;
+    for (QWidget* child : widget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+      if (!child->isWindow() && !child->property(NeverShownProperty).toBool()) shown << child;
+    return shown;
   }
 };
 
@@ -36,6 +105,7 @@ QAccessibleInterface* Reading(const QString& className, QObject* object) {
   if (className == QLatin1String("ventrolis::TComboBox")) return new TComboBoxReading(widget);
   if (widget->property(OneTextProperty).toBool()) return new TOneTextReading(widget);
   if (widget->property(FrameProperty).toBool()) return new QAccessibleWidget(widget, QAccessible::Window);
+  if (widget->property(HoldsNeverShownProperty).toBool()) return new TShownChildrenReading(widget);
   return nullptr;
 }
 
@@ -54,6 +124,19 @@ void ReadAsOneText(QWidget* container) {
 void ReadAsFrame(QWidget* window) {
   InstallAccessibleReadings();
   window->setProperty(FrameProperty, true);
+}
+
+void HideForGood(QWidget* control) {
+  InstallAccessibleReadings();
+  control->hide();
+  control->setProperty(NeverShownProperty, true);
+  QWidget* parent = control->parentWidget();
+  if (!parent || parent->property(HoldsNeverShownProperty).toBool()) return;
+  parent->setProperty(HoldsNeverShownProperty, true);
+  // Qt makes a reading as soon as a widget shows, even with no reader about:
+  // a reading made before would still list the control.
+  if (const QAccessible::Id made = QAccessible::uniqueId(QAccessible::queryAccessibleInterface(parent)))
+    QAccessible::deleteAccessibleInterface(made);
 }
 
 }  // namespace ventrolis

@@ -27,7 +27,8 @@ enum class ControlKind {
   PrefixEntry,
   HexEntry,
   BinaryEntry,
-  Result,  // read-only
+  Result,       // read-only
+  ResultLines,  // read-only, wrapped at its spaces over the lines its place holds
   Radio,
   Button,
   Combo,  // a list with a free text field, with the entry fields' look
