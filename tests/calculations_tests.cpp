@@ -427,9 +427,15 @@ TEST(FieldLimits, EveryFieldTakesItsLimitsAndNoMore) {
        [&](int v) {
          return Check(DottedMaskInputs{{"255", "255", "255", number(v)}}).passes;
        }},
-      {"supernet check", FieldLimits.SupernetPrefix,
+      {"mask calculator's supernet check", FieldLimits.SupernetPrefix,
        [&](int v) {
          return !Check(MaskTab(ClassC, RequestKind::Hosts, "2", ClassChoice::Supernet, prefix(v).c_str())).badSupernet;
+       }},
+      {"subnet calculator's supernet check", FieldLimits.SupernetPrefix,
+       [&](int v) {
+         const auto inputs =
+             SubnetTab(ClassC, Octets("255", "255", "255", "254"), ClassChoice::Supernet, prefix(v).c_str());
+         return !Check(inputs).badSupernet && Check(inputs).passes;
        }},
       {"supernet row", FieldLimits.ClassRowPrefix,
        [&](int v) {

@@ -157,6 +157,19 @@ std::optional<std::pair<ClassRow, int>> ModelSubnet(const SubnetInputs& in) {
   return std::pair{*row, length};
 }
 
+QString ModelSubnetRefusal(const SubnetInputs& in) {
+  if (!in.address) return {};
+  const auto row = ChosenClass(*in.address, in.choice, in.prefix);
+  if (!row) return BadSupernetText;
+  if (row->reserved()) return {};
+  // A middle octet that is no number is warned about; the first and the last
+  // out of their ranges are reported.
+  if (!in.mask) return in.badMaskOctet == 1 || in.badMaskOctet == 2 ? QString() : QStringLiteral("Masque incorrect");
+  const int length = std::popcount(*in.mask);
+  if (*in.mask != MaskOf(length) || length < row->netBits) return QStringLiteral("Masque invalide");
+  return {};
+}
+
 std::uint32_t ListRows(const Kept& kept) { return std::uint32_t{1} << (std::popcount(kept.mask) - kept.row.netBits); }
 
 std::uint32_t ListNetwork(const Kept& kept) { return kept.address & MaskOf(kept.row.netBits); }
@@ -182,7 +195,10 @@ const QSet<QString>& ProgramMessages() {
       "Le masque n'est pas contigüe.\rEnter un masque contigüe.",
       "Le format du masque est incorrect.\rEntrer un nombre entre 1 et 32.",
       "Le format du masque inverse est incorrect.\rEntrer un nombre entre 0 et 255.",
-      "Le masque inverse est incorrect.\rLe premier octet doit être au plus 127 et le dernier au moins 1."};
+      "Le format du masque inverse est incorrect\u00A0: chaque octet est un nombre entre 0 et 255.\r"
+      "Le masque inverse du masque affiché est rétabli.",
+      "Le masque inverse n'est pas contigu.\rSes bits à 1 suivent tous ses bits à 0, comme dans 0.0.15.255.",
+      "Le masque inverse est hors limites.\rIl va de 0.0.0.1 (/31) à 127.255.255.255 (/1), comme le masque."};
   return texts;
 }
 

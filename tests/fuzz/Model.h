@@ -68,6 +68,7 @@ MaskOutcome ModelMask(const MaskInputs& in);
 struct SubnetInputs {
   std::optional<std::uint32_t> address;
   std::optional<std::uint32_t> mask;  // read as the calculator reads a dotted mask
+  int badMaskOctet = -1;              // without a mask, the first octet it refuses
   int choice = 0;
   QString prefix;
   bool operator==(const SubnetInputs&) const = default;
@@ -76,6 +77,11 @@ struct SubnetInputs {
 // The class row and prefix length the subnet calculator shows results for, or
 // nothing when its check or calculation refuses the inputs.
 std::optional<std::pair<ClassRow, int>> ModelSubnet(const SubnetInputs& in);
+// What the subnet calculator writes in its hosts field when its calculation
+// (without the check) refuses the inputs: empty when it warns or names the
+// reserved class instead.
+QString ModelSubnetRefusal(const SubnetInputs& in);
+inline const QString BadSupernetText = QStringLiteral("Supernet invalide");
 
 // A result kept for the list: address, mask and class row.
 struct Kept {
