@@ -132,6 +132,11 @@ FAULTS = [
     ("copied lines without carriage return", "src/address/RowText.cpp",
      "  out = WriteDotted(out, rows.Broadcast(i));\n  return Put(Put(out, '\\r'), '\\n');\n}",
      "  out = WriteDotted(out, rows.Broadcast(i));\n  return Put(out, '\\n');\n}"),
+    # The converters' warnings.
+    ("wildcard row puts an octet back silently", "src/mainwindow/ConvertTab.cpp",
+     "  if (std::ranges::any_of(typed, isRefused))\n"
+     "    MessageDlg(Texts::ConvertTab::WildcardRestoredWarning, TMsgDlgType::mtWarning, mbOK);",
+     "  (void)isRefused;"),
 ]
 
 

@@ -182,6 +182,41 @@ QStringList ListRow(const Kept& kept, std::uint32_t i) {
   return QStringList{QString::number(i + 1), Dotted(subnet), hosts, Dotted(broadcast)};
 }
 
+namespace {
+
+const QString WildcardOctetWarning =
+    QStringLiteral("Le format du masque inverse est incorrect.\rEntrer un nombre entre 0 et 255.");
+const QString WildcardRestored = QStringLiteral(
+    "Le format du masque inverse est incorrect\u00A0: chaque octet est un nombre entre 0 et 255.\r"
+    "Le masque inverse du masque affiché est rétabli.");
+const QString WildcardNotContiguous = QStringLiteral(
+    "Le masque inverse n'est pas contigu.\rSes bits à 1 suivent tous ses bits à 0, comme dans 0.0.15.255.");
+const QString WildcardRange = QStringLiteral(
+    "Le masque inverse est hors limites.\rIl va de 0.0.0.1 (/31) à 127.255.255.255 (/1), comme le masque.");
+
+}  // namespace
+
+QString ModelWildcardWarning(const QStringList& octets, bool enter) {
+  std::uint32_t wildcard = 0;
+  bool numbers = true, typed = false;
+  for (const QString& text : octets) {
+    const auto octet = ParseOctet(text);
+    numbers = numbers && octet;
+    typed = typed || (!octet && !BlankText(text));
+    wildcard = wildcard << 8 | octet.value_or(0);
+  }
+  if (!numbers) return enter ? WildcardOctetWarning : typed ? WildcardRestored : QString();
+  const std::uint32_t mask = ~wildcard;
+  if ((mask | (mask - 1)) != ~0u && mask != 0) return WildcardNotContiguous;
+  if (mask == 0 || mask == ~0u) return WildcardRange;
+  return {};
+}
+
+bool IsWildcardWarning(const QString& text) {
+  return text == WildcardOctetWarning || text == WildcardRestored || text == WildcardNotContiguous ||
+         text == WildcardRange;
+}
+
 const QSet<QString>& ProgramMessages() {
   static const QSet<QString> texts{
       "Sélectionner un nombre de machines ou de sous-réseaux.",
@@ -194,11 +229,10 @@ const QSet<QString>& ProgramMessages() {
       "Le format du masque est incorrect.\rEntrer 128, 192, 224, 240, 248, 252 ou 255.",
       "Le masque n'est pas contigüe.\rEnter un masque contigüe.",
       "Le format du masque est incorrect.\rEntrer un nombre entre 1 et 32.",
-      "Le format du masque inverse est incorrect.\rEntrer un nombre entre 0 et 255.",
-      "Le format du masque inverse est incorrect\u00A0: chaque octet est un nombre entre 0 et 255.\r"
-      "Le masque inverse du masque affiché est rétabli.",
-      "Le masque inverse n'est pas contigu.\rSes bits à 1 suivent tous ses bits à 0, comme dans 0.0.15.255.",
-      "Le masque inverse est hors limites.\rIl va de 0.0.0.1 (/31) à 127.255.255.255 (/1), comme le masque."};
+      WildcardOctetWarning,
+      WildcardRestored,
+      WildcardNotContiguous,
+      WildcardRange};
   return texts;
 }
 

@@ -104,6 +104,13 @@ std::uint32_t ListRows(const Kept& kept);
 std::uint32_t ListNetwork(const Kept& kept);
 QStringList ListRow(const Kept& kept, std::uint32_t i);
 
+// The warning the wildcard row gives for its octets' texts: when it converts
+// them (Enter, or leaving the row with four numbers), or when it is left with
+// an octet that is no number and puts the mask's wildcard back. Empty when
+// none is due.
+QString ModelWildcardWarning(const QStringList& octets, bool enter);
+bool IsWildcardWarning(const QString& text);
+
 const QSet<QString>& ProgramMessages();
 inline const QString SelectLimitMessage = QStringLiteral("Trop d'élements. Ne peut sélectionner plus de 10000 lignes.");
 inline const QString CopyLimitMessage = QStringLiteral("Trop d'éléments. Ne peut copier plus de 10000 lignes.");
