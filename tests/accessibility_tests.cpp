@@ -151,7 +151,7 @@ void AccessibilityTest::listIsATableReadFromItsRows() {
   QCOMPARE(headers[0]->text(QAccessible::Name), QString("Adresse du sous-réseau"));
   QCOMPARE(cell->parent(), view);
   QCOMPARE(view->child(view->indexOfChild(cell)), cell);
-  QCOMPARE(view->childCount(), (8388608 + 1) * 4);
+  QCOMPARE(view->childCount(), 8388608 * 4);
 
   // The selection a user makes is the table's.
   fixture.inputAnswers = {"10.200.3.77"};
@@ -173,7 +173,8 @@ void AccessibilityTest::listIsATableReadFromItsRows() {
 
 // A reader walking the summary's table asks for every child and every cell
 // the table says it has, and for the row and column of each: each question
-// gets its answer, without a warning.
+// gets its answer, without a warning (a reader's bridge once crashed on the
+// last row's indexes).
 void AccessibilityTest::summaryTableAnswersEveryIndexItAnnounces() {
   fixture.ShowPage(fixture.form()->window->findChild<QWidget*>("TSPlan"));
   fixture.Click(fixture.form()->window->findChild<QPushButton*>("BAggregate"));
@@ -198,11 +199,18 @@ void AccessibilityTest::summaryTableAnswersEveryIndexItAnnounces() {
     warnings.clear();
     const QtMessageHandler before = qInstallMessageHandler(RecordWarning);
     QStringList unanswered;
+    // A reader's bridge asks for child i as the cell at row i / columns,
+    // column i % columns, straight from the table.
     for (int i = 0; i < view->childCount(); ++i) {
       QAccessibleInterface* child = view->child(i);
-      if (!child || !child->tableCellInterface() || view->indexOfChild(child) != i ||
-          child->text(QAccessible::Name).isEmpty())
+      QAccessibleInterface* cell = table->cellAt(i / table->columnCount(), i % table->columnCount());
+      if (!child || cell != child || view->indexOfChild(child) != i || child->text(QAccessible::Name).isEmpty())
         unanswered << QStringLiteral("child %1").arg(i);
+    }
+    for (int column = 0; column < table->columnCount(); ++column) {
+      const auto headers = table->cellAt(0, column)->tableCellInterface()->columnHeaderCells();
+      if (headers.size() != 1 || headers[0]->text(QAccessible::Name) != table->columnDescription(column))
+        unanswered << QStringLiteral("header %1").arg(column);
     }
     for (int row = 0; row < table->rowCount(); ++row)
       for (int column = 0; column < table->columnCount(); ++column) {
