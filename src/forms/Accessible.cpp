@@ -5,7 +5,6 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QWidget>
-#include <algorithm>
 
 #include "forms/Controls.h"
 
@@ -18,26 +17,32 @@ const char* const FrameProperty = "ventrolisFrame";
 const char* const NeverShownProperty = "ventrolisNeverShown";
 const char* const HoldsNeverShownProperty = "ventrolisHoldsNeverShown";
 
+// A reading whose children are the objects it lists, in their order.
+class TListedChildrenReading : public QAccessibleWidget {
+ public:
+  using QAccessibleWidget::QAccessibleWidget;
+  int childCount() const override { return static_cast<int>(Children().size()); }
+  QAccessibleInterface* child(int index) const override {
+    const QObjectList children = Children();
+    return index >= 0 && index < children.size() ? QAccessible::queryAccessibleInterface(children[index]) : nullptr;
+  }
+  int indexOfChild(const QAccessibleInterface* child) const override {
+    return child ? static_cast<int>(Children().indexOf(child->object())) : -1;
+  }
+
+ protected:
+  virtual QObjectList Children() const = 0;
+};
+
 // Named by its caption, as every control is; its value is the text shown.
 // Its children are those a reader expects of a combo box: the list of its
 // items, then the text field typed into.
-class TComboBoxReading : public QAccessibleWidget {
+class TComboBoxReading : public TListedChildrenReading {
  public:
-  explicit TComboBoxReading(QWidget* combo) : QAccessibleWidget(combo, QAccessible::ComboBox) {}
+  explicit TComboBoxReading(QWidget* combo) : TListedChildrenReading(combo, QAccessible::ComboBox) {}
   QString text(QAccessible::Text kind) const override {
     if (kind == QAccessible::Value) return Combo()->Text();
     return QAccessibleWidget::text(kind);
-  }
-  int childCount() const override { return static_cast<int>(Children().size()); }
-  QAccessibleInterface* child(int index) const override {
-    const std::vector<QObject*> children = Children();
-    if (index < 0 || index >= static_cast<int>(children.size())) return nullptr;
-    return QAccessible::queryAccessibleInterface(children[static_cast<std::size_t>(index)]);
-  }
-  int indexOfChild(const QAccessibleInterface* child) const override {
-    const std::vector<QObject*> children = Children();
-    const auto found = std::ranges::find(children, child ? child->object() : nullptr);
-    return found == children.end() ? -1 : static_cast<int>(found - children.begin());
   }
   QStringList actionNames() const override {
     return QStringList{showMenuAction(), pressAction()} + QAccessibleWidget::actionNames();
@@ -52,28 +57,19 @@ class TComboBoxReading : public QAccessibleWidget {
 
  private:
   TComboBox* Combo() const { return static_cast<TComboBox*>(widget()); }
-  std::vector<QObject*> Children() const {
-    std::vector<QObject*> children{Combo()->view()};
-    if (Combo()->lineEdit()) children.push_back(Combo()->lineEdit());
+  QObjectList Children() const override {
+    QObjectList children{Combo()->view()};
+    if (Combo()->lineEdit()) children << Combo()->lineEdit();
     return children;
   }
 };
 
 // A container without the controls that never show: a screen reader meets
 // only what the eye meets.
-class TShownChildrenReading : public QAccessibleWidget {
+class TShownChildrenReading : public TListedChildrenReading {
  public:
   explicit TShownChildrenReading(QWidget* container)
-      : QAccessibleWidget(container, Role(container), Caption(container)) {}
-  int childCount() const override { return static_cast<int>(Children().size()); }
-  QAccessibleInterface* child(int index) const override {
-    const QWidgetList children = Children();
-    if (index < 0 || index >= children.size()) return nullptr;
-    return QAccessible::queryAccessibleInterface(children[index]);
-  }
-  int indexOfChild(const QAccessibleInterface* child) const override {
-    return child ? static_cast<int>(Children().indexOf(qobject_cast<QWidget*>(child->object()))) : -1;
-  }
+      : TListedChildrenReading(container, Role(container), Caption(container)) {}
 
  private:
   static QAccessible::Role Role(QWidget* container) {
@@ -83,8 +79,8 @@ class TShownChildrenReading : public QAccessibleWidget {
     const auto* group = qobject_cast<QGroupBox*>(container);
     return group && group->accessibleName().isEmpty() ? QString(group->title()).remove(QLatin1Char('&')) : QString();
   }
-  QWidgetList Children() const {
-    QWidgetList shown;
+  QObjectList Children() const override {
+    QObjectList shown;
     for (QWidget* child : widget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
       if (!child->isWindow() && !child->property(NeverShownProperty).toBool()) shown << child;
     return shown;
