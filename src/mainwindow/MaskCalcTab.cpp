@@ -26,7 +26,7 @@ void TMainForm::ShowBitRoles(const BitRoles& roles) {
     LB[n]->SetCaption(QString(QLatin1Char(roles[n - 1].Letter)));
     LB[n]->SetFontColor(QColor::fromRgb(roles[n - 1].Color));
   }
-  DescribeBitRoles();
+  DescribeBitRoles(roles);
 }
 
 void TMainForm::ClearMaskCalcResults() {
