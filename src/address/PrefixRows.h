@@ -3,8 +3,12 @@
 // without holding any of them.
 #pragma once
 
+#include <algorithm>
+#include <array>
 #include <charconv>
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 
 #include "address/Family.h"
@@ -51,19 +55,59 @@ template <class A>
 inline constexpr std::size_t PrefixRowCsvMaxLength =
     20 + Family<A>::PrefixMaxLength + 2 * Family<A>::AddressMaxLength + 4;
 
-// Number (i + 1);block;first address;last address, then a line feed.
+// Writes the rows in order, each as number;block;first address;last address
+// and a line feed. Made for streaming millions of rows: the number is counted
+// up in its text and the address stepped, rather than each made anew.
 template <class A>
-char* WritePrefixRowCsv(char* out, const PrefixRows<A>& rows, std::uint64_t i) {
-  out = std::to_chars(out, out + 20, i + 1).ptr;
-  *out++ = ';';
-  const A first = rows.First(i);
-  out = WritePrefix(out, *Family<A>::Prefix::Make(first, rows.Length()));
-  *out++ = ';';
-  out = WriteAddress(out, first);
-  *out++ = ';';
-  out = WriteAddress(out, rows.Last(i));
-  *out++ = '\n';
-  return out;
-}
+class PrefixRowCsvWriter {
+ public:
+  using Value = typename Family<A>::Value;
+
+  explicit PrefixRowCsvWriter(const PrefixRows<A>& rows)
+      : first_(rows.First(0).Value()), hostMask_(rows.Last(0).Value() ^ first_), length_(rows.Length()) {}
+
+  // The next row at out, whose room holds PrefixRowCsvMaxLength<A> bytes.
+  char* Next(char* out) {
+    CountUp();
+    out = std::copy(number_.end() - digits_, number_.end(), out);
+    *out++ = ';';
+    // The block is its first address and its length: the address is written
+    // once, then copied whole (a fixed size copies fastest; the room holds it).
+    char* const address = out;
+    char* const addressEnd = WriteAddress(address, A(first_));
+    *addressEnd = '/';
+    out = std::to_chars(addressEnd + 1, addressEnd + 4, length_).ptr;
+    *out++ = ';';
+    std::memcpy(out, address, Family<A>::AddressMaxLength);
+    out += addressEnd - address;
+    *out++ = ';';
+    out = WriteAddress(out, A(first_ | hostMask_));
+    *out++ = '\n';
+    first_ = (first_ | hostMask_) + Value(1);
+    return out;
+  }
+
+ private:
+  void CountUp() {
+    for (auto digit = number_.end() - 1;; --digit) {
+      if (digit < number_.end() - digits_) {
+        *digit = '1';
+        ++digits_;
+        return;
+      }
+      if (*digit != '9') {
+        ++*digit;
+        return;
+      }
+      *digit = '0';
+    }
+  }
+
+  Value first_;
+  Value hostMask_;
+  int length_;
+  std::array<char, 20> number_{};  // the last row's number, right-aligned
+  std::ptrdiff_t digits_ = 0;
+};
 
 }  // namespace ventrolis

@@ -77,8 +77,9 @@ int RunList6(const Io& io, Args args) {
   const PrefixRows<Address6> rows(*network, *length);
   io.out.Append(PrefixRowsCsvColumns);
   io.out.Append("\n");
+  PrefixRowCsvWriter<Address6> writer(rows);
   for (std::uint64_t i = 0; i < rows.Count() && !io.out.Stopped(); ++i)
-    io.out.Advance(WritePrefixRowCsv(io.out.Room(PrefixRowCsvMaxLength<Address6>), rows, i));
+    io.out.Advance(writer.Next(io.out.Room(PrefixRowCsvMaxLength<Address6>)));
   return Finish(io);
 }
 
