@@ -16,6 +16,7 @@
 #include <random>
 #include <sstream>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "address/Ip.h"
@@ -157,7 +158,9 @@ void InfoAgainstIpcalcNg(benchmark::State& state) {
 }
 BENCHMARK(InfoAgainstIpcalcNg)->UseManualTime()->Iterations(200)->Unit(benchmark::kMillisecond);
 
-// 100,000 needs of 1 to 100 hosts in a /8, names and all.
+// 100,000 needs of 1 to 100 hosts in a /7, names and all, with each option
+// (the argument's bits: 1 in the order typed, 2 a margin of 20 %, 4 /31 links)
+// and all of them.
 void PlanOfAHundredThousandNeeds(benchmark::State& state) {
   std::mt19937 random(1);
   std::vector<ventrolis::Need> needs(100'000);
@@ -165,13 +168,21 @@ void PlanOfAHundredThousandNeeds(benchmark::State& state) {
     needs[i].hosts = 1 + random() % 100;
     if (i % 2 == 0) needs[i].name = "site-" + std::to_string(i);
   }
-  const auto network = *ventrolis::ParsePrefix("10.0.0.0/8");
+  ventrolis::PlanOptions options;
+  options.inputOrder = (state.range(0) & 1) != 0;
+  if ((state.range(0) & 2) != 0) options.margin = 20;
+  options.links31 = (state.range(0) & 4) != 0;
+  const auto network = *ventrolis::ParsePrefix("10.0.0.0/7");
+  if (!std::holds_alternative<ventrolis::PlanLayout>(ventrolis::Plan(network, needs, options))) {
+    state.SkipWithError("the plan does not fit: a refusal would be timed");
+    return;
+  }
   for (auto _ : state) {
-    auto plan = ventrolis::Plan(network, needs);
+    auto plan = ventrolis::Plan(network, needs, options);
     benchmark::DoNotOptimize(plan);
   }
 }
-BENCHMARK(PlanOfAHundredThousandNeeds)->Unit(benchmark::kMillisecond);
+BENCHMARK(PlanOfAHundredThousandNeeds)->Arg(0)->Arg(1)->Arg(2)->Arg(4)->Arg(7)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

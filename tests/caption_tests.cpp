@@ -1,9 +1,11 @@
-// Every caption of both windows stays whole in the fixed layout: a label or
-// radio button's text ends before the next control on its row and inside its
-// group box, a button's text keeps a margin to the button's edges, tab and
-// column captions fit their tab or column. Run once per scale factor
-// (QT_SCALE_FACTOR), since text widths do not scale exactly with the window.
+// Every caption of both windows stays whole in the fixed layout: a label,
+// radio button or check box's text ends before the next control on its row
+// and inside its group box, a button's text keeps a margin to the button's
+// edges, tab and column captions fit their tab or column. Run once per scale
+// factor (QT_SCALE_FACTOR), since text widths do not scale exactly with the
+// window.
 #include <QAbstractButton>
+#include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -56,7 +58,9 @@ qreal TextLeft(const QWidget* control, qreal width) {
   QStyleOptionButton option;
   option.initFrom(control);
   option.text = Caption(control);
-  return control->x() + control->style()->subElementRect(QStyle::SE_RadioButtonContents, &option, control).left();
+  const auto contents =
+      qobject_cast<const QCheckBox*>(control) ? QStyle::SE_CheckBoxContents : QStyle::SE_RadioButtonContents;
+  return control->x() + control->style()->subElementRect(contents, &option, control).left();
 }
 
 // The right edge of the room: the nearest control to the right that shares
@@ -81,6 +85,7 @@ void CheckRowCaptions(const QWidget* window, QVector<Overflow>& overflows) {
   QVector<const QWidget*> controls;
   for (const QLabel* label : window->findChildren<QLabel*>()) controls << label;
   for (const QRadioButton* radio : window->findChildren<QRadioButton*>()) controls << radio;
+  for (const QCheckBox* box : window->findChildren<QCheckBox*>()) controls << box;
   for (const QWidget* control : controls) {
     const QString text = Caption(control);
     if (!control->isVisibleTo(window) || text.isEmpty()) continue;

@@ -99,6 +99,28 @@ expect_text(liste_address "N°;Adresse du sous-réseau;Première machine;Derniè
 
 run(plan 0 "" ARGS --plan 192.168.0.0/24 LAN=50 DMZ=20 10 lien=2)
 expect_output(plan "${DATA}/cli/plan.out")
+set(plan_header "Segment;Machines demandées;Adresse du sous-réseau;Préfixe;Masque;Première machine;Dernière machine;Adresse de broadcast;Machines disponibles\n")
+# Equal blocks: the need asking more hosts first, as the answers of courses list them.
+run(plan_ties 0 "" ARGS --plan 10.0.0.0/24 B=78 A=82)
+expect_text(plan_ties "${plan_header}A;82;10.0.0.0;/25;255.255.255.128;10.0.0.1;10.0.0.126;10.0.0.127;126
+B;78;10.0.0.128;/25;255.255.255.128;10.0.0.129;10.0.0.254;10.0.0.255;126
+")
+# The options before or after the network, as the plan window's export with LF for CR LF.
+file(READ "${DATA}/plan-192.168.0.0-24-options.csv" plan_export)
+string(REPLACE "\r\n" "\n" plan_export "${plan_export}")
+run(plan_options_before 0 "" ARGS --plan --ordre-saisi --marge 20 --liaisons-31 192.168.0.0/24 Routeurs=2 LAN=50 1)
+expect_text(plan_options_before "${plan_export}")
+run(plan_options_after 0 "" ARGS --plan 192.168.0.0/24 --liaisons-31 Routeurs=2 LAN=50 --marge 020 1 --ordre-saisi)
+expect_text(plan_options_after "${plan_export}")
+# Blanks around = are dropped, as the window drops them; -- ends the options.
+run(plan_dashes_margin 1 "ventrolis : besoin « --marge » : ce n'est pas NOM=MACHINES ni un nombre de machines.\n"
+    ARGS --plan 10.0.0.0/30 "LAN = 2" -- --marge 20)
+run(plan_trimmed 0 "" ARGS --plan 10.0.0.0/30 " LAN\t=\t2 ")
+expect_text(plan_trimmed "${plan_header}LAN;2;10.0.0.0;/30;255.255.255.252;10.0.0.1;10.0.0.2;10.0.0.3;2\n")
+run(plan_margin_zero 0 "" ARGS --plan 10.0.0.0/30 --marge 0 2)
+expect_text(plan_margin_zero "Segment;Machines demandées;Machines prévues;Adresse du sous-réseau;Préfixe;Masque;Première machine;Dernière machine;Adresse de broadcast;Machines disponibles
+Segment 1;2;2;10.0.0.0;/30;255.255.255.252;10.0.0.1;10.0.0.2;10.0.0.3;2
+")
 
 run(plage 0 "" ARGS --plage "192.168.0.10 - 192.168.0.20")
 expect_text(plage "192.168.0.10/31\n192.168.0.12/30\n192.168.0.16/30\n192.168.0.20/32\n")
@@ -211,6 +233,31 @@ run(plan_bad_need 1 "ventrolis : besoin « LAN=cinquante » : ce n'est pas NOM=M
     ARGS --plan 192.168.0.0/24 LAN=cinquante)
 run(plan_zero 1 "ventrolis : besoin « 0 » : le nombre de machines va de 1 à 4294967294.\n"
     ARGS --plan 192.168.0.0/24 0)
+foreach(need "-3" "LAN=-3" "LAN = -3")
+  run(plan_negative 1 "ventrolis : besoin « ${need} » : le nombre de machines va de 1 à 4294967294.\n"
+      ARGS --plan 192.168.0.0/24 "${need}")
+endforeach()
+run(plan_negative_alone 1 "ventrolis : besoin « -3 » : le nombre de machines va de 1 à 4294967294.\n"
+    ARGS --plan 192.168.0.0/24 -- -3)
+run(plan_negative_after_dashes 1 "ventrolis : besoin « -3 » : le nombre de machines va de 1 à 4294967294.\n"
+    ARGS --plan 192.168.0.0/24 -- 5 -3)
+run(plan_dashes_end_options 1 "ventrolis : besoin « --ordre-saisi » : ce n'est pas NOM=MACHINES ni un nombre de machines.\n"
+    ARGS --plan 192.168.0.0/24 5 -- --ordre-saisi)
+# The refusal counts with the options: the gap before the /26 in the order typed.
+run(plan_small_in_order 1 "ventrolis : Le réseau 10.0.0.0/25 est trop petit pour ce plan : il offre 128 adresses, le plan en demande 132 ; le plus petit réseau qui convient est un /24.\n"
+    ARGS --plan 10.0.0.0/25 --ordre-saisi 2 60 2)
+run(plan_small_margin 1 "ventrolis : Le réseau 10.0.0.0/26 est trop petit pour ce plan : il offre 64 adresses, le plan en demande 72 ; le plus petit réseau qui convient est un /25.\n"
+    ARGS --plan 10.0.0.0/26 50 --marge 20 2)
+foreach(margin "1001" "abc" "-5" "20%" "+5" "99999" " 5")
+  run(plan_bad_margin 1 "ventrolis : marge « ${margin} » : le pourcentage va de 0 à 1000.\n"
+      ARGS --plan 10.0.0.0/24 --marge "${margin}" 5)
+endforeach()
+# A name that is not UTF-8 (Latin-1 « é »): refused, its text quoted however the messages show such bytes.
+execute_process(COMMAND ${NO_DISPLAY} sh -c "exec \"$0\" --plan 10.0.0.0/24 \"$(printf 'Caf\\351=3')\"" ${PROGRAM}
+                OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE got)
+if(NOT got EQUAL 1 OR NOT out STREQUAL "" OR NOT err MATCHES "^ventrolis : besoin « Caf.* » : le nom n'est pas un texte UTF-8 valide\\.\n$")
+  fail("--plan with a Latin-1 name: status ${got}, standard output ${out}, standard error ${err}")
+endif()
 run(plage_reversed 1 "ventrolis : la plage « 10.0.0.9-10.0.0.1 » commence après sa fin.\n" ARGS --plage 10.0.0.9-10.0.0.1)
 run(plage_bad 1 "ventrolis : « 10.0.0.1 » n'est pas une plage (DÉBUT-FIN).\n" ARGS --plage 10.0.0.1)
 run(plage_bad_octet 1 "ventrolis : « 10.0.0.1 - 10.0.0.256 » n'est pas une plage (DÉBUT-FIN) : le quatrième octet de la fin dépasse 255.\n"
@@ -255,6 +302,10 @@ run(unknown 2 "ventrolis : option inconnue : « --foo ».\n${try}" ARGS --foo)
 run(stray 2 "ventrolis : argument inattendu : « 10.0.0.0/8 ».\n${try}" ARGS 10.0.0.0/8)
 run(missing 2 "ventrolis : --liste attend un réseau et un préfixe.\n${try}" ARGS --liste 10.0.0.0/8)
 run(missing_plan 2 "ventrolis : --plan attend un réseau et au moins un besoin.\n${try}" ARGS --plan 10.0.0.0/8)
+run(missing_plan_need 2 "ventrolis : --plan attend un réseau et au moins un besoin.\n${try}"
+    ARGS --plan --liaisons-31 10.0.0.0/8 --marge 10)
+run(missing_margin 2 "ventrolis : --marge attend une valeur.\n${try}" ARGS --plan 10.0.0.0/8 5 --marge)
+run(plan_option_elsewhere 2 "ventrolis : option inconnue : « --ordre-saisi ».\n${try}" ARGS --liste 10.0.0.0/8 24 --ordre-saisi)
 run(extra 2 "ventrolis : argument en trop : « 2.2.2.2 ».\n${try}" ARGS --info 1.1.1.1 2.2.2.2)
 run(extra_help 2 "ventrolis : argument en trop : « x ».\n${try}" ARGS --help x)
 run(two_commands 2 "ventrolis : une seule commande à la fois : « --info » et « --liste ».\n${try}"

@@ -216,15 +216,24 @@ std::vector<Need> NeedsOf(const std::string& list) {
   return needs;
 }
 
+// `ordre-saisi=oui`, `marge=20`, `liaisons-31=oui`: the options, each absent by default.
+PlanOptions PlanOptionsOf(const Values& in) {
+  PlanOptions options;
+  options.inputOrder = in.contains("ordre-saisi");
+  if (in.contains("marge")) options.margin = static_cast<std::uint32_t>(std::stoul(in.at("marge")));
+  options.links31 = in.contains("liaisons-31");
+  return options;
+}
+
 std::variant<PlanLayout, PlanRefusal> PlanOf(const Values& in) {
-  return Plan(PrefixOf(in.at("reseau")).Masked(), NeedsOf(in.at("besoins")));
+  return Plan(PrefixOf(in.at("reseau")).Masked(), NeedsOf(in.at("besoins")), PlanOptionsOf(in));
 }
 
 std::vector<std::string> PlanLines(const Values& in) {
   const auto plan = PlanOf(in);
   const auto* layout = std::get_if<PlanLayout>(&plan);
   if (!layout) throw std::runtime_error("the plan does not fit");
-  std::vector<std::string> lines{std::string(PlanCsvColumns)};
+  std::vector<std::string> lines{std::string(PlanCsvHeader(layout->options))};
   for (std::size_t row = 0; row < layout->RowCount(); ++row) {
     std::string line;
     AppendPlanCsvFields(line, *layout, row);

@@ -473,7 +473,7 @@ void MainFormTest::screenReadersReadNamesAndRows() {
       ++named;
     }
   }
-  QCOMPARE(named, 16 + 21 + 20 + 5);  // every entry and result field of the four working tabs
+  QCOMPARE(named, 16 + 21 + 20 + 6);  // every entry and result field of the four working tabs
   QCOMPARE(form->Bevel1->accessibleDescription(),
            QString("octet 1\u00A0: 8 bits réseau\u202F; octet 2\u00A0: 8 bits réseau\u202F; "
                    "octet 3\u00A0: 8 bits réseau\u202F; octet 4\u00A0: 4 bits sous-réseau, 4 bits machine"));

@@ -1,6 +1,8 @@
 // The plan tab, the plan window and the aggregation window through real
 // events: keys, clicks, the clipboard and the recorded dialogs.
+#include <QAccessible>
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
@@ -8,6 +10,8 @@
 #include <QPlainTextEdit>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QSettings>
+#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -34,6 +38,13 @@ const QByteArray ThreeNeedsCsv =
 
 QByteArray Tabbed(QByteArray csv) { return csv.replace(';', '\t'); }
 
+// The plan with every option that the command line's test writes too:
+// `ventrolis --plan 192.168.0.0/24 --ordre-saisi --marge 20 --liaisons-31 Routeurs=2 LAN=50 1`.
+const char* const OptionsExport = "tests/data/plan-192.168.0.0-24-options.csv";
+
+// The options the last run left behind would change every plan.
+void ForgetPlanOptions() { QSettings(QStringLiteral("Ventrolis"), QStringLiteral("Ventrolis")).remove("plan"); }
+
 QProgressDialog* VisibleProgress() {
   for (QWidget* window : QApplication::topLevelWidgets())
     if (auto* dialog = qobject_cast<QProgressDialog*>(window); dialog && dialog->isVisible()) return dialog;
@@ -46,18 +57,25 @@ class PlanWindowTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void init() { fixture.Open(); }
+  void init() {
+    ForgetPlanOptions();
+    fixture.Open();
+  }
   void cleanup() {
     SetOpenFileHandler({});
     fixture.Close();
+    ForgetPlanOptions();
   }
 
   void typedPlanOpensTheWindowWithItsSummary() {
     TypeNetwork("192.168.0.0", "24");
     TypeNeeds(ThreeNeeds);
-    // From the box, Tab reaches « Planifier » and Space presses it.
-    fixture.PressTab();
-    QCOMPARE(QApplication::focusWidget(), Find<QPushButton>("BPlan"));
+    // From the box, Tab goes through the options (the margin's field is off
+    // with its box) to « Planifier », and Space presses it.
+    for (const char* next : {"CheckInputOrder", "CheckMargin", "CheckLinks31", "BPlan"}) {
+      fixture.PressTab();
+      QCOMPARE(QApplication::focusWidget()->objectName(), QString::fromLatin1(next));
+    }
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
     TResultWindow* window = PlanWindow();
     QVERIFY(window && QTest::qWaitForWindowExposed(window));
@@ -127,6 +145,9 @@ class PlanWindowTest : public QObject {
     for (const int answer : {int(mrNo), int(mrYes)}) {
       const QString path = folder.filePath(answer == mrNo ? "continue.csv" : "abandon.csv");
       fixture.saveAnswer = {path, QStringLiteral("Fichier CSV (*.csv)")};
+      // A progress dialog closed on a busy machine leaves another window active.
+      window->activateWindow();
+      QTRY_COMPARE(QApplication::activeWindow(), window);
       QTest::keyClick(window->View(), Qt::Key_S, Qt::ControlModifier);
       QVERIFY(window->ExportRunning());
       fixture.confirmationAnswer = answer;
@@ -143,6 +164,133 @@ class PlanWindowTest : public QObject {
     const QByteArray csv = written.readAll();
     QCOMPARE(csv.count('\n'), 1 + 400000 + 10);  // the header, the needs, ten free blocks
     QVERIFY(csv.endsWith("(libre);;10.128.0.0;/9;255.128.0.0;10.128.0.1;10.255.255.254;10.255.255.255;8388606\r\n"));
+  }
+
+  // Each option through its control, its effect on the rows and the line
+  // under the table that names it.
+  void eachOptionChangesThePlanAndIsNamed_data() {
+    QTest::addColumn<QString>("option");
+    QTest::addColumn<QString>("needs");
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<QStringList>("firstRow");
+    QTest::addColumn<QString>("optionsLine");
+    QTest::newRow("in the order typed")
+        << "CheckInputOrder"
+        << "Accueil 10\nAtelier 50\n"
+        << 5 << QStringList{"Accueil",     "10",           "192.168.0.0",  "/28", "255.255.255.240",
+                            "192.168.0.1", "192.168.0.14", "192.168.0.15", "14"}
+        << "Options" + Nbsp + ": dans l'ordre saisi.";
+    QTest::newRow("a growth margin") << "SpinMargin"
+                                     << "LAN 53\n"
+                                     << 2 << QStringList{"LAN",
+                                                         "53",
+                                                         "64",
+                                                         "192.168.0.0",
+                                                         "/25",
+                                                         "255.255.255.128",
+                                                         "192.168.0.1",
+                                                         "192.168.0.126",
+                                                         "192.168.0.127",
+                                                         "126"}
+                                     << "Options" + Nbsp + ": marge de croissance de 20\u202F%.";
+    QTest::newRow("/31 links")
+        << "CheckLinks31"
+        << "Routeurs 2\n"
+        << 8
+        << QStringList{"Routeurs", "2", "192.168.0.0", "/31", "255.255.255.254", "192.168.0.0", "192.168.0.1", "", "2"}
+        << "Options" + Nbsp + ": liaisons en /31 (RFC" + Nbsp + "3021).";
+  }
+
+  void eachOptionChangesThePlanAndIsNamed() {
+    QFETCH(QString, option);
+    QFETCH(QString, needs);
+    QFETCH(int, rows);
+    QFETCH(QStringList, firstRow);
+    QFETCH(QString, optionsLine);
+    TypeNetwork("192.168.0.0", "24");
+    if (option == "SpinMargin") {
+      ClickCheckBox("CheckMargin");
+      TypeMargin("20");
+    } else {
+      ClickCheckBox(qPrintable(option));
+    }
+    TypeNeeds(needs);
+    fixture.Click(Find<QPushButton>("BPlan"));
+    TResultWindow* window = PlanWindow();
+    QVERIFY2(window && QTest::qWaitForWindowExposed(window), qPrintable(fixture.MessagesText()));
+    QCOMPARE(window->View()->RowCount(), rows);
+    QCOMPARE(window->RowTexts(0), firstRow);
+    QCOMPARE(window->SummaryText().split('\n').value(1), optionsLine);
+    // Unchecked again, the same needs plan without options and no line names them.
+    ClickCheckBox(option == "SpinMargin" ? "CheckMargin" : qPrintable(option));
+    fixture.Click(Find<QPushButton>("BPlan"));
+    QVERIFY(!window->SummaryText().contains('\n'));
+    QCOMPARE(window->RowTexts(0).size(), 9);
+    QVERIFY(window->RowTexts(0) != firstRow);
+  }
+
+  // The window's export of a plan with every option is the command line's
+  // output for the same needs, but for its CR LF line ends.
+  void exportWithEveryOptionIsTheCommandLinesCsv() {
+    TypeNetwork("192.168.0.0", "24");
+    for (const char* box : {"CheckInputOrder", "CheckMargin", "CheckLinks31"}) ClickCheckBox(box);
+    TypeMargin("20");
+    TypeNeeds(QStringLiteral("Routeurs 2\nLAN = 50\n1"));
+    fixture.Click(Find<QPushButton>("BPlan"));
+    TResultWindow* window = PlanWindow();
+    QVERIFY2(window && QTest::qWaitForWindowExposed(window), qPrintable(fixture.MessagesText()));
+    QCOMPARE(window->SummaryText(),
+             "74 adresses attribuées sur 256 (28,9\u202F%), 182 libres en 9 blocs.\nOptions" + Nbsp +
+                 ": dans l'ordre saisi, marge de croissance de 20\u202F%, liaisons en /31 (RFC" + Nbsp + "3021).");
+    QTemporaryDir folder;
+    fixture.saveAnswer = {folder.filePath(QStringLiteral("plan.csv")), QStringLiteral("Fichier CSV (*.csv)")};
+    QTest::keyClick(window->View(), Qt::Key_S, Qt::ControlModifier);
+    QTRY_VERIFY(!window->ExportRunning());
+    QFile written(folder.filePath(QStringLiteral("plan.csv")));
+    QFile expected(QString::fromLatin1(OptionsExport));
+    QVERIFY(written.open(QIODevice::ReadOnly) && expected.open(QIODevice::ReadOnly));
+    QCOMPARE(written.readAll(), expected.readAll());
+  }
+
+  // The options come back as the last run left them; the percent field
+  // follows its check box, in the tab order and in being enabled.
+  void optionsAreKeptAcrossRuns() {
+    fixture.ShowPage(Find<QWidget>("TSPlan"));
+    auto* spin = Find<QSpinBox>("SpinMargin");
+    QVERIFY(!spin->isEnabled());
+    QCOMPARE(spin->value(), 20);
+    ClickCheckBox("CheckMargin");
+    QVERIFY(spin->isEnabled());
+    QCOMPARE(Find<QCheckBox>("CheckMargin")->nextInFocusChain(), spin);
+    TypeMargin("150");
+    ClickCheckBox("CheckLinks31");
+    fixture.Close();
+    fixture.Open();
+    fixture.ShowPage(Find<QWidget>("TSPlan"));
+    QVERIFY(!Find<QCheckBox>("CheckInputOrder")->isChecked());
+    QVERIFY(Find<QCheckBox>("CheckMargin")->isChecked());
+    QVERIFY(Find<QCheckBox>("CheckLinks31")->isChecked());
+    QCOMPARE(Find<QSpinBox>("SpinMargin")->value(), 150);
+    QVERIFY(Find<QSpinBox>("SpinMargin")->isEnabled());
+    // A margin beyond 1000 % cannot be typed.
+    TypeMargin("2000");
+    QCOMPARE(Find<QSpinBox>("SpinMargin")->value(), 200);
+  }
+
+  void optionsAreNamedByTheirCaptions() {
+    fixture.ShowPage(Find<QWidget>("TSPlan"));
+    const std::pair<const char*, QString> named[] = {
+        {"CheckInputOrder", QStringLiteral("Dans l'ordre saisi")},
+        {"CheckMargin", QStringLiteral("Marge de croissance")},
+        {"SpinMargin", QStringLiteral("Marge de croissance")},
+        {"CheckLinks31", "Liaisons en /31 (RFC" + Nbsp + "3021)"},
+    };
+    for (const auto& [name, caption] : named) {
+      QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(Find<QWidget>(name));
+      QVERIFY2(accessible, name);
+      QCOMPARE(accessible->text(QAccessible::Name), caption);
+      if (auto* box = Find<QCheckBox>(name)) QCOMPARE(box->text(), caption);
+    }
   }
 
   void badInputIsRefusedAndNothingOpens_data() {
@@ -334,6 +482,21 @@ class PlanWindowTest : public QObject {
     return fixture.form()->window->findChild<Control*>(QString::fromLatin1(name));
   }
   TResultWindow* PlanWindow() { return Find<TResultWindow>("PlanWindow"); }
+  // A click on the box itself, as the user aims at it.
+  void ClickCheckBox(const char* name) {
+    auto* box = Find<QCheckBox>(name);
+    QVERIFY2(box, name);
+    const bool was = box->isChecked();
+    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2));
+    QCOMPARE(box->isChecked(), !was);
+  }
+  void TypeMargin(const QString& percent) {
+    auto* spin = Find<QSpinBox>("SpinMargin");
+    QTest::mouseClick(spin, Qt::LeftButton);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(QApplication::focusWidget(), percent);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  }
   QPoint RowPoint(TResultWindow* window, int row) {
     return {10, window->View()->HeaderHeight() + row * window->View()->RowHeight() + 3};
   }

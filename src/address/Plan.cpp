@@ -1,8 +1,8 @@
 #include "address/Plan.h"
 
 #include <algorithm>
-#include <array>
 #include <bit>
+#include <numeric>
 
 #include "address/Aggregate.h"
 #include "address/InputText.h"
@@ -20,8 +20,17 @@ std::string_view Trim(std::string_view text) {
   return text;
 }
 
-// log2 of the need's block: 2 to 32.
-int BlockBits(std::uint32_t hosts) { return std::max(2, static_cast<int>(std::bit_width(std::uint64_t{hosts} + 1))); }
+// log2 of a block for that many planned hosts: 1 (a /31 link) to 36.
+int BlockBits(std::uint64_t planned, bool links31) {
+  if (links31 && planned == 2) return 1;
+  return std::max(2, static_cast<int>(std::bit_width(planned + 1)));
+}
+
+constexpr int MaxBlockBits = 36;  // MaxNeedHosts with the largest margin
+constexpr std::size_t PrefetchDistance = 16;
+
+// The first offset from at on a boundary of size, a power of two.
+std::uint64_t AlignUp(std::uint64_t at, std::uint64_t size) { return (at + size - 1) & ~(size - 1); }
 
 void Append(std::string& out, Address address) {
   char text[DottedMaxLength + 3];
@@ -33,45 +42,115 @@ void Append(std::string& out, std::uint64_t count) {
   out.append(text, WriteCount(text, count));
 }
 
-// Prefix;mask;first host;last host;broadcast;hosts available.
-void AppendBlockFields(std::string& out, const Prefix& block) {
+// Prefix;mask;first host;last host;broadcast;hosts available. A link's two
+// addresses are its hosts, and it has no broadcast.
+void AppendBlockFields(std::string& out, const Prefix& block, bool isLink) {
   out += '/';
   Append(out, std::uint64_t(block.Length()));
   out += ';';
   Append(out, Address(block.Mask()));
   out += ';';
   const bool hasHosts = block.Length() <= 30;
-  if (hasHosts) Append(out, Address(block.Network().Value() + 1));
+  const std::uint32_t reserved = hasHosts ? 1 : 0;
+  if (hasHosts || isLink) Append(out, Address(block.Network().Value() + reserved));
   out += ';';
-  if (hasHosts) Append(out, Address(block.Last().Value() - 1));
+  if (hasHosts || isLink) Append(out, Address(block.Last().Value() - reserved));
   out += ';';
-  Append(out, block.Last());
+  if (!isLink) Append(out, block.Last());
   out += ';';
-  Append(out, hasHosts ? block.Size() - 2 : 0);
+  Append(out, isLink ? 2 : hasHosts ? block.Size() - 2 : 0);
+}
+
+// Well-formed UTF-8: no stray continuation byte, overlong form, surrogate or
+// code point beyond U+10FFFF.
+bool IsUtf8(std::string_view text) {
+  for (std::size_t i = 0; i < text.size();) {
+    const auto lead = static_cast<unsigned char>(text[i]);
+    const std::size_t length = lead < 0x80   ? 1
+                               : lead < 0xC2 ? 0
+                               : lead < 0xE0 ? 2
+                               : lead < 0xF0 ? 3
+                               : lead < 0xF5 ? 4
+                                             : 0;
+    if (length == 0 || text.size() - i < length) return false;
+    for (std::size_t k = 1; k < length; ++k)
+      if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80) return false;
+    const auto second = length > 1 ? static_cast<unsigned char>(text[i + 1]) : 0;
+    if ((lead == 0xE0 && second < 0xA0) || (lead == 0xED && second > 0x9F) || (lead == 0xF0 && second < 0x90) ||
+        (lead == 0xF4 && second > 0x8F))
+      return false;
+    i += length;
+  }
+  return true;
 }
 
 bool IsDigits(std::string_view text) {
   return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
-// Digits only; too many of them read as out of range.
+// Digits only; too many of them, or a minus sign, read as out of range.
 NeedLine NeedOf(std::string_view name, std::string_view number) {
+  if (number.size() > 1 && number.front() == '-' && IsDigits(number.substr(1)))
+    return {NeedLineKind::HostsOutOfRange, {}};
   if (!IsDigits(number)) return {NeedLineKind::NotANumber, {}};
   while (number.size() > 1 && number.front() == '0') number.remove_prefix(1);
   std::uint64_t hosts = 0;
   for (char c : number.substr(0, 11)) hosts = hosts * 10 + static_cast<std::uint64_t>(c - '0');
   if (hosts == 0 || hosts > MaxNeedHosts || number.size() > 11) return {NeedLineKind::HostsOutOfRange, {}};
+  if (!IsUtf8(name)) return {NeedLineKind::NameNotUtf8, {}};
   if (!name.empty() && !IsValidNeedName(name)) return {NeedLineKind::BadName, {}};
   return {NeedLineKind::Need, {std::string(name), static_cast<std::uint32_t>(hosts)}};
+}
+
+// Sorts order by key, stably, in one counting pass: key(i) < buckets.
+template <class Key>
+void CountingPass(std::vector<std::uint32_t>& order, std::vector<std::uint32_t>& scratch, std::size_t buckets,
+                  Key key) {
+  std::vector<std::size_t> start(buckets + 1);
+  for (const std::uint32_t i : order) ++start[key(i) + 1];
+  std::partial_sum(start.begin(), start.end(), start.begin());
+  for (const std::uint32_t i : order) scratch[start[key(i)]++] = i;
+  order.swap(scratch);
+}
+
+// The needs in placing order: as given, or by block size, largest first, then
+// by hosts asked, most first, then as given. Stable radix passes, the hosts'
+// bytes that are not all zero then the block's bits, keep it linear.
+std::vector<std::uint32_t> PlacingOrder(std::span<const Need> needs, std::span<const std::uint8_t> bits,
+                                        bool inputOrder) {
+  std::vector<std::uint32_t> order(needs.size());
+  std::iota(order.begin(), order.end(), 0u);
+  if (inputOrder || needs.empty()) return order;
+  std::vector<std::uint32_t> hosts(needs.size()), scratch(needs.size());
+  std::transform(needs.begin(), needs.end(), hosts.begin(), [](const Need& need) { return need.hosts; });
+  const std::uint32_t most = *std::max_element(hosts.begin(), hosts.end());
+  for (int shift = 0; shift < 32 && (most >> shift) != 0; shift += 8)
+    CountingPass(order, scratch, 256, [&](std::uint32_t i) { return 255 - ((hosts[i] >> shift) & 255); });
+  CountingPass(order, scratch, MaxBlockBits + 1, [&](std::uint32_t i) { return std::size_t{MaxBlockBits} - bits[i]; });
+  return order;
+}
+
+// The addresses from offset from to offset to of the network at base, as
+// the fewest blocks.
+void AppendUnused(std::uint64_t base, std::uint64_t from, std::uint64_t to, std::vector<Prefix>& unused) {
+  AppendRangePrefixes(
+      {Address(static_cast<std::uint32_t>(base + from)), Address(static_cast<std::uint32_t>(base + to - 1))}, unused);
 }
 
 }  // namespace
 
 bool IsValidNeedName(std::string_view name) {
-  return !name.empty() && name.find_first_of(";\"\t\r\n") == std::string_view::npos;
+  return !name.empty() && name.find_first_of(";\"\t\r\n") == std::string_view::npos && IsUtf8(name);
 }
 
-std::uint64_t BlockSize(std::uint32_t hosts) { return std::uint64_t{1} << BlockBits(hosts); }
+std::uint64_t PlannedHosts(std::uint32_t hosts, const PlanOptions& options) {
+  if (!options.margin) return hosts;
+  return (std::uint64_t{hosts} * (100 + *options.margin) + 99) / 100;
+}
+
+std::uint64_t BlockSize(std::uint64_t plannedHosts, bool links31) {
+  return std::uint64_t{1} << BlockBits(plannedHosts, links31);
+}
 
 std::string PlanRefusal::Message() const {
   std::string text = "Le réseau " + ToString(network) + " est trop petit pour ce plan : il offre " +
@@ -81,36 +160,42 @@ std::string PlanRefusal::Message() const {
   return text + " ; le plus petit réseau qui convient est un /" + std::to_string(smallest) + ".";
 }
 
-std::variant<PlanLayout, PlanRefusal> Plan(Prefix network, std::span<const Need> needs) {
+std::variant<PlanLayout, PlanRefusal> Plan(Prefix network, std::span<const Need> needs, const PlanOptions& options) {
   network = network.Masked();
-  // Needs by block size, largest first and ties in order: a counting sort on
-  // the block's bits keeps it linear.
-  std::array<std::size_t, 34> start{};
-  std::uint64_t asked = 0;
-  for (const Need& need : needs) {
-    ++start[static_cast<std::size_t>(32 - BlockBits(need.hosts) + 1)];
-    asked += BlockSize(need.hosts);
-  }
-  if (asked > network.Size()) return PlanRefusal{network, asked};
-  for (std::size_t k = 1; k < start.size(); ++k) start[k] += start[k - 1];
-  std::vector<std::uint32_t> order(needs.size());
-  for (std::uint32_t i = 0; i < needs.size(); ++i)
-    order[start[static_cast<std::size_t>(32 - BlockBits(needs[i].hosts))]++] = i;
+  std::vector<std::uint8_t> bits(needs.size());
+  for (std::size_t i = 0; i < needs.size(); ++i)
+    bits[i] = static_cast<std::uint8_t>(BlockBits(PlannedHosts(needs[i].hosts, options), options.links31));
+  const std::vector<std::uint32_t> order = PlacingOrder(needs, bits, options.inputOrder);
+  // Offsets from the network's start; sorted, no block leaves a gap.
+  std::uint64_t span = 0;
+  for (const std::uint32_t i : order) span = AlignUp(span, std::uint64_t{1} << bits[i]) + (std::uint64_t{1} << bits[i]);
+  if (span > network.Size()) return PlanRefusal{network, span};
 
-  PlanLayout plan{network, {}, {}, asked};
+  PlanLayout plan{network, {}, {}, 0, options};
   plan.blocks.reserve(needs.size());
-  std::uint64_t next = network.Network().Value();
-  for (const std::uint32_t i : order) {
+  const std::uint64_t base = network.Network().Value();
+  std::uint64_t at = 0;
+  for (std::size_t k = 0; k < order.size(); ++k) {
+    // Sorted, the needs are read out of order: asking for the ones a little
+    // ahead hides most of the wait for memory.
+    if (k + PrefetchDistance < order.size()) __builtin_prefetch(&needs[order[k + PrefetchDistance]]);
+    const std::uint32_t i = order[k];
     const Need& need = needs[i];
-    const int bits = BlockBits(need.hosts);
+    const std::uint64_t size = std::uint64_t{1} << bits[i];
+    const std::uint64_t start = AlignUp(at, size);
+    if (start > at) AppendUnused(base, at, start, plan.unused);
     std::string name = need.name.empty() ? "Segment " + std::to_string(i + 1) : need.name;
-    plan.blocks.push_back(
-        {std::move(name), need.hosts, *Prefix::Make(Address(static_cast<std::uint32_t>(next)), 32 - bits)});
-    next += std::uint64_t{1} << bits;
+    plan.blocks.push_back({std::move(name), need.hosts, PlannedHosts(need.hosts, options),
+                           *Prefix::Make(Address(static_cast<std::uint32_t>(base + start)), 32 - bits[i])});
+    plan.assigned += size;
+    at = start + size;
   }
-  const std::uint64_t end = std::uint64_t{network.Network().Value()} + network.Size();
-  if (next < end) AppendRangePrefixes({Address(static_cast<std::uint32_t>(next)), network.Last()}, plan.unused);
+  if (at < network.Size()) AppendUnused(base, at, network.Size(), plan.unused);
   return plan;
+}
+
+std::string_view PlanCsvHeader(const PlanOptions& options) {
+  return options.margin ? PlanCsvColumnsWithMargin : PlanCsvColumns;
 }
 
 void AppendPlanCsvFields(std::string& out, const PlanLayout& plan, std::size_t i) {
@@ -123,10 +208,14 @@ void AppendPlanCsvFields(std::string& out, const PlanLayout& plan, std::size_t i
   } else {
     out += "(libre);";
   }
+  if (plan.options.margin) {
+    out += ';';
+    if (isNeed) Append(out, plan.blocks[i].planned);
+  }
   out += ';';
   Append(out, block.Network());
   out += ';';
-  AppendBlockFields(out, block);
+  AppendBlockFields(out, block, isNeed && block.Length() == 31);
 }
 
 NeedLine ParseNeedLine(std::string_view line) {
@@ -142,9 +231,10 @@ NeedLine ParseNeedLine(std::string_view line) {
 
 NeedLine ParseNeedArgument(std::string_view argument) {
   const auto split = argument.rfind('=');
-  if (split == std::string_view::npos) return NeedOf({}, argument);
-  if (split == 0) return {NeedLineKind::BadName, {}};
-  return NeedOf(argument.substr(0, split), argument.substr(split + 1));
+  if (split == std::string_view::npos) return NeedOf({}, Trim(argument));
+  const std::string_view name = Trim(argument.substr(0, split));
+  if (name.empty()) return {NeedLineKind::BadName, {}};
+  return NeedOf(name, Trim(argument.substr(split + 1)));
 }
 
 std::string NeedLineError::Message() const {
@@ -156,6 +246,8 @@ std::string NeedLineError::Message() const {
       return where + quoted + " demande de 1 à 4294967294 machines.";
     case NeedLineKind::BadName:
       return where + "le nom de " + quoted + " contient un point-virgule, un guillemet ou une tabulation.";
+    case NeedLineKind::NameNotUtf8:
+      return where + "le nom de " + quoted + " n'est pas un texte UTF-8 valide.";
     default:
       return where + quoted + " n'indique pas un nombre de machines.";
   }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -16,22 +17,39 @@ namespace ventrolis {
 
 inline constexpr std::uint32_t MaxNeedHosts = 4294967294u;
 
+inline constexpr std::uint32_t MaxGrowthMargin = 1000;  // percent
+
 struct Need {
   std::string name;  // empty: called `Segment N` after its position
   std::uint32_t hosts = 1;
 };
 
-// Not empty, and no `;`, `"`, tab or line break: it goes into a CSV field.
+// Not empty, valid UTF-8, and no `;`, `"`, tab or line break: it goes into a
+// CSV field.
 bool IsValidNeedName(std::string_view name);
 
-// Addresses of a need's block: the smallest power of two >= hosts + 2, at
-// least 4 (a subnet loses its subnet and broadcast addresses); up to 2^32.
-std::uint64_t BlockSize(std::uint32_t hosts);
+// How a plan may depart from the course's rule; none of it by default.
+struct PlanOptions {
+  bool inputOrder = false;              // « Dans l'ordre saisi »: no sorting
+  std::optional<std::uint32_t> margin;  // « Marge de croissance », 0 to MaxGrowthMargin %
+  bool links31 = false;                 // « Liaisons en /31 (RFC 3021) »
+  bool operator==(const PlanOptions&) const = default;
+};
+
+// The hosts a need is sized for: ⌈hosts × (100 + margin) / 100⌉, beyond
+// MaxNeedHosts possibly.
+std::uint64_t PlannedHosts(std::uint32_t hosts, const PlanOptions& options);
+
+// Addresses of a block for that many planned hosts: the smallest power of two
+// >= hosts + 2, at least 4 (a subnet loses its subnet and broadcast
+// addresses); 2 for a /31 link of exactly 2 hosts when links31 is set.
+std::uint64_t BlockSize(std::uint64_t plannedHosts, bool links31 = false);
 
 struct PlannedBlock {
   std::string name;  // `Segment N` for an unnamed need
   std::uint32_t hosts = 0;
-  Prefix block;
+  std::uint64_t planned = 0;  // the hosts it is sized for
+  Prefix block;               // a /31 is a point-to-point link: two hosts, no broadcast
 };
 
 struct PlanLayout {
@@ -39,6 +57,7 @@ struct PlanLayout {
   std::vector<PlannedBlock> blocks;  // in address order
   std::vector<Prefix> unused;        // the rest, fewest blocks, in address order
   std::uint64_t assigned = 0;        // addresses in the blocks
+  PlanOptions options;
 
   // Blocks, then unused blocks.
   std::size_t RowCount() const { return blocks.size() + unused.size(); }
@@ -46,28 +65,42 @@ struct PlanLayout {
 
 struct PlanRefusal {
   Prefix network;
-  std::uint64_t asked = 0;  // the sum of the blocks, beyond 2^32 possibly
+  // The addresses from the first block's start to the last one's end, gaps
+  // included: the sum of the blocks when they are sorted; beyond 2^32 possibly.
+  std::uint64_t asked = 0;
   // « Le réseau 192.168.0.0/24 est trop petit pour ce plan : il offre 256
   // adresses, le plan en demande 320 ; le plus petit réseau qui convient est un /23. »
   std::string Message() const;
 };
 
 // needs holds at least one need, each of 1 to MaxNeedHosts hosts with an
-// empty or valid name. Ties keep the order given.
-std::variant<PlanLayout, PlanRefusal> Plan(Prefix network, std::span<const Need> needs);
+// empty or valid name, and fewer than 2^28 of them (the sum of the largest
+// blocks a margin makes stays within 64 bits). Sorted, equal blocks go by
+// hosts asked, most first, then in the order given; in the order given, each
+// block goes at the first address on its own boundary after the previous one.
+std::variant<PlanLayout, PlanRefusal> Plan(Prefix network, std::span<const Need> needs,
+                                           const PlanOptions& options = {});
 
 inline constexpr std::string_view PlanCsvColumns =
     "Segment;Machines demandées;Adresse du sous-réseau;Préfixe;Masque;Première machine;Dernière machine;"
     "Adresse de broadcast;Machines disponibles";
+// With a growth margin, `Machines prévues` follows `Machines demandées`.
+inline constexpr std::string_view PlanCsvColumnsWithMargin =
+    "Segment;Machines demandées;Machines prévues;Adresse du sous-réseau;Préfixe;Masque;Première machine;"
+    "Dernière machine;Adresse de broadcast;Machines disponibles";
+
+std::string_view PlanCsvHeader(const PlanOptions& options);
 
 // Appends row i (< RowCount()) of the plan's CSV, without line end: a need's
-// block, or `(libre)` for an unused one (hosts empty, and the host columns
-// empty with 0 available at /31 and /32).
+// block (a /31 link with its two addresses as hosts and no broadcast), or
+// `(libre)` for an unused one (hosts empty, and the host columns empty with 0
+// available at /31 and /32).
 void AppendPlanCsvFields(std::string& out, const PlanLayout& plan, std::size_t i);
 
 // A need as one line of a box: `nom nombre`, `nom;nombre`, `nom=nombre`,
 // `nom<TAB>nombre` or `nombre` alone; blanks at either end ignored.
-enum class NeedLineKind { Blank, Need, NotANumber, HostsOutOfRange, BadName };
+// A number with a minus sign is out of range, not another kind of text.
+enum class NeedLineKind { Blank, Need, NotANumber, HostsOutOfRange, BadName, NameNotUtf8 };
 
 struct NeedLine {
   NeedLineKind kind;
@@ -75,7 +108,8 @@ struct NeedLine {
 };
 
 NeedLine ParseNeedLine(std::string_view line);
-// A need as one argument: `NOM=MACHINES`, split at the last `=`, or `MACHINES`.
+// A need as one argument: `NOM=MACHINES`, split at the last `=`, or
+// `MACHINES`; blanks around either part ignored.
 NeedLine ParseNeedArgument(std::string_view argument);
 
 struct NeedLineError {

@@ -42,12 +42,46 @@ std::string NeedProblem(std::string_view argument, NeedLineKind kind) {
       return where + "le nombre de machines va de 1 à 4294967294.";
     case NeedLineKind::BadName:
       return where + "le nom ne peut être vide ni contenir « ; », « \" », une tabulation ou un saut de ligne.";
+    case NeedLineKind::NameNotUtf8:
+      return where + "le nom n'est pas un texte UTF-8 valide.";
     default:
       return where + "ce n'est pas NOM=MACHINES ni un nombre de machines.";
   }
 }
 
+// The plan's options and whether each takes a value.
+struct CommandOption {
+  std::string_view name;
+  bool takesValue;
+};
+constexpr std::array<CommandOption, 3> PlanOptionNames{
+    {{"--ordre-saisi", false}, {"--marge", true}, {"--liaisons-31", false}}};
+
+// A percentage of digits only, 0 to MaxGrowthMargin.
+std::optional<std::uint32_t> ParseMargin(std::string_view text) {
+  if (text.empty() || text.size() > 4 ||
+      !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }))
+    return std::nullopt;
+  const auto margin = static_cast<std::uint32_t>(std::stoul(std::string(text)));
+  if (margin > MaxGrowthMargin) return std::nullopt;
+  return margin;
+}
+
+// The options as CollectOperands gathered them; a message for a bad margin.
+std::optional<std::string> ReadPlanOptions(Args given, PlanOptions& options) {
+  for (std::size_t i = 0; i < given.size(); ++i) {
+    if (given[i] == "--ordre-saisi") options.inputOrder = true;
+    if (given[i] == "--liaisons-31") options.links31 = true;
+    if (given[i] != "--marge") continue;
+    options.margin = ParseMargin(given[++i]);
+    if (!options.margin) return "marge " + Quoted(given[i]) + " : le pourcentage va de 0 à 1000.";
+  }
+  return std::nullopt;
+}
+
 int RunPlan(const Io& io, Args args) {
+  PlanOptions options;
+  if (auto problem = ReadPlanOptions(io.options, options)) return Refuse(io, std::move(*problem));
   const auto network = ParseNetwork(args[0]);
   if (!network) return NotANetwork(io, args[0]);
   std::vector<Need> needs;
@@ -56,11 +90,11 @@ int RunPlan(const Io& io, Args args) {
     if (parsed.kind != NeedLineKind::Need) return Refuse(io, NeedProblem(argument, parsed.kind));
     needs.push_back(std::move(parsed.need));
   }
-  const auto outcome = Plan(*network, needs);
+  const auto outcome = Plan(*network, needs, options);
   if (const auto* refusal = std::get_if<PlanRefusal>(&outcome)) return Refuse(io, refusal->Message());
   const auto& plan = std::get<PlanLayout>(outcome);
   std::string line;
-  io.out.Append(PlanCsvColumns);
+  io.out.Append(PlanCsvHeader(options));
   io.out.Append("\n");
   for (std::size_t i = 0; i < plan.RowCount() && !io.out.Stopped(); ++i) {
     line.clear();
@@ -104,14 +138,34 @@ const Command* FindCommand(std::string_view arg) {
 
 bool IsOption(std::string_view arg) { return arg.size() > 1 && arg.front() == '-'; }
 
-// The command's operands, `--` ending the options; a message when one of them
-// is an option.
-std::optional<std::string> CollectOperands(const Command& command, Args rest, std::vector<std::string_view>& operands) {
+// `-3`: a number with a sign, which the command judges, not an option.
+bool IsSignedNumber(std::string_view arg) {
+  return arg.size() > 1 && arg.front() == '-' &&
+         std::all_of(arg.begin() + 1, arg.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+std::span<const CommandOption> OptionsOf(const Command& command) {
+  if (command.run == RunPlan) return PlanOptionNames;
+  return {};
+}
+
+// The command's operands and its own options, `--` ending the options; a
+// message when an argument is another option.
+std::optional<std::string> CollectOperands(const Command& command, Args rest, std::vector<std::string_view>& operands,
+                                           std::vector<std::string_view>& options) {
+  const std::span<const CommandOption> own = OptionsOf(command);
   bool optionsEnded = false;
-  for (const std::string_view arg : rest) {
+  for (std::size_t i = 0; i < rest.size(); ++i) {
+    const std::string_view arg = rest[i];
+    const auto option = std::find_if(own.begin(), own.end(), [&](const CommandOption& o) { return o.name == arg; });
     if (!optionsEnded && arg == "--") {
       optionsEnded = true;
-    } else if (!optionsEnded && IsOption(arg)) {
+    } else if (!optionsEnded && option != own.end()) {
+      options.push_back(arg);
+      if (!option->takesValue) continue;
+      if (++i == rest.size()) return std::string(arg) + " attend une valeur.";
+      options.push_back(rest[i]);
+    } else if (!optionsEnded && IsOption(arg) && !IsSignedNumber(arg)) {
       if (FindCommand(arg) != nullptr)
         return "une seule commande à la fois : " + Quoted(command.name) + " et " + Quoted(arg) + ".";
       return "option inconnue : " + Quoted(arg) + ".";
@@ -162,13 +216,14 @@ int Run(Args args, int in, int out, int err) {
     return Misuse(err, IsOption(args[0]) ? "option inconnue : " + Quoted(args[0]) + "."
                                          : "argument inattendu : " + Quoted(args[0]) + ".");
   }
-  std::vector<std::string_view> operands;
-  if (auto problem = CollectOperands(*command, args.subspan(1), operands)) return Misuse(err, std::move(*problem));
+  std::vector<std::string_view> operands, options;
+  if (auto problem = CollectOperands(*command, args.subspan(1), operands, options))
+    return Misuse(err, std::move(*problem));
   if (operands.size() < command->minArgs) return Misuse(err, std::string(command->missing));
   if (operands.size() > command->maxArgs)
     return Misuse(err, "argument en trop : " + Quoted(operands[command->maxArgs]) + ".");
   Output output(out);
-  return command->run(Io{in, output, err}, operands);
+  return command->run(Io{in, output, err, options}, operands);
 }
 
 }  // namespace ventrolis::cli

@@ -18,6 +18,8 @@ struct Io {
   int in;
   Output& out;
   int err;
+  // The command's own options as given, each followed by its value if it takes one.
+  Args options = {};
 };
 
 // What a message quotes of the arguments or of a file, cut and made harmless.

@@ -71,7 +71,7 @@ TComboBox* MakeCombo(const ControlRow& row, QWidget* parent) {
   return combo;
 }
 
-// Buttons and radio buttons: a caption, a place and a hint.
+// Buttons, radio buttons and check boxes: a caption, a place and a hint.
 template <class Control>
 Control* MakeCaptioned(const ControlRow& row, QWidget* parent) {
   auto* control = new Control(row.text, parent);
@@ -126,6 +126,8 @@ QWidget* Make(const ControlRow& row, QWidget* parent) {
       return MakeResult(row, parent);
     case ControlKind::Radio:
       return MakeCaptioned<TRadioButton>(row, parent);
+    case ControlKind::CheckBox:
+      return MakeCaptioned<QCheckBox>(row, parent);
     case ControlKind::Button:
       return MakeCaptioned<TButton>(row, parent);
     case ControlKind::Combo:
@@ -150,7 +152,7 @@ void ApplyStartState(QWidget* control, StartState state) {
     case StartState::Normal:
       break;
     case StartState::Checked:
-      static_cast<TRadioButton*>(control)->setChecked(true);
+      static_cast<QAbstractButton*>(control)->setChecked(true);
       break;
     case StartState::Disabled:
       control->setEnabled(false);

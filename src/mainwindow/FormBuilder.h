@@ -3,6 +3,7 @@
 // gives it its look, text and hint, and stores it in its member of the form.
 #pragma once
 
+#include <QCheckBox>
 #include <QFrame>
 #include <QGroupBox>
 #include <QPlainTextEdit>
@@ -29,6 +30,7 @@ enum class ControlKind {
   BinaryEntry,
   Result,  // read-only
   Radio,
+  CheckBox,
   Button,
   Combo,  // a list with a free text field, with the entry fields' look
   Bevel,
@@ -43,7 +45,7 @@ enum class StartState { Normal, Checked, Disabled, Hidden };
 using ControlMember =
     std::variant<QGroupBox * TMainForm::*, QFrame * TMainForm::*, TLabel * TMainForm::*, TMaskEdit * TMainForm::*,
                  TEdit * TMainForm::*, TRadioButton * TMainForm::*, TButton * TMainForm::*, TComboBox * TMainForm::*,
-                 TImage * TMainForm::*, QPlainTextEdit * TMainForm::*>;
+                 TImage * TMainForm::*, QPlainTextEdit * TMainForm::*, QCheckBox * TMainForm::*>;
 
 struct ControlRow {
   ControlMember member;

@@ -250,23 +250,27 @@ void TMainForm::BuildPlanTab() {
   const char* group = "GBPlan";
   const ControlRow rows[] = {
       // clang-format off
-      {&TMainForm::GBPlan,       "GBPlan",       Group,       nullptr, T::Group,           {},               {8, 16, 409, 329}},
-      {&TMainForm::LabelNetwork, "LabelNetwork", Label,       group,   T::NetworkLabel,    {},               {9, 21, 0, 0}},
-      {&TMainForm::MEPN1,        "MEPN1",        OctetEntry,  group,   "192",              T::NetworkHint,   {176, 16, 33, 24}},
-      {&TMainForm::MEPN2,        "MEPN2",        OctetEntry,  group,   "168",              T::NetworkHint,   {216, 16, 33, 24}},
-      {&TMainForm::MEPN3,        "MEPN3",        OctetEntry,  group,   "10 ",              T::NetworkHint,   {256, 16, 33, 24}},
-      {&TMainForm::MEPN4,        "MEPN4",        OctetEntry,  group,   "0  ",              T::NetworkHint,   {296, 16, 33, 24}},
-      {&TMainForm::MEPNN,        "MEPNN",        PrefixEntry, group,   "/28",              T::PrefixHint,    {352, 16, 41, 24}},
-      {&TMainForm::LabelNeeds,   "LabelNeeds",   Label,       group,   T::NeedsLabel,      {},               {9, 52, 0, 0}},
-      {&TMainForm::MemoNeeds,    "MemoNeeds",    Box,         group,   {},                 T::NeedsHint,     {9, 72, 384, 245}},
+      {&TMainForm::GBPlan,          "GBPlan",          Group,       nullptr, T::Group,           {},                {8, 16, 409, 329}},
+      {&TMainForm::LabelNetwork,    "LabelNetwork",    Label,       group,   T::NetworkLabel,    {},                {9, 21, 0, 0}},
+      {&TMainForm::MEPN1,           "MEPN1",           OctetEntry,  group,   "192",              T::NetworkHint,    {176, 16, 33, 24}},
+      {&TMainForm::MEPN2,           "MEPN2",           OctetEntry,  group,   "168",              T::NetworkHint,    {216, 16, 33, 24}},
+      {&TMainForm::MEPN3,           "MEPN3",           OctetEntry,  group,   "10 ",              T::NetworkHint,    {256, 16, 33, 24}},
+      {&TMainForm::MEPN4,           "MEPN4",           OctetEntry,  group,   "0  ",              T::NetworkHint,    {296, 16, 33, 24}},
+      {&TMainForm::MEPNN,           "MEPNN",           PrefixEntry, group,   "/28",              T::PrefixHint,     {352, 16, 41, 24}},
+      {&TMainForm::LabelNeeds,      "LabelNeeds",      Label,       group,   T::NeedsLabel,      {},                {9, 52, 0, 0}},
+      {&TMainForm::MemoNeeds,       "MemoNeeds",       Box,         group,   {},                 T::NeedsHint,      {9, 72, 384, 165}},
+      {&TMainForm::CheckInputOrder, "CheckInputOrder", CheckBox,    group,   T::InputOrderCheck, T::InputOrderHint, {9, 246, 200, 20}},
+      {&TMainForm::CheckMargin,     "CheckMargin",     CheckBox,    group,   T::MarginCheck,     T::MarginHint,     {9, 272, 180, 20}},
+      {&TMainForm::CheckLinks31,    "CheckLinks31",    CheckBox,    group,   T::Links31Check,    T::Links31Hint,    {9, 298, 260, 20}},
 
-      {&TMainForm::BPlan,        "BPlan",        Button,      nullptr, T::PlanButton,      T::PlanHint,      {8, 352, 97, 25}},
-      {&TMainForm::BAggregate,   "BAggregate",   Button,      nullptr, T::AggregateButton, T::AggregateHint, {112, 352, 97, 25}},
-      {&TMainForm::BExplainPlan, "BExplainPlan", Button,      nullptr, B::Help,            B::HelpHint,      {216, 352, 97, 25}},
-      {&TMainForm::Button6,      "Button6",      Button,      nullptr, B::Quit,            B::QuitHint,      {320, 352, 97, 25}},
+      {&TMainForm::BPlan,           "BPlan",           Button,      nullptr, T::PlanButton,      T::PlanHint,       {8, 352, 97, 25}},
+      {&TMainForm::BAggregate,      "BAggregate",      Button,      nullptr, T::AggregateButton, T::AggregateHint,  {112, 352, 97, 25}},
+      {&TMainForm::BExplainPlan,    "BExplainPlan",    Button,      nullptr, B::Help,            B::HelpHint,       {216, 352, 97, 25}},
+      {&TMainForm::Button6,         "Button6",         Button,      nullptr, B::Quit,            B::QuitHint,       {320, 352, 97, 25}},
       // clang-format on
   };
   BuildControls(*this, TSPlan, rows);
+  BuildPlanOptions();
 }
 
 void TMainForm::BuildAboutTab() {

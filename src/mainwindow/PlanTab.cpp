@@ -1,5 +1,7 @@
 // The plan tab: a network and its needs, carved by the core into an address
 // plan that the plan window shows; the aggregation window opens from here.
+#include <QLineEdit>
+#include <QSettings>
 #include <QShortcut>
 #include <variant>
 
@@ -17,6 +19,57 @@
 
 namespace ventrolis {
 
+namespace {
+
+// Where the options are kept across runs, beside the last export folder.
+const QString InputOrderKey = QStringLiteral("plan/ordre-saisi");
+const QString MarginKey = QStringLiteral("plan/marge");
+const QString MarginPercentKey = QStringLiteral("plan/marge-pourcentage");
+const QString Links31Key = QStringLiteral("plan/liaisons-31");
+constexpr int DefaultMargin = 20;
+
+QSettings Settings() { return QSettings(QStringLiteral("Ventrolis"), QStringLiteral("Ventrolis")); }
+
+}  // namespace
+
+// The percent field follows its check box in the tab order, beside it.
+void TMainForm::BuildPlanOptions() {
+  SpinMargin = new QSpinBox(CheckMargin->parentWidget());
+  SpinMargin->setObjectName(QStringLiteral("SpinMargin"));
+  SpinMargin->setGeometry(192, 270, 81, 24);
+  SpinMargin->setRange(0, static_cast<int>(MaxGrowthMargin));
+  SpinMargin->setSuffix(Texts::PlanTab::PercentSuffix);
+  SpinMargin->setAccessibleName(Texts::PlanTab::MarginCheck);
+  // The part a screen reader lands on.
+  SpinMargin->findChild<QLineEdit*>()->setAccessibleName(Texts::PlanTab::MarginCheck);
+  SetHint(SpinMargin, Texts::PlanTab::MarginFieldHint);
+  setTabOrder(CheckMargin, SpinMargin);
+  RestorePlanOptions();
+}
+
+void TMainForm::RestorePlanOptions() {
+  const QSettings settings = Settings();
+  CheckInputOrder->setChecked(settings.value(InputOrderKey, false).toBool());
+  CheckMargin->setChecked(settings.value(MarginKey, false).toBool());
+  SpinMargin->setValue(settings.value(MarginPercentKey, DefaultMargin).toInt());
+  SpinMargin->setEnabled(CheckMargin->isChecked());
+  CheckLinks31->setChecked(settings.value(Links31Key, false).toBool());
+}
+
+void TMainForm::KeepPlanOptions() const {
+  QSettings settings = Settings();
+  settings.setValue(InputOrderKey, CheckInputOrder->isChecked());
+  settings.setValue(MarginKey, CheckMargin->isChecked());
+  settings.setValue(MarginPercentKey, SpinMargin->value());
+  settings.setValue(Links31Key, CheckLinks31->isChecked());
+}
+
+PlanOptions TMainForm::ReadPlanOptions() const {
+  PlanOptions options{CheckInputOrder->isChecked(), std::nullopt, CheckLinks31->isChecked()};
+  if (CheckMargin->isChecked()) options.margin = static_cast<std::uint32_t>(SpinMargin->value());
+  return options;
+}
+
 void TMainForm::ConnectPlanTab() {
   BPlan->OnClick = {handlerContext_, [this] { BPlanClick(); }};
   BAggregate->OnClick = {handlerContext_, [this] { BAggregateClick(); }};
@@ -30,6 +83,10 @@ void TMainForm::ConnectPlanTab() {
     shortcut->setContext(Qt::WidgetShortcut);
     connect(shortcut, &QShortcut::activated, this, [this] { RunHandler([this] { BPlanClick(); }); });
   }
+  connect(CheckMargin, &QCheckBox::toggled, SpinMargin, &QWidget::setEnabled);
+  for (QCheckBox* box : {CheckInputOrder, CheckMargin, CheckLinks31})
+    connect(box, &QCheckBox::toggled, this, [this] { KeepPlanOptions(); });
+  connect(SpinMargin, &QSpinBox::valueChanged, this, [this] { KeepPlanOptions(); });
 }
 
 // Each calculation of the subnet calculator with propagation: its subnet is
@@ -71,7 +128,8 @@ void TMainForm::BPlanClick() {
       FocusControl(MemoNeeds);
     return;
   }
-  auto plan = Plan(*network, std::get<std::vector<Need>>(needs));
+  const PlanOptions options = ReadPlanOptions();
+  auto plan = Plan(*network, std::get<std::vector<Need>>(needs), options);
   if (const auto* refusal = std::get_if<PlanRefusal>(&plan)) {
     MessageDlg(FrenchText(refusal->Message()), TMsgDlgType::mtWarning, mbOK);
     return;
@@ -84,7 +142,8 @@ void TMainForm::BPlanClick() {
   auto table = std::make_shared<const TPlanTable>(std::get<PlanLayout>(std::move(plan)));
   const PlanLayout& layout = table->Plan();
   const QString name = QString::fromStdString(ToString(layout.network));
-  const QString summary = T::PlanSummary(layout.assigned, layout.network.Size(), layout.unused.size());
+  QString summary = T::PlanSummary(layout.assigned, layout.network.Size(), layout.unused.size());
+  if (options != PlanOptions{}) summary += QLatin1Char('\n') + T::PlanOptionsLine(options);
   // "plan-192.168.0.0-24.csv": a file name holds no slash.
   const QString file = T::PlanFilePrefix + QString::fromStdString(ToString(layout.network.Addr())) + QLatin1Char('-') +
                        QString::number(layout.network.Length()) + QStringLiteral(".csv");

@@ -173,6 +173,16 @@ inline const QString AggregateButton = QStringLiteral("Agréger...");
 inline const QString AggregateHint = QStringLiteral("Résumer une liste d'adresses, de réseaux ou de plages");
 inline const QString PrefixWarning =
     QStringLiteral("Le préfixe du réseau est incorrect.\rEntrer un nombre entre 0 et 32.");
+inline const QString InputOrderCheck = QStringLiteral("Dans l'ordre saisi");
+inline const QString InputOrderHint =
+    QStringLiteral("Placer les blocs dans l'ordre des lignes, sans les trier par taille");
+inline const QString MarginCheck = QStringLiteral("Marge de croissance");
+inline const QString MarginHint = QStringLiteral("Prévoir pour chaque besoin un pourcentage de machines en plus");
+inline const QString MarginFieldHint = QStringLiteral("Machines en plus pour chaque besoin, de 0 à 1000\u202F%.");
+inline const QString PercentSuffix = QStringLiteral("\u202F%");
+inline const QString Links31Check = QStringLiteral("Liaisons en /31 (RFC\u00A03021)");
+inline const QString Links31Hint =
+    QStringLiteral("Donner un /31 sans broadcast à chaque besoin de deux machines exactement");
 }  // namespace PlanTab
 
 // The aggregation window.

@@ -4,9 +4,11 @@
 // other tabs and runs their calculations without propagation.
 #pragma once
 
+#include <QCheckBox>
 #include <QFrame>
 #include <QGroupBox>
 #include <QPlainTextEdit>
+#include <QSpinBox>
 #include <QStatusBar>
 #include <QString>
 #include <QTabBar>
@@ -17,6 +19,7 @@
 #include <optional>
 
 #include "address/Calculators.h"
+#include "address/Plan.h"
 #include "address/UnitGlobal.h"
 #include "forms/Controls.h"
 #include "forms/MaskEdit.h"
@@ -212,6 +215,8 @@ class TMainForm : public QWidget {
   TLabel *LabelNetwork, *LabelNeeds;
   TMaskEdit *MEPN1, *MEPN2, *MEPN3, *MEPN4, *MEPNN;
   QPlainTextEdit* MemoNeeds;
+  QCheckBox *CheckInputOrder, *CheckMargin, *CheckLinks31;
+  QSpinBox* SpinMargin;
   TButton *BPlan, *BAggregate, *BExplainPlan, *Button6;
   TResultWindow* planWindow_ = nullptr;          // a window of its own, created when first shown
   TAggregateWindow* aggregateWindow_ = nullptr;  // likewise
@@ -289,6 +294,11 @@ class TMainForm : public QWidget {
   void PropagateFromMaskConverter(MaskSource source);
   void PushToPlanTab();
   std::optional<ventrolis::Prefix> ReadPlanNetwork();
+  // The plan's options, as the tab shows them and as the last run left them.
+  ventrolis::PlanOptions ReadPlanOptions() const;
+  void BuildPlanOptions();
+  void RestorePlanOptions();
+  void KeepPlanOptions() const;
   void CopyClassChoice(const ClassButtons& from, const ClassButtons& to);
   void PushCountToMaskCalc(const QString& hosts, const QString& subnets);
   void CalculateForTypedCount(TComboBox* list);

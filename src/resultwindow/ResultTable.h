@@ -30,10 +30,14 @@ class TPlanTable : public TResultTable {
  public:
   explicit TPlanTable(PlanLayout plan) : plan_(std::move(plan)) {}
   std::size_t RowCount() const override { return plan_.RowCount(); }
-  std::string_view Columns() const override { return PlanCsvColumns; }
+  std::string_view Columns() const override { return PlanCsvHeader(plan_.options); }
   void AppendFields(std::string& out, std::size_t i) const override { AppendPlanCsvFields(out, plan_, i); }
   bool Shaded(std::size_t i) const override { return i >= plan_.blocks.size(); }
-  bool CountColumn(std::size_t column) const override { return column == 1 || column == 8; }
+  // Machines demandées, Machines prévues with a margin, Machines disponibles.
+  bool CountColumn(std::size_t column) const override {
+    const std::size_t margin = plan_.options.margin ? 1 : 0;
+    return column == 1 || column == 1 + margin || column == 8 + margin;
+  }
   const PlanLayout& Plan() const { return plan_; }
 
  private:

@@ -2,7 +2,9 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
+#include "address/Plan.h"
 #include "forms/FrenchNumbers.h"
 
 namespace ventrolis::Texts::ResultWindow {
@@ -31,6 +33,17 @@ inline QString PlanSummary(std::uint64_t assigned, std::uint64_t size, std::uint
          FrenchNumber(size) + QStringLiteral(" (") + FrenchPercent(assigned, size) + QStringLiteral("), ") +
          FrenchNumber(left) + (left > 1 ? QStringLiteral(" libres en ") : QStringLiteral(" libre en ")) +
          FrenchNumber(unusedBlocks) + (unusedBlocks > 1 ? QStringLiteral(" blocs.") : QStringLiteral(" bloc."));
+}
+
+// The options in force, under the summary: « Options : dans l'ordre saisi,
+// marge de croissance de 20 %, liaisons en /31 (RFC 3021). »
+inline QString PlanOptionsLine(const PlanOptions& options) {
+  QStringList named;
+  if (options.inputOrder) named << QStringLiteral("dans l'ordre saisi");
+  if (options.margin)
+    named << QStringLiteral("marge de croissance de ") + FrenchNumber(*options.margin) + QStringLiteral("\u202F%");
+  if (options.links31) named << QStringLiteral("liaisons en /31 (RFC\u00A03021)");
+  return QStringLiteral("Options\u00A0: ") + named.join(QStringLiteral(", ")) + QLatin1Char('.');
 }
 
 // The summary window.

@@ -1,6 +1,7 @@
 #include "Actions.h"
 
 #include <QRandomGenerator>
+#include <QStringList>
 #include <span>
 
 namespace session_fuzz {
@@ -26,6 +27,11 @@ const char* const Wildcards[] = {"0.0.0.255",       "0.0.3.255",     "0.255.255.
 const std::span<const char* const> MaskRowValues[] = {Masks, Masks, Wildcards};
 static_assert(std::size(MaskRowValues) == std::size(MaskRows));
 const char* const Prefixes[] = {"8", "9", "16", "20", "24", "28", "30", "31", "32", "5", "0", "1"};
+// A plan's lines: a name and its separator, then a count (ties, links of two
+// hosts and a few wrong counts among them).
+const char* const NeedNames[] = {"", "", "LAN ", "DMZ=", "Wifi;", "Salle 2 ", "x = "};
+const char* const NeedCounts[] = {"1",  "2",  "2",   "3",   "6",   "14", "14", "30",
+                                  "50", "62", "100", "126", "500", "0",  "-3", "x"};
 
 template <class T, std::size_t N>
 constexpr int CountOf(const T (&)[N]) {
@@ -41,6 +47,20 @@ QString RandomText(QRandomGenerator& random, int maxLength) {
   const int length = random.bounded(maxLength + 1);
   for (int i = 0; i < length; ++i) text += Alphabet[random.bounded(static_cast<int>(Alphabet.size()))];
   return text;
+}
+
+QString NeedLines(QRandomGenerator& random) {
+  QStringList lines;
+  const int count = 1 + random.bounded(5);
+  for (int i = 0; i < count; ++i) {
+    if (random.bounded(10) == 0) {
+      lines << QString();
+      continue;
+    }
+    const QString name = PickText(random, NeedNames);
+    lines << name + PickText(random, NeedCounts);
+  }
+  return lines.join(QLatin1Char('\n'));
 }
 
 // The fields an action of its kind draws, in the order it draws them.
@@ -96,6 +116,11 @@ void Draw(QRandomGenerator& random, Action& a) {
       a.text = PickText(random, a.target < CountOf(MaskRows) ? MaskRowValues[a.target] : Prefixes);
       a.key = random.bounded(3);
       break;
+    case Kind::Plan:
+      a.target = random.bounded(16);
+      a.key = random.bounded(CountOf(Margins));
+      a.text = NeedLines(random);
+      break;
     default:
       break;
   }
@@ -123,7 +148,7 @@ std::vector<Action> Generate(quint32 seed, int count) {
 QString Describe(const Action& a) {
   static const char* const kinds[] = {"Type",   "Key",           "Paste",         "Radio",    "Combo",   "Tab",
                                       "Hidden", "ListButton",    "ListSelectAll", "ListCopy", "ListKey", "Focus",
-                                      "Count",  "BackspaceMove", "Address",       "Mask"};
+                                      "Count",  "BackspaceMove", "Address",       "Mask",     "Plan"};
   return QStringLiteral("{%1 target=%2 key=%3 text=\"%4\" listRow=%5}")
       .arg(QString::fromLatin1(kinds[static_cast<int>(a.kind)]))
       .arg(a.target)

@@ -28,6 +28,7 @@ enum class Kind {
   BackspaceMove,
   Address,
   Mask,
+  Plan,  // sets the plan's options, types its needs and plans
   KindCount
 };
 
@@ -74,6 +75,12 @@ inline constexpr int Keys[][2] = {{Qt::Key_Backspace, 0},
                                   {Qt::Key_Home, 0},
                                   {Qt::Key_End, 0},
                                   {Qt::Key_Left, 0}};
+
+// The growth margins a plan action types; its target's bits say which options
+// it wants on (1 in the order typed, 2 a margin, 4 /31 links) and whether it
+// types the network 10.0.0.0/22 first (8).
+inline constexpr const char* Margins[] = {"0", "1", "20", "50", "100", "1000"};
+inline constexpr const char* PlanOptionBoxes[] = {"CheckInputOrder", "CheckMargin", "CheckLinks31"};
 
 // The session a seed draws: the same seed, the same actions.
 std::vector<Action> Generate(quint32 seed, int count);

@@ -1,6 +1,11 @@
 #include "Checks.h"
 
+#include <QCheckBox>
+#include <QPlainTextEdit>
+#include <QSpinBox>
 #include <algorithm>
+
+#include "resultwindow/ResultWindow.h"
 
 namespace session_fuzz {
 
@@ -100,6 +105,38 @@ void Checks::CheckAfterAction(const Action& action) {
   Fail(CheckList(action.listRow));
 }
 
+QString Checks::CheckPlanWindow(qsizetype before) {
+  const PlanInputs in = PlanTabInputs();
+  const PlanOutcome model = ModelPlan(in);
+  const qsizetype shown = fx_.messages.size() - before;
+  if (model.warned) {
+    if (shown != 1) return QStringLiteral("plan: %1 messages where one warning belongs").arg(shown);
+    fx_.messages.removeAt(before);
+    return {};
+  }
+  ++checked.plans;
+  if (shown != 0) return "plan: unexpected message " + fx_.messages[before].text;
+  auto* window = f()->window->findChild<TResultWindow*>("PlanWindow");
+  if (!window || !window->isVisible()) return QStringLiteral("plan: no plan window");
+  const std::size_t rows = model.rows.size() + model.unusedBlocks;
+  if (static_cast<std::size_t>(window->View()->RowCount()) != rows)
+    return QStringLiteral("plan: %1 rows, the model has %2").arg(window->View()->RowCount()).arg(rows);
+  for (std::size_t i = 0; i < model.rows.size(); ++i) {
+    const PlanRowModel& row = model.rows[i];
+    QStringList expected{row.name, Count(row.hosts)};
+    if (in.margin) expected << Count(row.planned);
+    expected << Dotted(row.address) << QStringLiteral("/%1").arg(row.length);
+    const QStringList shown = window->RowTexts(static_cast<int>(i));
+    if (shown.mid(0, expected.size()) != expected)
+      return "plan: row " + shown.join(';') + " where the model has " + expected.join(';');
+    if (row.length == 31 && !shown.value(shown.size() - 2).isEmpty()) return "plan: a /31 link with a broadcast";
+  }
+  const bool anyOption = in.inputOrder || in.margin || in.links31;
+  if (window->SummaryText().contains('\n') != anyOption)
+    return "plan: the summary names the options wrongly: " + window->SummaryText();
+  return {};
+}
+
 // ---- the model's inputs, read from each tab
 
 MaskInputs Checks::MaskTabInputs() const {
@@ -121,6 +158,18 @@ SubnetInputs Checks::SubnetTabInputs() const {
   }
   return {ParseAddress(f()->window->SubnetAddressFields()), mask,
           CheckedIndex({f()->RBD2, f()->RBA2, f()->RBB2, f()->RBC2, f()->RBS2}), f()->MES2->Text()};
+}
+
+PlanInputs Checks::PlanTabInputs() const {
+  const auto box = [this](const char* name) { return f()->window->findChild<QCheckBox*>(name)->isChecked(); };
+  PlanInputs in{ParseAddress(f()->window->PlanNetworkFields()),
+                ParsePrefix(f()->window->findChild<TMaskEdit*>("MEPNN")->Text()),
+                f()->window->findChild<QPlainTextEdit*>("MemoNeeds")->toPlainText(),
+                box("CheckInputOrder"),
+                std::nullopt,
+                box("CheckLinks31")};
+  if (box("CheckMargin")) in.margin = f()->window->findChild<QSpinBox*>("SpinMargin")->value();
+  return in;
 }
 
 // ---- each tab against the model

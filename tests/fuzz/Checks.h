@@ -36,7 +36,7 @@ struct Calculation {
 // How many times each kind of shown result was checked, and which list rows
 // were read besides the first and the last.
 struct Checked {
-  int maskResults = 0, subnetResults = 0, addresses = 0, masks = 0, pushes = 0, lists = 0, copies = 0;
+  int maskResults = 0, subnetResults = 0, addresses = 0, masks = 0, pushes = 0, lists = 0, copies = 0, plans = 0;
   std::vector<std::uint32_t> listRows;
   bool operator==(const Checked&) const = default;
 };
@@ -65,6 +65,11 @@ class Checks {
 
   MaskInputs MaskTabInputs() const;
   SubnetInputs SubnetTabInputs() const;
+  PlanInputs PlanTabInputs() const;
+  // After « Planifier »: the plan window against the model of the tab's
+  // inputs, or the one warning that refused them, among the messages shown
+  // since the first `before` (earlier ones came from leaving a field).
+  void CheckPlan(qsizetype before) { Fail(CheckPlanWindow(before)); }
 
   void CheckAtStart() { Fail(CheckTabs({})); }
   void CheckAfterCalculation(const Calculation& calculation);
@@ -90,6 +95,7 @@ class Checks {
   QString CheckKeptAfterNoResult(bool ready, KeptModel& model, ReadKept readKept, const std::optional<QString>& error);
   QString CheckSubnetTab(const Calculation& calculation);
   QString CheckConverters();
+  QString CheckPlanWindow(qsizetype before);
 
   QString CheckPushes(const Calculation& calculation);
   bool SameClassChoice() const;

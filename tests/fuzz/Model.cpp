@@ -1,6 +1,8 @@
 #include "Model.h"
 
+#include <algorithm>
 #include <bit>
+#include <numeric>
 
 namespace session_fuzz {
 
@@ -167,6 +169,87 @@ QStringList ListRow(const Kept& kept, std::uint32_t i) {
   const std::uint32_t broadcast = subnet | ~kept.mask;
   const QString hosts = length <= 30 ? Dotted(subnet + 1) + " - " + Dotted(broadcast - 1) : " - ";
   return QStringList{QString::number(i + 1), Dotted(subnet), hosts, Dotted(broadcast)};
+}
+
+namespace {
+
+// A need's line split at its last blank, `;` or `=`; nothing for a line that
+// is not one.
+std::optional<std::pair<QString, std::uint32_t>> NeedOf(QString line) {
+  line = line.trimmed();
+  qsizetype split = -1;
+  for (qsizetype i = 0; i < line.size(); ++i)
+    if (line[i] == ' ' || line[i] == '\t' || line[i] == ';' || line[i] == '=') split = i;
+  QString name = split < 0 ? QString() : line.left(split).trimmed();
+  if (name.endsWith(';') || name.endsWith('=')) name = name.chopped(1).trimmed();
+  const QString number = line.mid(split + 1);
+  bool digits = !number.isEmpty();
+  for (const QChar c : number) digits = digits && c >= '0' && c <= '9';
+  if (!digits || number.size() > 10 || name.contains(';') || name.contains('"')) return std::nullopt;
+  const std::uint64_t hosts = number.toULongLong();
+  if (hosts < 1 || hosts > 4294967294u) return std::nullopt;
+  return std::pair{name, static_cast<std::uint32_t>(hosts)};
+}
+
+std::uint64_t SizeFor(std::uint64_t planned, bool links31) {
+  if (links31 && planned == 2) return 2;
+  std::uint64_t size = 4;
+  while (size < planned + 2) size *= 2;
+  return size;
+}
+
+// The fewest blocks covering offsets from to to, each on its own boundary.
+std::size_t BlocksBetween(std::uint64_t from, std::uint64_t to) {
+  std::size_t blocks = 0;
+  while (from < to) {
+    std::uint64_t size = from == 0 ? std::uint64_t{1} << 32 : from & (~from + 1);
+    while (from + size > to) size /= 2;
+    from += size;
+    ++blocks;
+  }
+  return blocks;
+}
+
+}  // namespace
+
+PlanOutcome ModelPlan(const PlanInputs& in) {
+  PlanOutcome outcome;
+  if (!in.address || !in.prefix || *in.prefix < 0 || *in.prefix > 32) return outcome;
+  std::vector<PlanRowModel> needs;
+  for (const QString& line : in.needs.split('\n')) {
+    if (line.trimmed().isEmpty()) continue;
+    const auto need = NeedOf(line);
+    if (!need) return outcome;
+    const std::uint64_t wanted = std::uint64_t{need->second} * (100 + in.margin.value_or(0));
+    const std::uint64_t planned = in.margin ? (wanted + 99) / 100 : need->second;
+    const QString name = need->first.isEmpty() ? QStringLiteral("Segment %1").arg(needs.size() + 1) : need->first;
+    needs.push_back({name, need->second, planned, 0, 0});
+  }
+  if (needs.empty()) return outcome;
+  std::vector<std::size_t> order(needs.size());
+  std::iota(order.begin(), order.end(), std::size_t{0});
+  if (!in.inputOrder)
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+      const std::uint64_t sizeA = SizeFor(needs[a].planned, in.links31), sizeB = SizeFor(needs[b].planned, in.links31);
+      return sizeA != sizeB ? sizeA > sizeB : needs[a].hosts > needs[b].hosts;
+    });
+  const std::uint64_t networkSize = std::uint64_t{1} << (32 - *in.prefix);
+  const std::uint32_t base = *in.address & MaskOf(*in.prefix);
+  std::uint64_t end = 0;
+  for (const std::size_t i : order) {
+    const std::uint64_t size = SizeFor(needs[i].planned, in.links31);
+    const std::uint64_t start = (end + size - 1) / size * size;
+    outcome.unusedBlocks += BlocksBetween(end, start);
+    PlanRowModel row = needs[i];
+    row.address = base + static_cast<std::uint32_t>(start);
+    row.length = 32 - std::countr_zero(size);
+    outcome.rows.push_back(row);
+    end = start + size;
+  }
+  if (end > networkSize) return {};
+  outcome.unusedBlocks += BlocksBetween(end, networkSize);
+  outcome.warned = false;
+  return outcome;
 }
 
 const QSet<QString>& ProgramMessages() {

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <optional>
 #include <utility>
+#include <vector>
 
 #include "WindowFixture.h"
 
@@ -97,6 +98,33 @@ struct KeptModel {
 std::uint32_t ListRows(const Kept& kept);
 std::uint32_t ListNetwork(const Kept& kept);
 QStringList ListRow(const Kept& kept, std::uint32_t i);
+
+// The plan tab's inputs: its network, its box of needs and its options.
+struct PlanInputs {
+  std::optional<std::uint32_t> address;
+  std::optional<std::int32_t> prefix;
+  QString needs;
+  bool inputOrder = false;
+  std::optional<int> margin;
+  bool links31 = false;
+};
+
+struct PlanRowModel {
+  QString name;
+  std::uint32_t hosts = 0;
+  std::uint64_t planned = 0;
+  std::uint32_t address = 0;
+  int length = 0;
+};
+
+// What « Planifier » gives: a warning (the network, a line, no room), or the
+// needs' rows in address order and the number of unused blocks after them.
+struct PlanOutcome {
+  bool warned = true;
+  std::vector<PlanRowModel> rows;
+  std::size_t unusedBlocks = 0;
+};
+PlanOutcome ModelPlan(const PlanInputs& in);
 
 const QSet<QString>& ProgramMessages();
 inline const QString SelectLimitMessage = QStringLiteral("Trop d'élements. Ne peut sélectionner plus de 10000 lignes.");

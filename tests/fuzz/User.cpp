@@ -1,7 +1,11 @@
 #include "User.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSpinBox>
 #include <QTabBar>
 #include <QTest>
 
@@ -124,6 +128,9 @@ void User::Perform(const Action& a) {
     case Kind::Mask:
       TypeRow(a);
       break;
+    case Kind::Plan:
+      Plan(a);
+      break;
     case Kind::KindCount:
       break;
   }
@@ -180,6 +187,51 @@ void User::TypeRow(const Action& a) {
     if (i + 1 < parts.size()) TypeChar('.');
   }
   EndRow(a.key);
+}
+
+}  // namespace session_fuzz
+
+namespace session_fuzz {
+
+// The options wanted clicked on or off (the target's bits 1, 2 and 4), the
+// margin typed, the needs typed line by line, then « Planifier » clicked.
+void User::Plan(const Action& a) {
+  ShowPageOf("MemoNeeds");
+  // Half the time a network that most plans fit, typed as the user does.
+  if ((a.target & 8) != 0 && ClickInto("MEPN1")) {
+    const QStringList octets{"10", "0", "0", "0"};
+    for (qsizetype i = 0; i < octets.size(); ++i) {
+      static_cast<QLineEdit*>(QApplication::focusWidget())->selectAll();
+      TypeText(octets[i]);
+      if (i + 1 < octets.size()) TypeChar('.');
+    }
+    if (QWidget* prefix = ClickInto("MEPNN")) {
+      static_cast<QLineEdit*>(prefix)->selectAll();
+      TypeText(QStringLiteral("22"));
+    }
+  }
+  for (int bit = 0; bit < 3; ++bit) {
+    auto* box = f()->window->findChild<QCheckBox*>(PlanOptionBoxes[bit]);
+    if (box->isChecked() != ((a.target >> bit & 1) != 0))
+      QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2));
+  }
+  auto* spin = f()->window->findChild<QSpinBox*>("SpinMargin");
+  if (spin->isEnabled()) {
+    QTest::mouseClick(spin, Qt::LeftButton);
+    QTest::keyClick(spin, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(spin, QString::fromLatin1(Margins[a.key]));
+  }
+  auto* box = f()->window->findChild<QPlainTextEdit*>("MemoNeeds");
+  QTest::mouseClick(box->viewport(), Qt::LeftButton);
+  QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClick(box, Qt::Key_Delete);
+  for (const QString& line : a.text.split('\n')) {
+    QTest::keyClicks(box, line);
+    QTest::keyClick(box, Qt::Key_Return);
+  }
+  const qsizetype before = fx_.messages.size();
+  QTest::mouseClick(f()->window->findChild<QPushButton*>("BPlan"), Qt::LeftButton);
+  checks_.CheckPlan(before);
 }
 
 }  // namespace session_fuzz

@@ -36,6 +36,7 @@ class User {
   void TypeCount(const Action& a);
   void BackspaceOutOfEmpty(const Action& a);
   void TypeRow(const Action& a);
+  void Plan(const Action& a);
 
   WindowFixture& fx_;
   Checks& checks_;

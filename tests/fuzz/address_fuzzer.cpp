@@ -121,10 +121,19 @@ void CheckLists(const std::string& text, std::uint32_t a, std::uint32_t b) {
   }
 
   if (const auto parsed = ParseNeedLines(text); const auto* needs = std::get_if<std::vector<Need>>(&parsed)) {
-    const auto outcome = Plan(*Prefix::Make(Address(a), static_cast<int>(b % 33)), *needs);
+    // The options from b's high bits: the order typed, a margin of 0 to 1023 %
+    // (beyond 1000 the core still computes), /31 links.
+    PlanOptions options{(b >> 8 & 1) != 0, std::nullopt, (b >> 9 & 1) != 0};
+    if ((b >> 10 & 1) != 0) options.margin = b >> 11 & 1023;
+    const auto outcome = Plan(*Prefix::Make(Address(a), static_cast<int>(b % 33)), *needs, options);
     if (const auto* plan = std::get_if<PlanLayout>(&outcome)) {
+      // Every block on its own boundary, and blocks and unused blocks tile
+      // the network exactly.
       std::uint64_t size = 0;
-      for (const PlannedBlock& block : plan->blocks) size += block.block.Size();
+      for (const PlannedBlock& block : plan->blocks) {
+        Require(block.block == block.block.Masked() && block.block.Size() >= 2);
+        size += block.block.Size();
+      }
       for (const Prefix& block : plan->unused) size += block.Size();
       Require(size == plan->network.Size());
     }

@@ -84,8 +84,8 @@ void SessionFuzzTest::randomSessionsKeepEveryTabConsistent() {
   const Checked& c = result.checked;
   qInfo(
       "seed %u: %d actions; results checked: mask %d, subnet %d, address notations %d, mask notations %d, "
-      "pushes %d, list %d, copies %d",
-      seed, actions, c.maskResults, c.subnetResults, c.addresses, c.masks, c.pushes, c.lists, c.copies);
+      "pushes %d, list %d, copies %d, plans %d",
+      seed, actions, c.maskResults, c.subnetResults, c.addresses, c.masks, c.pushes, c.lists, c.copies, c.plans);
   if (!result.failure) return;
   std::vector<Action> replay = UntilFailure(generated, *result.failure);
   const int shrinkBudget =
@@ -133,6 +133,8 @@ void SessionFuzzTest::sessionsOnceFoundWrongPass() {
         {Kind::Mask, 2, "127.255.255.255", 2, 0},
         {Kind::Mask, 4, "1", 1, 0},
         {Kind::Hidden, 1, "", 0, 0}}},
+      {"the wildcard row's warning as the plan tab shows is not the plan's",
+       {{Kind::Mask, 2, "0.0.5.15", 0, 0}, {Kind::Plan, 4, "x = 6\nLAN 30", 1, 0}}},
   };
   Session session(fixture);
   for (const auto& [what, actions] : sessions) {
