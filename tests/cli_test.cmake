@@ -244,9 +244,9 @@ run(plan_negative_after_dashes 1 "ventrolis : besoin « -3 » : le nombre de mac
 run(plan_dashes_end_options 1 "ventrolis : besoin « --ordre-saisi » : ce n'est pas NOM=MACHINES ni un nombre de machines.\n"
     ARGS --plan 192.168.0.0/24 5 -- --ordre-saisi)
 # The refusal counts with the options: the gap before the /26 in the order typed.
-run(plan_small_in_order 1 "ventrolis : Le réseau 10.0.0.0/25 est trop petit pour ce plan : il offre 128 adresses, le plan en demande 132 ; le plus petit réseau qui convient est un /24.\n"
+run(plan_small_in_order 1 "ventrolis : le réseau 10.0.0.0/25 est trop petit pour ce plan : il offre 128 adresses, le plan en demande 132 ; le plus petit réseau qui convient est un /24.\n"
     ARGS --plan 10.0.0.0/25 --ordre-saisi 2 60 2)
-run(plan_small_margin 1 "ventrolis : Le réseau 10.0.0.0/26 est trop petit pour ce plan : il offre 64 adresses, le plan en demande 72 ; le plus petit réseau qui convient est un /25.\n"
+run(plan_small_margin 1 "ventrolis : le réseau 10.0.0.0/26 est trop petit pour ce plan : il offre 64 adresses, le plan en demande 72 ; le plus petit réseau qui convient est un /25.\n"
     ARGS --plan 10.0.0.0/26 50 --marge 20 2)
 foreach(margin "1001" "abc" "-5" "20%" "+5" "99999" " 5")
   run(plan_bad_margin 1 "ventrolis : marge « ${margin} » : le pourcentage va de 0 à 1000.\n"
