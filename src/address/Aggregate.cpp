@@ -26,6 +26,23 @@ std::string_view Trim(std::string_view text) {
   return text;
 }
 
+void Keep(EntryLine& line, Range range) { line.range = range; }
+void Keep(EntryLine& line, Range6 range) {
+  line.ipv6 = true;
+  line.range6 = range;
+}
+
+template <class A>
+EntryLine ReadRange(std::string_view firstText, std::string_view lastText) {
+  const auto first = Family<A>::Parse(firstText);
+  const auto last = Family<A>::Parse(lastText);
+  if (!first || !last) return {EntryLineKind::Bad, {}};
+  if (*first > *last) return {EntryLineKind::Reversed, {}};
+  EntryLine line{EntryLineKind::Entry, {}};
+  Keep(line, typename Family<A>::Range{*first, *last});
+  return line;
+}
+
 // A range's ends, each of the family its text shows.
 EntryLine ParseRangeEntry(std::string_view text, std::size_t dash) {
   const std::string_view firstText = Trim(text.substr(0, dash));
@@ -36,18 +53,7 @@ EntryLine ParseRangeEntry(std::string_view text, std::size_t dash) {
                                    : ParseAddress(firstText) && ParseAddress6(lastText);
     return {bothRead ? EntryLineKind::Mixed : EntryLineKind::Bad, {}};
   }
-  if (firstIs6) {
-    const auto first = ParseAddress6(firstText);
-    const auto last = ParseAddress6(lastText);
-    if (!first || !last) return {EntryLineKind::Bad, {}};
-    if (*first > *last) return {EntryLineKind::Reversed, {}};
-    return {EntryLineKind::Entry, {}, true, {*first, *last}};
-  }
-  const auto first = ParseAddress(firstText);
-  const auto last = ParseAddress(lastText);
-  if (!first || !last) return {EntryLineKind::Bad, {}};
-  if (*first > *last) return {EntryLineKind::Reversed, {}};
-  return {EntryLineKind::Entry, {*first, *last}};
+  return firstIs6 ? ReadRange<Address6>(firstText, lastText) : ReadRange<Address>(firstText, lastText);
 }
 
 EntryLine ParseEntry6(std::string_view text) {
