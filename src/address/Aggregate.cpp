@@ -151,15 +151,15 @@ void ForEachRun(std::span<R> entries, Visit visit) {
 
 // The largest block aligned at first that does not pass last, again and again:
 // the fewest blocks, in order.
-template <class A, class P>
-void AppendBlocks(typename Family<A>::Value first, typename Family<A>::Value last, std::vector<P>& out) {
+template <class A, class Emit>
+void EmitBlocks(typename Family<A>::Value first, typename Family<A>::Value last, Emit emit) {
   using Value = typename Family<A>::Value;
   constexpr int Bits = Family<A>::Bits;
   for (;;) {
     const Value span = last - first;
     const int fit = span == ~Value{} ? Bits : BitWidthOf(span + Value(1)) - 1;
     const int hostBits = std::min(Family<A>::TrailingZeros(first), fit);
-    out.push_back(*P::Make(A(first), Bits - hostBits));
+    emit(*Family<A>::Prefix::Make(A(first), Bits - hostBits));
     const Value blockLast = first | LowOnes(first, hostBits);
     if (blockLast == last) return;
     first = blockLast + Value(1);
@@ -174,10 +174,20 @@ std::vector<R> Merged(std::span<R> entries) {
   return runs;
 }
 
+template <class A, class P>
+void AppendBlocks(typename Family<A>::Value first, typename Family<A>::Value last, std::vector<P>& out) {
+  EmitBlocks<A>(first, last, [&](const P& block) { out.push_back(block); });
+}
+
+template <class R, class Visit>
+void VisitSummary(std::span<R> entries, Visit visit) {
+  ForEachRun(entries, [&](ValueOf<R> first, ValueOf<R> last) { EmitBlocks<AddressOf<R>>(first, last, visit); });
+}
+
 template <class R>
 std::vector<PrefixOf<R>> Summary(std::span<R> entries) {
   std::vector<PrefixOf<R>> blocks;
-  ForEachRun(entries, [&](ValueOf<R> first, ValueOf<R> last) { AppendBlocks<AddressOf<R>>(first, last, blocks); });
+  VisitSummary(entries, [&](const PrefixOf<R>& block) { blocks.push_back(block); });
   return blocks;
 }
 
@@ -330,6 +340,13 @@ std::vector<Range6> MergeRanges(std::span<Range6> entries) { return Merged(entri
 
 std::vector<Prefix> Summarize(std::span<Range> entries) { return Summary(entries); }
 std::vector<Prefix6> Summarize(std::span<Range6> entries) { return Summary(entries); }
+
+void ForEachSummaryBlock(std::span<Range> entries, const std::function<void(const Prefix&)>& visit) {
+  VisitSummary(entries, visit);
+}
+void ForEachSummaryBlock(std::span<Range6> entries, const std::function<void(const Prefix6&)>& visit) {
+  VisitSummary(entries, visit);
+}
 
 std::optional<Cover> Covering(std::span<Range> entries) {
   const auto cover = CoverOf(entries);

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -109,6 +110,10 @@ std::vector<Range6> MergeRanges(std::span<Range6> entries);
 // order; empty for no entry. Sorts the entries in place.
 std::vector<Prefix> Summarize(std::span<Range> entries);
 std::vector<Prefix6> Summarize(std::span<Range6> entries);
+// The same blocks handed to visit one at a time, in order, none of them held:
+// a summary of a million blocks costs no list of them.
+void ForEachSummaryBlock(std::span<Range> entries, const std::function<void(const Prefix&)>& visit);
+void ForEachSummaryBlock(std::span<Range6> entries, const std::function<void(const Prefix6&)>& visit);
 
 struct Cover {
   Prefix network;             // the longest prefix holding every entry

@@ -22,13 +22,16 @@ namespace ventrolis::cli {
 namespace {
 
 template <class P>
+void AppendPrefix(Output& out, const P& block) {
+  if (out.Stopped()) return;
+  char* end = WritePrefix(out.Room(Family<decltype(block.Addr())>::PrefixMaxLength + 1), block);
+  *end++ = '\n';
+  out.Advance(end);
+}
+
+template <class P>
 void AppendPrefixes(Output& out, std::span<const P> blocks) {
-  for (const P& block : blocks) {
-    if (out.Stopped()) return;
-    char* end = WritePrefix(out.Room(Family<decltype(block.Addr())>::PrefixMaxLength + 1), block);
-    *end++ = '\n';
-    out.Advance(end);
-  }
+  for (const P& block : blocks) AppendPrefix(out, block);
 }
 
 std::string RangeFault(std::string_view text) {
@@ -108,8 +111,8 @@ int RunRange(const Io& io, Args args) {
 int RunSummary(const Io& io, Args files) {
   MixedEntries entries;
   if (auto problem = ReadAllEntries(io, files, entries)) return Refuse(io, std::move(*problem));
-  AppendPrefixes<Prefix>(io.out, Summarize(entries.ipv4));
-  AppendPrefixes<Prefix6>(io.out, Summarize(entries.ipv6));
+  ForEachSummaryBlock(entries.ipv4, [&](const Prefix& block) { AppendPrefix(io.out, block); });
+  ForEachSummaryBlock(entries.ipv6, [&](const Prefix6& block) { AppendPrefix(io.out, block); });
   return Finish(io);
 }
 
