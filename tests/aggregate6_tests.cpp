@@ -129,7 +129,11 @@ TEST(Aggregate6Test, RandomListsOfBothFamiliesSummariseAsTheBitmapReads) {
     EXPECT_EQ(entries.ipv4, ipv4);
     ASSERT_EQ(entries.ipv6.size(), static_cast<std::size_t>(count));
     auto forCover = entries.ipv6;
+    std::vector<Prefix6> visited;
+    auto forVisit = entries.ipv6;
+    ForEachSummaryBlock(forVisit, [&](const Prefix6& block) { visited.push_back(block); });
     EXPECT_EQ(Summarize(entries.ipv6), BlocksOfBitmap(bitmap, window)) << "round " << round;
+    EXPECT_EQ(visited, BlocksOfBitmap(bitmap, window)) << "round " << round;
 
     std::uint32_t lowest = Window::Size, highest = 0, held = 0;
     for (std::uint32_t o = 0; o < Window::Size; ++o) {
