@@ -80,8 +80,15 @@ U128 LowOnes(U128, int n) { return ~U128::MaskOfLength(MaxPrefixLength6 - n); }
 
 constexpr int DigitBits = 11;
 constexpr std::size_t Buckets = std::size_t{1} << DigitBits;
-std::size_t Digit(std::uint32_t v, int shift) { return (v >> shift) & (Buckets - 1); }
-std::size_t Digit(U128 v, int shift) { return (v >> shift).Low() & (Buckets - 1); }
+// Digit d of a sort key, least significant first. A 128-bit key is cut into
+// digits within each half, so that a half every entry shares (the zero host
+// half of /64 networks) is skipped whole, and no digit straddles the halves.
+constexpr int DigitCount(std::uint32_t) { return 3; }
+constexpr int DigitCount(U128) { return 12; }
+std::size_t Digit(std::uint32_t v, int d) { return (v >> (DigitBits * d)) & (Buckets - 1); }
+std::size_t Digit(U128 v, int d) {
+  return (d < 6 ? v.Low() >> (DigitBits * d) : v.High() >> (DigitBits * (d - 6))) & (Buckets - 1);
+}
 
 template <class R>
 using AddressOf = decltype(R{}.first);
@@ -94,12 +101,11 @@ using PrefixOf = typename Family<AddressOf<R>>::Prefix;
 // no pass (the zero host bits of networks, the common top of a list).
 template <class R>
 void RadixSortByFirst(std::span<R> entries) {
-  constexpr int Bits = Family<AddressOf<R>>::Bits;
-  constexpr int Digits = (Bits + DigitBits - 1) / DigitBits;
+  constexpr int Digits = DigitCount(ValueOf<R>{});
   std::vector<std::array<std::size_t, Buckets>> counts(Digits);
   for (const R& r : entries) {
     const auto value = r.first.Value();
-    for (int d = 0; d < Digits; ++d) ++counts[d][Digit(value, d * DigitBits)];
+    for (int d = 0; d < Digits; ++d) ++counts[d][Digit(value, d)];
   }
   std::vector<R> scratch(entries.size());
   std::span<R> from = entries;
@@ -109,7 +115,7 @@ void RadixSortByFirst(std::span<R> entries) {
     if (std::find(start.begin(), start.end(), entries.size()) != start.end()) continue;
     std::size_t sum = 0;
     for (auto& s : start) sum += std::exchange(s, sum);
-    for (const R& r : from) to[start[Digit(r.first.Value(), d * DigitBits)]++] = r;
+    for (const R& r : from) to[start[Digit(r.first.Value(), d)]++] = r;
     std::swap(from, to);
   }
   if (from.data() != entries.data()) std::copy(from.begin(), from.end(), entries.begin());
