@@ -471,6 +471,7 @@ void ListExportTest::findOutsideTheNetworkOrOfBadTextChangesNothing_data() {
   QTest::newRow("octet above 255") << "192.168.10.256" << "«\u00A0192.168.10.256\u00A0» n'est pas une adresse IP\u00A0: quatre nombres de 0 à 255 séparés par des points." << warning;
   QTest::newRow("empty") << "" << "«\u00A0\u00A0» n'est pas une adresse IP\u00A0: quatre nombres de 0 à 255 séparés par des points." << warning;
   QTest::newRow("prefix over 32") << "10.1.2.3/33" << "«\u00A010.1.2.3/33\u00A0» n'est pas une adresse IP\u00A0: quatre nombres de 0 à 255 séparés par des points." << warning;
+  QTest::newRow("an escape sequence") << "\x1B[2J10.1.2.3" << "«\u00A0\\x1B[2J10.1.2.3\u00A0» n'est pas une adresse IP\u00A0: quatre nombres de 0 à 255 séparés par des points." << warning;
   QTest::newRow("a page of text") << QString(10000, 'x') << "«\u00A0" + QString(40, 'x') + "\u2026\u00A0» n'est pas une adresse IP\u00A0: quatre nombres de 0 à 255 séparés par des points." << warning;
   // clang-format on
 }

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QMessageBox>
 
+#include "address/InputText.h"
 #include "forms/Controls.h"
 
 namespace ventrolis {
@@ -78,11 +79,10 @@ QString MessageDlgTitle(TMsgDlgType kind) {
 }
 
 QString Excerpt(const QString& text) {
-  constexpr qsizetype Limit = 40;
-  if (text.size() <= Limit) return text;
-  // A character made of two UTF-16 units is kept whole or left out.
-  const qsizetype cut = text[Limit - 1].isHighSurrogate() ? Limit - 1 : Limit;
-  return text.left(cut) + QChar(0x2026);
+  // One rule for every message that quotes the user, window and command line
+  // alike: the core's.
+  const QByteArray utf8 = text.toUtf8();
+  return QString::fromStdString(SafeInput(std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size()))));
 }
 
 int MessageDlg(const QString& text, TMsgDlgType kind, TMsgDlgButtons buttons) {

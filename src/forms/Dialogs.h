@@ -17,7 +17,8 @@ enum TModalResult : int { mrNone = 0, mrOk = 1, mrCancel = 2, mrYes = 6, mrNo = 
 QString MessageDlgTitle(TMsgDlgType kind);
 
 // What a message quotes of a user's text: at most 40 characters, then "…",
-// so that a pasted page does not stretch the box past the screen.
+// so that a pasted page does not stretch the box past the screen, and its
+// control characters written out as \xNN.
 QString Excerpt(const QString& text);
 
 // Shows text ("\r" as a line break) and returns the button pressed.
