@@ -100,7 +100,8 @@ std::string PlanRefusal6::Message() const {
   char offered[Count128MaxLength];
   std::string text = "Le réseau " + ToString(network) + " est trop petit pour ce plan : il offre " +
                      std::string(offered, WritePowerOfTwo(offered, SubnetLength6 - network.Length())) +
-                     " sous-réseaux /64, le plan en demande ";
+                     (network.Length() == SubnetLength6 ? " sous-réseau" : " sous-réseaux") +
+                     " /64, le plan en demande ";
   Append(text, asked);
   if (asked > U128(1, 0)) return text + " ; aucun réseau IPv6 ne peut le contenir.";
   int smallest = SubnetLength6 - (asked - U128(1)).BitWidth();
