@@ -258,6 +258,62 @@ execute_process(COMMAND ${NO_DISPLAY} sh -c "exec \"$0\" --plan 10.0.0.0/24 \"$(
 if(NOT got EQUAL 1 OR NOT out STREQUAL "" OR NOT err MATCHES "^ventrolis : besoin « Caf.* » : le nom n'est pas un texte UTF-8 valide\\.\n$")
   fail("--plan with a Latin-1 name: status ${got}, standard output ${out}, standard error ${err}")
 endif()
+# The IPv6 plan: blocks of /64s on nibble boundaries (or not), a link's /127
+# in a /64 of its own, the unused space to the network's end; nothing wraps at
+# the top of ::/0.
+set(plan6_header "Segment;Demande;Réseau;Préfixe;Première adresse;Dernière adresse;Sous-réseaux /64\n")
+run(plan6 0 "" ARGS --plan 2001:db8:0:1ff::/56 Wifi=12 LAN=3 DMZ=/62 R1=lien)
+expect_output(plan6 "${DATA}/cli/plan6.out")
+run(plan6_bare 0 "" ARGS --plan --sans-quartets 2001:db8:0:100::/56 Wifi=12 LAN=3 DMZ=/62 R1=lien)
+expect_text(plan6_bare "${plan6_header}Wifi;12;2001:db8:0:100::;/60;2001:db8:0:100::;2001:db8:0:10f:ffff:ffff:ffff:ffff;16
+DMZ;/62;2001:db8:0:110::;/62;2001:db8:0:110::;2001:db8:0:113:ffff:ffff:ffff:ffff;4
+LAN;3;2001:db8:0:114::;/62;2001:db8:0:114::;2001:db8:0:117:ffff:ffff:ffff:ffff;4
+R1;lien;2001:db8:0:118::;/127;2001:db8:0:118::;2001:db8:0:118::1;1
+(libre);;2001:db8:0:119::;/64;2001:db8:0:119::;2001:db8:0:119:ffff:ffff:ffff:ffff;1
+(libre);;2001:db8:0:11a::;/63;2001:db8:0:11a::;2001:db8:0:11b:ffff:ffff:ffff:ffff;2
+(libre);;2001:db8:0:11c::;/62;2001:db8:0:11c::;2001:db8:0:11f:ffff:ffff:ffff:ffff;4
+(libre);;2001:db8:0:120::;/59;2001:db8:0:120::;2001:db8:0:13f:ffff:ffff:ffff:ffff;32
+(libre);;2001:db8:0:140::;/58;2001:db8:0:140::;2001:db8:0:17f:ffff:ffff:ffff:ffff;64
+(libre);;2001:db8:0:180::;/57;2001:db8:0:180::;2001:db8:0:1ff:ffff:ffff:ffff:ffff;128
+")
+run(plan6_in_order 0 "" ARGS --plan 2001:db8::/60 R1=lien --ordre-saisi " LAN = 4 " --sans-quartets)
+expect_text(plan6_in_order "${plan6_header}R1;lien;2001:db8::;/127;2001:db8::;2001:db8::1;1
+LAN;4;2001:db8:0:4::;/62;2001:db8:0:4::;2001:db8:0:7:ffff:ffff:ffff:ffff;4
+(libre);;2001:db8:0:1::;/64;2001:db8:0:1::;2001:db8:0:1:ffff:ffff:ffff:ffff;1
+(libre);;2001:db8:0:2::;/63;2001:db8:0:2::;2001:db8:0:3:ffff:ffff:ffff:ffff;2
+(libre);;2001:db8:0:8::;/61;2001:db8:0:8::;2001:db8:0:f:ffff:ffff:ffff:ffff;8
+")
+run(plan6_whole 0 "" ARGS --plan ::/0 9223372036854775808)
+expect_text(plan6_whole "${plan6_header}Segment 1;9223372036854775808;::;/0;::;ffff:ffff:ffff:ffff:ffff:ffff:ffff:ffff;18446744073709551616\n")
+run(plan6_small 1 "ventrolis : le réseau 2001:db8::/56 est trop petit pour ce plan : il offre 256 sous-réseaux /64, le plan en demande 272 ; le plus petit réseau qui convient est un /52.\n"
+    ARGS --plan 2001:db8::/56 256 16)
+run(plan6_small_bare 1 "ventrolis : le réseau 2001:db8::/56 est trop petit pour ce plan : il offre 256 sous-réseaux /64, le plan en demande 272 ; le plus petit réseau qui convient est un /55.\n"
+    ARGS --plan --sans-quartets 2001:db8::/56 256 16)
+run(plan6_beyond 1 "ventrolis : le réseau ::/0 est trop petit pour ce plan : il offre 18446744073709551616 sous-réseaux /64, le plan en demande 18446744073709551617 ; aucun réseau IPv6 ne peut le contenir.\n"
+    ARGS --plan ::/0 9223372036854775808 lien)
+set(subnets6 "le nombre de sous-réseaux /64 va de 1 à 9223372036854775808")
+set(not_need6 "ce n'est pas NOM=N (sous-réseaux /64), NOM=/L (un bloc) ni NOM=lien (une liaison /127)")
+foreach(case "0|${subnets6}" "LAN=9223372036854775809|${subnets6}" "-3|${subnets6}" "/0|la longueur d'un bloc va de /1 à /64"
+             "DMZ=/65|la longueur d'un bloc va de /1 à /64" "LAN=quatre|${not_need6}" "Lien|${not_need6}")
+  string(REPLACE "|" ";" case "${case}")
+  list(GET case 0 need)
+  list(GET case 1 reason)
+  run(plan6_bad_need 1 "ventrolis : besoin « ${need} » : ${reason}.\n" ARGS --plan 2001:db8::/48 -- "${need}")
+endforeach()
+run(plan6_no_name 1 "ventrolis : besoin « =lien » : le nom ne peut être vide ni contenir « ; », « \" », une tabulation ou un saut de ligne.\n"
+    ARGS --plan 2001:db8::/48 =lien)
+run(plan6_bad_network 1 "ventrolis : « 2001:db8::g/48 » n'est ni un réseau (adresse/n) ni une adresse IPv6 : le groupe 3 « g » contient « g », qui n'est pas un chiffre hexadécimal.\n"
+    ARGS --plan 2001:db8::g/48 1)
+run(plan6_long_network 1 "ventrolis : le réseau 2001:db8::/96 est plus long qu'un /64 : un plan IPv6 répartit des sous-réseaux /64 entiers.\n"
+    ARGS --plan 2001:db8::5/96 1)
+run(plan6_address 1 "ventrolis : le réseau 2001:db8::1/128 est plus long qu'un /64 : un plan IPv6 répartit des sous-réseaux /64 entiers.\n"
+    ARGS --plan 2001:db8::1 lien)
+run(plan6_margin 1 "ventrolis : --marge ne vaut que pour un réseau IPv4 : un besoin IPv6 compte des sous-réseaux /64, pas des machines.\n"
+    ARGS --plan --marge 20 2001:db8::/48 4)
+run(plan6_links31 1 "ventrolis : --liaisons-31 ne vaut que pour un réseau IPv4 : une liaison IPv6 se demande avec le besoin « lien » (un /127).\n"
+    ARGS --plan 2001:db8::/48 2 --liaisons-31)
+run(plan_nibbles 1 "ventrolis : --sans-quartets ne vaut que pour un réseau IPv6.\n" ARGS --plan --sans-quartets 10.0.0.0/24 5)
+
 run(plage_reversed 1 "ventrolis : la plage « 10.0.0.9-10.0.0.1 » commence après sa fin.\n" ARGS --plage 10.0.0.9-10.0.0.1)
 run(plage_bad 1 "ventrolis : « 10.0.0.1 » n'est pas une plage (DÉBUT-FIN).\n" ARGS --plage 10.0.0.1)
 run(plage_bad_octet 1 "ventrolis : « 10.0.0.1 - 10.0.0.256 » n'est pas une plage (DÉBUT-FIN) : le quatrième octet de la fin dépasse 255.\n"

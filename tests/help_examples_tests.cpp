@@ -20,6 +20,7 @@
 #include "address/Ip.h"
 #include "address/Ip6Text.h"
 #include "address/Plan.h"
+#include "address/Plan6.h"
 #include "address/SubnetRows.h"
 #include "address/UnitGlobal.h"
 #include "forms/FrenchNumbers.h"
@@ -352,6 +353,30 @@ Values MixedAggregation(const Values& in) {
           {"hors6", std::string(outside6, WriteDecimal(outside6, cover6->outside))}};
 }
 
+// "Nom:N,Nom:/L,Nom:lien,..." as the IPv6 plan's needs, read as the command
+// line reads them; `sans-quartets=oui` turns nibbles off.
+std::vector<std::string> Plan6Lines(const Values& in) {
+  std::vector<Need6> needs;
+  std::istringstream items(in.at("besoins"));
+  for (std::string item; std::getline(items, item, ',');) {
+    std::replace(item.begin(), item.end(), ':', '=');
+    const Need6Line line = ParseNeed6Argument(item);
+    if (line.kind != Need6LineKind::Need) throw std::runtime_error(item + " is not a need");
+    needs.push_back(line.need);
+  }
+  const auto plan =
+      Plan6(Prefix6Of(in.at("reseau")), needs, {in.contains("ordre-saisi"), !in.contains("sans-quartets")});
+  const auto* layout = std::get_if<PlanLayout6>(&plan);
+  if (!layout) throw std::runtime_error("the plan does not fit");
+  std::vector<std::string> lines{std::string(PlanCsvColumns6)};
+  for (std::size_t row = 0; row < layout->RowCount(); ++row) {
+    std::string line;
+    AppendPlan6CsvFields(line, *layout, row);
+    lines.push_back(line);
+  }
+  return lines;
+}
+
 std::vector<std::string> Info6Lines(const Values& in) {
   const auto given = ParseZonedPrefix6(in.at("reseau"));
   if (!given) throw std::runtime_error(given.Reason());
@@ -393,7 +418,8 @@ struct Output {
 const std::map<std::string, Output>& Outputs() {
   static const std::map<std::string, Output> outputs{{"plan", {help::TableLinesOf, PlanLines}},
                                                      {"informations", {help::PreLinesOf, InfoLines}},
-                                                     {"ipv6-informations", {help::PreLinesOf, Info6Lines}}};
+                                                     {"ipv6-informations", {help::PreLinesOf, Info6Lines}},
+                                                     {"ipv6-plan", {help::TableLinesOf, Plan6Lines}}};
   return outputs;
 }
 

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <bit>
-#include <numeric>
 
 #include "address/Aggregate.h"
 #include "address/InputText.h"
+#include "address/PlanPlacement.h"
 #include "address/SubnetRows.h"
 
 namespace ventrolis {
@@ -27,10 +27,6 @@ int BlockBits(std::uint64_t planned, bool links31) {
 }
 
 constexpr int MaxBlockBits = 36;  // MaxNeedHosts with the largest margin
-constexpr std::size_t PrefetchDistance = 16;
-
-// The first offset from at on a boundary of size, a power of two.
-std::uint64_t AlignUp(std::uint64_t at, std::uint64_t size) { return (at + size - 1) & ~(size - 1); }
 
 void Append(std::string& out, Address address) {
   char text[DottedMaxLength + 3];
@@ -97,37 +93,8 @@ NeedLine NeedOf(std::string_view name, std::string_view number) {
   std::uint64_t hosts = 0;
   for (char c : number.substr(0, 11)) hosts = hosts * 10 + static_cast<std::uint64_t>(c - '0');
   if (hosts == 0 || hosts > MaxNeedHosts || number.size() > 11) return {NeedLineKind::HostsOutOfRange, {}};
-  if (!IsUtf8(name)) return {NeedLineKind::NameNotUtf8, {}};
-  if (!name.empty() && !IsValidNeedName(name)) return {NeedLineKind::BadName, {}};
+  if (const NeedLineKind fault = NeedNameFault(name); fault != NeedLineKind::Need) return {fault, {}};
   return {NeedLineKind::Need, {std::string(name), static_cast<std::uint32_t>(hosts)}};
-}
-
-// Sorts order by key, stably, in one counting pass: key(i) < buckets.
-template <class Key>
-void CountingPass(std::vector<std::uint32_t>& order, std::vector<std::uint32_t>& scratch, std::size_t buckets,
-                  Key key) {
-  std::vector<std::size_t> start(buckets + 1);
-  for (const std::uint32_t i : order) ++start[key(i) + 1];
-  std::partial_sum(start.begin(), start.end(), start.begin());
-  for (const std::uint32_t i : order) scratch[start[key(i)]++] = i;
-  order.swap(scratch);
-}
-
-// The needs in placing order: as given, or by block size, largest first, then
-// by hosts asked, most first, then as given. Stable radix passes, the hosts'
-// bytes that are not all zero then the block's bits, keep it linear.
-std::vector<std::uint32_t> PlacingOrder(std::span<const Need> needs, std::span<const std::uint8_t> bits,
-                                        bool inputOrder) {
-  std::vector<std::uint32_t> order(needs.size());
-  std::iota(order.begin(), order.end(), 0u);
-  if (inputOrder || needs.empty()) return order;
-  std::vector<std::uint32_t> hosts(needs.size()), scratch(needs.size());
-  std::transform(needs.begin(), needs.end(), hosts.begin(), [](const Need& need) { return need.hosts; });
-  const std::uint32_t most = *std::max_element(hosts.begin(), hosts.end());
-  for (int shift = 0; shift < 32 && (most >> shift) != 0; shift += 8)
-    CountingPass(order, scratch, 256, [&](std::uint32_t i) { return 255 - ((hosts[i] >> shift) & 255); });
-  CountingPass(order, scratch, MaxBlockBits + 1, [&](std::uint32_t i) { return std::size_t{MaxBlockBits} - bits[i]; });
-  return order;
 }
 
 // The addresses from offset from to offset to of the network at base, as
@@ -141,6 +108,12 @@ void AppendUnused(std::uint64_t base, std::uint64_t from, std::uint64_t to, std:
 
 bool IsValidNeedName(std::string_view name) {
   return !name.empty() && name.find_first_of(";\"\t\r\n") == std::string_view::npos && IsUtf8(name);
+}
+
+NeedLineKind NeedNameFault(std::string_view name) {
+  if (!IsUtf8(name)) return NeedLineKind::NameNotUtf8;
+  if (!name.empty() && !IsValidNeedName(name)) return NeedLineKind::BadName;
+  return NeedLineKind::Need;
 }
 
 std::uint64_t PlannedHosts(std::uint32_t hosts, const PlanOptions& options) {
@@ -165,32 +138,26 @@ std::variant<PlanLayout, PlanRefusal> Plan(Prefix network, std::span<const Need>
   std::vector<std::uint8_t> bits(needs.size());
   for (std::size_t i = 0; i < needs.size(); ++i)
     bits[i] = static_cast<std::uint8_t>(BlockBits(PlannedHosts(needs[i].hosts, options), options.links31));
-  const std::vector<std::uint32_t> order = PlacingOrder(needs, bits, options.inputOrder);
-  // Offsets from the network's start; sorted, no block leaves a gap.
-  std::uint64_t span = 0;
-  for (const std::uint32_t i : order) span = AlignUp(span, std::uint64_t{1} << bits[i]) + (std::uint64_t{1} << bits[i]);
+  std::vector<std::uint32_t> hosts(needs.size());
+  std::transform(needs.begin(), needs.end(), hosts.begin(), [](const Need& need) { return need.hosts; });
+  const std::vector<std::uint32_t> order =
+      placement::PlacingOrder<std::uint32_t>(hosts, bits, MaxBlockBits, options.inputOrder);
+  const auto span = placement::Span<std::uint64_t>(order, bits);
   if (span > network.Size()) return PlanRefusal{network, span};
 
   PlanLayout plan{network, {}, {}, 0, options};
   plan.blocks.reserve(needs.size());
   const std::uint64_t base = network.Network().Value();
-  std::uint64_t at = 0;
-  for (std::size_t k = 0; k < order.size(); ++k) {
-    // Sorted, the needs are read out of order: asking for the ones a little
-    // ahead hides most of the wait for memory.
-    if (k + PrefetchDistance < order.size()) __builtin_prefetch(&needs[order[k + PrefetchDistance]]);
-    const std::uint32_t i = order[k];
-    const Need& need = needs[i];
-    const std::uint64_t size = std::uint64_t{1} << bits[i];
-    const std::uint64_t start = AlignUp(at, size);
-    if (start > at) AppendUnused(base, at, start, plan.unused);
-    std::string name = need.name.empty() ? "Segment " + std::to_string(i + 1) : need.name;
-    plan.blocks.push_back({std::move(name), need.hosts, PlannedHosts(need.hosts, options),
-                           *Prefix::Make(Address(static_cast<std::uint32_t>(base + start)), 32 - bits[i])});
-    plan.assigned += size;
-    at = start + size;
-  }
-  if (at < network.Size()) AppendUnused(base, at, network.Size(), plan.unused);
+  placement::PlaceBlocks<std::uint64_t>(
+      needs, order, bits, network.Size(),
+      [&](std::uint32_t i, std::uint64_t start) {
+        const Need& need = needs[i];
+        std::string name = need.name.empty() ? "Segment " + std::to_string(i + 1) : need.name;
+        plan.blocks.push_back({std::move(name), need.hosts, PlannedHosts(need.hosts, options),
+                               *Prefix::Make(Address(static_cast<std::uint32_t>(base + start)), 32 - bits[i])});
+        plan.assigned += std::uint64_t{1} << bits[i];
+      },
+      [&](std::uint64_t from, std::uint64_t to) { AppendUnused(base, from, to, plan.unused); });
   return plan;
 }
 
@@ -229,12 +196,18 @@ NeedLine ParseNeedLine(std::string_view line) {
   return NeedOf(name, text.substr(split + 1));
 }
 
-NeedLine ParseNeedArgument(std::string_view argument) {
+std::optional<NeedArgument> SplitNeedArgument(std::string_view argument) {
   const auto split = argument.rfind('=');
-  if (split == std::string_view::npos) return NeedOf({}, Trim(argument));
+  if (split == std::string_view::npos) return NeedArgument{{}, Trim(argument)};
   const std::string_view name = Trim(argument.substr(0, split));
-  if (name.empty()) return {NeedLineKind::BadName, {}};
-  return NeedOf(name, Trim(argument.substr(split + 1)));
+  if (name.empty()) return std::nullopt;
+  return NeedArgument{name, Trim(argument.substr(split + 1))};
+}
+
+NeedLine ParseNeedArgument(std::string_view argument) {
+  const auto split = SplitNeedArgument(argument);
+  if (!split) return {NeedLineKind::BadName, {}};
+  return NeedOf(split->name, split->value);
 }
 
 std::string NeedLineError::Message() const {

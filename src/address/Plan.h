@@ -108,9 +108,20 @@ struct NeedLine {
 };
 
 NeedLine ParseNeedLine(std::string_view line);
+// What is wrong with a need's name: NameNotUtf8, BadName, or Need when it is
+// fine (empty included: the need is unnamed).
+NeedLineKind NeedNameFault(std::string_view name);
 // A need as one argument: `NOM=MACHINES`, split at the last `=`, or
 // `MACHINES`; blanks around either part ignored.
 NeedLine ParseNeedArgument(std::string_view argument);
+
+struct NeedArgument {
+  std::string_view name;  // empty when none was given
+  std::string_view value;
+};
+// An argument of either family split as ParseNeedArgument does; empty when an
+// `=` has no name before it.
+std::optional<NeedArgument> SplitNeedArgument(std::string_view argument);
 
 struct NeedLineError {
   std::size_t line = 0;  // from 1, blank lines counted; 0: no need at all

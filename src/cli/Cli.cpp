@@ -10,6 +10,7 @@
 
 #include "address/Ip.h"
 #include "address/Plan.h"
+#include "address/Plan6.h"
 #include "cli/Common.h"
 #include "cli/Help.h"
 #include "cli/Output.h"
@@ -54,8 +55,8 @@ struct CommandOption {
   std::string_view name;
   bool takesValue;
 };
-constexpr std::array<CommandOption, 3> PlanOptionNames{
-    {{"--ordre-saisi", false}, {"--marge", true}, {"--liaisons-31", false}}};
+constexpr std::array<CommandOption, 4> PlanOptionNames{
+    {{"--ordre-saisi", false}, {"--marge", true}, {"--liaisons-31", false}, {"--sans-quartets", false}}};
 
 // A percentage of digits only, 0 to MaxGrowthMargin.
 std::optional<std::uint32_t> ParseMargin(std::string_view text) {
@@ -67,9 +68,11 @@ std::optional<std::uint32_t> ParseMargin(std::string_view text) {
   return margin;
 }
 
-// The options as CollectOperands gathered them; a message for a bad margin.
+// The options as CollectOperands gathered them; a message for a bad margin,
+// or for nibbles, which IPv4 has none of.
 std::optional<std::string> ReadPlanOptions(Args given, PlanOptions& options) {
   for (std::size_t i = 0; i < given.size(); ++i) {
+    if (given[i] == "--sans-quartets") return "--sans-quartets ne vaut que pour un réseau IPv6.";
     if (given[i] == "--ordre-saisi") options.inputOrder = true;
     if (given[i] == "--liaisons-31") options.links31 = true;
     if (given[i] != "--marge") continue;
@@ -79,7 +82,74 @@ std::optional<std::string> ReadPlanOptions(Args given, PlanOptions& options) {
   return std::nullopt;
 }
 
+// The header, then each row as it is made, until the reader goes away.
+template <class Layout>
+int WritePlan(const Io& io, std::string_view header, const Layout& plan,
+              void (*appendFields)(std::string&, const Layout&, std::size_t)) {
+  std::string line;
+  io.out.Append(header);
+  io.out.Append("\n");
+  for (std::size_t i = 0; i < plan.RowCount() && !io.out.Stopped(); ++i) {
+    line.clear();
+    appendFields(line, plan, i);
+    line += '\n';
+    io.out.Append(line);
+  }
+  return Finish(io);
+}
+
+std::string Need6Problem(std::string_view argument, Need6LineKind kind) {
+  const std::string where = "besoin " + Quoted(argument) + " : ";
+  switch (kind) {
+    case Need6LineKind::SubnetsOutOfRange:
+      return where + "le nombre de sous-réseaux /64 va de 1 à 9223372036854775808.";
+    case Need6LineKind::LengthOutOfRange:
+      return where + "la longueur d'un bloc va de /1 à /64.";
+    case Need6LineKind::BadName:
+      return NeedProblem(argument, NeedLineKind::BadName);
+    case Need6LineKind::NameNotUtf8:
+      return NeedProblem(argument, NeedLineKind::NameNotUtf8);
+    default:
+      return where + "ce n'est pas NOM=N (sous-réseaux /64), NOM=/L (un bloc) ni NOM=lien (une liaison /127).";
+  }
+}
+
+// The margin sizes hosts and a /31 is an IPv4 link: in IPv6 a need counts
+// whole /64s, and a link is asked as `lien`.
+std::optional<std::string> ReadPlanOptions6(Args given, PlanOptions6& options) {
+  for (const std::string_view option : given) {
+    if (option == "--marge")
+      return "--marge ne vaut que pour un réseau IPv4 : un besoin IPv6 compte des sous-réseaux /64, pas des machines.";
+    if (option == "--liaisons-31")
+      return "--liaisons-31 ne vaut que pour un réseau IPv4 : une liaison IPv6 se demande avec le besoin « lien » "
+             "(un /127).";
+    if (option == "--ordre-saisi") options.inputOrder = true;
+    if (option == "--sans-quartets") options.nibbles = false;
+  }
+  return std::nullopt;
+}
+
+int RunPlan6(const Io& io, Args args) {
+  PlanOptions6 options;
+  if (auto problem = ReadPlanOptions6(io.options, options)) return Refuse(io, std::move(*problem));
+  const auto network = ParseNetwork6(args[0]);
+  if (!network) return NotANetwork6(io, args[0], network.Reason());
+  if (network->Length() > SubnetLength6)
+    return Refuse(io, "le réseau " + ToString(network->Masked()) +
+                          " est plus long qu'un /64 : un plan IPv6 répartit des sous-réseaux /64 entiers.");
+  std::vector<Need6> needs;
+  for (const std::string_view argument : args.subspan(1)) {
+    Need6Line parsed = ParseNeed6Argument(argument);
+    if (parsed.kind != Need6LineKind::Need) return Refuse(io, Need6Problem(argument, parsed.kind));
+    needs.push_back(std::move(parsed.need));
+  }
+  const auto outcome = Plan6(*network, needs, options);
+  if (const auto* refusal = std::get_if<PlanRefusal6>(&outcome)) return Refuse(io, refusal->Message());
+  return WritePlan(io, PlanCsvColumns6, std::get<PlanLayout6>(outcome), AppendPlan6CsvFields);
+}
+
 int RunPlan(const Io& io, Args args) {
+  if (IsIpv6(args[0])) return RunPlan6(io, args);
   PlanOptions options;
   if (auto problem = ReadPlanOptions(io.options, options)) return Refuse(io, std::move(*problem));
   const auto network = ParseNetwork(args[0]);
@@ -92,17 +162,7 @@ int RunPlan(const Io& io, Args args) {
   }
   const auto outcome = Plan(*network, needs, options);
   if (const auto* refusal = std::get_if<PlanRefusal>(&outcome)) return Refuse(io, refusal->Message());
-  const auto& plan = std::get<PlanLayout>(outcome);
-  std::string line;
-  io.out.Append(PlanCsvHeader(options));
-  io.out.Append("\n");
-  for (std::size_t i = 0; i < plan.RowCount() && !io.out.Stopped(); ++i) {
-    line.clear();
-    AppendPlanCsvFields(line, plan, i);
-    line += '\n';
-    io.out.Append(line);
-  }
-  return Finish(io);
+  return WritePlan(io, PlanCsvHeader(options), std::get<PlanLayout>(outcome), AppendPlanCsvFields);
 }
 
 struct Command {

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "address/Ip.h"
+#include "address/Ip6Text.h"
 #include "cli/Output.h"
 
 namespace ventrolis::cli {
@@ -47,6 +48,11 @@ inline bool IsIpv6(std::string_view text) { return text.find(':') != std::string
 std::optional<Prefix> ParseNetwork(std::string_view text);
 // The refusal of a text that ParseNetwork does not read.
 int NotANetwork(const Io& io, std::string_view text);
+
+// An IPv6 network, or an address standing for its /128; the parser's reason
+// when it is neither.
+Parsed<Prefix6> ParseNetwork6(std::string_view text);
+int NotANetwork6(const Io& io, std::string_view text, const std::string& reason);
 
 // The commands, each in the file of its family of jobs.
 int RunInfo(const Io& io, Args args);

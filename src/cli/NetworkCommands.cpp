@@ -17,18 +17,6 @@ namespace ventrolis::cli {
 
 namespace {
 
-// A network, or an address standing for its /128.
-Parsed<Prefix6> ParseNetwork6(std::string_view text) {
-  if (text.find('/') != std::string_view::npos) return ParsePrefix6(text);
-  const auto address = ParseAddress6(text);
-  if (!address) return Parsed<Prefix6>::Refused(address.Reason());
-  return *Prefix6::Make(*address, MaxPrefixLength6);
-}
-
-int NotANetwork6(const Io& io, std::string_view text, const std::string& reason) {
-  return Refuse(io, Quoted(text) + " n'est ni un réseau (adresse/n) ni une adresse IPv6" + Fault6(reason) + ".");
-}
-
 // A /31 is a point-to-point link whose two addresses are its hosts, a /32 one
 // host, or a multicast group that no host address belongs to.
 std::string HostsText(const Prefix& network) {
