@@ -3,16 +3,22 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QProgressDialog>
+#include <QSettings>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <algorithm>
 
 #include "forms/Controls.h"
 #include "forms/Shell.h"
 
 WindowFixture::WindowFixture() {
-  // Settings the program keeps (the last export folder) go to a test folder,
-  // not the user's.
+  // Settings the program keeps (the last export folder, the plan's options)
+  // go to a test folder, not the user's, and one of this process's own: test
+  // programs run side by side must not read what another one just ticked.
   QStandardPaths::setTestModeEnabled(true);
+  static const QTemporaryDir settingsFolder;
+  for (const auto format : {QSettings::NativeFormat, QSettings::IniFormat})
+    QSettings::setPath(format, QSettings::UserScope, settingsFolder.path());
   SetMessageDlgHandler([this](const QString& text, TMsgDlgType kind, TMsgDlgButtons) {
     const QWidgetList windows = QApplication::topLevelWidgets();
     const bool overProgress = std::any_of(windows.begin(), windows.end(), [](const QWidget* window) {
