@@ -15,7 +15,7 @@ class Output {
   Output& operator=(const Output&) = delete;
 
   // Room for at least n bytes; Advance(end) then keeps what was written there.
-  char* Room(std::size_t n);
+  char* Room(std::size_t n) { return used_ + n <= blockSize_ ? buffer_.data() + used_ : MakeRoom(n); }
   void Advance(char* end) { used_ = static_cast<std::size_t>(end - buffer_.data()); }
   void Append(std::string_view text);
 
@@ -28,6 +28,8 @@ class Output {
   int Error() const { return error_; }
 
  private:
+  char* MakeRoom(std::size_t n);
+
   int fd_;
   std::size_t blockSize_;
   std::vector<char> buffer_;
