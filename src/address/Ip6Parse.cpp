@@ -164,6 +164,45 @@ Refusal NoZone(const std::string& zone) {
   return "un indice de zone " + Quoted(std::string("%").append(zone)) + " n'a pas sa place ici";
 }
 
+// The common case read at once, no message made: groups of hexadecimal
+// digits, at most one `::`, an optional `/n`. Anything else, well formed or
+// not, is left to the reader that tells what is wrong (nullopt).
+std::optional<Prefix6> ReadPlainPrefix(std::string_view text) {
+  Groups groups;
+  std::size_t at = 0;
+  const std::size_t end = std::min(text.find('/'), text.size());
+  if (text.starts_with("::")) {
+    groups.gapAt = 0;
+    at = 2;
+  }
+  while (at < end) {
+    unsigned value = 0;
+    const std::size_t start = at;
+    for (; at < end && at - start < 4 && IsHex(text[at]); ++at) value = value << 4 | HexValue(text[at]);
+    if (at == start || groups.count == 8) return std::nullopt;
+    groups.values[static_cast<std::size_t>(groups.count++)] = static_cast<std::uint16_t>(value);
+    if (at == end) break;
+    if (text[at++] != ':' || at == end) return std::nullopt;
+    if (text[at] != ':') continue;
+    if (groups.gapAt >= 0) return std::nullopt;
+    groups.gapAt = groups.count;
+    ++at;
+  }
+  if ((groups.gapAt >= 0) == (groups.count == 8)) return std::nullopt;
+  int length = MaxPrefixLength6;
+  if (end < text.size()) {
+    const std::string_view digits = text.substr(end + 1);
+    if (digits.empty() || digits.size() > 3) return std::nullopt;
+    length = 0;
+    for (const char c : digits) {
+      if (!IsDigit(c)) return std::nullopt;
+      length = length * 10 + (c - '0');
+    }
+    if (length > MaxPrefixLength6) return std::nullopt;
+  }
+  return Prefix6::Make(Address6(ValueOf(groups)), length);
+}
+
 template <class T>
 Parsed<T> Refuse(std::string reason) {
   return Parsed<T>::Refused(std::move(reason));
@@ -195,6 +234,8 @@ Parsed<Prefix6> ParsePrefix6(std::string_view text) {
 }
 
 Parsed<ZonedPrefix6> ParseZonedPrefix6(std::string_view text) {
+  // A list reads millions of plain networks.
+  if (const auto plain = ReadPlainPrefix(text)) return ZonedPrefix6{*plain, {}};
   if (Refusal refusal = BlankOrBracket(text)) return Refuse<ZonedPrefix6>(std::move(*refusal));
   const std::size_t slash = std::min(text.find('/'), text.size());
   const std::size_t percent = std::min(text.find('%'), slash);
