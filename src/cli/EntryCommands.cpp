@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <optional>
@@ -55,7 +56,10 @@ void Reserve(int fd, MixedEntries& entries) {
   if (fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) return;
   // Shorter than most lines of either family (`10.0.0.0/8`, `2001:db8::/32`).
   constexpr std::size_t ShortLine = 12;
-  const auto likely = static_cast<std::size_t>(status.st_size) / ShortLine;
+  // Past this a larger list grows as usual: address space asked in one piece
+  // far beyond the memory may be refused where the entries would fit.
+  constexpr std::size_t MostReserved = std::size_t{1} << 24;
+  const auto likely = std::min(static_cast<std::size_t>(status.st_size) / ShortLine, MostReserved);
   entries.ipv4.reserve(entries.ipv4.size() + likely);
   entries.ipv6.reserve(entries.ipv6.size() + likely);
 }
