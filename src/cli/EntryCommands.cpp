@@ -5,7 +5,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <optional>
@@ -48,30 +47,15 @@ std::string ReadFailure(std::string_view name, int error) {
   return "impossible de lire " + Quoted(name) + " : " + reason;
 }
 
-// Room for every entry a file of this size likely holds, taken at once: a
-// list grown by doubling copies itself and touches twice the memory. Room
-// not used is address space only, never touched.
-void Reserve(int fd, MixedEntries& entries) {
-  struct stat status {};
-  if (fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) return;
-  // Shorter than most lines of either family (`10.0.0.0/8`, `2001:db8::/32`).
-  constexpr std::size_t ShortLine = 12;
-  // Past this a larger list grows as usual: address space asked in one piece
-  // far beyond the memory may be refused where the entries would fit.
-  constexpr std::size_t MostReserved = std::size_t{1} << 24;
-  const auto likely = std::min(static_cast<std::size_t>(status.st_size) / ShortLine, MostReserved);
-  entries.ipv4.reserve(entries.ipv4.size() + likely);
-  entries.ipv6.reserve(entries.ipv6.size() + likely);
-}
-
 // Appends the entries of one file ("-": standard input); a message when it
 // cannot be read or holds a bad line.
 std::optional<std::string> ReadEntries(const Io& io, std::string_view name, MixedEntries& entries) {
   const bool isStdin = name == "-";
   const int fd = isStdin ? io.in : open(std::string(name).c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) return ReadFailure(name, errno);
-  Reserve(fd, entries);
   EntryReader reader(entries);
+  if (struct stat status{}; fstat(fd, &status) == 0 && S_ISREG(status.st_mode))
+    reader.Expect(static_cast<std::uint64_t>(status.st_size));
   std::vector<char> buffer(std::size_t{1} << 20);
   int error = 0;
   bool good = true;
