@@ -11,10 +11,10 @@ namespace {
 
 using Refusal = std::optional<std::string>;
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-bool IsHex(char c) { return IsDigit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
-bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-unsigned HexValue(char c) {
+constexpr bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+constexpr bool IsHex(char c) { return IsDigit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
+constexpr bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+constexpr unsigned HexValue(char c) {
   if (IsDigit(c)) return static_cast<unsigned>(c - '0');
   return static_cast<unsigned>((c | 0x20) - 'a' + 10);
 }
@@ -164,6 +164,14 @@ Refusal NoZone(const std::string& zone) {
   return "un indice de zone " + Quoted(std::string("%").append(zone)) + " n'a pas sa place ici";
 }
 
+// Each character's hexadecimal value, 0xFF for the others: no branch on
+// whether a digit is a letter, which random groups would mispredict.
+constexpr std::array<std::uint8_t, 256> HexValues = [] {
+  std::array<std::uint8_t, 256> values{};
+  for (unsigned c = 0; c < 256; ++c) values[c] = IsHex(static_cast<char>(c)) ? HexValue(static_cast<char>(c)) : 0xFF;
+  return values;
+}();
+
 // The common case read at once, no message made: groups of hexadecimal
 // digits, at most one `::`, an optional `/n`. Anything else, well formed or
 // not, is left to the reader that tells what is wrong (nullopt).
@@ -178,7 +186,11 @@ std::optional<Prefix6> ReadPlainPrefix(std::string_view text) {
   while (at < end) {
     unsigned value = 0;
     const std::size_t start = at;
-    for (; at < end && at - start < 4 && IsHex(text[at]); ++at) value = value << 4 | HexValue(text[at]);
+    for (; at < end && at - start < 4; ++at) {
+      const unsigned digit = HexValues[static_cast<unsigned char>(text[at])];
+      if (digit > 0xF) break;
+      value = value << 4 | digit;
+    }
     if (at == start || groups.count == 8) return std::nullopt;
     groups.values[static_cast<std::size_t>(groups.count++)] = static_cast<std::uint16_t>(value);
     if (at == end) break;
