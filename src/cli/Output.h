@@ -10,7 +10,9 @@ namespace ventrolis::cli {
 
 class Output {
  public:
-  explicit Output(int fd, std::size_t blockSize = std::size_t{1} << 16);
+  // 256 kB: a gigabyte into a file costs fewer writes than with 64 kB blocks,
+  // and the block still stays in the core's cache (1 MB blocks were slower).
+  explicit Output(int fd, std::size_t blockSize = std::size_t{1} << 18);
   Output(const Output&) = delete;
   Output& operator=(const Output&) = delete;
 
