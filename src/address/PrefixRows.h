@@ -73,13 +73,15 @@ class Row6Texts {
     if ((first.Value() & ~groupMask_) != others_ || Digits(firstGroup) != firstDigits_ ||
         Digits(lastGroup) != lastDigits_)
       Remake(first, last, write);
-    const std::uint32_t firstText = GroupText(firstGroup);
-    Put(firstSlots_[0], firstText, firstDigits_);
-    Put(firstSlots_[1], firstText, firstDigits_);
-    Put(lastSlot_, lastGroup == firstGroup ? firstText : GroupText(lastGroup), lastDigits_);
     // Whole chunks: a copy of a known size is a few moves, not a call; the
     // room holds the last chunk's excess.
     for (std::ptrdiff_t at = 0; at < size_; at += CopyChunk) std::memcpy(out + at, text_.data() + at, CopyChunk);
+    // The digits go over the copy, not the model: a copy read just after a
+    // write into it would wait for the write.
+    const std::uint32_t firstText = GroupText(firstGroup);
+    Put(out, firstSlots_[0], firstText, firstDigits_);
+    Put(out, firstSlots_[1], firstText, firstDigits_);
+    Put(out, lastSlot_, lastGroup == firstGroup ? firstText : GroupText(lastGroup), lastDigits_);
     return out + size_;
   }
 
@@ -106,11 +108,11 @@ class Row6Texts {
   }
 
   // The group's digits over the old ones, the bytes after them kept.
-  void Put(std::ptrdiff_t slot, std::uint32_t text, int digits) {
+  static void Put(char* row, std::ptrdiff_t slot, std::uint32_t text, int digits) {
     if (slot < 0 || digits == 0) return;
     const std::uint32_t mask = digits == 4 ? ~0u : (1u << (8 * digits)) - 1;
     std::uint32_t word;
-    char* const at = text_.data() + slot;
+    char* const at = row + slot;
     std::memcpy(&word, at, 4);
     word = (word & ~mask) | (text & mask);
     std::memcpy(at, &word, 4);
