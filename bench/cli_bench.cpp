@@ -34,7 +34,10 @@ struct Finished {
 };
 
 // Starts argv with standard output into outPath, waits, and measures it.
+// The previous run's output is removed first, untimed: truncating a gigabyte
+// left by the last round is no work of the program measured.
 Finished RunProgram(const std::vector<std::string>& argv, const std::string& outPath) {
+  unlink(outPath.c_str());
   std::vector<char*> args;
   for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
   args.push_back(nullptr);

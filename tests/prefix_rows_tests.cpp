@@ -60,6 +60,36 @@ TEST(PrefixRowsTest, RowsAreTheBlocksMetWalkingTheNetwork) {
     }
 }
 
+// Larger IPv6 splits, whose rows are written by rewriting only the group that
+// changes: against the plain writers row by row, where that group gains a
+// digit, is zero and joins or leaves the `::`, carries into the group before
+// it, and ties with another run of zeros.
+TEST(PrefixRowsTest, RowsWrittenAsThePlainWritersWriteThem) {
+  const struct {
+    const char* network;
+    int length;
+  } splits[] = {
+      {"2001:db8::/52", 64},         // 0 to fff: one digit more at 1, 10, 100
+      {"2001:db8:0:fff0::/60", 68},  // a carry every 16 rows, into ffff
+      {"1::/80", 88},                // 1:: and 1::100:ffff:ffff
+      {"1::/72", 80},                // 1::ab:0:0:0, two runs of three
+      {"1::/56", 72},                // carries across the halves
+      {"fe80::/50", 62},             // the group holds host bits as well
+      {"ffff:ffff:ffff:ffff:ffff:ffff:ffff:ff00/120", 128},
+  };
+  for (const auto& split : splits) {
+    const PrefixRows<Address6> rows(*ParsePrefix6(split.network), split.length);
+    PrefixRowCsvWriter<Address6> writer(rows);
+    for (std::uint64_t i = 0; i < rows.Count(); ++i) {
+      const std::string expected = std::to_string(i + 1) + ";" + ToString(*Prefix6::Make(rows.First(i), split.length)) +
+                                   ";" + ToString(rows.First(i)) + ";" + ToString(rows.Last(i)) + "\n";
+      char room[PrefixRowCsvMaxLength<Address6>];
+      const std::string written(room, writer.Next(room));
+      ASSERT_EQ(written, expected) << split.network << " en /" << split.length << ", row " << i;
+    }
+  }
+}
+
 TEST(PrefixRowsTest, WholeSpacesAndTheLongestLists) {
   const PrefixRows<Address6> halves(*ParsePrefix6("::/0"), 1);
   EXPECT_EQ(halves.Count(), 2u);

@@ -1,5 +1,7 @@
 #include "address/Aggregate.h"
 
+#include <sys/mman.h>
+
 #include <algorithm>
 #include <array>
 #include <bit>
@@ -14,6 +16,18 @@ namespace ventrolis {
 namespace {
 
 constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
+
+// Room for count more entries, held in 2 MB pages where the system gives
+// them on request: a million IPv6 entries then fault 16 times, not 8,192.
+template <class T>
+void ReserveLarge(std::vector<T>& list, std::size_t count) {
+  list.reserve(list.size() + count);
+  constexpr std::uintptr_t Page = std::uintptr_t{2} << 20;
+  const auto begin = (reinterpret_cast<std::uintptr_t>(list.data() + list.size()) + Page - 1) & ~(Page - 1);
+  const auto end = reinterpret_cast<std::uintptr_t>(list.data() + list.capacity()) & ~(Page - 1);
+  // Only advice: refused, the list is held in small pages as before.
+  if (end > begin) madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);
+}
 
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
 
@@ -107,7 +121,9 @@ void RadixSortByFirst(std::span<R> entries) {
     const auto value = r.first.Value();
     for (int d = 0; d < Digits; ++d) ++counts[d][Digit(value, d)];
   }
-  std::vector<R> scratch(entries.size());
+  std::vector<R> scratch;
+  ReserveLarge(scratch, entries.size());
+  scratch.resize(entries.size());
   std::span<R> from = entries;
   std::span<R> to = scratch;
   for (int d = 0; d < Digits; ++d) {
@@ -314,6 +330,18 @@ bool EntryReader::Feed(std::string_view text) {
     }
   }
   return Keep(text);
+}
+
+void EntryReader::Expect(std::uint64_t bytes) {
+  // Shorter than most lines of either family (`10.0.0.0/8`, `2001:db8::/32`);
+  // room not used is address space only, never touched.
+  constexpr std::uint64_t ShortLine = 12;
+  // Past this a larger list grows as usual: address space asked in one piece
+  // far beyond the memory may be refused where the entries would fit.
+  constexpr std::uint64_t MostExpected = std::uint64_t{1} << 24;
+  const auto likely = static_cast<std::size_t>(std::min(bytes / ShortLine, MostExpected));
+  ReserveLarge(entries_, likely);
+  if (entries6_ != nullptr) ReserveLarge(*entries6_, likely);
 }
 
 bool EntryReader::Finish() {

@@ -79,6 +79,9 @@ class EntryReader {
   bool Feed(std::string_view text);
   // Reads the last line when it has no line feed.
   bool Finish();
+  // Takes room at once for the entries a text of this size likely holds: a
+  // list grown by doubling copies itself and touches twice the memory.
+  void Expect(std::uint64_t bytes);
   const std::optional<BadEntryLine>& Error() const { return error_; }
 
  private:

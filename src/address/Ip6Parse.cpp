@@ -11,10 +11,10 @@ namespace {
 
 using Refusal = std::optional<std::string>;
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-bool IsHex(char c) { return IsDigit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
-bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-unsigned HexValue(char c) {
+constexpr bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+constexpr bool IsHex(char c) { return IsDigit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
+constexpr bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+constexpr unsigned HexValue(char c) {
   if (IsDigit(c)) return static_cast<unsigned>(c - '0');
   return static_cast<unsigned>((c | 0x20) - 'a' + 10);
 }
@@ -164,6 +164,57 @@ Refusal NoZone(const std::string& zone) {
   return "un indice de zone " + Quoted(std::string("%").append(zone)) + " n'a pas sa place ici";
 }
 
+// Each character's hexadecimal value, 0xFF for the others: no branch on
+// whether a digit is a letter, which random groups would mispredict.
+constexpr std::array<std::uint8_t, 256> HexValues = [] {
+  std::array<std::uint8_t, 256> values{};
+  for (unsigned c = 0; c < 256; ++c) values[c] = IsHex(static_cast<char>(c)) ? HexValue(static_cast<char>(c)) : 0xFF;
+  return values;
+}();
+
+// The common case read at once, no message made: groups of hexadecimal
+// digits, at most one `::`, an optional `/n`. Anything else, well formed or
+// not, is left to the reader that tells what is wrong (nullopt).
+std::optional<Prefix6> ReadPlainPrefix(std::string_view text) {
+  Groups groups;
+  std::size_t at = 0;
+  const std::size_t end = std::min(text.find('/'), text.size());
+  if (text.starts_with("::")) {
+    groups.gapAt = 0;
+    at = 2;
+  }
+  while (at < end) {
+    unsigned value = 0;
+    const std::size_t start = at;
+    for (; at < end && at - start < 4; ++at) {
+      const unsigned digit = HexValues[static_cast<unsigned char>(text[at])];
+      if (digit > 0xF) break;
+      value = value << 4 | digit;
+    }
+    if (at == start || groups.count == 8) return std::nullopt;
+    groups.values[static_cast<std::size_t>(groups.count++)] = static_cast<std::uint16_t>(value);
+    if (at == end) break;
+    if (text[at++] != ':' || at == end) return std::nullopt;
+    if (text[at] != ':') continue;
+    if (groups.gapAt >= 0) return std::nullopt;
+    groups.gapAt = groups.count;
+    ++at;
+  }
+  if ((groups.gapAt >= 0) == (groups.count == 8)) return std::nullopt;
+  int length = MaxPrefixLength6;
+  if (end < text.size()) {
+    const std::string_view digits = text.substr(end + 1);
+    if (digits.empty() || digits.size() > 3) return std::nullopt;
+    length = 0;
+    for (const char c : digits) {
+      if (!IsDigit(c)) return std::nullopt;
+      length = length * 10 + (c - '0');
+    }
+    if (length > MaxPrefixLength6) return std::nullopt;
+  }
+  return Prefix6::Make(Address6(ValueOf(groups)), length);
+}
+
 template <class T>
 Parsed<T> Refuse(std::string reason) {
   return Parsed<T>::Refused(std::move(reason));
@@ -195,6 +246,8 @@ Parsed<Prefix6> ParsePrefix6(std::string_view text) {
 }
 
 Parsed<ZonedPrefix6> ParseZonedPrefix6(std::string_view text) {
+  // A list reads millions of plain networks.
+  if (const auto plain = ReadPlainPrefix(text)) return ZonedPrefix6{*plain, {}};
   if (Refusal refusal = BlankOrBracket(text)) return Refuse<ZonedPrefix6>(std::move(*refusal));
   const std::size_t slash = std::min(text.find('/'), text.size());
   const std::size_t percent = std::min(text.find('%'), slash);

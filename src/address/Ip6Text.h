@@ -3,7 +3,9 @@
 // form, the expanded form and exact decimal counts up to 2^128.
 #pragma once
 
+#include <bit>
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -56,6 +58,25 @@ inline constexpr std::size_t Count128MaxLength = 39;  // 2^128 has 39 digits
 // RFC 5952: lower case, no leading zeros, the longest run of two or more zero
 // groups as `::` (the first of equal runs), `::ffff:a.b.c.d` for IPv4-mapped.
 char* WriteAddress(char* out, Address6 address);
+// Where the digits of group `group` (0 to 7) start in WriteAddress's text, or
+// -1 when they are not written (in the `::` or an IPv4-mapped address): a list
+// of rows rewrites only the group that changes.
+int GroupTextOffset(Address6 address, int group);
+// One group without leading zeros; stores four bytes whatever its length.
+char* WriteGroup(char* out, std::uint16_t group);
+// Its digits, 1 to 4.
+constexpr int GroupTextLength(std::uint16_t group) {
+  return group == 0 ? 1 : (std::bit_width(unsigned{group}) + 3) / 4;
+}
+// Its digits as four bytes, the first lowest, zeros past the last. The four
+// nibbles are spread one a byte, the first lowest, and turned into their
+// digits all at once ('a' is 39 past the character after '9').
+constexpr std::uint32_t GroupText(std::uint16_t group) {
+  const std::uint32_t g = group;
+  const std::uint32_t nibbles = (g >> 12) | (g >> 8 & 0xFu) << 8 | (g >> 4 & 0xFu) << 16 | (g & 0xFu) << 24;
+  const std::uint32_t letters = (nibbles + 0x0606'0606u) >> 4 & 0x0101'0101u;
+  return (nibbles + 0x3030'3030u + letters * 39) >> (8 * (4 - GroupTextLength(group)));
+}
 // Eight groups of four lower-case digits: « Forme développée ».
 char* WriteExpanded(char* out, Address6 address);
 // `address/n` with the address as held (host bits kept).

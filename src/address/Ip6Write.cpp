@@ -9,23 +9,17 @@
 
 namespace ventrolis {
 
+// The caller's room for the longest text covers the bytes past a short group,
+// which the next one overwrites.
+char* WriteGroup(char* out, std::uint16_t group) {
+  const std::uint32_t text = GroupText(group);
+  for (int k = 0; k < 4; ++k) out[k] = static_cast<char>(text >> (8 * k));
+  return out + GroupTextLength(group);
+}
+
 namespace {
 
 constexpr char HexDigits[] = "0123456789abcdef";
-
-// Without leading zeros. The four nibbles are spread one a byte, the first
-// written lowest, turned into their digits all at once ('a' is 39 past the
-// character after '9'), and stored whole: the caller's room for the longest
-// text covers the bytes past a short group, which the next one overwrites.
-char* WriteGroup(char* out, std::uint16_t group) {
-  const std::uint32_t g = group;
-  const std::uint32_t nibbles = (g >> 12) | (g >> 8 & 0xFu) << 8 | (g >> 4 & 0xFu) << 16 | (g & 0xFu) << 24;
-  const std::uint32_t letters = (nibbles + 0x0606'0606u) >> 4 & 0x0101'0101u;
-  const int digits = group == 0 ? 1 : (std::bit_width(g) + 3) / 4;
-  const std::uint32_t text = (nibbles + 0x3030'3030u + letters * 39) >> (8 * (4 - digits));
-  for (int k = 0; k < 4; ++k) out[k] = static_cast<char>(text >> (8 * k));
-  return out + digits;
-}
 
 using Groups = std::array<std::uint16_t, 8>;
 
@@ -121,6 +115,20 @@ char* WriteAddress(char* out, Address6 address) {
   if (run.length == 0) return WriteGroups(out, groups, 0, 8);
   out = std::copy_n("::", 2, WriteGroups(out, groups, 0, run.first));
   return WriteGroups(out, groups, run.first + run.length, 8);
+}
+
+int GroupTextOffset(Address6 address, int group) {
+  if (IsMapped(address)) return -1;
+  const Groups groups = GroupsOf(address);
+  const ZeroRun run = LongestZeroRun(groups);
+  char text[Address6MaxLength];
+  // The group starts where the text before it ends, past its colon.
+  const auto after = [&](const char* end, int from) { return static_cast<int>(end - text) + (group > from ? 1 : 0); };
+  if (run.length == 0 || group < run.first) return after(WriteGroups(text, groups, 0, group), 0);
+  if (group < run.first + run.length) return -1;
+  char* const tail = std::copy_n("::", 2, WriteGroups(text, groups, 0, run.first));
+  const int from = run.first + run.length;
+  return after(WriteGroups(tail, groups, from, group), from);
 }
 
 char* WriteExpanded(char* out, Address6 address) {

@@ -5,11 +5,13 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <string_view>
+#include <type_traits>
 
 #include "address/Family.h"
 
@@ -50,10 +52,87 @@ class PrefixRows {
 };
 
 inline constexpr std::string_view PrefixRowsCsvColumns = "#;Réseau;Première adresse;Dernière adresse";
+// The text of IPv6 rows after their number. Consecutive rows differ in the
+// group holding the block's last bit, and beyond it only every 2^16 rows or
+// so: while the other groups and the number of digits (or zero) of that group
+// in both addresses stay, the row's text keeps its shape and only the group's
+// digits are rewritten. Off below ::ffff:0:0/96's half of the space, where
+// an address may be written with its IPv4 tail.
+class Row6Texts {
+ public:
+  Row6Texts(U128 first, int length)
+      : group_(length > 0 ? (length - 1) / 16 : 0),
+        groupMask_(U128(0xFFFF) << (112 - 16 * group_)),
+        on_(length > 0 && first.High() != 0) {}
+
+  // write(out) writes the text anew; first and last are the row's addresses.
+  template <class Write>
+  char* Next(char* out, Address6 first, Address6 last, Write write) {
+    if (!on_) return write(out);
+    const std::uint16_t firstGroup = first.Group(group_), lastGroup = last.Group(group_);
+    if ((first.Value() & ~groupMask_) != others_ || Digits(firstGroup) != firstDigits_ ||
+        Digits(lastGroup) != lastDigits_)
+      Remake(first, last, write);
+    // Whole chunks: a copy of a known size is a few moves, not a call; the
+    // room holds the last chunk's excess.
+    for (std::ptrdiff_t at = 0; at < size_; at += CopyChunk) std::memcpy(out + at, text_.data() + at, CopyChunk);
+    // The digits go over the copy, not the model: a copy read just after a
+    // write into it would wait for the write.
+    const std::uint32_t firstText = GroupText(firstGroup);
+    Put(out, firstSlots_[0], firstText, firstDigits_);
+    Put(out, firstSlots_[1], firstText, firstDigits_);
+    Put(out, lastSlot_, lastGroup == firstGroup ? firstText : GroupText(lastGroup), lastDigits_);
+    return out + size_;
+  }
+
+  // Bytes a row's room holds past its text.
+  static constexpr std::size_t CopyChunk = 32;
+
+ private:
+  // 0 for a zero group, which may fall in the `::`.
+  static int Digits(std::uint16_t group) { return (std::bit_width(unsigned{group}) + 3) / 4; }
+
+  template <class Write>
+  void Remake(Address6 first, Address6 last, Write write) {
+    size_ = write(text_.data()) - text_.data();
+    others_ = first.Value() & ~groupMask_;
+    firstDigits_ = Digits(first.Group(group_));
+    lastDigits_ = Digits(last.Group(group_));
+    // ;block;first;last: the addresses start past the first three `;`.
+    std::array<std::ptrdiff_t, 3> starts{};
+    for (std::ptrdiff_t at = 0, found = 0; found < 3; ++at)
+      if (text_[static_cast<std::size_t>(at)] == ';') starts[static_cast<std::size_t>(found++)] = at + 1;
+    const int firstAt = GroupTextOffset(first, group_), lastAt = GroupTextOffset(last, group_);
+    firstSlots_ = {firstAt < 0 ? -1 : starts[0] + firstAt, firstAt < 0 ? -1 : starts[1] + firstAt};
+    lastSlot_ = lastAt < 0 ? -1 : starts[2] + lastAt;
+  }
+
+  // The group's digits over the old ones, the bytes after them kept.
+  static void Put(char* row, std::ptrdiff_t slot, std::uint32_t text, int digits) {
+    if (slot < 0 || digits == 0) return;
+    const std::uint32_t mask = digits == 4 ? ~0u : (1u << (8 * digits)) - 1;
+    std::uint32_t word;
+    char* const at = row + slot;
+    std::memcpy(&word, at, 4);
+    word = (word & ~mask) | (text & mask);
+    std::memcpy(at, &word, 4);
+  }
+
+  int group_;
+  U128 groupMask_;
+  bool on_;
+  U128 others_ = U128::Max();  // no row's: the first one makes the text
+  int firstDigits_ = -1, lastDigits_ = -1;
+  std::array<std::ptrdiff_t, 2> firstSlots_{};
+  std::ptrdiff_t lastSlot_ = -1;
+  std::array<char, 160> text_{};
+  std::ptrdiff_t size_ = 0;
+};
+
 // Room one CSV line may touch, its line feed included.
 template <class A>
 inline constexpr std::size_t PrefixRowCsvMaxLength =
-    20 + Family<A>::PrefixMaxLength + 2 * Family<A>::AddressMaxLength + 4;
+    20 + Family<A>::PrefixMaxLength + 2 * Family<A>::AddressMaxLength + 4 + Row6Texts::CopyChunk;
 
 // Writes the rows in order, each as number;block;first address;last address
 // and a line feed. Made for streaming millions of rows: the number is counted
@@ -64,12 +143,30 @@ class PrefixRowCsvWriter {
   using Value = typename Family<A>::Value;
 
   explicit PrefixRowCsvWriter(const PrefixRows<A>& rows)
-      : first_(rows.First(0).Value()), hostMask_(rows.Last(0).Value() ^ first_), length_(rows.Length()) {}
+      : first_(rows.First(0).Value()),
+        hostMask_(rows.Last(0).Value() ^ first_),
+        length_(rows.Length()),
+        texts_(first_, length_) {}
 
   // The next row at out, whose room holds PrefixRowCsvMaxLength<A> bytes.
   char* Next(char* out) {
     CountUp();
-    out = std::copy(number_.end() - digits_, number_.end(), out);
+    // Twenty bytes whatever the digits: the room holds them, the next text
+    // overwrites the excess.
+    std::memcpy(out, NumberEnd() - digits_, 20);
+    out += digits_;
+    const auto write = [this](char* at) { return WriteTexts(at); };
+    if constexpr (std::is_same_v<A, Address6>)
+      out = texts_.Next(out, A(first_), A(first_ | hostMask_), write);
+    else
+      out = write(out);
+    first_ = (first_ | hostMask_) + Value(1);
+    return out;
+  }
+
+ private:
+  // ;block;first address;last address and the line feed.
+  char* WriteTexts(char* out) const {
     *out++ = ';';
     // The block is its first address and its length: the address is written
     // once, then copied whole (a fixed size copies fastest; the room holds it).
@@ -83,14 +180,14 @@ class PrefixRowCsvWriter {
     *out++ = ';';
     out = WriteAddress(out, A(first_ | hostMask_));
     *out++ = '\n';
-    first_ = (first_ | hostMask_) + Value(1);
     return out;
   }
 
- private:
+  char* NumberEnd() { return number_.data() + 20; }
+
   void CountUp() {
-    for (auto digit = number_.end() - 1;; --digit) {
-      if (digit < number_.end() - digits_) {
+    for (char* digit = NumberEnd() - 1;; --digit) {
+      if (digit < NumberEnd() - digits_) {
         *digit = '1';
         ++digits_;
         return;
@@ -106,7 +203,12 @@ class PrefixRowCsvWriter {
   Value first_;
   Value hostMask_;
   int length_;
-  std::array<char, 20> number_{};  // the last row's number, right-aligned
+  struct None {
+    None(Value, int) {}
+  };
+  [[no_unique_address]] std::conditional_t<std::is_same_v<A, Address6>, Row6Texts, None> texts_;
+  // The last row's number, ending at NumberEnd(), with room to copy 20 bytes.
+  std::array<char, 40> number_{};
   std::ptrdiff_t digits_ = 0;
 };
 

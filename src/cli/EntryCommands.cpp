@@ -2,6 +2,7 @@
 // (`--plage`), the exact summary (`--resume`) and the covering network
 // (`--englobant`) of files and standard input.
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
@@ -53,6 +54,8 @@ std::optional<std::string> ReadEntries(const Io& io, std::string_view name, Mixe
   const int fd = isStdin ? io.in : open(std::string(name).c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) return ReadFailure(name, errno);
   EntryReader reader(entries);
+  if (struct stat status{}; fstat(fd, &status) == 0 && S_ISREG(status.st_mode))
+    reader.Expect(static_cast<std::uint64_t>(status.st_size));
   std::vector<char> buffer(std::size_t{1} << 20);
   int error = 0;
   bool good = true;

@@ -9,7 +9,7 @@ namespace ventrolis::cli {
 
 Output::Output(int fd, std::size_t blockSize) : fd_(fd), blockSize_(blockSize), buffer_(blockSize) {}
 
-char* Output::Room(std::size_t n) {
+char* Output::MakeRoom(std::size_t n) {
   if (used_ + n > blockSize_) Flush();
   if (used_ + n > buffer_.size()) buffer_.resize(used_ + n);
   return buffer_.data() + used_;

@@ -10,12 +10,14 @@ namespace ventrolis::cli {
 
 class Output {
  public:
-  explicit Output(int fd, std::size_t blockSize = std::size_t{1} << 16);
+  // 256 kB: a gigabyte into a file costs fewer writes than with 64 kB blocks,
+  // and the block still stays in the core's cache (1 MB blocks were slower).
+  explicit Output(int fd, std::size_t blockSize = std::size_t{1} << 18);
   Output(const Output&) = delete;
   Output& operator=(const Output&) = delete;
 
   // Room for at least n bytes; Advance(end) then keeps what was written there.
-  char* Room(std::size_t n);
+  char* Room(std::size_t n) { return used_ + n <= blockSize_ ? buffer_.data() + used_ : MakeRoom(n); }
   void Advance(char* end) { used_ = static_cast<std::size_t>(end - buffer_.data()); }
   void Append(std::string_view text);
 
@@ -28,6 +30,8 @@ class Output {
   int Error() const { return error_; }
 
  private:
+  char* MakeRoom(std::size_t n);
+
   int fd_;
   std::size_t blockSize_;
   std::vector<char> buffer_;
