@@ -233,9 +233,9 @@ OTHER_LIMITS = [
     ("subnet count maximum + 1", CALCULATORS, ": row.MaxSubnets}", ": row.MaxSubnets + 1}"),
     ("subnet count maximum - 1", CALCULATORS, ": row.MaxSubnets}", ": row.MaxSubnets - 1}"),
     ("count minimum + 1", CALCULATORS, "{FieldLimits.Count.Low,", "{FieldLimits.Count.Low + 1,"),
-    ("count text: INT32_MAX refused", "src/address/UnitGlobal.cpp",
+    ("count text: INT32_MAX refused", "src/address/NumberText.cpp",
      "if (value > std::numeric_limits<std::int32_t>::max())", "if (value >= std::numeric_limits<std::int32_t>::max())"),
-    ("count text: INT32_MIN refused", "src/address/UnitGlobal.cpp",
+    ("count text: INT32_MIN refused", "src/address/NumberText.cpp",
      "if (magnitude > std::int64_t{1} << 31)", "if (magnitude >= std::int64_t{1} << 31)"),
     ("octet field: 2 characters", "src/forms/MaskEdit.cpp", "    case EditMask::Octet:\n      return 3;",
      "    case EditMask::Octet:\n      return 2;"),
@@ -278,16 +278,16 @@ OTHER_LIMITS = [
 
 # The exact form of each text a field shows.
 TEXT_FORMS = [
-    ("hex address in lower case", "src/address/UnitGlobal.cpp", "\"0123456789ABCDEF\"", "\"0123456789abcdef\""),
+    ("hex address in lower case", "src/address/NumberText.cpp", "\"0123456789ABCDEF\"", "\"0123456789abcdef\""),
     ("hex field keeps lower case typed", "src/forms/MaskEdit.cpp",
      "slots_[slot] = ch == QLatin1Char(' ') ? QChar() : (mask_ == EditMask::Hex ? ch.toUpper() : ch);",
      "slots_[slot] = ch == QLatin1Char(' ') ? QChar() : ch;"),
     # Not listed: SetText keeping a hex field's lower case. Pasted and typed
     # text comes in through TypeChar; SetText only ever gets the program's
     # own hex, already in capitals.
-    ("octet padded on the left", "src/address/UnitGlobal.cpp",
+    ("octet padded on the left", "src/address/NumberText.cpp",
      "while (text.size() < 3) text += ' ';", "while (text.size() < 3) text.insert(0, 1, ' ');"),
-    ("octet padded to 2", "src/address/UnitGlobal.cpp",
+    ("octet padded to 2", "src/address/NumberText.cpp",
      "while (text.size() < 3) text += ' ';", "while (text.size() < 2) text += ' ';"),
     ("result octets padded", CALCULATORS,
      "texts[i] = std::to_string(address.Octet(static_cast<int>(i)));",
@@ -302,10 +302,10 @@ TEXT_FORMS = [
      "{FieldLimits.LastMaskOctet, \"0\"}}}"),
     ("repaired octet unpadded", CALCULATORS, "const std::string BlankOctet = \"0  \";",
      "const std::string BlankOctet = \"0\";"),
-    ("binary padded with blanks", "src/address/UnitGlobal.cpp",
+    ("binary padded with blanks", "src/address/NumberText.cpp",
      "< width) digits += '0';", "< width) digits += ' ';"),
     ("binary octets of 7 bits", CONVERTERS, "bits.substr(i * 8, 8)", "bits.substr(i * 8 + 1, 7)"),
-    ("binary address of 31 bits", "src/address/UnitGlobal.cpp",
+    ("binary address of 31 bits", "src/address/NumberText.cpp",
      "IntToBin(address.Value(), 32)", "IntToBin(address.Value(), 31)"),
     ("prefix without its slash", CALCULATORS, "std::string text = \"/\";", "std::string text;"),
     ("prefix padded with a blank", CALCULATORS, "std::string text = \"/\";", "std::string text = \"/ \";"),

@@ -17,9 +17,9 @@
 #include "address/ClassTable.h"
 #include "address/Facts.h"
 #include "address/Ip.h"
+#include "address/NumberText.h"
 #include "address/Plan.h"
 #include "address/SubnetRows.h"
-#include "address/UnitGlobal.h"
 #include "forms/FrenchNumbers.h"
 #include "listwindow/ListExport.h"
 

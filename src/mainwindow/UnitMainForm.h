@@ -19,8 +19,8 @@
 #include <optional>
 
 #include "address/Calculators.h"
+#include "address/NumberText.h"
 #include "address/Plan.h"
-#include "address/UnitGlobal.h"
 #include "forms/Controls.h"
 #include "forms/MaskEdit.h"
 #include "forms/Picture.h"
