@@ -30,7 +30,7 @@
 #include "listwindow/List.h"
 #include "listwindow/ListExport.h"
 #include "mainwindow/AggregateWindow.h"
-#include "mainwindow/UnitMainForm.h"
+#include "mainwindow/MainForm.h"
 #include "resultwindow/ResultWindow.h"
 
 using namespace ventrolis;

@@ -19,7 +19,7 @@
 #include "forms/Picture.h"
 #include "listwindow/List.h"
 #include "listwindow/ListView.h"
-#include "mainwindow/UnitMainForm.h"
+#include "mainwindow/MainForm.h"
 
 // The object of that class and name under root.
 template <typename Control>

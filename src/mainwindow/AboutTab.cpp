@@ -5,8 +5,8 @@
 #include "forms/Dialogs.h"
 #include "forms/Shell.h"
 #include "mainwindow/AboutSettings.h"
+#include "mainwindow/MainForm.h"
 #include "mainwindow/Texts.h"
-#include "mainwindow/UnitMainForm.h"
 
 namespace ventrolis {
 

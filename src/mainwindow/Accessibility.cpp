@@ -2,8 +2,8 @@
 // the bit-role row read as one text.
 #include <QAccessible>
 
+#include "mainwindow/MainForm.h"
 #include "mainwindow/Texts.h"
-#include "mainwindow/UnitMainForm.h"
 
 namespace ventrolis {
 

@@ -1,7 +1,7 @@
 // The class choice both calculators share: the address's own class, a forced
 // class, or a supernet prefix.
+#include "mainwindow/MainForm.h"
 #include "mainwindow/Texts.h"
-#include "mainwindow/UnitMainForm.h"
 
 namespace ventrolis {
 

@@ -7,8 +7,8 @@
 
 #include "address/Facts.h"
 #include "forms/Dialogs.h"
+#include "mainwindow/MainForm.h"
 #include "mainwindow/Texts.h"
-#include "mainwindow/UnitMainForm.h"
 
 namespace ventrolis {
 

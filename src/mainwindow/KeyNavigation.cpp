@@ -1,7 +1,7 @@
 // Typing addresses the way they are written: Enter or a full stop moves on to
 // the next octet field, Backspace in an empty field moves back, and the same
 // keys in the last field of a row start the tab's check and calculation.
-#include "mainwindow/UnitMainForm.h"
+#include "mainwindow/MainForm.h"
 
 namespace ventrolis {
 

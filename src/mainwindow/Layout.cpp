@@ -4,8 +4,8 @@
 #include "forms/Accessible.h"
 #include "mainwindow/AboutSettings.h"
 #include "mainwindow/FormBuilder.h"
+#include "mainwindow/MainForm.h"
 #include "mainwindow/Texts.h"
-#include "mainwindow/UnitMainForm.h"
 
 namespace ventrolis {
 

@@ -1,8 +1,8 @@
 // The mask calculator tab: from an address, a class choice and a required
 // count of subnets or hosts, the mask, its counts and the role of every bit.
 #include "forms/Dialogs.h"
+#include "mainwindow/MainForm.h"
 #include "mainwindow/Texts.h"
-#include "mainwindow/UnitMainForm.h"
 
 namespace ventrolis {
 

@@ -12,8 +12,8 @@
 #include "forms/FrenchNumbers.h"
 #include "forms/Handlers.h"
 #include "mainwindow/AggregateWindow.h"
+#include "mainwindow/MainForm.h"
 #include "mainwindow/Texts.h"
-#include "mainwindow/UnitMainForm.h"
 #include "resultwindow/ResultTexts.h"
 #include "resultwindow/ResultWindow.h"
 

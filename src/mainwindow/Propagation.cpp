@@ -18,7 +18,7 @@
 // typed (CalculateForTypedCount, PushCountToMaskCalc).
 #include <QScopedValueRollback>
 
-#include "mainwindow/UnitMainForm.h"
+#include "mainwindow/MainForm.h"
 
 namespace ventrolis {
 

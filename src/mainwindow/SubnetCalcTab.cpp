@@ -1,8 +1,8 @@
 // The subnet calculator tab: from an address and a mask, the subnet and
 // broadcast addresses, the counts and the host's number in its subnet.
 #include "forms/Dialogs.h"
+#include "mainwindow/MainForm.h"
 #include "mainwindow/Texts.h"
-#include "mainwindow/UnitMainForm.h"
 
 namespace ventrolis {
 

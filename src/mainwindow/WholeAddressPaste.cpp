@@ -8,7 +8,7 @@
 
 #include "address/Calculators.h"
 #include "address/Ip.h"
-#include "mainwindow/UnitMainForm.h"
+#include "mainwindow/MainForm.h"
 
 namespace ventrolis {
 

@@ -1,4 +1,4 @@
-#include "mainwindow/UnitMainForm.h"
+#include "mainwindow/MainForm.h"
 
 #include <QApplication>
 #include <QCloseEvent>
