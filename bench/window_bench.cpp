@@ -25,11 +25,11 @@
 #include "WindowViews.h"
 #include "address/Plan.h"
 #include "address/SubnetRows.h"
+#include "aggregatewindow/AggregateWindow.h"
 #include "forms/Controls.h"
 #include "forms/Dialogs.h"
 #include "listwindow/List.h"
 #include "listwindow/ListExport.h"
-#include "mainwindow/AggregateWindow.h"
 #include "mainwindow/MainForm.h"
 #include "resultwindow/ResultWindow.h"
 

@@ -347,7 +347,7 @@ TEXT_FORMS = [
      "cells[c] = FrenchNumber(cells[c].toULongLong());", "cells[c] = QString::number(cells[c].toULongLong());"),
     ("result table: copied rows with semicolons", "src/resultwindow/ResultWindow.cpp",
      "  std::replace(text.begin(), text.end(), ';', '\\t');\n", ""),
-    ("aggregate window: count outside without separators", "src/mainwindow/AggregateWindow.cpp",
+    ("aggregate window: count outside without separators", "src/aggregatewindow/AggregateWindow.cpp",
      "T::Outside(FrenchNumber(cover.outside),", "T::Outside(QString::number(cover.outside),"),
     ("French number: no-break space", "src/forms/FrenchNumbers.cpp",
      "narrowNoBreakSpace(0x202F);", "narrowNoBreakSpace(0x00A0);"),

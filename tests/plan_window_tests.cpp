@@ -17,7 +17,7 @@
 
 #include "StalledDisk.h"
 #include "WindowFixture.h"
-#include "mainwindow/AggregateWindow.h"
+#include "aggregatewindow/AggregateWindow.h"
 #include "resultwindow/ResultWindow.h"
 
 namespace {

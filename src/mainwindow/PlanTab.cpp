@@ -7,11 +7,11 @@
 
 #include "address/Ip.h"
 #include "address/Plan.h"
+#include "aggregatewindow/AggregateWindow.h"
 #include "forms/Dialogs.h"
 #include "forms/ErrorHandler.h"
 #include "forms/FrenchNumbers.h"
 #include "forms/Handlers.h"
-#include "mainwindow/AggregateWindow.h"
 #include "mainwindow/MainForm.h"
 #include "mainwindow/Texts.h"
 #include "resultwindow/ResultTexts.h"
