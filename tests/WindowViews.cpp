@@ -131,6 +131,8 @@ ConvertTabView::ConvertTabView(const QWidget& root)
       FIND(Button4),
       FIND(Button5) {}
 
+PlanTabView::PlanTabView(const QWidget& root) : FIND(MEPN1), FIND(MEPN2), FIND(MEPN3), FIND(MEPN4), FIND(MEPNN) {}
+
 AboutTabView::AboutTabView(const QWidget& root)
     : FIND(GroupBox1),
       FIND(Panel1),
@@ -147,6 +149,7 @@ MainView::MainView(TMainForm& form)
       MaskTabView(form),
       SubnetTabView(form),
       ConvertTabView(form),
+      PlanTabView(form),
       AboutTabView(form),
       window(&form) {}
 

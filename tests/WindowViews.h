@@ -79,6 +79,12 @@ struct ConvertTabView {
   ventrolis::TButton *BConvertSMC1, *BConvertSMC2, *Button4, *Button5;
 };
 
+struct PlanTabView {
+  explicit PlanTabView(const QWidget& root);
+  ventrolis::TMaskEdit *MEPN1, *MEPN2, *MEPN3, *MEPN4, *MEPNN;
+  ventrolis::OctetFields PlanNetworkFields() const { return {MEPN1, MEPN2, MEPN3, MEPN4}; }
+};
+
 struct AboutTabView {
   explicit AboutTabView(const QWidget& root);
   QGroupBox* GroupBox1;
@@ -90,7 +96,7 @@ struct AboutTabView {
 };
 
 // The main window once its start-up has finished: every tab is built then.
-struct MainView : FrameView, MaskTabView, SubnetTabView, ConvertTabView, AboutTabView {
+struct MainView : FrameView, MaskTabView, SubnetTabView, ConvertTabView, PlanTabView, AboutTabView {
   explicit MainView(ventrolis::TMainForm& form);
   ventrolis::TMainForm* window;
 };

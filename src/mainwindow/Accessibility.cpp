@@ -3,18 +3,10 @@
 #include <QAccessible>
 
 #include "mainwindow/MainForm.h"
+#include "mainwindow/ScreenReaderNames.h"
 #include "mainwindow/Texts.h"
 
 namespace ventrolis {
-
-namespace {
-
-template <class Field>
-void NameOctets(const std::array<Field*, 4>& fields, const QString& name) {
-  for (std::size_t i = 0; i < fields.size(); ++i) fields[i]->setAccessibleName(Texts::ScreenReader::Octet(name, i + 1));
-}
-
-}  // namespace
 
 void TMainForm::NameControlsForScreenReaders() {
   using namespace Texts::ScreenReader;
@@ -55,10 +47,6 @@ void TMainForm::NameControlsForScreenReaders() {
   NameOctets(WildcardFields(), Wildcard);
   EASC->setAccessibleName(AddressSpace);
   EDNSC->setAccessibleName(ReverseZone);
-  NameOctets(PlanNetworkFields(), Network);
-  MEPNN->setAccessibleName(NetworkPrefix);
-  MemoNeeds->setAccessibleName(LabelNeeds->text());
-  MemoAbout->setAccessibleName(License);
 }
 
 // The 32 roles said octet by octet, each run of one role as a count:

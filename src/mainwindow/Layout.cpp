@@ -2,7 +2,6 @@
 // its hint: one table per group of controls, in tab order. The handlers are
 // connected by the tab files.
 #include "forms/Accessible.h"
-#include "mainwindow/AboutSettings.h"
 #include "mainwindow/FormBuilder.h"
 #include "mainwindow/MainForm.h"
 #include "mainwindow/Texts.h"
@@ -61,7 +60,7 @@ void TMainForm::BuildMaskTab() {
   namespace B = Texts::Buttons;
   const char* entry = "GBEntrySubnet";
   const char* result = "GBResultSubnet";
-  const ControlRow rows[] = {
+  const ControlRow<TMainForm> rows[] = {
       // clang-format off
       {&TMainForm::GBEntrySubnet,    "GBEntrySubnet",    Group,       nullptr, T::EntryGroup,          {},                   {8, 16, 409, 169}},
       {&TMainForm::Label1,           "Label1",           Label,       entry,   AddressLabel,           {},                   {9, 22, 0, 0}},
@@ -140,7 +139,7 @@ void TMainForm::BuildSubnetTab() {
   namespace B = Texts::Buttons;
   const char* entry = "GBEntryNetwork";
   const char* result = "GBResultNetwork";
-  const ControlRow rows[] = {
+  const ControlRow<TMainForm> rows[] = {
       // clang-format off
       {&TMainForm::GBEntryNetwork,    "GBEntryNetwork",    Group,       nullptr, T::EntryGroup,          {},                {8, 16, 409, 145}},
       {&TMainForm::Label12,           "Label12",           Label,       entry,   AddressLabel,           {},                {9, 21, 0, 0}},
@@ -196,7 +195,7 @@ void TMainForm::BuildConvertTab() {
   namespace B = Texts::Buttons;
   const char* address = "GBIPC";
   const char* mask = "GBSMC";
-  const ControlRow rows[] = {
+  const ControlRow<TMainForm> rows[] = {
       // clang-format off
       {&TMainForm::GBIPC,        "GBIPC",        Group,       nullptr, T::AddressGroup,      {},                   {8, 16, 409, 185}},
       {&TMainForm::Label22,      "Label22",      Label,       address, T::DecimalLabel,      {},                   {9, 29, 0, 0}},
@@ -240,58 +239,6 @@ void TMainForm::BuildConvertTab() {
       // clang-format on
   };
   BuildControls(*this, TSConvert, rows);
-}
-
-// The network starts as the subnet calculator's subnet at start-up, which it
-// then follows.
-void TMainForm::BuildPlanTab() {
-  namespace T = Texts::PlanTab;
-  namespace B = Texts::Buttons;
-  const char* group = "GBPlan";
-  const ControlRow rows[] = {
-      // clang-format off
-      {&TMainForm::GBPlan,          "GBPlan",          Group,       nullptr, T::Group,           {},                {8, 16, 409, 329}},
-      {&TMainForm::LabelNetwork,    "LabelNetwork",    Label,       group,   T::NetworkLabel,    {},                {9, 21, 0, 0}},
-      {&TMainForm::MEPN1,           "MEPN1",           OctetEntry,  group,   "192",              T::NetworkHint,    {176, 16, 33, 24}},
-      {&TMainForm::MEPN2,           "MEPN2",           OctetEntry,  group,   "168",              T::NetworkHint,    {216, 16, 33, 24}},
-      {&TMainForm::MEPN3,           "MEPN3",           OctetEntry,  group,   "10 ",              T::NetworkHint,    {256, 16, 33, 24}},
-      {&TMainForm::MEPN4,           "MEPN4",           OctetEntry,  group,   "0  ",              T::NetworkHint,    {296, 16, 33, 24}},
-      {&TMainForm::MEPNN,           "MEPNN",           PrefixEntry, group,   "/28",              T::PrefixHint,     {352, 16, 41, 24}},
-      {&TMainForm::LabelNeeds,      "LabelNeeds",      Label,       group,   T::NeedsLabel,      {},                {9, 52, 0, 0}},
-      {&TMainForm::MemoNeeds,       "MemoNeeds",       Box,         group,   {},                 T::NeedsHint,      {9, 72, 384, 165}},
-      {&TMainForm::CheckInputOrder, "CheckInputOrder", CheckBox,    group,   T::InputOrderCheck, T::InputOrderHint, {9, 246, 200, 20}},
-      {&TMainForm::CheckMargin,     "CheckMargin",     CheckBox,    group,   T::MarginCheck,     T::MarginHint,     {9, 272, 180, 20}},
-      {&TMainForm::CheckLinks31,    "CheckLinks31",    CheckBox,    group,   T::Links31Check,    T::Links31Hint,    {9, 298, 260, 20}},
-
-      {&TMainForm::BPlan,           "BPlan",           Button,      nullptr, T::PlanButton,      T::PlanHint,       {8, 352, 97, 25}},
-      {&TMainForm::BAggregate,      "BAggregate",      Button,      nullptr, T::AggregateButton, T::AggregateHint,  {112, 352, 97, 25}},
-      {&TMainForm::BExplainPlan,    "BExplainPlan",    Button,      nullptr, B::Help,            B::HelpHint,       {216, 352, 97, 25}},
-      {&TMainForm::Button6,         "Button6",         Button,      nullptr, B::Quit,            B::QuitHint,       {320, 352, 97, 25}},
-      // clang-format on
-  };
-  BuildControls(*this, TSPlan, rows);
-  BuildPlanOptions();
-}
-
-void TMainForm::BuildAboutTab() {
-  namespace T = Texts::AboutTab;
-  namespace B = Texts::Buttons;
-  const char* group = "GroupBox1";
-  const char* panel = "Panel1";
-  const ControlRow rows[] = {
-      // clang-format off
-      {&TMainForm::GroupBox1, "GroupBox1", Group,   nullptr, T::Group,                                {},          {8, 16, 409, 361}},
-      {&TMainForm::Panel1,    "Panel1",    Panel,   group,   {},                                      {},          {24, 24, 361, 185}},
-      {&TMainForm::Ico,       "Ico",       Picture, panel,   {},                                      {},          {40, 8, 289, 105}},
-      {&TMainForm::Copyright, "Copyright", Label,   panel,   AboutSettings::CopyrightLine,            {},          {114, 121, 0, 0}},
-      {&TMainForm::Version,   "Version",   Label,   panel,   AboutSettings::VersionLine,              {},          {48, 139, 0, 0}},
-      {&TMainForm::Label20,   "Label20",   Label,   panel,   T::ByLine(AboutSettings::AuthorName),    {},          {58, 158, 0, 0}},
-      {&TMainForm::LabelSite, "LabelSite", Link,    panel,   AboutSettings::SiteAddress,              T::SiteHint, {172, 158, 0, 0}},
-      {&TMainForm::MemoAbout, "MemoAbout", Memo,    group,   {},                                      {},          {24, 216, 361, 137}},
-      {&TMainForm::Button1,   "Button1",   Button,  nullptr, B::Exit,                                 B::ExitHint, {400, 352, 137, 25}, Hidden},
-      // clang-format on
-  };
-  BuildControls(*this, TSAbout, rows);
 }
 
 }  // namespace ventrolis

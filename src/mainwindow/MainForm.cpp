@@ -14,12 +14,16 @@
 #include <cstdio>
 #include <utility>
 
+#include "aggregatewindow/AggregateWindow.h"
 #include "forms/Accessible.h"
 #include "forms/DataFiles.h"
 #include "forms/Dialogs.h"
 #include "forms/ErrorHandler.h"
 #include "forms/HintMonitor.h"
 #include "listwindow/List.h"
+#include "mainwindow/AboutTab.h"
+#include "mainwindow/Help.h"
+#include "mainwindow/PlanTab.h"
 #include "mainwindow/Texts.h"
 #include "resultwindow/ResultWindow.h"
 
@@ -119,17 +123,15 @@ void TMainForm::FinishStartup() {
   QApplication::instance()->removeEventFilter(this);
   BuildSubnetTab();
   BuildConvertTab();
-  BuildPlanTab();
-  BuildAboutTab();
-  LoadLogo();
+  planTab_ =
+      std::make_unique<TPlanTab>(TabFrame{TSPlan, this, [this] { Button1Click(); }}, [this] { BAggregateClick(); });
+  aboutTab_ = std::make_unique<TAboutTab>(TabFrame{TSAbout, this, [this] { Button1Click(); }});
   ConnectSubnetTab();
   ConnectConvertTab();
-  ConnectPlanTab();
-  ConnectAboutTab();
   BuildKeyNavigation();
   BuildWholeAddressPaste();
   NameControlsForScreenReaders();
-  MemoAbout->setPlainText(std::exchange(license_, {}));
+  aboutTab_->ShowLicense(std::exchange(license_, {}));
   // The program's icon, for every window: reading it looks through Qt's image
   // plugins, which the first paint need not wait for.
   QApplication::setWindowIcon(QIcon(QStringLiteral(":/ventrolis/icon.png")));
@@ -201,6 +203,15 @@ void TMainForm::FormActivate() {
 
 void TMainForm::Button1Click() { close(); }
 
+void TMainForm::BExplainSubnetClick() { OpenHelpPage(); }
+
+void TMainForm::BExplainNetworkClick() { OpenHelpPage(); }
+
+bool TMainForm::FormHelp(quint16, qint32, bool&) {
+  OpenHelpPage();
+  return true;
+}
+
 // Every way of closing the main window ends the program: an export under way
 // is abandoned only if the user says so.
 void TMainForm::closeEvent(QCloseEvent* event) {
@@ -247,6 +258,14 @@ void TMainForm::BListSubnetClick() {
 void TMainForm::BListNetworkClick() {
   if (TFormList* list = SubnetCalcListReady ? ListWindow() : nullptr)
     list->ShowSubnetList(SubnetCalcAddress, SubnetCalcMask, SubnetCalcClass);
+}
+
+void TMainForm::BAggregateClick() {
+  if (!aggregateWindow_) {
+    aggregateWindow_ = new TAggregateWindow(this);
+    aggregateWindow_->setWindowFlag(Qt::Window);
+  }
+  aggregateWindow_->ShowWindow();
 }
 
 TMainForm::KeptState TMainForm::Kept() const {

@@ -16,6 +16,7 @@
 #include <QWidget>
 #include <array>
 #include <functional>
+#include <memory>
 #include <optional>
 
 #include "address/Calculators.h"
@@ -32,6 +33,8 @@ class TFormList;
 class TResultWindow;
 class Prefix;
 class TAggregateWindow;
+class TAboutTab;
+class TPlanTab;
 
 // The page control: leaving a page by the tab bar or the keyboard first moves
 // the focus off the field being edited, so its exit handler runs before the
@@ -76,7 +79,6 @@ class TMainForm : public QWidget {
   OctetFields BinaryFields() const { return {EIPCB1, EIPCB2, EIPCB3, EIPCB4}; }
   OctetFields WildcardFields() const { return {MEWC1, MEWC2, MEWC3, MEWC4}; }
   std::array<TEdit*, 4> MaskResultOctets() const { return {Emb1, Emb2, Emb3, Emb4}; }
-  OctetFields PlanNetworkFields() const { return {MEPN1, MEPN2, MEPN3, MEPN4}; }
 
   // ---- frame
   void FormCreate();
@@ -132,14 +134,12 @@ class TMainForm : public QWidget {
   OctetTexts ShownWildcard() const;
 
   // ---- plan
-  void BPlanClick();
   void BAggregateClick();
 
-  // ---- about, help and web link
+  // ---- help
   void BExplainSubnetClick();
   void BExplainNetworkClick();
   bool FormHelp(quint16 command, qint32 data, bool& callHelp);
-  void LabelSiteClick();
 
   // ---- list window
   void BListSubnetClick();
@@ -211,23 +211,10 @@ class TMainForm : public QWidget {
   TButton *BConvertSMC1, *BConvertSMC2, *Button4, *Button5;
 
   // ---- plan
-  QGroupBox* GBPlan;
-  TLabel *LabelNetwork, *LabelNeeds;
-  TMaskEdit *MEPN1, *MEPN2, *MEPN3, *MEPN4, *MEPNN;
-  QPlainTextEdit* MemoNeeds;
-  QCheckBox *CheckInputOrder, *CheckMargin, *CheckLinks31;
-  QSpinBox* SpinMargin;
-  TButton *BPlan, *BAggregate, *BExplainPlan, *Button6;
-  TResultWindow* planWindow_ = nullptr;          // a window of its own, created when first shown
-  TAggregateWindow* aggregateWindow_ = nullptr;  // likewise
+  std::unique_ptr<TPlanTab> planTab_;
+  TAggregateWindow* aggregateWindow_ = nullptr;  // a window of its own, created when first shown
 
-  // ---- about
-  QGroupBox* GroupBox1;
-  QFrame* Panel1;
-  TImage* Ico;
-  TLabel *Copyright, *Version, *Label20, *LabelSite;
-  QPlainTextEdit* MemoAbout;
-  TButton* Button1;
+  std::unique_ptr<TAboutTab> aboutTab_;
 
   // ---- shared state
   RequestKind CountKind = RequestKind::Hosts;
@@ -258,24 +245,16 @@ class TMainForm : public QWidget {
   void BuildBitRoleRow();
   void BuildSubnetTab();
   void BuildConvertTab();
-  void BuildPlanTab();
-  void BuildAboutTab();
-  void LoadLogo();
   // The handlers, by the tabs they belong to.
   void ConnectHelpKey();
   void ConnectMaskTab();
   void ConnectSubnetTab();
   void ConnectConvertTab();
-  void ConnectPlanTab();
-  void ConnectAboutTab();
   void LoadLicense();
   void BuildKeyNavigation();
   void BuildWholeAddressPaste();
   void NameControlsForScreenReaders();
   void DescribeBitRoles();
-  void MoveOnKeyUp(TMaskEdit* field, TMaskEdit* next, bool enterOnly);
-  void OnKeyDown(TMaskEdit* field, TMaskEdit* previous, std::function<void()> onEnter = {});
-  void CalculateOnKeyUp(TMaskEdit* field, std::function<void()> calculate, bool enterOnly = false);
 
   ClassButtons MaskTabClasses() const;
   ClassButtons SubnetTabClasses() const;
@@ -293,12 +272,6 @@ class TMainForm : public QWidget {
   void PropagateFromAddressConverter();
   void PropagateFromMaskConverter(MaskSource source);
   void PushToPlanTab();
-  std::optional<ventrolis::Prefix> ReadPlanNetwork();
-  // The plan's options, as the tab shows them and as the last run left them.
-  ventrolis::PlanOptions ReadPlanOptions() const;
-  void BuildPlanOptions();
-  void RestorePlanOptions();
-  void KeepPlanOptions() const;
   void CopyClassChoice(const ClassButtons& from, const ClassButtons& to);
   void PushCountToMaskCalc(const QString& hosts, const QString& subnets);
   void CalculateForTypedCount(TComboBox* list);

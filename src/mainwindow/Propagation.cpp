@@ -19,6 +19,7 @@
 #include <QScopedValueRollback>
 
 #include "mainwindow/MainForm.h"
+#include "mainwindow/PlanTab.h"
 
 namespace ventrolis {
 
@@ -74,6 +75,15 @@ void TMainForm::PropagateFromMaskConverter(MaskSource source) {
   CalculateSubnet(source, false);
   PushCountToMaskCalc(HostCountText, SubnetCountText);
   CalculateMask(false);
+}
+
+// Each calculation of the subnet calculator with propagation: its subnet is
+// the network the plan carves.
+void TMainForm::PushToPlanTab() {
+  std::array<std::uint8_t, 4> octets{};
+  const std::array<TEdit*, 4> subnet{ENA1, ENA2, ENA3, ENA4};
+  for (std::size_t i = 0; i < octets.size(); ++i) octets[i] = static_cast<std::uint8_t>(subnet[i]->Text().toInt());
+  planTab_->ReceiveNetwork(Address(octets[0], octets[1], octets[2], octets[3]), MEIMN->Text());
 }
 
 // Each button of one calculator that is on switches on its counterpart in the

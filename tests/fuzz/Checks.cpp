@@ -162,7 +162,7 @@ SubnetInputs Checks::SubnetTabInputs() const {
 
 PlanInputs Checks::PlanTabInputs() const {
   const auto box = [this](const char* name) { return f()->window->findChild<QCheckBox*>(name)->isChecked(); };
-  PlanInputs in{ParseAddress(f()->window->PlanNetworkFields()),
+  PlanInputs in{ParseAddress(f()->PlanNetworkFields()),
                 ParsePrefix(f()->window->findChild<TMaskEdit*>("MEPNN")->Text()),
                 f()->window->findChild<QPlainTextEdit*>("MemoNeeds")->toPlainText(),
                 box("CheckInputOrder"),

@@ -112,8 +112,7 @@ QString Checks::CheckSubnetPushes() {
        Expect(ParseAddress(f->window->ConverterMaskFields()) == mask, "MESMC1..4 from MEIM1..4"),
        Expect(ConverterMaskShown(), "the mask conversion"),
        Expect(mask &&
-                  ParseAddress(f->window->PlanNetworkFields()) ==
-                      (*ParseAddress(f->window->SubnetAddressFields()) & *mask) &&
+                  ParseAddress(f->PlanNetworkFields()) == (*ParseAddress(f->window->SubnetAddressFields()) & *mask) &&
                   f->window->findChild<TMaskEdit*>("MEPNN")->Text() == f->MEIMN->Text(),
               "MEPN1..4 and MEPNN from the subnet")});
 }
