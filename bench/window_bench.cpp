@@ -78,7 +78,7 @@ void LeaveAddressFieldAfterEdit(benchmark::State& state) {
   int octet = 0;
   for (auto _ : state) {
     view.ME1->SetText(QString::number(octet++ % 223 + 1));
-    form.ME1Exit();
+    view.ME1->OnExit();
     benchmark::DoNotOptimize(view.ENS->Text());
   }
 }

@@ -53,6 +53,8 @@ struct MaskTabView {
   std::array<ventrolis::TLabel*, 33> LB{};  // LB[1]..LB[32], bit 1 the most significant
   ventrolis::TLabel *LP1, *LP2, *LP3;
   ventrolis::TButton *BCalculateSubnet, *BListSubnet, *BExplainSubnet, *Button2;
+  ventrolis::OctetFields MaskAddressFields() const { return {ME1, ME2, ME3, ME4}; }
+  std::array<ventrolis::TEdit*, 4> MaskResultOctets() const { return {Emb1, Emb2, Emb3, Emb4}; }
 };
 
 struct SubnetTabView {
@@ -65,6 +67,8 @@ struct SubnetTabView {
   ventrolis::TLabel *Label15, *Label17, *Label21, *Label19, *Label16;
   ventrolis::TEdit *ENA1, *ENA2, *ENA3, *ENA4, *EBA1, *EBA2, *EBA3, *EBA4, *ENS, *ENU, *EHO;
   ventrolis::TButton *BCalculateNetwork, *BListNetwork, *BExplainNetwork, *Button3;
+  ventrolis::OctetFields SubnetAddressFields() const { return {MEIP1, MEIP2, MEIP3, MEIP4}; }
+  ventrolis::OctetFields SubnetMaskFields() const { return {MEIM1, MEIM2, MEIM3, MEIM4}; }
 };
 
 struct ConvertTabView {

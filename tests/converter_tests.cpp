@@ -95,8 +95,8 @@ void ConverterTest::decimalConvertsAndPushes() {
   QCOMPARE(Texts(f->window->ConverterAddressFields()), decimal);
   QCOMPARE(f->EIPCH->Text(), hex);
   QCOMPARE(BinaryTexts(f), binary);
-  QCOMPARE(Texts(f->window->MaskAddressFields()), decimal);
-  QCOMPARE(Texts(f->window->SubnetAddressFields()), decimal);
+  QCOMPARE(Texts(f->MaskAddressFields()), decimal);
+  QCOMPARE(Texts(f->SubnetAddressFields()), decimal);
   QVERIFY2(fixture.messages.isEmpty(), qPrintable(fixture.MessagesText()));
 }
 
@@ -128,9 +128,9 @@ void ConverterTest::hexConvertsOnEnterAndOnLeaving() {
   fixture.Key(f->EIPCH, Qt::Key_Return);
   QCOMPARE(Texts(f->window->ConverterAddressFields()), (QStringList{"10 ", "0  ", "0  ", "1  "}));
   QCOMPARE(BinaryTexts(f), (QStringList{"00001010", "00000000", "00000000", "00000001"}));
-  QCOMPARE(Texts(f->window->MaskAddressFields()), (QStringList{"10 ", "0  ", "0  ", "1  "}));
+  QCOMPARE(Texts(f->MaskAddressFields()), (QStringList{"10 ", "0  ", "0  ", "1  "}));
   QCOMPARE(f->ESC->Text(), QString("Classe A"));
-  QCOMPARE(Texts(f->window->SubnetAddressFields()), (QStringList{"10 ", "0  ", "0  ", "1  "}));
+  QCOMPARE(Texts(f->SubnetAddressFields()), (QStringList{"10 ", "0  ", "0  ", "1  "}));
   QCOMPARE(f->ENS->Text(), QString("1048576"));
 
   fixture.TypeInto(f->EIPCH, "C0A80A0A");
@@ -224,7 +224,7 @@ void ConverterTest::maskFromDotted() {
   QFETCH(QStringList, octets);
   QFETCH(QString, prefix);
   MainView* f = fixture.form();
-  const QStringList subnetMaskBefore = Texts(f->window->SubnetMaskFields());
+  const QStringList subnetMaskBefore = Texts(f->SubnetMaskFields());
   for (int i = 0; i < 4; ++i) f->window->ConverterMaskFields()[static_cast<std::size_t>(i)]->SetText(typed[i]);
   fixture.TypeInto(f->MESMC4, typed[3]);
   fixture.PressTab();
@@ -232,9 +232,9 @@ void ConverterTest::maskFromDotted() {
   QCOMPARE(f->MESMCN->Text(), prefix);
   QVERIFY2(fixture.messages.isEmpty(), qPrintable(fixture.MessagesText()));
   if (prefix == "/  ")
-    QCOMPARE(Texts(f->window->SubnetMaskFields()), subnetMaskBefore);
+    QCOMPARE(Texts(f->SubnetMaskFields()), subnetMaskBefore);
   else
-    QCOMPARE(Texts(f->window->SubnetMaskFields()), octets);
+    QCOMPARE(Texts(f->SubnetMaskFields()), octets);
 }
 
 void ConverterTest::maskFromPrefix_data() {
@@ -261,7 +261,7 @@ void ConverterTest::maskFromPrefix() {
   QCOMPARE(f->MESMCN->Text(), prefixText);
   if (!octets[0].isEmpty()) {
     QCOMPARE(f->MEIMN->Text(), prefixText);
-    QCOMPARE(Texts(f->window->SubnetMaskFields()), octets);
+    QCOMPARE(Texts(f->SubnetMaskFields()), octets);
   } else {
     QCOMPARE(f->MEIMN->Text(), QString("/28"));
   }
@@ -417,7 +417,7 @@ void ConverterTest::typedWildcardRewritesMaskAndPrefix() {
   QCOMPARE(Texts(f->window->ConverterMaskFields()), mask);
   QCOMPARE(f->MESMCN->Text(), prefix);
   QCOMPARE(WildcardTexts(f), wildcard);
-  QCOMPARE(Texts(f->window->SubnetMaskFields()), mask);  // pushed as a typed mask
+  QCOMPARE(Texts(f->SubnetMaskFields()), mask);  // pushed as a typed mask
   QVERIFY2(fixture.messages.isEmpty(), qPrintable(fixture.MessagesText()));
 }
 

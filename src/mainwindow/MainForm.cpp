@@ -23,7 +23,9 @@
 #include "listwindow/List.h"
 #include "mainwindow/AboutTab.h"
 #include "mainwindow/Help.h"
+#include "mainwindow/MaskCalcTab.h"
 #include "mainwindow/PlanTab.h"
+#include "mainwindow/SubnetCalcTab.h"
 #include "mainwindow/Texts.h"
 #include "resultwindow/ResultWindow.h"
 
@@ -108,9 +110,10 @@ TMainForm::TMainForm(ListWindowSource listWindow, QWidget* parent)
     : QWidget(parent), listWindow_(std::move(listWindow)) {
   ReadAsFrame(this);
   BuildFrame();
-  BuildMaskTab();
+  maskTab_ = std::make_unique<TMaskCalcTab>(
+      TabFrame{TSSubnet, this, [this] { Button1Click(); }},
+      CalculatorHooks{[this] { PropagateFromMaskCalc(); }, [this](const ListedResult& r) { ShowList(r); }});
   ConnectHelpKey();
-  ConnectMaskTab();
   FormCreate();
   CenterOnScreen(this);
   // Input reaching the window first finishes the start-up (eventFilter).
@@ -121,13 +124,15 @@ void TMainForm::FinishStartup() {
   if (startupFinished_) return;
   startupFinished_ = true;
   QApplication::instance()->removeEventFilter(this);
-  BuildSubnetTab();
+  subnetTab_ = std::make_unique<TSubnetCalcTab>(
+      TabFrame{TSNetwork, this, [this] { Button1Click(); }},
+      CalculatorHooks{[this] { PropagateFromSubnetCalc(); }, [this](const ListedResult& r) { ShowList(r); }});
   BuildConvertTab();
   planTab_ =
       std::make_unique<TPlanTab>(TabFrame{TSPlan, this, [this] { Button1Click(); }}, [this] { BAggregateClick(); });
   aboutTab_ = std::make_unique<TAboutTab>(TabFrame{TSAbout, this, [this] { Button1Click(); }});
-  ConnectSubnetTab();
   ConnectConvertTab();
+  maskTab_->FinishStartup();
   BuildKeyNavigation();
   BuildWholeAddressPaste();
   NameControlsForScreenReaders();
@@ -137,7 +142,7 @@ void TMainForm::FinishStartup() {
   QApplication::setWindowIcon(QIcon(QStringLiteral(":/ventrolis/icon.png")));
   // The push CalculateMask(true) makes when it reaches its end, as the kept
   // result says it did.
-  if (MaskCalcListReady) RunHandler([this] { PropagateFromMaskCalc(); });
+  if (maskTab_->Kept().listReady) RunHandler([this] { PropagateFromMaskCalc(); });
 }
 
 TMainForm::~TMainForm() = default;
@@ -159,10 +164,8 @@ void TMainForm::FormCreate() {
   connect(&THintMonitor::Instance(), &THintMonitor::CurrentHintChanged, &handlerContext_,
           [this] { RunHandler([this] { DisplayHint(); }); });
   LoadLicense();
-  FillCountLists();
-  CountKind = RequestKind::Hosts;
   // The push into the other tabs waits for them (FinishStartup).
-  RunHandler([this] { CalculateMask(false); });
+  RunHandler([this] { maskTab_->CalculateMask(false); });
 }
 
 // Only a regular file is read: a pipe or a device of that name would block the
@@ -179,17 +182,6 @@ void TMainForm::LoadLicense() {
   license_ = DecodeLicense(file.read(LicenseByteLimit));
 }
 
-void TMainForm::FillCountLists() {
-  CBSubnet->AddItem(QStringLiteral("1"));
-  CBSubnet->AddItem(QStringLiteral("2"));
-  qint64 a = 2;
-  for (int i = 0; i < 23; ++i) {
-    a *= 2;
-    if (a < 10000000) CBSubnet->AddItem(QString::number(a));
-    CBHost->AddItem(QString::number(a - 2));
-  }
-}
-
 void TMainForm::DisplayHint() {
   // The panel is one line: a line break of a hint shows as a space.
   QString hint = THintMonitor::Instance().Hint();
@@ -198,14 +190,12 @@ void TMainForm::DisplayHint() {
 
 void TMainForm::FormActivate() {
   const QWidget* focused = focusWidget();
-  if (PC->currentWidget() == TSSubnet && (focused == nullptr || focused == TSSubnet)) FocusControl(ME1);
+  if (PC->currentWidget() == TSSubnet && (focused == nullptr || focused == TSSubnet)) maskTab_->FocusAddress();
 }
 
 void TMainForm::Button1Click() { close(); }
 
 void TMainForm::BExplainSubnetClick() { OpenHelpPage(); }
-
-void TMainForm::BExplainNetworkClick() { OpenHelpPage(); }
 
 bool TMainForm::FormHelp(quint16, qint32, bool&) {
   OpenHelpPage();
@@ -250,14 +240,9 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
   return QWidget::eventFilter(watched, event);
 }
 
-void TMainForm::BListSubnetClick() {
-  if (TFormList* list = MaskCalcListReady ? ListWindow() : nullptr)
-    list->ShowSubnetList(MaskCalcAddress, MaskCalcMask, MaskCalcClass);
-}
-
-void TMainForm::BListNetworkClick() {
-  if (TFormList* list = SubnetCalcListReady ? ListWindow() : nullptr)
-    list->ShowSubnetList(SubnetCalcAddress, SubnetCalcMask, SubnetCalcClass);
+void TMainForm::ShowList(const ListedResult& result) {
+  if (TFormList* list = result.listReady ? ListWindow() : nullptr)
+    list->ShowSubnetList(result.address, result.mask, result.classRow);
 }
 
 void TMainForm::BAggregateClick() {
@@ -269,9 +254,7 @@ void TMainForm::BAggregateClick() {
 }
 
 TMainForm::KeptState TMainForm::Kept() const {
-  return {{MaskCalcAddress, MaskCalcMask, MaskCalcClass, MaskCalcListReady},
-          {SubnetCalcAddress, SubnetCalcMask, SubnetCalcClass, SubnetCalcListReady},
-          CountKind};
+  return {maskTab_->Kept(), subnetTab_ ? subnetTab_->Kept() : ListedResult{}, maskTab_->CountKind()};
 }
 
 TFormList* TMainForm::ListWindow() {

@@ -25,6 +25,7 @@
 #include "forms/Controls.h"
 #include "forms/MaskEdit.h"
 #include "forms/Picture.h"
+#include "mainwindow/ClassChoice.h"
 #include "mainwindow/FieldIO.h"
 
 namespace ventrolis {
@@ -35,6 +36,8 @@ class Prefix;
 class TAggregateWindow;
 class TAboutTab;
 class TPlanTab;
+class TMaskCalcTab;
+class TSubnetCalcTab;
 
 // The page control: leaving a page by the tab bar or the keyboard first moves
 // the focus off the field being edited, so its exit handler runs before the
@@ -71,43 +74,16 @@ class TMainForm : public QWidget {
   void FinishStartup();
 
   // The rows of four fields, first octet first.
-  OctetFields MaskAddressFields() const { return {ME1, ME2, ME3, ME4}; }
-  OctetFields SubnetAddressFields() const { return {MEIP1, MEIP2, MEIP3, MEIP4}; }
-  OctetFields SubnetMaskFields() const { return {MEIM1, MEIM2, MEIM3, MEIM4}; }
   OctetFields ConverterAddressFields() const { return {MEIPC1, MEIPC2, MEIPC3, MEIPC4}; }
   OctetFields ConverterMaskFields() const { return {MESMC1, MESMC2, MESMC3, MESMC4}; }
   OctetFields BinaryFields() const { return {EIPCB1, EIPCB2, EIPCB3, EIPCB4}; }
   OctetFields WildcardFields() const { return {MEWC1, MEWC2, MEWC3, MEWC4}; }
-  std::array<TEdit*, 4> MaskResultOctets() const { return {Emb1, Emb2, Emb3, Emb4}; }
 
   // ---- frame
   void FormCreate();
   void FormActivate();
   void Button1Click();
-  void FillCountLists();
   void DisplayHint();
-
-  // ---- mask calculator
-  bool CheckMaskCalcInputs();
-  void CalculateMask(bool propagate);
-  void ClearMaskCalcResults();
-  void ShowBitRoles(const BitRoles& roles);
-  void ME1Exit();
-  void RBDefaultClick();
-  void RBSupernetClick();
-  void CBSubnetChange();
-  void CBHostChange();
-  void BCalculateSubnetClick();
-
-  // ---- subnet calculator
-  bool CheckSubnetCalcInputs();
-  void CalculateSubnet(MaskSource source, bool propagate);
-  void ClearSubnetCalcResults();
-  void MEIP1Exit();
-  void MEIMNExit();
-  void RBD2Click();
-  void RBS2Click();
-  void BCalculateNetworkClick();
 
   // ---- converters
   bool CheckDecimalFields();
@@ -138,21 +114,12 @@ class TMainForm : public QWidget {
 
   // ---- help
   void BExplainSubnetClick();
-  void BExplainNetworkClick();
   bool FormHelp(quint16 command, qint32 data, bool& callHelp);
-
-  // ---- list window
-  void BListSubnetClick();
-  void BListNetworkClick();
 
   // A copy of what each calculator keeps of its last accepted result (the
   // subnets its list shows, and whether it may show them) and of the count
   // list the mask calculator reads.
-  struct KeptResult {
-    Address address, mask;
-    int classRow = 0;
-    bool listReady = false;
-  };
+  using KeptResult = ListedResult;
   struct KeptState {
     KeptResult maskCalc, subnetCalc;
     RequestKind countKind = RequestKind::Hosts;
@@ -175,29 +142,8 @@ class TMainForm : public QWidget {
   QStatusBar* StatusBar;
   QLabel* StatusPanel;
 
-  // ---- mask calculator
-  QGroupBox* GBEntrySubnet;
-  TLabel *Label1, *Label2, *Label28, *Label3, *Label5, *Label4;
-  TMaskEdit *ME1, *ME2, *ME3, *ME4, *MESupernet;
-  TRadioButton *RBDefault, *RBClassA, *RBClassB, *RBClassC, *RBSupernet;
-  TComboBox *CBSubnet, *CBHost;
-  QGroupBox* GBResultSubnet;
-  TLabel *Label6, *Label10, *Label7, *Label11, *Label8, *Label9;
-  TEdit *EDefaultSC, *ESC, *Emb1, *Emb2, *Emb3, *Emb4, *Emnb, *ESubnet, *EHost;
-  QFrame* Bevel1;
-  std::array<TLabel*, 33> LB{};  // LB[1]..LB[32], bit 1 the most significant
-  TLabel *LP1, *LP2, *LP3;
-  TButton *BCalculateSubnet, *BListSubnet, *BExplainSubnet, *Button2;
-
-  // ---- subnet calculator
-  QGroupBox* GBEntryNetwork;
-  TLabel *Label12, *Label14, *Label18, *Label27, *Label29;
-  TMaskEdit *MEIP1, *MEIP2, *MEIP3, *MEIP4, *MEIM1, *MEIM2, *MEIM3, *MEIM4, *MEIMN, *MES2;
-  TRadioButton *RBD2, *RBA2, *RBB2, *RBC2, *RBS2;
-  QGroupBox* GBResultNetwork;
-  TLabel *Label15, *Label17, *Label21, *Label19, *Label16;
-  TEdit *ENA1, *ENA2, *ENA3, *ENA4, *EBA1, *EBA2, *EBA3, *EBA4, *ENS, *ENU, *EHO;
-  TButton *BCalculateNetwork, *BListNetwork, *BExplainNetwork, *Button3;
+  std::unique_ptr<TMaskCalcTab> maskTab_;
+  std::unique_ptr<TSubnetCalcTab> subnetTab_;
 
   // ---- converters
   QGroupBox* GBIPC;
@@ -216,65 +162,21 @@ class TMainForm : public QWidget {
 
   std::unique_ptr<TAboutTab> aboutTab_;
 
-  // ---- shared state
-  RequestKind CountKind = RequestKind::Hosts;
-  Address MaskCalcAddress, MaskCalcMask;
-  int MaskCalcClass = 0;
-  bool MaskCalcListReady = false;
-  // The class row the mask calculator chose last, kept or not: the subnet
-  // calculator redraws the bit roles with it after its push.
-  int MaskCalcChosenRow = 0;
-  Address SubnetCalcAddress, SubnetCalcMask;
-  int SubnetCalcClass = 0;
-  bool SubnetCalcListReady = false;
-  QString HostCountText, SubnetCountText;
-
-  // The five class choices of one calculator and its supernet prefix field.
-  struct ClassButtons {
-    TRadioButton* Default;
-    TRadioButton* ClassA;
-    TRadioButton* ClassB;
-    TRadioButton* ClassC;
-    TRadioButton* Supernet;
-    TMaskEdit* Prefix;
-  };
-
   // The controls, from the tables of the layout.
   void BuildFrame();
-  void BuildMaskTab();
-  void BuildBitRoleRow();
-  void BuildSubnetTab();
   void BuildConvertTab();
   // The handlers, by the tabs they belong to.
   void ConnectHelpKey();
-  void ConnectMaskTab();
-  void ConnectSubnetTab();
   void ConnectConvertTab();
   void LoadLicense();
   void BuildKeyNavigation();
   void BuildWholeAddressPaste();
   void NameControlsForScreenReaders();
-  void DescribeBitRoles();
 
-  ClassButtons MaskTabClasses() const;
-  ClassButtons SubnetTabClasses() const;
-  static ClassInputs ReadClassChoice(const ClassButtons& choice);
-  static void RejectSupernet(TEdit* field, bool& listReady);
-  void CountChanged(TComboBox* changed, TComboBox* other, RequestKind kind);
-  MaskInputs MaskTabInputs() const;
-  void ShowCountRefusal(const MaskCalculation& result);
-  void ShowMaskResults(const MaskCalculation& result);
   void PropagateFromMaskCalc();
-  SubnetInputs SubnetTabInputs(MaskSource source) const;
-  void ShowMaskRefusal(const SubnetCalculation& result);
-  void ShowSubnetResults(const SubnetCalculation& result);
   void PropagateFromSubnetCalc();
   void PropagateFromAddressConverter();
   void PropagateFromMaskConverter(MaskSource source);
-  void PushToPlanTab();
-  void CopyClassChoice(const ClassButtons& from, const ClassButtons& to);
-  void PushCountToMaskCalc(const QString& hosts, const QString& subnets);
-  void CalculateForTypedCount(TComboBox* list);
   void WriteAddressNotations(const AddressConversion& conversion, bool decimal, bool hex, bool binary);
   void ClearFields(std::initializer_list<TMaskEdit*> fields);
 
@@ -282,15 +184,13 @@ class TMainForm : public QWidget {
   // The list window once it exists: an export can run only there.
   TFormList* shownList_ = nullptr;
   TFormList* ListWindow();
+  void ShowList(const ListedResult& result);
   // Read before the window appears, so that its absence is warned first.
   QString license_;
   bool startupQueued_ = false;
   bool startupFinished_ = false;
   // What every handler of the window is bound to; see forms/Handlers.h.
   QObject handlerContext_;
-  // The count list whose change handler is running, if any.
-  TComboBox* countBeingTyped_ = nullptr;
-  bool countPushSkipped_ = false;
   // The converters' last converted address and mask length, which the address
   // space and the reverse zone describe.
   std::optional<Address> converterAddress_;

@@ -48,21 +48,6 @@ void TakeWholeAddresses(QObject& context, const OctetFields& row, bool takesPref
 }
 
 void TMainForm::BuildWholeAddressPaste() {
-  // The mask calculator has no prefix of the address: the address part is taken.
-  TakeWholeAddresses(handlerContext_, MaskAddressFields(), true, [this](Address address, std::optional<int>) {
-    FillRow(MaskAddressFields(), address);
-    ME1Exit();
-  });
-  TakeWholeAddresses(handlerContext_, SubnetAddressFields(), true, [this](Address address, std::optional<int> length) {
-    FillRow(SubnetAddressFields(), address);
-    if (!length) return MEIP1Exit();
-    MEIMN->SetText(QString::fromStdString(PrefixText(*length)));
-    MEIMNExit();
-  });
-  TakeWholeAddresses(handlerContext_, SubnetMaskFields(), false, [this](Address mask, std::optional<int>) {
-    FillRow(SubnetMaskFields(), mask);
-    MEIP1Exit();
-  });
   TakeWholeAddresses(handlerContext_, ConverterAddressFields(), true,
                      [this](Address address, std::optional<int> length) {
                        FillRow(ConverterAddressFields(), address);

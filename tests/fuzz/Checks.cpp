@@ -140,7 +140,7 @@ QString Checks::CheckPlanWindow(qsizetype before) {
 // ---- the model's inputs, read from each tab
 
 MaskInputs Checks::MaskTabInputs() const {
-  return {ParseAddress(f()->window->MaskAddressFields()),
+  return {ParseAddress(f()->MaskAddressFields()),
           CheckedIndex({f()->RBDefault, f()->RBClassA, f()->RBClassB, f()->RBClassC, f()->RBSupernet}),
           f()->MESupernet->Text(),
           f()->CBHost->Text(),
@@ -150,13 +150,13 @@ MaskInputs Checks::MaskTabInputs() const {
 
 SubnetInputs Checks::SubnetTabInputs() const {
   std::optional<std::uint32_t> mask = 0;
-  const OctetFields fields = f()->window->SubnetMaskFields();
+  const OctetFields fields = f()->SubnetMaskFields();
   const int lo[] = {1, 0, 0, 0}, hi[] = {255, 255, 255, 254};
   for (std::size_t i = 0; i < 4 && mask; ++i) {
     const auto octet = ParseOctet(fields[i]->Text(), lo[i], hi[i]);
     mask = octet ? std::optional(*mask << 8 | *octet) : std::nullopt;
   }
-  return {ParseAddress(f()->window->SubnetAddressFields()), mask,
+  return {ParseAddress(f()->SubnetAddressFields()), mask,
           CheckedIndex({f()->RBD2, f()->RBA2, f()->RBB2, f()->RBC2, f()->RBS2}), f()->MES2->Text()};
 }
 
@@ -312,7 +312,7 @@ QString Checks::CheckSubnetTab(const Calculation& calculation) {
         .arg(inputs.choice);
   if (!shown) {
     // A last mask octet out of range is reported but keeps the list's result.
-    const OctetFields mask = f->window->SubnetMaskFields();
+    const OctetFields mask = f->SubnetMaskFields();
     const bool keepsKept = f->ENU->Text() == "Masque incorrect" && ParseOctet(mask[0]->Text(), 1, 255) &&
                            ParseOctet(mask[1]->Text()) && ParseOctet(mask[2]->Text()) &&
                            !ParseOctet(mask[3]->Text(), 0, 254);
