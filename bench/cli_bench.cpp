@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "address/Ip.h"
+#include "address/Ip6Text.h"
 #include "address/Plan.h"
 
 extern char** environ;
@@ -84,8 +85,9 @@ double PeakMegabytes(const std::vector<std::string>& argv, const std::string& ou
 
 // Runs ours and the peer in turn each iteration; the iteration's time is ours,
 // the medians of both and their ratio are counters.
+// The peer is named by its program unless told (our own IPv4 run beside our IPv6 one).
 void RunPaired(benchmark::State& state, const std::vector<std::string>& ours, const std::vector<std::string>& peer,
-               const std::string& ourOut, const std::string& peerOut) {
+               const std::string& ourOut, const std::string& peerOut, const std::string& peerName = "") {
   std::vector<double> ourTimes, peerTimes;
   for (auto _ : state) {
     const Finished a = RunProgram(ours, ourOut);
@@ -99,7 +101,7 @@ void RunPaired(benchmark::State& state, const std::vector<std::string>& ours, co
     peerTimes.push_back(b.seconds);
   }
   state.counters["ventrolis_ms"] = Median(ourTimes) * 1e3;
-  state.counters[peer[0] + "_ms"] = Median(peerTimes) * 1e3;
+  state.counters[(peerName.empty() ? peer[0] : peerName) + "_ms"] = Median(peerTimes) * 1e3;
   state.counters["peer_over_ventrolis"] = Median(peerTimes) / Median(ourTimes);
   state.counters["ventrolis_peak_MB"] = PeakMegabytes(ours, ourOut);
   state.counters["peer_peak_MB"] = PeakMegabytes(peer, peerOut);
@@ -145,6 +147,44 @@ void SummaryAgainstIprange(benchmark::State& state) {
   state.counters["blocks"] = static_cast<double>(ours.size());
 }
 BENCHMARK(SummaryAgainstIprange)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+
+// 1,000,000 random IPv6 networks /32 to /64, anywhere in the space.
+const fs::path& RandomPrefix6File() {
+  static const fs::path path = [] {
+    const fs::path file = WorkFolder() / "prefixes6.txt";
+    std::mt19937_64 random(20261217);
+    std::ofstream out(file);
+    for (int i = 0; i < 1'000'000; ++i) {
+      const int length = 32 + static_cast<int>(random() % 33);
+      const auto prefix = ventrolis::Prefix6::Make(ventrolis::Address6(random(), 0), length);
+      out << ventrolis::ToString(prefix->Masked()) << '\n';
+    }
+    return file;
+  }();
+  return path;
+}
+
+// The same count of IPv6 networks against IPv4 ones: the peer is our own IPv4 run.
+void Summary6AgainstSummary4(benchmark::State& state) {
+  RunPaired(state, {VENTROLIS_CLI, "--resume", RandomPrefix6File()}, {VENTROLIS_CLI, "--resume", RandomPrefixFile()},
+            WorkFolder() / "resume6-ventrolis.txt", WorkFolder() / "resume4-ventrolis.txt", "ipv4");
+  state.counters["ipv6_over_ipv4"] = 1 / state.counters["peer_over_ventrolis"];
+}
+BENCHMARK(Summary6AgainstSummary4)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+
+// 16,777,216 rows; ipcalc-ng writes only the networks, we write four columns.
+void List6AgainstIpcalcNg(benchmark::State& state) {
+  RunPaired(state, {VENTROLIS_CLI, "--liste", "2001:db8::/40", "64"}, {"ipcalc-ng", "-S", "64", "2001:db8::/40"},
+            WorkFolder() / "liste6-ventrolis.csv", WorkFolder() / "liste6-ipcalc-ng.txt");
+}
+BENCHMARK(List6AgainstIpcalcNg)->UseManualTime()->Iterations(2)->Unit(benchmark::kMillisecond);
+
+void Info6AgainstIpcalcNg(benchmark::State& state) {
+  RunPaired(state, {VENTROLIS_CLI, "--info", "2001:db8::211:22ff:fe33:4455/64"},
+            {"ipcalc-ng", "--all-info", "2001:db8::211:22ff:fe33:4455/64"}, WorkFolder() / "info6-ventrolis.txt",
+            WorkFolder() / "info6-ipcalc-ng.txt");
+}
+BENCHMARK(Info6AgainstIpcalcNg)->UseManualTime()->Iterations(200)->Unit(benchmark::kMillisecond);
 
 void ListAgainstSipcalc(benchmark::State& state) {
   RunPaired(state, {VENTROLIS_CLI, "--liste", "10.0.0.0/8", "31"}, {"sipcalc", "-s", "31", "10.0.0.0/8"},

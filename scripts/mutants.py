@@ -135,6 +135,11 @@ FAULTS = [
     ("copied lines without carriage return", "src/address/RowText.cpp",
      "  out = WriteDotted(out, rows.Broadcast(i));\n  return Put(Put(out, '\\r'), '\\n');\n}",
      "  out = WriteDotted(out, rows.Broadcast(i));\n  return Put(out, '\\n');\n}"),
+    # The converters' warnings.
+    ("wildcard row puts an octet back silently", "src/mainwindow/ConvertTab.cpp",
+     "  if (std::ranges::any_of(typed, isRefused))\n"
+     "    MessageDlg(Texts::ConvertTab::WildcardRestoredWarning, TMsgDlgType::mtWarning, mbOK);",
+     "  (void)isRefused;"),
 ]
 
 
@@ -186,6 +191,18 @@ def use_faults(field, path, original, limits):
     return faults
 
 
+def supernet_check_faults(field, original):
+    """The supernet check's bounds moved in one calculator's check only: both
+    checks share IsBadSupernet, so original is the call with its own context."""
+    call = "IsBadSupernet(inputs.classChoice)"
+    faults = []
+    for label, lo, hi in moves("FieldLimits.SupernetPrefix.Low", "FieldLimits.SupernetPrefix.High"):
+        moved = ("(inputs.classChoice.choice == ClassChoice::Supernet && !Limits{%s, %s}.Contains("
+                 "ReadPrefix(inputs.classChoice.supernetPrefix).value_or(0)))" % (lo, hi))
+        faults.append(("%s: %s" % (field, label), CALCULATORS, original, original.replace(call, moved, 1)))
+    return faults
+
+
 def octet_faults(field, path, original, read):
     """An octet read with the default limits, its bounds moved: read is the
     call's text without its closing parenthesis."""
@@ -209,6 +226,10 @@ USE_FAULTS = (
     + use_faults("subnet last mask octet", CALCULATORS, "ReadOctet(inputs.mask[3], FieldLimits.LastMaskOctet)",
                  "FieldLimits.LastMaskOctet")
     + use_faults("supernet check", CALCULATORS, "FieldLimits.SupernetPrefix.Contains(", "FieldLimits.SupernetPrefix")
+    + supernet_check_faults("mask calculator supernet check",
+                            "check.passes = !Repairs(check.address);\n  check.badSupernet = IsBadSupernet(inputs.classChoice);")
+    + supernet_check_faults("subnet calculator supernet check",
+                            "BlankOctet);\n  check.badSupernet = IsBadSupernet(inputs.classChoice);")
     + use_faults("supernet row", CALCULATORS, "FieldLimits.ClassRowPrefix.Contains(*prefix)",
                  "FieldLimits.ClassRowPrefix")
     + use_faults("subnet prefix", CALCULATORS, "FieldLimits.SubnetPrefix.Contains(*prefix)", "FieldLimits.SubnetPrefix")

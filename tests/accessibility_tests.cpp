@@ -1,16 +1,39 @@
 // What a screen reader gets through Qt's accessibility: controls named by
 // their captions, the list as a table of cells read from its rows, the bit
 // roles as one text, the main window as a frame.
+#include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSet>
 #include <QTest>
 
 #include "WindowFixture.h"
+#include "aggregatewindow/AggregateWindow.h"
+#include "resultwindow/ResultWindow.h"
 
 namespace {
 
 QAccessibleInterface* Reading(QObject* object) { return QAccessible::queryAccessibleInterface(object); }
+
+// Every object a screen reader reaches from root, going down child by child.
+void Reach(QAccessibleInterface* root, QSet<QObject*>& reached) {
+  for (int i = 0; i < root->childCount(); ++i) {
+    QAccessibleInterface* child = root->child(i);
+    if (!child || !child->object() || reached.contains(child->object())) continue;
+    reached << child->object();
+    Reach(child, reached);
+  }
+}
+
+// Qt's warnings while a reader walks: each is a question left unanswered.
+QStringList warnings;
+void RecordWarning(QtMsgType type, const QMessageLogContext&, const QString& text) {
+  if (type != QtDebugMsg && type != QtInfoMsg) warnings << text;
+}
 
 }  // namespace
 
@@ -19,10 +42,15 @@ class AccessibilityTest : public QObject {
 
  private slots:
   void init() { fixture.Open(); }
+  void cleanup() { fixture.Close(); }
   void controlsAreNamedByTheirCaptions();
+  void hiddenControlsAreNotRead();
   void countListsAreNamedNotValued();
+  void countListsOfferTheirItems();
   void listIsATableReadFromItsRows();
+  void summaryTableAnswersEveryIndexItAnnounces();
   void bitRolesAreOneText();
+  void reservedBitsAreSaidReserved();
   void mainWindowIsAFrame();
 
  private:
@@ -42,6 +70,30 @@ void AccessibilityTest::controlsAreNamedByTheirCaptions() {
   QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(", ")));
 }
 
+// Our buttons that never show (« Calculate », « Convert »...) are not met by
+// a reader walking any tab; every one shown still is.
+void AccessibilityTest::hiddenControlsAreNotRead() {
+  QWidget* window = fixture.form()->window;
+  QSet<QObject*> reached;
+  Reach(Reading(window), reached);
+  QStringList hidden, missed;
+  for (TButton* button : window->findChildren<TButton*>()) {
+    const bool onPage = button->parentWidget() && !button->parentWidget()->isHidden();
+    if (button->isHidden() && reached.contains(button)) hidden << button->objectName();
+    if (!button->isHidden() && onPage && !reached.contains(button)) missed << button->objectName();
+  }
+  QVERIFY2(hidden.isEmpty(), qPrintable("read though hidden: " + hidden.join(", ")));
+  QVERIFY2(missed.isEmpty(), qPrintable("shown but not read: " + missed.join(", ")));
+  for (const char* name : {"BCalculateSubnet", "BCalculateNetwork", "BCovertIPC1", "BConvertSMC2", "Button1"})
+    QVERIFY(window->findChild<TButton*>(name)->isHidden());
+  // A container still answers for the children it lists, and names itself.
+  QAccessibleInterface* group = Reading(window->findChild<QWidget*>("GBSMC"));
+  QCOMPARE(group->role(), QAccessible::Grouping);
+  QCOMPARE(group->text(QAccessible::Name), QString("Convertisseur de Masque de Sous-réseaux"));
+  for (int i = 0; i < group->childCount(); ++i) QCOMPARE(group->indexOfChild(group->child(i)), i);
+  QVERIFY(reached.contains(window->findChild<QWidget*>("MESMCN")));
+}
+
 void AccessibilityTest::countListsAreNamedNotValued() {
   auto* hosts = fixture.form()->window->findChild<QComboBox*>("CBHost");
   auto* subnets = fixture.form()->window->findChild<QComboBox*>("CBSubnet");
@@ -50,6 +102,30 @@ void AccessibilityTest::countListsAreNamedNotValued() {
   QCOMPARE(Reading(subnets)->text(QAccessible::Value), QString("8388608"));
   QCOMPARE(Reading(subnets)->role(), QAccessible::ComboBox);
   QCOMPARE(Reading(hosts)->text(QAccessible::Name), QString("Nombre de machines requises par sous-réseau"));
+}
+
+// A reader finds the items of a count list under it, as Qt gives any combo
+// box: the list first, then the text field; the caption stays the name.
+void AccessibilityTest::countListsOfferTheirItems() {
+  auto* hosts = fixture.form()->window->findChild<QComboBox*>("CBHost");
+  QAccessibleInterface* combo = Reading(hosts);
+  QCOMPARE(combo->childCount(), 2);
+  QAccessibleInterface* list = combo->child(0);
+  QVERIFY(list);
+  QCOMPARE(list->role(), QAccessible::List);
+  QVERIFY(hosts->count() > 2);
+  QCOMPARE(list->childCount(), hosts->count());
+  for (int i : {0, hosts->count() - 1}) QCOMPARE(list->child(i)->text(QAccessible::Name), hosts->itemText(i));
+  QCOMPARE(combo->child(1)->object(), hosts->lineEdit());
+  QCOMPARE(combo->indexOfChild(list), 0);
+  QCOMPARE(combo->indexOfChild(combo->child(1)), 1);
+  QCOMPARE(combo->text(QAccessible::Name), QString("Nombre de machines requises par sous-réseau"));
+  // Its action opens the list, as the arrow does.
+  QAccessibleActionInterface* actions = combo->actionInterface();
+  QVERIFY(actions && actions->actionNames().contains(QAccessibleActionInterface::showMenuAction()));
+  actions->doAction(QAccessibleActionInterface::showMenuAction());
+  QTRY_VERIFY(hosts->view()->isVisible());
+  hosts->hidePopup();
 }
 
 void AccessibilityTest::listIsATableReadFromItsRows() {
@@ -75,7 +151,7 @@ void AccessibilityTest::listIsATableReadFromItsRows() {
   QCOMPARE(headers[0]->text(QAccessible::Name), QString("Adresse du sous-réseau"));
   QCOMPARE(cell->parent(), view);
   QCOMPARE(view->child(view->indexOfChild(cell)), cell);
-  QCOMPARE(view->childCount(), (8388608 + 1) * 4);
+  QCOMPARE(view->childCount(), 8388608 * 4);
 
   // The selection a user makes is the table's.
   fixture.inputAnswers = {"10.200.3.77"};
@@ -95,6 +171,60 @@ void AccessibilityTest::listIsATableReadFromItsRows() {
   QCOMPARE(view->childAt(shown.center().x(), shown.center().y())->text(QAccessible::Name), QString("10.200.3.78"));
 }
 
+// A reader walking the summary's table asks for every child and every cell
+// the table says it has, and for the row and column of each: each question
+// gets its answer, without a warning (a reader's bridge once crashed on the
+// last row's indexes).
+void AccessibilityTest::summaryTableAnswersEveryIndexItAnnounces() {
+  fixture.ShowPage(fixture.form()->window->findChild<QWidget*>("TSPlan"));
+  fixture.Click(fixture.form()->window->findChild<QPushButton*>("BAggregate"));
+  auto* window = fixture.form()->window->findChild<TAggregateWindow*>("AggregateWindow");
+  QVERIFY(window && QTest::qWaitForWindowExposed(window));
+  auto* box = window->findChild<QPlainTextEdit*>("MemoEntries");
+  for (const QStringList& entries :
+       {QStringList{"10.0.0.0/24", "10.0.1.0/24", "192.168.0.5", "172.16.0.0 - 172.16.0.9"},
+        QStringList{"10.0.0.0/8"}}) {
+    QTest::mouseClick(box->viewport(), Qt::LeftButton);
+    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(box, Qt::Key_Delete);
+    for (const QString& line : entries) {
+      QTest::keyClicks(box, line);
+      QTest::keyClick(box, Qt::Key_Return);
+    }
+    fixture.Click(window->findChild<QPushButton*>("BSummarize"));
+    QTRY_VERIFY(window->SummaryWindow() && window->SummaryWindow()->isVisible());
+    QAccessibleInterface* view = Reading(window->SummaryWindow()->View());
+    QAccessibleTableInterface* table = view->tableInterface();
+    QTRY_COMPARE(table->rowCount(), window->SummaryWindow()->Table()->RowCount());
+    warnings.clear();
+    const QtMessageHandler before = qInstallMessageHandler(RecordWarning);
+    QStringList unanswered;
+    // A reader's bridge asks for child i as the cell at row i / columns,
+    // column i % columns, straight from the table.
+    for (int i = 0; i < view->childCount(); ++i) {
+      QAccessibleInterface* child = view->child(i);
+      QAccessibleInterface* cell = table->cellAt(i / table->columnCount(), i % table->columnCount());
+      if (!child || cell != child || view->indexOfChild(child) != i || child->text(QAccessible::Name).isEmpty())
+        unanswered << QStringLiteral("child %1").arg(i);
+    }
+    for (int column = 0; column < table->columnCount(); ++column) {
+      const auto headers = table->cellAt(0, column)->tableCellInterface()->columnHeaderCells();
+      if (headers.size() != 1 || headers[0]->text(QAccessible::Name) != table->columnDescription(column))
+        unanswered << QStringLiteral("header %1").arg(column);
+    }
+    for (int row = 0; row < table->rowCount(); ++row)
+      for (int column = 0; column < table->columnCount(); ++column) {
+        QAccessibleInterface* cell = table->cellAt(row, column);
+        if (!cell || cell->tableCellInterface()->rowIndex() != row ||
+            cell->tableCellInterface()->columnIndex() != column)
+          unanswered << QStringLiteral("cell %1, %2").arg(row).arg(column);
+      }
+    qInstallMessageHandler(before);
+    QVERIFY2(unanswered.isEmpty(), qPrintable(unanswered.join(", ")));
+    QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join("\n")));
+  }
+}
+
 void AccessibilityTest::bitRolesAreOneText() {
   QWidget* bevel = fixture.form()->window->findChild<QWidget*>("Bevel1");
   QAccessibleInterface* bar = Reading(bevel);
@@ -107,6 +237,20 @@ void AccessibilityTest::bitRolesAreOneText() {
   // Its labels are not read one by one from the group they stand in.
   QAccessibleInterface* group = Reading(fixture.form()->window->findChild<QWidget*>("GBResultSubnet"));
   for (int i = 0; i < group->childCount(); ++i) QVERIFY(group->child(i)->text(QAccessible::Name) != "r");
+}
+
+// 127 is of the reserved class: the row shows every bit "r", but none of them
+// is a network bit.
+void AccessibilityTest::reservedBitsAreSaidReserved() {
+  MainView* f = fixture.form();
+  fixture.TypeInto(f->ME1, "127");
+  fixture.PressTab();
+  QCOMPARE(f->ESC->Text(), QString("Réservée"));
+  const QString octet = QStringLiteral("8 bits réservés");
+  QCOMPARE(
+      Reading(f->window->findChild<QWidget*>("Bevel1"))->text(QAccessible::Description),
+      QStringLiteral("octet 1\u00A0: %1\u202F; octet 2\u00A0: %1\u202F; octet 3\u00A0: %1\u202F; octet 4\u00A0: %1")
+          .arg(octet));
 }
 
 void AccessibilityTest::mainWindowIsAFrame() { QCOMPARE(Reading(fixture.form()->window)->role(), QAccessible::Window); }

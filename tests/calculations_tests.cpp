@@ -427,9 +427,35 @@ TEST(FieldLimits, EveryFieldTakesItsLimitsAndNoMore) {
        [&](int v) {
          return Check(DottedMaskInputs{{"255", "255", "255", number(v)}}).passes;
        }},
-      {"supernet check", FieldLimits.SupernetPrefix,
+      {"mask calculator's address check", FieldLimits.Octet,
+       [&](int v) {
+         return Check(MaskTab({"10", "0", "0", number(v)}, RequestKind::Hosts, "2")).passes;
+       }},
+      {"subnet calculator's address check", FieldLimits.Octet,
+       [&](int v) {
+         return Check(SubnetTab({"10", "0", number(v), "0"}, Octets("255", "0", "0", "0"))).passes;
+       }},
+      {"subnet calculator's mask octet check", FieldLimits.Octet,
+       [&](int v) {
+         return Check(SubnetTab(ClassA, {"255", number(v), "0", "0"})).passes;
+       }},
+      {"subnet calculator's last mask octet check", FieldLimits.Octet,
+       [&](int v) {
+         return Check(SubnetTab(ClassA, {"255", "255", "255", number(v)})).passes;
+       }},
+      {"converter's address check", FieldLimits.Octet,
+       [&](int v) {
+         return !Repairs(Check(DecimalAddressInputs{{"10", number(v), "0", "0"}}));
+       }},
+      {"mask calculator's supernet check", FieldLimits.SupernetPrefix,
        [&](int v) {
          return !Check(MaskTab(ClassC, RequestKind::Hosts, "2", ClassChoice::Supernet, prefix(v).c_str())).badSupernet;
+       }},
+      {"subnet calculator's supernet check", FieldLimits.SupernetPrefix,
+       [&](int v) {
+         const auto inputs =
+             SubnetTab(ClassC, Octets("255", "255", "255", "254"), ClassChoice::Supernet, prefix(v).c_str());
+         return !Check(inputs).badSupernet && Check(inputs).passes;
        }},
       {"supernet row", FieldLimits.ClassRowPrefix,
        [&](int v) {

@@ -59,6 +59,8 @@ class CalculatorTest : public QObject {
   void countListsExcludeEachOther();
   void maskCalculationWithoutCheckWarns();
   void supernetWithoutDigitsIsRefused();
+  void supernetLimitsAtBothEndsOnBothTabs_data();
+  void supernetLimitsAtBothEndsOnBothTabs();
   void subnetCalculator_data();
   void subnetCalculator();
   void subnetCheckRepairsSilently();
@@ -333,6 +335,38 @@ void CalculatorTest::subnetCheckRepairsSilently() {
   fixture.PressTab();  // a blank prefix: results empty, nothing else
   QCOMPARE(SubnetResults(f), QStringList(11, ""));
   QVERIFY(f->window->Kept().subnetCalc.listReady);
+  QVERIFY2(fixture.messages.isEmpty(), qPrintable(fixture.MessagesText()));
+}
+
+void CalculatorTest::supernetLimitsAtBothEndsOnBothTabs_data() {
+  QTest::addColumn<QString>("prefix");
+  QTest::addColumn<bool>("taken");
+  for (const auto& [prefix, taken] : {std::pair{"7", false}, {"8", true}, {"31", true}, {"32", false}})
+    QTest::newRow(prefix) << QString(prefix) << taken;
+}
+
+// Each calculator's own check takes the supernet's limits and refuses one
+// past either, typed and left as a user does; a /31 mask and one subnet give
+// a result for every prefix taken.
+void CalculatorTest::supernetLimitsAtBothEndsOnBothTabs() {
+  QFETCH(QString, prefix);
+  QFETCH(bool, taken);
+  MainView* f = fixture.form();
+  fixture.ShowPage(f->TSNetwork);
+  SetFields(f->SubnetMaskFields(), {"255", "255", "255", "254"});
+  fixture.Click(f->RBS2);
+  fixture.TypeInto(f->MES2, prefix);
+  fixture.PressTab();
+  QCOMPARE(f->ENU->Text(), taken ? QString("0") : QString("Supernet invalide"));
+  QCOMPARE(f->window->Kept().subnetCalc.listReady, taken);
+
+  fixture.ShowPage(f->TSSubnet);
+  fixture.Click(f->RBSupernet);
+  fixture.TypeInto(f->CBSubnet, "1");
+  fixture.TypeInto(f->MESupernet, prefix);
+  fixture.PressTab();
+  QCOMPARE(f->ESubnet->Text(), taken ? QString("1") : QString("Supernet invalide"));
+  QCOMPARE(f->window->Kept().maskCalc.listReady, taken);
   QVERIFY2(fixture.messages.isEmpty(), qPrintable(fixture.MessagesText()));
 }
 

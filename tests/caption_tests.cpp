@@ -8,12 +8,18 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QStyleOption>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextLayout>
 
 #include "WindowFixture.h"
+#include "aggregatewindow/AggregateWindow.h"
+#include "resultwindow/ResultWindow.h"
 
 namespace {
 
@@ -119,6 +125,24 @@ void CheckGroupCaptions(const QWidget* window, QVector<Overflow>& overflows) {
   }
 }
 
+// What a field of several lines fails to show of its text: the lines below
+// its bottom or wider than it. Empty when the text is shown whole.
+QString HiddenPart(const QPlainTextEdit* field) {
+  const QTextBlock block = field->document()->firstBlock();
+  const QRectF shown = field->document()->documentLayout()->blockBoundingRect(block);
+  bool tooWide = false;
+  for (int i = 0; i < block.layout()->lineCount(); ++i)
+    tooWide = tooWide || block.layout()->lineAt(i).naturalTextWidth() > field->viewport()->width();
+  if (!block.next().isValid() && shown.bottom() <= field->viewport()->height() && !tooWide) return {};
+  return QStringLiteral("%1 \"%2\": %3 lines down to %4 of %5, wider than %6: %7")
+      .arg(field->objectName(), field->toPlainText())
+      .arg(block.layout()->lineCount())
+      .arg(shown.bottom())
+      .arg(field->viewport()->height())
+      .arg(field->viewport()->width())
+      .arg(tooWide);
+}
+
 QString Describe(const QVector<Overflow>& overflows) {
   QStringList lines;
   for (const Overflow& o : overflows)
@@ -176,6 +200,80 @@ class CaptionTest : public QObject {
       if (needed > column.Width) overflows.push_back({QStringLiteral("LV"), column.Caption, needed, 0. + column.Width});
     }
     QVERIFY2(overflows.isEmpty(), qPrintable(Describe(overflows)));
+  }
+
+  // The longest address spaces and reverse zones stay whole in the
+  // converters' fields: the zone over its two lines.
+  void converterFactsShowWhole_data() {
+    QTest::addColumn<QStringList>("address");
+    QTest::addColumn<QString>("prefix");
+    // clang-format off
+    QTest::newRow("RFC 2317 at /31")     << QStringList{"223", "255", "255", "254"} << "31";
+    QTest::newRow("128 zones of /24")    << QStringList{"223", "255", "128", "0"}   << "17";
+    QTest::newRow("128 zones of /16")    << QStringList{"223", "128", "0", "0"}     << "9";
+    QTest::newRow("AMT tunnels")         << QStringList{"192", "52", "193", "254"}  << "25";
+    QTest::newRow("6to4 relay anycast")  << QStringList{"192", "88", "99", "1"}     << "25";
+    QTest::newRow("IPv4 continuity")     << QStringList{"192", "0", "0", "1"}       << "29";
+    // clang-format on
+  }
+  void converterFactsShowWhole() {
+    QFETCH(QStringList, address);
+    QFETCH(QString, prefix);
+    MainView* f = fixture.form();
+    fixture.ShowPage(f->TSConvert);
+    fixture.TypeInto(f->MESMCN, prefix);
+    fixture.Key(f->MESMCN, Qt::Key_Return);
+    const OctetFields fields = f->window->ConverterAddressFields();
+    for (std::size_t i = 0; i < fields.size(); ++i) fixture.TypeInto(fields[i], address[static_cast<qsizetype>(i)]);
+    fixture.Key(fields[3], Qt::Key_Return);
+
+    for (const char* name : {"EASC", "EDNSC"}) {
+      auto* field = f->window->findChild<QPlainTextEdit*>(QString::fromLatin1(name));
+      QVERIFY(!field->toPlainText().isEmpty());
+      const QString hidden = HiddenPart(field);
+      QVERIFY2(hidden.isEmpty(), qPrintable(hidden));
+    }
+  }
+
+  // The summary window is wide enough for each column's caption and widest
+  // cell whenever a summary is shown, as far as the screen allows: a first
+  // summary of small counts, then one of large counts.
+  void summaryWindowShowsEveryColumnWhole() {
+    fixture.ShowPage(fixture.form()->PC->widget(3));
+    fixture.Click(fixture.form()->window->findChild<QPushButton*>(QStringLiteral("BAggregate")));
+    auto* window = fixture.form()->window->findChild<TAggregateWindow*>(QStringLiteral("AggregateWindow"));
+    QVERIFY(window && QTest::qWaitForWindowExposed(window));
+    auto* box = window->findChild<QPlainTextEdit*>(QStringLiteral("MemoEntries"));
+    for (const char* line : {"192.168.3.7", "0.0.0.0/1"}) {
+      QTest::mouseClick(box->viewport(), Qt::LeftButton);
+      QTest::keyClick(box, Qt::Key_End, Qt::ControlModifier);
+      QTest::keyClicks(box, QString::fromLatin1(line));
+      QTest::keyClick(box, Qt::Key_Return);
+      fixture.Click(window->findChild<QPushButton*>(QStringLiteral("BSummarize")));
+      QTRY_VERIFY(window->SummaryWindow() && window->SummaryWindow()->isVisible());
+      TResultWindow* summary = window->SummaryWindow();
+      QTRY_VERIFY(summary->SummaryText().startsWith(QString::fromUtf8(line[0] == '0' ? "2 entrées" : "1 entrée")));
+      QVERIFY(QTest::qWaitForWindowExposed(summary));
+      TListView* view = summary->View();
+      const int headerMargin = view->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, view);
+      QVector<Overflow> overflows;
+      int columns = 0;
+      for (std::size_t c = 0; c < view->Columns().size(); ++c) {
+        const TListView::Column& column = view->Columns()[c];
+        columns += column.Width;
+        qreal needed = TextWidth(view, column.Caption) + 2 * headerMargin;
+        for (int row = 0; row < view->RowCount(); ++row)
+          needed = std::max(
+              needed, TextWidth(view, summary->RowTexts(row).value(static_cast<qsizetype>(c))) + 2 * headerMargin);
+        if (needed > column.Width) overflows.push_back({column.Caption, QString(), needed, 0. + column.Width});
+      }
+      const bool screenFull =
+          summary->frameGeometry().width() >= summary->screen()->availableGeometry().width() * 9 / 10;
+      if (columns > view->viewport()->width() && !screenFull)
+        overflows.push_back(
+            {QStringLiteral("LV"), QStringLiteral("columns"), 0. + columns, 0. + view->viewport()->width()});
+      QVERIFY2(overflows.isEmpty(), qPrintable(line + (": " + Describe(overflows))));
+    }
   }
 
   void planTabIsBetweenConvertersAndAbout() {

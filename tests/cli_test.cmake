@@ -140,6 +140,81 @@ expect_output(englobant "${DATA}/cli/englobant.out")
 run(englobant_one 0 "" ARGS --englobant un.txt)
 expect_text(englobant_one "192.168.1.0/24\n# 0 adresse hors de la liste\n")
 
+# IPv6: facts, lists numbered on 64 bits, ranges, and lists of both families
+# summarised IPv4 first, one covering network per family.
+foreach(case "info6-2001.db8-32;2001:db8::/32" "info6-fe80-10;fe80::/10" "info6-eui64;fe80::211:22ff:fe33:4455%eth0/64"
+             "info6-teredo;2001:0:4136:e378:8000:63bf:3fff:fdd2" "info6-tout;::/0")
+  list(GET case 0 name)
+  list(GET case 1 argument)
+  run(${name} 0 "" ARGS --info ${argument})
+  expect_output(${name} "${DATA}/cli/${name}.out")
+endforeach()
+run(liste6 0 "" ARGS --liste 2001:db8::1/62 /064)
+expect_text(liste6 "#;Réseau;Première adresse;Dernière adresse
+1;2001:db8::/64;2001:db8::;2001:db8::ffff:ffff:ffff:ffff
+2;2001:db8:0:1::/64;2001:db8:0:1::;2001:db8:0:1:ffff:ffff:ffff:ffff
+3;2001:db8:0:2::/64;2001:db8:0:2::;2001:db8:0:2:ffff:ffff:ffff:ffff
+4;2001:db8:0:3::/64;2001:db8:0:3::;2001:db8:0:3:ffff:ffff:ffff:ffff
+")
+run(liste6_top 0 "" ARGS --liste ffff:ffff:ffff:ffff:ffff:ffff:ffff:fffe 128)
+expect_text(liste6_top "#;Réseau;Première adresse;Dernière adresse
+1;ffff:ffff:ffff:ffff:ffff:ffff:ffff:fffe/128;ffff:ffff:ffff:ffff:ffff:ffff:ffff:fffe;ffff:ffff:ffff:ffff:ffff:ffff:ffff:fffe
+")
+run(liste6_whole 0 "" ARGS --liste ::/0 1)
+expect_text(liste6_whole "#;Réseau;Première adresse;Dernière adresse
+1;::/1;::;7fff:ffff:ffff:ffff:ffff:ffff:ffff:ffff
+2;8000::/1;8000::;ffff:ffff:ffff:ffff:ffff:ffff:ffff:ffff
+")
+run(plage6 0 "" ARGS --plage "2001:db8::5 - 2001:db8::40")
+expect_text(plage6 "2001:db8::5/128\n2001:db8::6/127\n2001:db8::8/125\n2001:db8::10/124\n2001:db8::20/123\n2001:db8::40/128\n")
+run(plage6_whole 0 "" ARGS --plage ::-ffff:ffff:ffff:ffff:ffff:ffff:ffff:ffff)
+expect_text(plage6_whole "::/0\n")
+run(resume_mixte 0 "" ARGS --resume mixte.txt)
+expect_output(resume_mixte "${DATA}/cli/resume-mixte.out")
+run(englobant_mixte 0 "" ARGS --englobant mixte.txt)
+expect_output(englobant_mixte "${DATA}/cli/englobant-mixte.out")
+file(WRITE "${WORK}/englobant6-one.in" "2001:db8:: - 2001:db8::2\n")
+run(englobant6_one 0 "" INPUT "${WORK}/englobant6-one.in" ARGS --englobant)
+expect_text(englobant6_one "2001:db8::/126\n# 1 adresse hors de la liste\n")
+file(WRITE "${WORK}/englobant6-ends.in" "::\nffff:ffff:ffff:ffff:ffff:ffff:ffff:ffff\n")
+run(englobant6_ends 0 "" INPUT "${WORK}/englobant6-ends.in" ARGS --englobant)
+expect_text(englobant6_ends "::/0\n# 340282366920938463463374607431768211454 adresses hors de la liste\n")
+file(WRITE "${WORK}/englobant6-halves.in" "8000::/1\n::/1\n")
+run(englobant6_halves 0 "" INPUT "${WORK}/englobant6-halves.in" ARGS --englobant)
+expect_text(englobant6_halves "::/0\n# 0 adresse hors de la liste\n")
+
+# IPv6 refusals: a bad address of each kind says what is wrong with it.
+set(not6 "n'est ni un réseau (adresse/n) ni une adresse IPv6")
+foreach(case "2001:db8::1::2|« :: » apparaît deux fois"
+             "2001:db8::12345|le groupe 3 « 12345 » a plus de quatre chiffres hexadécimaux"
+             "::ffff:1.2.3.4:5|un groupe suit la partie IPv4 « 1.2.3.4 »"
+             "[2001:db8::1]|les crochets « [ ] » ne font pas partie de l'adresse"
+             "2001:db8:: 1|une adresse IPv6 ne contient pas d'espace"
+             "2001:db8::/129|le préfixe /129 n'est pas entre /0 et /128"
+             "fe80::1%|l'indice de zone manque après « % »"
+             "1:2:3:4:5:6:7:8:9|l'adresse a plus de huit groupes")
+  string(REPLACE "|" ";" case "${case}")
+  list(GET case 0 argument)
+  list(GET case 1 reason)
+  run(info6_bad 1 "ventrolis : « ${argument} » ${not6} : ${reason}.\n" ARGS --info "${argument}")
+endforeach()
+run(liste6_zone 1 "ventrolis : « fe80::1%eth0/64 » ${not6} : un indice de zone « %eth0 » n'a pas sa place ici.\n"
+    ARGS --liste fe80::1%eth0/64 64)
+run(liste6_short 1 "ventrolis : le préfixe /40 est plus court que celui du réseau 2001:db8::/48.\n"
+    ARGS --liste 2001:db8::/48 40)
+run(liste6_too_many 1 "ventrolis : 18446744073709551616 sous-réseaux : une liste en compte au plus 9223372036854775808.\n"
+    ARGS --liste 2001:db8::/48 112)
+run(liste6_bad_prefix 1 "ventrolis : « 129 » n'est pas un préfixe (de 0 à 128, ou de /0 à /128).\n"
+    ARGS --liste 2001:db8::/48 129)
+run(plage_mixte 1 "ventrolis : la plage « 10.0.0.1-::1 » va d'une adresse IPv4 à une adresse IPv6 : ses deux bouts doivent être de la même famille.\n"
+    ARGS --plage 10.0.0.1-::1)
+run(plage6_reversed 1 "ventrolis : la plage « 2001:db8::9-2001:db8::1 » commence après sa fin.\n"
+    ARGS --plage 2001:db8::9-2001:db8::1)
+run(plage6_bad 1 "ventrolis : « 2001:db8::1-2001:db8::g » n'est pas une plage (DÉBUT-FIN) : dans la dernière adresse « 2001:db8::g », le groupe 3 « g » contient « g », qui n'est pas un chiffre hexadécimal.\n"
+    ARGS --plage 2001:db8::1-2001:db8::g)
+run(resume_mixte_bad 1 "ventrolis : mauvais-mixte.txt, ligne 3 : la plage « 10.0.0.1 - 2001:db8::1 » va d'une adresse IPv4 à une adresse IPv6 : ses deux bouts doivent être de la même famille.\n"
+    ARGS --resume mixte.txt mauvais-mixte.txt)
+
 # Refusals: one line on standard error, nothing on standard output.
 run(info_bad 1 "ventrolis : « 10.0.0.300 » n'est ni un réseau (a.b.c.d/n) ni une adresse : le quatrième octet dépasse 255.\n"
     ARGS --info 10.0.0.300)
@@ -255,6 +330,16 @@ if(NOT statuses STREQUAL "0;0" OR NOT err STREQUAL "")
 endif()
 if(NOT first STREQUAL "N°;Adresse du sous-réseau;Première machine;Dernière machine;Adresse de broadcast\n")
   fail("--liste | head -1 gave: ${first}")
+endif()
+
+# A list of 2^63 rows starts at once and ends quietly when its reader goes.
+execute_process(COMMAND ${NO_DISPLAY} ${PROGRAM} --liste ::/1 64 COMMAND head -3
+                RESULTS_VARIABLE statuses OUTPUT_VARIABLE first ERROR_VARIABLE err TIMEOUT 60)
+if(NOT statuses STREQUAL "0;0" OR NOT err STREQUAL "")
+  fail("--liste ::/1 64 | head -3: statuses ${statuses}, standard error: ${err}")
+endif()
+if(NOT first STREQUAL "#;Réseau;Première adresse;Dernière adresse\n1;::/64;::;::ffff:ffff:ffff:ffff\n2;0:0:0:1::/64;0:0:0:1::;::1:ffff:ffff:ffff:ffff\n")
+  fail("--liste ::/1 64 | head -3 gave: ${first}")
 endif()
 
 # No Qt library behind the commands.

@@ -2,7 +2,7 @@
 // rewritten from the one edited and pushed into both calculators, and the
 // address space and reverse zone that follow them.
 #include <QApplication>
-#include <QHelpEvent>
+#include <QPlainTextEdit>
 #include <QTest>
 
 #include "WindowFixture.h"
@@ -17,15 +17,8 @@ QStringList WildcardTexts(const MainView* f) {
   return Texts({Field(f, "MEWC1"), Field(f, "MEWC2"), Field(f, "MEWC3"), Field(f, "MEWC4")});
 }
 
-// What the field's tooltip says when the mouse rests on it.
-QString ToolTipOf(QLineEdit* field) {
-  QHelpEvent rest(QEvent::ToolTip, field->rect().center(), field->mapToGlobal(field->rect().center()));
-  QApplication::sendEvent(field, &rest);
-  return field->toolTip();
-}
-
-QString SpaceText(const MainView* f) { return Field(f, "EASC")->text(); }
-QString ZoneText(const MainView* f) { return Field(f, "EDNSC")->text(); }
+QString SpaceText(const MainView* f) { return FindControl<QPlainTextEdit>(*f->window, "EASC")->toPlainText(); }
+QString ZoneText(const MainView* f) { return FindControl<QPlainTextEdit>(*f->window, "EDNSC")->toPlainText(); }
 
 }  // namespace
 
@@ -331,14 +324,13 @@ void ConverterTest::typedAddressShowsItsSpaceAndZone_data() {
   QTest::addColumn<QStringList>("typed");
   QTest::addColumn<QString>("space");
   QTest::addColumn<QString>("zone");
-  QTest::addColumn<bool>("spaceFits");
-  // The mask stays the start-up /28, whose zone is longer than its field.
+  // The mask stays the start-up /28.
   // clang-format off
-  QTest::newRow("private")      << QStringList{"10", "1", "2", "3"}     << "Privé (RFC 1918)"       << "2.1.10.in-addr.arpa (délégation RFC 2317 : 0/28.2.1.10.in-addr.arpa)" << true;
-  QTest::newRow("host bits")    << QStringList{"192", "0", "0", "9"}    << "Anycast PCP (RFC 7723)" << "0.0.192.in-addr.arpa (délégation RFC 2317 : 0/28.0.0.192.in-addr.arpa)" << true;
-  QTest::newRow("public")       << QStringList{"8", "8", "8", "200"}    << "Public"                 << "8.8.8.in-addr.arpa (délégation RFC 2317 : 192/28.8.8.8.in-addr.arpa)" << true;
-  QTest::newRow("limited bcast") << QStringList{"255", "255", "255", "255"} << "Diffusion limitée (RFC 919)" << "255.255.255.in-addr.arpa (délégation RFC 2317 : 240/28.255.255.255.in-addr.arpa)" << true;
-  QTest::newRow("long space")   << QStringList{"192", "52", "193", "1"} << "Tunnels de multidiffusion AMT (RFC 7450)" << "193.52.192.in-addr.arpa (délégation RFC 2317 : 0/28.193.52.192.in-addr.arpa)" << false;
+  QTest::newRow("private")      << QStringList{"10", "1", "2", "3"}     << "Privé (RFC 1918)"       << "2.1.10.in-addr.arpa (délégation RFC 2317 : 0/28.2.1.10.in-addr.arpa)";
+  QTest::newRow("host bits")    << QStringList{"192", "0", "0", "9"}    << "Anycast PCP (RFC 7723)" << "0.0.192.in-addr.arpa (délégation RFC 2317 : 0/28.0.0.192.in-addr.arpa)";
+  QTest::newRow("public")       << QStringList{"8", "8", "8", "200"}    << "Public"                 << "8.8.8.in-addr.arpa (délégation RFC 2317 : 192/28.8.8.8.in-addr.arpa)";
+  QTest::newRow("limited bcast") << QStringList{"255", "255", "255", "255"} << "Diffusion limitée (RFC 919)" << "255.255.255.in-addr.arpa (délégation RFC 2317 : 240/28.255.255.255.in-addr.arpa)";
+  QTest::newRow("long space")   << QStringList{"192", "52", "193", "1"} << "Tunnels de multidiffusion AMT (RFC 7450)" << "193.52.192.in-addr.arpa (délégation RFC 2317 : 0/28.193.52.192.in-addr.arpa)";
   // clang-format on
 }
 
@@ -346,18 +338,12 @@ void ConverterTest::typedAddressShowsItsSpaceAndZone() {
   QFETCH(QStringList, typed);
   QFETCH(QString, space);
   QFETCH(QString, zone);
-  QFETCH(bool, spaceFits);
   MainView* f = fixture.form();
   for (int i = 0; i < 4; ++i)
     fixture.TypeInto(f->window->ConverterAddressFields()[static_cast<std::size_t>(i)], typed[i]);
   fixture.Key(f->MEIPC4, Qt::Key_Return);
   QCOMPARE(SpaceText(f), space);
   QCOMPARE(ZoneText(f), zone);
-  // A text longer than its field shows its beginning, and whole in the tooltip.
-  QCOMPARE(Field(f, "EASC")->cursorPosition(), 0);
-  QCOMPARE(Field(f, "EDNSC")->cursorPosition(), 0);
-  QCOMPARE(ToolTipOf(Field(f, "EASC")), spaceFits ? QString() : space);
-  QCOMPARE(ToolTipOf(Field(f, "EDNSC")), zone);
   QVERIFY2(fixture.messages.isEmpty(), qPrintable(fixture.MessagesText()));
 }
 
@@ -424,9 +410,10 @@ void ConverterTest::typedWildcardRewritesMaskAndPrefix() {
 void ConverterTest::badWildcardWarnsOnLeavingTheRow_data() {
   QTest::addColumn<QStringList>("typed");
   QTest::addColumn<QString>("warning");
-  const QString notContiguous("Le masque n'est pas contigüe.\rEnter un masque contigüe.");
+  const QString notContiguous(
+      "Le masque inverse n'est pas contigu.\rSes bits à 1 suivent tous ses bits à 0, comme dans 0.0.15.255.");
   const QString range(
-      "Le masque inverse est incorrect.\rLe premier octet doit être au plus 127 et le dernier au moins 1.");
+      "Le masque inverse est hors limites.\rIl va de 0.0.0.1 (/31) à 127.255.255.255 (/1), comme le masque.");
   // clang-format off
   QTest::newRow("not contiguous") << QStringList{"0", "255", "0", "255"}     << notContiguous;
   QTest::newRow("ones after gap") << QStringList{"0", "0", "1", "0"}         << notContiguous;
@@ -471,15 +458,29 @@ void ConverterTest::passingThroughTheWildcardChangesNothing() {
   QVERIFY2(fixture.messages.isEmpty(), qPrintable(fixture.MessagesText()));
 }
 
-// An octet that is no number: leaving the row gives back the mask's wildcard,
-// Enter says what is wrong.
+// An octet that is no number: leaving the row gives back the mask's wildcard
+// and says so (an octet only emptied is given back silently); Enter says
+// what is wrong and stays on the octet.
 void ConverterTest::wildcardOctetThatIsNoNumber() {
   MainView* f = fixture.form();
   const QStringList wildcard = WildcardTexts(f);
+  const QStringList mask = Texts(f->window->ConverterMaskFields());
   fixture.TypeInto(static_cast<TMaskEdit*>(Field(f, "MEWC3")), "");
   fixture.Click(f->MEIPC1);
   QCOMPARE(WildcardTexts(f), wildcard);
   QVERIFY2(fixture.messages.isEmpty(), qPrintable(fixture.MessagesText()));
+  for (const char* typed : {"300", "999"}) {
+    fixture.TypeInto(static_cast<TMaskEdit*>(Field(f, "MEWC3")), typed);
+    fixture.Click(f->MESMCN);
+    QCOMPARE(WildcardTexts(f), wildcard);
+    QCOMPARE(Texts(f->window->ConverterMaskFields()), mask);
+    QCOMPARE(fixture.messages.size(), 1);
+    QCOMPARE(fixture.messages[0].text,
+             QString("Le format du masque inverse est incorrect\u00A0: chaque octet est un nombre entre 0 et 255.\r"
+                     "Le masque inverse du masque affiché est rétabli."));
+    QCOMPARE(QApplication::focusWidget(), f->MESMCN);
+    fixture.messages.clear();
+  }
   fixture.TypeInto(static_cast<TMaskEdit*>(Field(f, "MEWC3")), "256");
   fixture.Key(Field(f, "MEWC4"), Qt::Key_Return);
   QCOMPARE(fixture.messages.size(), 1);
@@ -525,7 +526,7 @@ void ConverterTest::factFieldsAreNamedAndHinted() {
       {"EDNSC", "Label31", "Zone DNS inverse", "La zone DNS inverse de ce réseau, pour ses noms PTR."},
   };
   for (const auto& row : rows) {
-    QLineEdit* field = Field(f, row.field);
+    auto* field = FindControl<QWidget>(*f->window, row.field);
     QCOMPARE(field->accessibleName(), row.name);
     QCOMPARE(f->window->findChild<QLabel*>(QString::fromLatin1(row.label))->text(),
              row.name.section(QLatin1Char(','), 0, 0) + QStringLiteral("\u00A0:"));

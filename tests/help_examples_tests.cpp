@@ -16,7 +16,9 @@
 #include "address/Aggregate.h"
 #include "address/ClassTable.h"
 #include "address/Facts.h"
+#include "address/Facts6.h"
 #include "address/Ip.h"
+#include "address/Ip6Text.h"
 #include "address/NumberText.h"
 #include "address/Plan.h"
 #include "address/SubnetRows.h"
@@ -194,9 +196,10 @@ Values Export(const Values& in) {
 
 // The address plan, aggregation and address facts, through the core.
 
-std::string Joined(const std::vector<Prefix>& blocks) {
+template <class P>
+std::string Joined(const std::vector<P>& blocks) {
   std::string text;
-  for (const Prefix& block : blocks) {
+  for (const P& block : blocks) {
     if (!text.empty()) text += ',';
     text += ToString(block);
   }
@@ -311,6 +314,52 @@ std::vector<std::string> InfoLines(const Values& in) {
           "Zone DNS inverse : " + ReverseZone(network)};
 }
 
+Address6 Address6Of(const std::string& text) {
+  const auto address = ParseAddress6(text);
+  if (!address) throw std::runtime_error(text + ": " + address.Reason());
+  return *address;
+}
+
+Prefix6 Prefix6Of(const std::string& text) {
+  const auto prefix = ParsePrefix6(text);
+  if (!prefix) throw std::runtime_error(text + ": " + prefix.Reason());
+  return *prefix;
+}
+
+Values Ipv6Notation(const Values& in) {
+  const Address6 address = Address6Of(in.at("adresse"));
+  char expanded[Address6MaxLength];
+  return {{"courte", ToString(address)}, {"developpee", std::string(expanded, WriteExpanded(expanded, address))}};
+}
+
+Values Ipv6Subnets(const Values& in) { return {{"sous-reseaux64", Subnets64Text(Prefix6Of(in.at("reseau")))}}; }
+Values Ipv6Space(const Values& in) { return {{"espace", AddressSpace(Address6Of(in.at("adresse")))}}; }
+Values Ipv6ReverseZone(const Values& in) { return {{"zone", ReverseZone(Prefix6Of(in.at("reseau")))}}; }
+
+// A list of both families, read as the command line reads a file.
+Values MixedAggregation(const Values& in) {
+  std::string text = in.at("entrees");
+  std::replace(text.begin(), text.end(), ',', '\n');
+  auto entries = std::get<MixedEntries>(ParseMixedEntryList(text));
+  const auto cover4 = Covering(entries.ipv4);
+  const auto cover6 = Covering(entries.ipv6);
+  if (!cover4 || !cover6) throw std::runtime_error("the example needs both families");
+  char outside6[Count128MaxLength];
+  return {{"resume", Joined(Summarize(entries.ipv4)) + "," + Joined(Summarize(entries.ipv6))},
+          {"englobant4", ToString(cover4->network)},
+          {"hors4", std::to_string(cover4->outside)},
+          {"englobant6", ToString(cover6->network)},
+          {"hors6", std::string(outside6, WriteDecimal(outside6, cover6->outside))}};
+}
+
+std::vector<std::string> Info6Lines(const Values& in) {
+  const auto given = ParseZonedPrefix6(in.at("reseau"));
+  if (!given) throw std::runtime_error(given.Reason());
+  std::vector<std::string> lines;
+  for (const FactLine& line : AddressFacts(*given)) lines.push_back(std::string(line.label) + " : " + line.value);
+  return lines;
+}
+
 // The kinds whose results are listed in data-resultat.
 const std::map<std::string, std::function<Values(const Values&)>>& Calculations() {
   static const std::map<std::string, std::function<Values(const Values&)>> calculations{
@@ -326,7 +375,12 @@ const std::map<std::string, std::function<Values(const Values&)>>& Calculations(
       {"agregation", Aggregation},
       {"plage", RangeBlocks},
       {"zone-inverse", ReverseZoneOf},
-      {"espace", SpecialBlock}};
+      {"espace", SpecialBlock},
+      {"ipv6-ecriture", Ipv6Notation},
+      {"ipv6-sous-reseaux", Ipv6Subnets},
+      {"ipv6-espace", Ipv6Space},
+      {"ipv6-zone-inverse", Ipv6ReverseZone},
+      {"agregation-mixte", MixedAggregation}};
   return calculations;
 }
 
@@ -338,7 +392,8 @@ struct Output {
 };
 const std::map<std::string, Output>& Outputs() {
   static const std::map<std::string, Output> outputs{{"plan", {help::TableLinesOf, PlanLines}},
-                                                     {"informations", {help::PreLinesOf, InfoLines}}};
+                                                     {"informations", {help::PreLinesOf, InfoLines}},
+                                                     {"ipv6-informations", {help::PreLinesOf, Info6Lines}}};
   return outputs;
 }
 

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
@@ -468,12 +469,15 @@ void MainFormTest::screenReadersReadNamesAndRows() {
   int named = 0;
   for (int page = 0; page < form->PC->count(); ++page) {
     form->PC->setCurrentIndex(page);
-    for (QLineEdit* field : form->PC->currentWidget()->findChildren<QLineEdit*>()) {
+    for (QWidget* field : form->PC->currentWidget()->findChildren<QWidget*>()) {
+      if (!qobject_cast<QLineEdit*>(field) && !qobject_cast<QPlainTextEdit*>(field)) continue;
       QVERIFY2(!name(field).isEmpty(), qPrintable(field->objectName()));
       ++named;
     }
   }
-  QCOMPARE(named, 16 + 21 + 20 + 6);  // every entry and result field of the four working tabs
+  // Every entry and result field of the four working tabs, the needs' box and
+  // the licence.
+  QCOMPARE(named, 16 + 21 + 20 + 6 + 2);
   QCOMPARE(form->Bevel1->accessibleDescription(),
            QString("octet 1\u00A0: 8 bits réseau\u202F; octet 2\u00A0: 8 bits réseau\u202F; "
                    "octet 3\u00A0: 8 bits réseau\u202F; octet 4\u00A0: 4 bits sous-réseau, 4 bits machine"));

@@ -5,7 +5,9 @@
 #include <bit>
 #include <utility>
 
+#include "address/Family.h"
 #include "address/InputText.h"
+#include "address/Ip6Text.h"
 
 namespace ventrolis {
 
@@ -15,50 +17,135 @@ constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
 
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
 
+// An IPv6 address always holds a colon, an IPv4 one never does.
+bool IsIpv6Text(std::string_view text) { return text.find(':') != std::string_view::npos; }
+
 std::string_view Trim(std::string_view text) {
   while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
   while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
   return text;
 }
 
-EntryLine ParseRangeEntry(std::string_view text, std::size_t dash) {
-  const auto first = ParseAddress(Trim(text.substr(0, dash)));
-  const auto last = ParseAddress(Trim(text.substr(dash + 1)));
+void Keep(EntryLine& line, Range range) { line.range = range; }
+void Keep(EntryLine& line, Range6 range) {
+  line.ipv6 = true;
+  line.range6 = range;
+}
+
+template <class A>
+EntryLine ReadRange(std::string_view firstText, std::string_view lastText) {
+  const auto first = Family<A>::Parse(firstText);
+  const auto last = Family<A>::Parse(lastText);
   if (!first || !last) return {EntryLineKind::Bad, {}};
   if (*first > *last) return {EntryLineKind::Reversed, {}};
-  return {EntryLineKind::Entry, {*first, *last}};
+  EntryLine line{EntryLineKind::Entry, {}};
+  Keep(line, typename Family<A>::Range{*first, *last});
+  return line;
 }
 
-// Stable by first address: three passes of 11 bits each.
-void RadixSortByFirst(std::span<Range> entries) {
-  constexpr int Bits = 11;
-  constexpr std::size_t Buckets = std::size_t{1} << Bits;
-  std::vector<Range> scratch(entries.size());
-  std::span<Range> from = entries;
-  std::span<Range> to = scratch;
-  for (int shift = 0; shift < 32; shift += Bits) {
-    std::array<std::size_t, Buckets> start{};
-    for (const Range& r : from) ++start[(r.first.Value() >> shift) & (Buckets - 1)];
+// A range's ends, each of the family its text shows.
+EntryLine ParseRangeEntry(std::string_view text, std::size_t dash) {
+  const std::string_view firstText = Trim(text.substr(0, dash));
+  const std::string_view lastText = Trim(text.substr(dash + 1));
+  const bool firstIs6 = IsIpv6Text(firstText);
+  if (firstIs6 != IsIpv6Text(lastText)) {
+    const bool bothRead = firstIs6 ? ParseAddress6(firstText) && ParseAddress(lastText)
+                                   : ParseAddress(firstText) && ParseAddress6(lastText);
+    return {bothRead ? EntryLineKind::Mixed : EntryLineKind::Bad, {}};
+  }
+  return firstIs6 ? ReadRange<Address6>(firstText, lastText) : ReadRange<Address>(firstText, lastText);
+}
+
+EntryLine ParseEntry6(std::string_view text) {
+  const auto prefix = text.find('/') != std::string_view::npos ? ParsePrefix6(text) : Parsed<Prefix6>::Refused("");
+  if (prefix) return {EntryLineKind::Entry, {}, true, RangeOf(*prefix)};
+  if (const auto address = ParseAddress6(text)) return {EntryLineKind::Entry, {}, true, {*address, *address}};
+  return {EntryLineKind::Bad, {}};
+}
+
+// What the IPv6 parser says is wrong with a bad line, when it is IPv6 text.
+std::string Ip6Fault(std::string_view text) {
+  if (text.find('-') != std::string_view::npos) return ParseRange6(text).Reason();
+  if (text.find('/') != std::string_view::npos) return ParsePrefix6(text).Reason();
+  return ParseAddress6(text).Reason();
+}
+
+// The pieces of the two families' numbers the algorithms below need beyond
+// their operators.
+int BitWidthOf(std::uint32_t v) { return std::bit_width(v); }
+int BitWidthOf(U128 v) { return v.BitWidth(); }
+// The n low bits set, n from 0 to the width.
+std::uint32_t LowOnes(std::uint32_t, int n) { return n >= 32 ? ~0u : (1u << n) - 1; }
+U128 LowOnes(U128, int n) { return ~U128::MaskOfLength(MaxPrefixLength6 - n); }
+
+constexpr int DigitBits = 11;
+constexpr std::size_t Buckets = std::size_t{1} << DigitBits;
+// Digit d of a sort key, least significant first. A 128-bit key is cut into
+// digits within each half, so that a half every entry shares (the zero host
+// half of /64 networks) is skipped whole, and no digit straddles the halves.
+constexpr int DigitCount(std::uint32_t) { return 3; }
+constexpr int DigitCount(U128) { return 12; }
+std::size_t Digit(std::uint32_t v, int d) { return (v >> (DigitBits * d)) & (Buckets - 1); }
+std::size_t Digit(U128 v, int d) {
+  return (d < 6 ? v.Low() >> (DigitBits * d) : v.High() >> (DigitBits * (d - 6))) & (Buckets - 1);
+}
+
+template <class R>
+using AddressOf = decltype(R{}.first);
+template <class R>
+using ValueOf = typename Family<AddressOf<R>>::Value;
+template <class R>
+using PrefixOf = typename Family<AddressOf<R>>::Prefix;
+
+// Stable by first address, 11 bits a pass; a digit every entry shares costs
+// no pass (the zero host bits of networks, the common top of a list).
+template <class R>
+void RadixSortByFirst(std::span<R> entries) {
+  constexpr int Digits = DigitCount(ValueOf<R>{});
+  std::vector<std::array<std::size_t, Buckets>> counts(Digits);
+  for (const R& r : entries) {
+    const auto value = r.first.Value();
+    for (int d = 0; d < Digits; ++d) ++counts[d][Digit(value, d)];
+  }
+  std::vector<R> scratch(entries.size());
+  std::span<R> from = entries;
+  std::span<R> to = scratch;
+  for (int d = 0; d < Digits; ++d) {
+    auto& start = counts[d];
+    if (std::find(start.begin(), start.end(), entries.size()) != start.end()) continue;
     std::size_t sum = 0;
     for (auto& s : start) sum += std::exchange(s, sum);
-    for (const Range& r : from) to[start[(r.first.Value() >> shift) & (Buckets - 1)]++] = r;
+    for (const R& r : from) to[start[Digit(r.first.Value(), d)]++] = r;
     std::swap(from, to);
   }
-  // Three passes leave the sorted list in the scratch.
-  std::copy(from.begin(), from.end(), entries.begin());
+  if (from.data() != entries.data()) std::copy(from.begin(), from.end(), entries.begin());
 }
 
-// Calls visit(first, last) for each maximal run of the union, in order; last
-// may be 2^32 - 1, so ends are held on 64 bits.
-template <typename Visit>
-void ForEachRun(std::span<Range> entries, Visit visit) {
+template <class R>
+void SortEntries(std::span<R> entries) {
+  // Below this the scratch and the counting cost more than a comparison sort.
+  constexpr std::size_t RadixFrom = 4096;
+  if (entries.size() < RadixFrom) {
+    std::stable_sort(entries.begin(), entries.end(), [](const R& a, const R& b) { return a.first < b.first; });
+  } else {
+    RadixSortByFirst(entries);
+  }
+}
+
+// Calls visit(first, last) for each maximal run of the union, in order. A run
+// that reaches the top address swallows every later entry, so last + 1 is
+// never taken there.
+template <class R, typename Visit>
+void ForEachRun(std::span<R> entries, Visit visit) {
+  using Value = ValueOf<R>;
   if (entries.empty()) return;
-  SortByFirst(entries);
-  std::uint64_t first = entries[0].first.Value();
-  std::uint64_t last = entries[0].last.Value();
-  for (const Range& r : entries.subspan(1)) {
-    if (r.first.Value() <= last + 1) {
-      last = std::max<std::uint64_t>(last, r.last.Value());
+  SortEntries(entries);
+  const Value top = ~Value{};
+  Value first = entries[0].first.Value();
+  Value last = entries[0].last.Value();
+  for (const R& r : entries.subspan(1)) {
+    if (last == top || r.first.Value() <= last + Value(1)) {
+      last = std::max(last, r.last.Value());
     } else {
       visit(first, last);
       first = r.first.Value();
@@ -68,18 +155,79 @@ void ForEachRun(std::span<Range> entries, Visit visit) {
   visit(first, last);
 }
 
+// The largest block aligned at first that does not pass last, again and again:
+// the fewest blocks, in order.
+template <class A, class Emit>
+void EmitBlocks(typename Family<A>::Value first, typename Family<A>::Value last, Emit emit) {
+  using Value = typename Family<A>::Value;
+  constexpr int Bits = Family<A>::Bits;
+  for (;;) {
+    const Value span = last - first;
+    const int fit = span == ~Value{} ? Bits : BitWidthOf(span + Value(1)) - 1;
+    const int hostBits = std::min(Family<A>::TrailingZeros(first), fit);
+    emit(*Family<A>::Prefix::Make(A(first), Bits - hostBits));
+    const Value blockLast = first | LowOnes(first, hostBits);
+    if (blockLast == last) return;
+    first = blockLast + Value(1);
+  }
+}
+
+template <class R>
+std::vector<R> Merged(std::span<R> entries) {
+  using A = AddressOf<R>;
+  std::vector<R> runs;
+  ForEachRun(entries, [&](ValueOf<R> first, ValueOf<R> last) { runs.push_back({A(first), A(last)}); });
+  return runs;
+}
+
+template <class A, class P>
+void AppendBlocks(typename Family<A>::Value first, typename Family<A>::Value last, std::vector<P>& out) {
+  EmitBlocks<A>(first, last, [&](const P& block) { out.push_back(block); });
+}
+
+template <class R, class Visit>
+void VisitSummary(std::span<R> entries, Visit visit) {
+  ForEachRun(entries, [&](ValueOf<R> first, ValueOf<R> last) { EmitBlocks<AddressOf<R>>(first, last, visit); });
+}
+
+template <class R>
+std::vector<PrefixOf<R>> Summary(std::span<R> entries) {
+  std::vector<PrefixOf<R>> blocks;
+  VisitSummary(entries, [&](const PrefixOf<R>& block) { blocks.push_back(block); });
+  return blocks;
+}
+
+// The cover's network and its addresses outside the entries. Counts are taken
+// modulo 2^Bits: the held count wraps to 0 only when the whole space is held,
+// and the network's size wraps with it, so their difference stays exact.
+template <class R>
+std::optional<std::pair<PrefixOf<R>, ValueOf<R>>> CoverOf(std::span<R> entries) {
+  using Value = ValueOf<R>;
+  using A = AddressOf<R>;
+  if (entries.empty()) return std::nullopt;
+  Value held{};
+  Value lowest{};
+  Value highest{};
+  bool started = false;
+  ForEachRun(entries, [&](Value runFirst, Value runLast) {
+    if (!started) lowest = runFirst;
+    started = true;
+    highest = runLast;
+    held = held + (runLast - runFirst) + Value(1);
+  });
+  const int length = Family<A>::Bits - BitWidthOf(lowest ^ highest);
+  const PrefixOf<R> network = PrefixOf<R>::Make(A(lowest), length)->Masked();
+  return std::pair{network, Value(Family<A>::LastOffset(network) - held + Value(1))};
+}
+
 }  // namespace
 
 void AppendRangePrefixes(Range range, std::vector<Prefix>& out) {
-  std::uint64_t first = range.first.Value();
-  const std::uint64_t end = std::uint64_t{range.last.Value()} + 1;
-  while (first < end) {
-    // The largest block aligned at first that does not pass the end.
-    int hostBits = first == 0 ? 32 : std::countr_zero(first);
-    while ((std::uint64_t{1} << hostBits) > end - first) --hostBits;
-    out.push_back(*Prefix::Make(Address(static_cast<std::uint32_t>(first)), 32 - hostBits));
-    first += std::uint64_t{1} << hostBits;
-  }
+  AppendBlocks<Address>(range.first.Value(), range.last.Value(), out);
+}
+
+void AppendRangePrefixes(Range6 range, std::vector<Prefix6>& out) {
+  AppendBlocks<Address6>(range.first.Value(), range.last.Value(), out);
 }
 
 std::vector<Prefix> RangeToPrefixes(Range range) {
@@ -88,9 +236,16 @@ std::vector<Prefix> RangeToPrefixes(Range range) {
   return out;
 }
 
+std::vector<Prefix6> RangeToPrefixes(Range6 range) {
+  std::vector<Prefix6> out;
+  AppendRangePrefixes(range, out);
+  return out;
+}
+
 EntryLine ParseEntryLine(std::string_view line) {
   const std::string_view text = Trim(line);
   if (text.empty() || text.front() == '#') return {EntryLineKind::Skipped, {}};
+  if (text.find('-') == std::string_view::npos && IsIpv6Text(text)) return ParseEntry6(text);
   if (const auto dash = text.find('-'); dash != std::string_view::npos) return ParseRangeEntry(text, dash);
   if (text.find('/') != std::string_view::npos) {
     const auto prefix = ParsePrefix(text);
@@ -106,7 +261,10 @@ std::string BadEntryLine::Reason() const {
   if (kind == EntryLineKind::TooLong) return "trop longue (plus de 255 caractères).";
   const std::string quoted = QuotedInput(text);
   if (kind == EntryLineKind::Reversed) return "la plage " + quoted + " commence après sa fin.";
-  const std::string fault = NotationFault(text);
+  if (kind == EntryLineKind::Mixed)
+    return "la plage " + quoted +
+           " va d'une adresse IPv4 à une adresse IPv6 : ses deux bouts doivent être de la même famille.";
+  const std::string fault = IsIpv6Text(text) ? Ip6Fault(text) : NotationFault(text);
   return quoted + " n'est ni une adresse, ni un réseau, ni une plage" + (fault.empty() ? "" : " : " + fault) + ".";
 }
 
@@ -120,8 +278,14 @@ bool EntryReader::ReadLine(std::string_view line) {
   if (++lineNumber_ == 1 && line.starts_with(ByteOrderMark)) line.remove_prefix(ByteOrderMark.size());
   if (line.size() > EntryLineMaxLength) return Stop({lineNumber_, {}, EntryLineKind::TooLong});
   const EntryLine parsed = ParseEntryLine(line);
-  if (parsed.kind == EntryLineKind::Entry) {
-    entries_.push_back(parsed.range);
+  if (parsed.kind == EntryLineKind::Entry && parsed.ipv6 && entries6_ == nullptr) {
+    return Stop({lineNumber_, std::string(Trim(line)), EntryLineKind::Bad});
+  } else if (parsed.kind == EntryLineKind::Entry) {
+    if (parsed.ipv6) {
+      entries6_->push_back(parsed.range6);
+    } else {
+      entries_.push_back(parsed.range);
+    }
   } else if (parsed.kind != EntryLineKind::Skipped) {
     return Stop({lineNumber_, std::string(Trim(line)), parsed.kind});
   }
@@ -167,48 +331,39 @@ std::variant<std::vector<Range>, BadEntryLine> ParseEntryList(std::string_view t
   return entries;
 }
 
-void SortByFirst(std::span<Range> entries) {
-  // Below this the scratch and the counting cost more than a comparison sort.
-  constexpr std::size_t RadixFrom = 4096;
-  if (entries.size() < RadixFrom) {
-    std::stable_sort(entries.begin(), entries.end(), [](const Range& a, const Range& b) { return a.first < b.first; });
-  } else {
-    RadixSortByFirst(entries);
-  }
+std::variant<MixedEntries, BadEntryLine> ParseMixedEntryList(std::string_view text) {
+  MixedEntries entries;
+  EntryReader reader(entries);
+  if (!reader.Feed(text) || !reader.Finish()) return *reader.Error();
+  return entries;
 }
 
-std::vector<Range> MergeRanges(std::span<Range> entries) {
-  std::vector<Range> runs;
-  ForEachRun(entries, [&](std::uint64_t first, std::uint64_t last) {
-    runs.push_back({Address(static_cast<std::uint32_t>(first)), Address(static_cast<std::uint32_t>(last))});
-  });
-  return runs;
-}
+void SortByFirst(std::span<Range> entries) { SortEntries(entries); }
+void SortByFirst(std::span<Range6> entries) { SortEntries(entries); }
 
-std::vector<Prefix> Summarize(std::span<Range> entries) {
-  std::vector<Prefix> blocks;
-  ForEachRun(entries, [&](std::uint64_t first, std::uint64_t last) {
-    AppendRangePrefixes({Address(static_cast<std::uint32_t>(first)), Address(static_cast<std::uint32_t>(last))},
-                        blocks);
-  });
-  return blocks;
+std::vector<Range> MergeRanges(std::span<Range> entries) { return Merged(entries); }
+std::vector<Range6> MergeRanges(std::span<Range6> entries) { return Merged(entries); }
+
+std::vector<Prefix> Summarize(std::span<Range> entries) { return Summary(entries); }
+std::vector<Prefix6> Summarize(std::span<Range6> entries) { return Summary(entries); }
+
+void ForEachSummaryBlock(std::span<Range> entries, const std::function<void(const Prefix&)>& visit) {
+  VisitSummary(entries, visit);
+}
+void ForEachSummaryBlock(std::span<Range6> entries, const std::function<void(const Prefix6&)>& visit) {
+  VisitSummary(entries, visit);
 }
 
 std::optional<Cover> Covering(std::span<Range> entries) {
-  if (entries.empty()) return std::nullopt;
-  std::uint64_t held = 0;
-  std::uint32_t lowest = 0;
-  std::uint32_t highest = 0;
-  bool first = true;
-  ForEachRun(entries, [&](std::uint64_t runFirst, std::uint64_t runLast) {
-    if (first) lowest = static_cast<std::uint32_t>(runFirst);
-    first = false;
-    highest = static_cast<std::uint32_t>(runLast);
-    held += runLast - runFirst + 1;
-  });
-  const int length = std::countl_zero(lowest ^ highest);
-  const Prefix network = Prefix::Make(Address(lowest), length)->Masked();
-  return Cover{network, network.Size() - held};
+  const auto cover = CoverOf(entries);
+  if (!cover) return std::nullopt;
+  return Cover{cover->first, cover->second};
+}
+
+std::optional<Cover6> Covering(std::span<Range6> entries) {
+  const auto cover = CoverOf(entries);
+  if (!cover) return std::nullopt;
+  return Cover6{cover->first, cover->second};
 }
 
 }  // namespace ventrolis

@@ -46,14 +46,15 @@ struct Groups {
 };
 
 Refusal ReadGroup(std::string_view token, int rank, Groups& groups) {
-  const std::string group = "le groupe " + std::to_string(rank) + ' ' + Quoted(token);
+  // Named only for a refusal: a list reads millions of groups.
+  const auto group = [&] { return "le groupe " + std::to_string(rank) + ' ' + Quoted(token); };
   unsigned value = 0;
   for (std::size_t i = 0; i < token.size(); ++i) {
     if (!IsHex(token[i]))
-      return group + " contient " + Quoted(CharacterAt(token, i)) + ", qui n'est pas un chiffre hexadécimal";
+      return group() + " contient " + Quoted(CharacterAt(token, i)) + ", qui n'est pas un chiffre hexadécimal";
     value = value << 4 | HexValue(token[i]);
   }
-  if (token.size() > 4) return group + " a plus de quatre chiffres hexadécimaux";
+  if (token.size() > 4) return group() + " a plus de quatre chiffres hexadécimaux";
   if (groups.count == 8) return "l'adresse a plus de huit groupes";
   groups.values[static_cast<std::size_t>(groups.count++)] = static_cast<std::uint16_t>(value);
   return std::nullopt;
@@ -135,11 +136,11 @@ Refusal ReadAddress(std::string_view text, Address6& address) {
 // One to three decimal digits, 0 to 128; leading zeros are decimal.
 Refusal ReadLength(std::string_view digits, int& length) {
   if (digits.empty()) return "la longueur du préfixe manque après « / »";
-  const std::string written = "le préfixe " + Quoted(std::string("/").append(digits));
+  const auto written = [&] { return "le préfixe " + Quoted(std::string("/").append(digits)); };
   for (const char c : digits) {
-    if (!IsDigit(c)) return written + " n'est pas un nombre décimal";
+    if (!IsDigit(c)) return written() + " n'est pas un nombre décimal";
   }
-  if (digits.size() > 3) return written + " a plus de trois chiffres";
+  if (digits.size() > 3) return written() + " a plus de trois chiffres";
   length = 0;
   for (const char c : digits) length = length * 10 + (c - '0');
   if (length > MaxPrefixLength6) return "le préfixe /" + std::to_string(length) + " n'est pas entre /0 et /128";

@@ -2,6 +2,7 @@
 // that a list of 2^63 rows can write each without allocating.
 #include <algorithm>
 #include <array>
+#include <bit>
 
 #include "address/Ip.h"
 #include "address/Ip6Text.h"
@@ -12,14 +13,30 @@ namespace {
 
 constexpr char HexDigits[] = "0123456789abcdef";
 
+// Without leading zeros. The four nibbles are spread one a byte, the first
+// written lowest, turned into their digits all at once ('a' is 39 past the
+// character after '9'), and stored whole: the caller's room for the longest
+// text covers the bytes past a short group, which the next one overwrites.
 char* WriteGroup(char* out, std::uint16_t group) {
-  bool started = false;
-  for (int shift = 12; shift >= 0; shift -= 4) {
-    const unsigned nibble = group >> shift & 0xFu;
-    started = started || nibble != 0 || shift == 0;
-    if (started) *out++ = HexDigits[nibble];
+  const std::uint32_t g = group;
+  const std::uint32_t nibbles = (g >> 12) | (g >> 8 & 0xFu) << 8 | (g >> 4 & 0xFu) << 16 | (g & 0xFu) << 24;
+  const std::uint32_t letters = (nibbles + 0x0606'0606u) >> 4 & 0x0101'0101u;
+  const int digits = group == 0 ? 1 : (std::bit_width(g) + 3) / 4;
+  const std::uint32_t text = (nibbles + 0x3030'3030u + letters * 39) >> (8 * (4 - digits));
+  for (int k = 0; k < 4; ++k) out[k] = static_cast<char>(text >> (8 * k));
+  return out + digits;
+}
+
+using Groups = std::array<std::uint16_t, 8>;
+
+// The eight groups taken from the halves at once: a list writes millions.
+Groups GroupsOf(Address6 address) {
+  Groups groups;
+  for (int i = 0; i < 4; ++i) {
+    groups[i] = static_cast<std::uint16_t>(address.Value().High() >> (48 - 16 * i));
+    groups[i + 4] = static_cast<std::uint16_t>(address.Value().Low() >> (48 - 16 * i));
   }
-  return out;
+  return groups;
 }
 
 struct ZeroRun {
@@ -27,19 +44,40 @@ struct ZeroRun {
   int length = 0;
 };
 
-// The longest run of zero groups, the first of equal ones; shorter than two
-// groups it is not elided.
-ZeroRun LongestZeroRun(Address6 address) {
-  ZeroRun best, current;
-  for (int i = 0; i < 8; ++i) {
-    if (address.Group(i) != 0) {
-      current.length = 0;
-      continue;
+// For each set of zero groups (bit i for group i), its longest run, the first
+// of equal ones; shorter than two groups it is not elided.
+constexpr std::array<ZeroRun, 256> MakeZeroRuns() {
+  std::array<ZeroRun, 256> runs{};
+  for (unsigned zeros = 0; zeros < 256; ++zeros) {
+    ZeroRun best, current;
+    for (int i = 0; i < 8; ++i) {
+      if ((zeros >> i & 1u) == 0) {
+        current.length = 0;
+        continue;
+      }
+      if (current.length++ == 0) current.first = i;
+      if (current.length > best.length) best = current;
     }
-    if (current.length++ == 0) current.first = i;
-    if (current.length > best.length) best = current;
+    runs[zeros] = best.length >= 2 ? best : ZeroRun{};
   }
-  return best.length >= 2 ? best : ZeroRun{};
+  return runs;
+}
+
+constexpr std::array<ZeroRun, 256> ZeroRuns = MakeZeroRuns();
+
+ZeroRun LongestZeroRun(const Groups& groups) {
+  unsigned zeros = 0;
+  for (int i = 0; i < 8; ++i) zeros |= static_cast<unsigned>(groups[i] == 0) << i;
+  return ZeroRuns[zeros];
+}
+
+// Groups from..to - 1 joined by `:`.
+char* WriteGroups(char* out, const Groups& groups, int from, int to) {
+  for (int i = from; i < to; ++i) {
+    *out = ':';
+    out = WriteGroup(out + (i > from ? 1 : 0), groups[i]);
+  }
+  return out;
 }
 
 // ::ffff:0:0/96, the only block RFC 5952 writes with its IPv4 tail.
@@ -78,17 +116,11 @@ char* WriteAddress(char* out, Address6 address) {
     out = std::copy_n("::ffff:", 7, out);
     return WriteAddress(out, Address(address.Low32()));
   }
-  const ZeroRun run = LongestZeroRun(address);
-  for (int i = 0; i < 8; ++i) {
-    if (run.length > 0 && i == run.first) {
-      out = std::copy_n("::", 2, out);
-      i += run.length - 1;
-      continue;
-    }
-    if (i > 0 && i != run.first + run.length) *out++ = ':';
-    out = WriteGroup(out, address.Group(i));
-  }
-  return out;
+  const Groups groups = GroupsOf(address);
+  const ZeroRun run = LongestZeroRun(groups);
+  if (run.length == 0) return WriteGroups(out, groups, 0, 8);
+  out = std::copy_n("::", 2, WriteGroups(out, groups, 0, run.first));
+  return WriteGroups(out, groups, run.first + run.length, 8);
 }
 
 char* WriteExpanded(char* out, Address6 address) {

@@ -1,22 +1,16 @@
 #include "cli/Cli.h"
 
-#include <fcntl.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <array>
-#include <cerrno>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "address/Aggregate.h"
-#include "address/Facts.h"
-#include "address/InputText.h"
 #include "address/Ip.h"
 #include "address/Plan.h"
-#include "address/RowText.h"
-#include "address/SubnetRows.h"
+#include "cli/Common.h"
 #include "cli/Help.h"
 #include "cli/Output.h"
 
@@ -24,93 +18,11 @@ namespace ventrolis::cli {
 
 namespace {
 
-using Args = std::span<const std::string_view>;
-
-struct Io {
-  int in;
-  Output& out;
-  int err;
-  // The command's own options as given, each followed by its value if it takes one.
-  Args options = {};
-};
-
-// What a message quotes of the arguments or of a file, cut and made harmless.
-std::string Quoted(std::string_view text) { return QuotedInput(text); }
-
-// The core's messages are sentences of their own; after the program's name
-// they go on with a small letter.
-void Say(int fd, std::string line) {
-  if (!line.empty() && line.front() >= 'A' && line.front() <= 'Z')
-    line.front() = static_cast<char>(line.front() - 'A' + 'a');
-  line.insert(0, "ventrolis : ");
-  line += '\n';
-  std::string_view left = line;
-  while (!left.empty()) {
-    const ssize_t written = write(fd, left.data(), left.size());
-    if (written < 0 && errno == EINTR) continue;
-    if (written <= 0) return;
-    left.remove_prefix(static_cast<std::size_t>(written));
-  }
-}
-
-int Refuse(const Io& io, std::string message) {
-  Say(io.err, std::move(message));
-  return Refused;
-}
-
 int Misuse(int err, std::string message) {
   Say(err, std::move(message));
   constexpr std::string_view Hint = "Essayez « ventrolis --help ».\n";
   [[maybe_unused]] const ssize_t written = write(err, Hint.data(), Hint.size());
   return Misused;
-}
-
-// Flushes the answer; a full disk or a broken device is a failure, a reader
-// that went away is not.
-int Finish(const Io& io) {
-  io.out.Flush();
-  if (io.out.Error() == 0) return Answered;
-  return Refuse(io, io.out.Error() == ENOSPC ? "écriture impossible sur la sortie standard : disque plein."
-                                             : "écriture impossible sur la sortie standard.");
-}
-
-// A network, or an address standing for its /32.
-std::optional<Prefix> ParseNetwork(std::string_view text) {
-  if (text.find('/') != std::string_view::npos) return ParsePrefix(text);
-  const auto address = ParseAddress(text);
-  if (!address) return std::nullopt;
-  return Prefix::Make(*address, MaxPrefixLength);
-}
-
-// « : le quatrième octet dépasse 255 » and the like, to end a refusal with.
-std::string Fault(std::string_view text) {
-  const std::string fault = NotationFault(text);
-  return fault.empty() ? fault : " : " + fault;
-}
-
-int NotANetwork(const Io& io, std::string_view text) {
-  return Refuse(io, Quoted(text) + " n'est ni un réseau (a.b.c.d/n) ni une adresse" + Fault(text) + ".");
-}
-
-void AppendLine(Output& out, std::string_view label, std::string_view value) {
-  out.Append(label);
-  out.Append(" : ");
-  out.Append(value);
-  out.Append("\n");
-}
-
-// A /31 is a point-to-point link whose two addresses are its hosts, a /32 one
-// host, or a multicast group that no host address belongs to.
-std::string HostsText(const Prefix& network) {
-  if (network.Length() == 32) return ClassOf(network.Addr()) == 'D' ? "0 (groupe de multidiffusion)" : "1 (hôte seul)";
-  if (network.Length() == 31) return "2 (liaison point à point, RFC 3021)";
-  return std::to_string(network.Size() - 2);
-}
-
-std::string BroadcastText(const Prefix& network) {
-  if (network.Length() == 32) return "aucun";
-  if (network.Length() == 31) return "aucun (RFC 3021)";
-  return ToString(network.Last());
 }
 
 int RunHelp(const Io& io, Args) {
@@ -120,63 +32,6 @@ int RunHelp(const Io& io, Args) {
 
 int RunVersion(const Io& io, Args) {
   io.out.Append("Ventrolis " VENTROLIS_VERSION "\n");
-  return Finish(io);
-}
-
-int RunInfo(const Io& io, Args args) {
-  std::optional<Prefix> given = ParsePrefix(args[0]);
-  if (args[0].find('/') == std::string_view::npos) {
-    if (const auto address = ParseAddress(args[0])) given = Prefix::Make(*address, DefaultLength(*address));
-  }
-  if (!given) return NotANetwork(io, args[0]);
-  const Prefix network = given->Masked();
-  const bool hasHostRange = network.Length() <= 30;
-  const Address first(network.Network().Value() + (hasHostRange ? 1 : 0));
-  const Address last(network.Last().Value() - (hasHostRange ? 1 : 0));
-  AppendLine(io.out, "Adresse", ToString(given->Addr()));
-  AppendLine(io.out, "Classe", std::string(1, ClassOf(given->Addr())));
-  AppendLine(io.out, "Réseau", ToString(network));
-  AppendLine(io.out, "Masque", ToString(Address(network.Mask())));
-  AppendLine(io.out, "Masque inverse", ToString(Wildcard(network.Length())));
-  AppendLine(io.out, "Broadcast", BroadcastText(network));
-  AppendLine(io.out, "Première machine", ToString(first));
-  AppendLine(io.out, "Dernière machine", ToString(last));
-  AppendLine(io.out, "Machines", HostsText(network));
-  AppendLine(io.out, "Espace d'adressage", AddressSpace(given->Addr()));
-  AppendLine(io.out, "Zone DNS inverse", ReverseZone(network));
-  return Finish(io);
-}
-
-// `26` or `/26`.
-std::optional<int> ParseLength(std::string_view text) {
-  if (text.starts_with('/')) text.remove_prefix(1);
-  if (text.empty() || text.size() > 2 ||
-      !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }))
-    return std::nullopt;
-  const int length = std::stoi(std::string(text));
-  if (length > MaxPrefixLength) return std::nullopt;
-  return length;
-}
-
-int RunList(const Io& io, Args args) {
-  const auto network = ParseNetwork(args[0]);
-  if (!network) return NotANetwork(io, args[0]);
-  const auto length = ParseLength(args[1]);
-  if (!length) return Refuse(io, Quoted(args[1]) + " n'est pas un préfixe (de 0 à 32, ou de /0 à /32).");
-  if (*length < network->Length())
-    return Refuse(io, "le préfixe /" + std::to_string(*length) + " est plus court que celui du réseau " +
-                          ToString(network->Masked()) + ".");
-  // The row numbers are 32-bit: 2^31 rows at most, only /0 split into /32 goes beyond.
-  if (*length - network->Length() > 31)
-    return Refuse(io, "4294967296 sous-réseaux : une liste en compte au plus 2147483648.");
-  const SubnetRows rows(network->Network().Value(), network->Length(), *length);
-  io.out.Append(CsvColumns);
-  io.out.Append("\n");
-  for (std::uint32_t i = 0; i < rows.Count() && !io.out.Stopped(); ++i) {
-    char* end = WriteCsvFields(io.out.Room(LineMaxLength), rows, i);
-    *end++ = '\n';
-    io.out.Advance(end);
-  }
   return Finish(io);
 }
 
@@ -247,83 +102,6 @@ int RunPlan(const Io& io, Args args) {
     line += '\n';
     io.out.Append(line);
   }
-  return Finish(io);
-}
-
-void AppendPrefixes(Output& out, std::span<const Prefix> blocks) {
-  for (const Prefix& block : blocks) {
-    if (out.Stopped()) return;
-    char* end = WritePrefix(out.Room(DottedMaxLength + 4), block);
-    *end++ = '\n';
-    out.Advance(end);
-  }
-}
-
-int RunRange(const Io& io, Args args) {
-  const EntryLine parsed = ParseEntryLine(args[0]);
-  const bool isRange = args[0].find('-') != std::string_view::npos;
-  if (isRange && parsed.kind == EntryLineKind::Reversed)
-    return Refuse(io, "la plage " + Quoted(args[0]) + " commence après sa fin.");
-  if (!isRange || parsed.kind != EntryLineKind::Entry)
-    return Refuse(io, Quoted(args[0]) + " n'est pas une plage (DÉBUT-FIN)" + Fault(args[0]) + ".");
-  AppendPrefixes(io.out, RangeToPrefixes(parsed.range));
-  return Finish(io);
-}
-
-std::string ReadFailure(std::string_view name, int error) {
-  std::string reason = "lecture impossible.";
-  if (error == ENOENT) reason = "fichier introuvable.";
-  if (error == EACCES || error == EPERM) reason = "accès refusé.";
-  if (error == EISDIR) reason = "c'est un dossier.";
-  return "impossible de lire " + Quoted(name) + " : " + reason;
-}
-
-// Appends the entries of one file ("-": standard input); a message when it
-// cannot be read or holds a bad line.
-std::optional<std::string> ReadEntries(const Io& io, std::string_view name, std::vector<Range>& entries) {
-  const bool isStdin = name == "-";
-  const int fd = isStdin ? io.in : open(std::string(name).c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return ReadFailure(name, errno);
-  EntryReader reader(entries);
-  std::vector<char> buffer(std::size_t{1} << 20);
-  int error = 0;
-  bool good = true;
-  while (good) {
-    const ssize_t got = read(fd, buffer.data(), buffer.size());
-    if (got < 0 && errno == EINTR) continue;
-    if (got < 0) error = errno;
-    if (got <= 0) break;
-    good = reader.Feed({buffer.data(), static_cast<std::size_t>(got)});
-  }
-  if (!isStdin) close(fd);
-  if (error != 0) return ReadFailure(name, error);
-  if (good && reader.Finish()) return std::nullopt;
-  const BadEntryLine& bad = *reader.Error();
-  return (isStdin ? std::string("entrée standard") : SafeInput(name)) + ", ligne " + std::to_string(bad.line) + " : " +
-         bad.Reason();
-}
-
-std::optional<std::string> ReadAllEntries(const Io& io, Args files, std::vector<Range>& entries) {
-  constexpr std::array<std::string_view, 1> StandardInput{"-"};
-  for (const std::string_view name : files.empty() ? Args(StandardInput) : files) {
-    if (auto problem = ReadEntries(io, name, entries)) return problem;
-  }
-  return std::nullopt;
-}
-
-int RunSummary(const Io& io, Args files) {
-  std::vector<Range> entries;
-  if (auto problem = ReadAllEntries(io, files, entries)) return Refuse(io, std::move(*problem));
-  AppendPrefixes(io.out, Summarize(entries));
-  return Finish(io);
-}
-
-int RunCovering(const Io& io, Args files) {
-  std::vector<Range> entries;
-  if (auto problem = ReadAllEntries(io, files, entries)) return Refuse(io, std::move(*problem));
-  const auto cover = Covering(entries);
-  if (!cover) return Refuse(io, "aucune entrée.");
-  io.out.Append(ToString(cover->network) + "\n# " + AddressCount(cover->outside) + " hors de la liste\n");
   return Finish(io);
 }
 

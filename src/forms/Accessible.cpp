@@ -1,6 +1,9 @@
 #include "forms/Accessible.h"
 
+#include <QAbstractItemView>
 #include <QAccessibleWidget>
+#include <QGroupBox>
+#include <QLineEdit>
 #include <QWidget>
 
 #include "forms/Controls.h"
@@ -11,14 +14,76 @@ namespace {
 
 const char* const OneTextProperty = "ventrolisOneText";
 const char* const FrameProperty = "ventrolisFrame";
+const char* const NeverShownProperty = "ventrolisNeverShown";
+const char* const HoldsNeverShownProperty = "ventrolisHoldsNeverShown";
+
+// A reading whose children are the objects it lists, in their order.
+class TListedChildrenReading : public QAccessibleWidget {
+ public:
+  using QAccessibleWidget::QAccessibleWidget;
+  int childCount() const override { return static_cast<int>(Children().size()); }
+  QAccessibleInterface* child(int index) const override {
+    const QObjectList children = Children();
+    return index >= 0 && index < children.size() ? QAccessible::queryAccessibleInterface(children[index]) : nullptr;
+  }
+  int indexOfChild(const QAccessibleInterface* child) const override {
+    return child ? static_cast<int>(Children().indexOf(child->object())) : -1;
+  }
+
+ protected:
+  virtual QObjectList Children() const = 0;
+};
 
 // Named by its caption, as every control is; its value is the text shown.
-class TComboBoxReading : public QAccessibleWidget {
+// Its children are those a reader expects of a combo box: the list of its
+// items, then the text field typed into.
+class TComboBoxReading : public TListedChildrenReading {
  public:
-  explicit TComboBoxReading(QWidget* combo) : QAccessibleWidget(combo, QAccessible::ComboBox) {}
+  explicit TComboBoxReading(QWidget* combo) : TListedChildrenReading(combo, QAccessible::ComboBox) {}
   QString text(QAccessible::Text kind) const override {
-    if (kind == QAccessible::Value) return static_cast<const TComboBox*>(widget())->Text();
+    if (kind == QAccessible::Value) return Combo()->Text();
     return QAccessibleWidget::text(kind);
+  }
+  QStringList actionNames() const override {
+    return QStringList{showMenuAction(), pressAction()} + QAccessibleWidget::actionNames();
+  }
+  void doAction(const QString& name) override {
+    if (name != showMenuAction() && name != pressAction()) return QAccessibleWidget::doAction(name);
+    if (Combo()->view()->isVisible())
+      Combo()->hidePopup();
+    else
+      Combo()->showPopup();
+  }
+
+ private:
+  TComboBox* Combo() const { return static_cast<TComboBox*>(widget()); }
+  QObjectList Children() const override {
+    QObjectList children{Combo()->view()};
+    if (Combo()->lineEdit()) children << Combo()->lineEdit();
+    return children;
+  }
+};
+
+// A container without the controls that never show: a screen reader meets
+// only what the eye meets.
+class TShownChildrenReading : public TListedChildrenReading {
+ public:
+  explicit TShownChildrenReading(QWidget* container)
+      : TListedChildrenReading(container, Role(container), Caption(container)) {}
+
+ private:
+  static QAccessible::Role Role(QWidget* container) {
+    return qobject_cast<QGroupBox*>(container) ? QAccessible::Grouping : QAccessible::Client;
+  }
+  static QString Caption(QWidget* container) {
+    const auto* group = qobject_cast<QGroupBox*>(container);
+    return group && group->accessibleName().isEmpty() ? QString(group->title()).remove(QLatin1Char('&')) : QString();
+  }
+  QObjectList Children() const override {
+    QObjectList shown;
+    for (QWidget* child : widget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+      if (!child->isWindow() && !child->property(NeverShownProperty).toBool()) shown << child;
+    return shown;
   }
 };
 
@@ -36,6 +101,7 @@ QAccessibleInterface* Reading(const QString& className, QObject* object) {
   if (className == QLatin1String("ventrolis::TComboBox")) return new TComboBoxReading(widget);
   if (widget->property(OneTextProperty).toBool()) return new TOneTextReading(widget);
   if (widget->property(FrameProperty).toBool()) return new QAccessibleWidget(widget, QAccessible::Window);
+  if (widget->property(HoldsNeverShownProperty).toBool()) return new TShownChildrenReading(widget);
   return nullptr;
 }
 
@@ -54,6 +120,19 @@ void ReadAsOneText(QWidget* container) {
 void ReadAsFrame(QWidget* window) {
   InstallAccessibleReadings();
   window->setProperty(FrameProperty, true);
+}
+
+void HideForGood(QWidget* control) {
+  InstallAccessibleReadings();
+  control->hide();
+  control->setProperty(NeverShownProperty, true);
+  QWidget* parent = control->parentWidget();
+  if (!parent || parent->property(HoldsNeverShownProperty).toBool()) return;
+  parent->setProperty(HoldsNeverShownProperty, true);
+  // Qt makes a reading as soon as a widget shows, even with no reader about:
+  // a reading made before would still list the control.
+  if (const QAccessible::Id made = QAccessible::uniqueId(QAccessible::queryAccessibleInterface(parent)))
+    QAccessible::deleteAccessibleInterface(made);
 }
 
 }  // namespace ventrolis

@@ -1,6 +1,7 @@
 // What assistive technology reads of our controls where Qt's own reading
 // misleads: on Linux a combo box is named by its value, a window made of a
-// plain widget is a "filler", and a row of small labels is many texts.
+// plain widget is a "filler", a row of small labels is many texts, and a
+// hidden control is still read.
 #pragma once
 
 class QWidget;
@@ -16,5 +17,9 @@ void ReadAsOneText(QWidget* container);
 
 // The window is read as a frame, as an application's main window is.
 void ReadAsFrame(QWidget* window);
+
+// Hides a control that never shows, and keeps it out of what a screen reader
+// reads of its container. Call it before the container is first read.
+void HideForGood(QWidget* control);
 
 }  // namespace ventrolis

@@ -80,11 +80,14 @@ class TListTableReading : public QAccessibleWidget, public QAccessibleTableInter
   QAccessibleInterface* HeaderCell(int column) const { return Cell(-1, column); }
   int Columns() const { return static_cast<int>(View()->Columns().size()); }
 
-  // Children: the header's cells, then the rows' cells, row by row.
-  int childCount() const override { return (View()->RowCount() + 1) * Columns(); }
+  // Children: the rows' cells, row by row. A reader's bridge takes child i
+  // for the cell at row i / columns, column i % columns, and asks the table
+  // for that cell: the header's cells are not children, but each cell's
+  // column header and the table's.
+  int childCount() const override { return View()->RowCount() * Columns(); }
   QAccessibleInterface* child(int index) const override {
     if (index < 0 || index >= childCount()) return nullptr;
-    return Cell(index / Columns() - 1, index % Columns());
+    return Cell(index / Columns(), index % Columns());
   }
   // From the point, not by visiting millions of children.
   QAccessibleInterface* childAt(int x, int y) const override {
@@ -103,8 +106,8 @@ class TListTableReading : public QAccessibleWidget, public QAccessibleTableInter
   }
   int indexOfChild(const QAccessibleInterface* child) const override {
     const auto* cell = const_cast<QAccessibleInterface*>(child)->tableCellInterface();
-    if (!cell || child->parent() != this) return -1;
-    return (cell->rowIndex() + 1) * Columns() + cell->columnIndex();
+    if (!cell || child->parent() != this || cell->rowIndex() < 0) return -1;
+    return cell->rowIndex() * Columns() + cell->columnIndex();
   }
   void* interface_cast(QAccessible::InterfaceType type) override {
     if (type == QAccessible::TableInterface) return static_cast<QAccessibleTableInterface*>(this);

@@ -56,21 +56,21 @@ void TMainForm::ShowMaskConversion(const MaskConversion& conversion) {
 // A refused address or mask blanks what was told of the last one.
 void TMainForm::ForgetConverterAddress() {
   converterAddress_.reset();
-  EASC->SetText({});
-  EDNSC->SetText({});
+  EASC->clear();
+  EDNSC->clear();
 }
 
 void TMainForm::ForgetConverterMask() {
   converterLength_.reset();
   ClearFields({MEWC1, MEWC2, MEWC3, MEWC4});
-  EDNSC->SetText({});
+  EDNSC->clear();
 }
 
 void TMainForm::ShowAddressFacts() {
   if (!converterAddress_) return;
-  EASC->SetText(QStr(AddressSpace(*converterAddress_)));
+  EASC->setPlainText(QStr(AddressSpace(*converterAddress_)));
   if (const auto prefix = Prefix::Make(*converterAddress_, converterLength_.value_or(-1)))
-    EDNSC->SetText(QStr(ReverseZone(*prefix)));
+    EDNSC->setPlainText(QStr(ReverseZone(*prefix)));
 }
 
 bool TMainForm::CheckDecimalFields() {
@@ -174,7 +174,7 @@ void TMainForm::ConvertMaskFromWildcard(bool propagate) {
     case MaskConversionStop::BadOctet:
       return Warn(T::WildcardOctetWarning, fields[std::size_t(conversion.badField)]);
     case MaskConversionStop::NotContiguous:
-      return Warn(T::NotContiguousWarning, MEWC1);
+      return Warn(T::WildcardNotContiguousWarning, MEWC1);
     case MaskConversionStop::BadWildcard:
       return Warn(T::WildcardRangeWarning, MEWC1);
     default:
@@ -208,7 +208,9 @@ void TMainForm::MESMCNExit() {
 // Moving between the wildcard's own octets waits: the warning is for the
 // wildcard the user leaves, not for one half typed. Passing through the row
 // converts nothing; a row left with an octet that is no number gets back the
-// wildcard of the mask, as the mask row repairs its own.
+// wildcard of the mask, as the mask row repairs its own, and says so unless
+// the octet was only emptied. The focus stays where the user took it: the
+// row holds a right wildcard again.
 void TMainForm::MEWC1Exit() {
   const OctetFields row = WildcardFields();
   if (std::ranges::find(row, QApplication::focusWidget()) != row.end()) return;
@@ -216,6 +218,9 @@ void TMainForm::MEWC1Exit() {
   const auto isOctet = [](const std::string& text) { return ReadOctet(text).has_value(); };
   if (std::ranges::all_of(typed, isOctet) && typed != ShownWildcard()) return ConvertMaskFromWildcard(true);
   WriteTexts(row, ShownWildcard());
+  const auto isRefused = [&](const std::string& text) { return !isOctet(text) && !RemoveSpaces(text).empty(); };
+  if (std::ranges::any_of(typed, isRefused))
+    MessageDlg(Texts::ConvertTab::WildcardRestoredWarning, TMsgDlgType::mtWarning, mbOK);
 }
 
 OctetTexts TMainForm::ShownWildcard() const {

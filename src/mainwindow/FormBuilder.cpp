@@ -2,6 +2,8 @@
 
 #include <QPalette>
 
+#include "forms/Accessible.h"
+
 namespace ventrolis {
 
 namespace {
@@ -63,6 +65,20 @@ TMaskEdit* MakeEntry(const RowSpec& row, QWidget* parent, EditMask mask) {
 TEdit* MakeResult(const RowSpec& row, QWidget* parent) {
   auto* field = new TEdit(parent);
   field->setGeometry(row.place);
+  SetFieldLook(field, Maroon);
+  SetHint(field, row.hint);
+  return field;
+}
+
+// Without scroll bars: its place is made to hold the longest result whole.
+QPlainTextEdit* MakeResultLines(const RowSpec& row, QWidget* parent) {
+  auto* field = new QPlainTextEdit(parent);
+  field->setGeometry(row.place);
+  field->setReadOnly(true);
+  field->setTabChangesFocus(true);
+  field->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  field->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  field->document()->setDocumentMargin(2);
   SetFieldLook(field, Maroon);
   SetHint(field, row.hint);
   return field;
@@ -130,6 +146,8 @@ QWidget* Make(const RowSpec& row, QWidget* parent) {
       return MakeEntry(row, parent, EditMask::Binary);
     case ControlKind::Result:
       return MakeResult(row, parent);
+    case ControlKind::ResultLines:
+      return MakeResultLines(row, parent);
     case ControlKind::Radio:
       return MakeCaptioned<TRadioButton>(row, parent);
     case ControlKind::CheckBox:
@@ -164,7 +182,7 @@ void ApplyStartState(QWidget* control, StartState state) {
       control->setEnabled(false);
       break;
     case StartState::Hidden:
-      control->hide();
+      HideForGood(control);
       break;
   }
 }

@@ -31,7 +31,8 @@ enum class ControlKind {
   PrefixEntry,
   HexEntry,
   BinaryEntry,
-  Result,  // read-only
+  Result,       // read-only
+  ResultLines,  // read-only, wrapped at its spaces over the lines its place holds
   Radio,
   CheckBox,
   Button,

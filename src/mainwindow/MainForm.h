@@ -149,7 +149,7 @@ class TMainForm : public QWidget {
   QGroupBox* GBIPC;
   TLabel *Label22, *Label25, *Label26, *Label30, *Label31;
   TMaskEdit *MEIPC1, *MEIPC2, *MEIPC3, *MEIPC4, *EIPCH, *EIPCB1, *EIPCB2, *EIPCB3, *EIPCB4;
-  TEdit *EASC, *EDNSC;
+  QPlainTextEdit *EASC, *EDNSC;
   TButton *BCovertIPC1, *BCovertIPC2, *BCovertIPC3;
   QGroupBox* GBSMC;
   TLabel *Label23, *Label24, *Label32;

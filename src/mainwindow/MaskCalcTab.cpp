@@ -163,21 +163,22 @@ void TMaskCalcTab::NameControlsForScreenReaders() {
 
 // The 32 roles said octet by octet, each run of one role as a count:
 // "octet 1 : 8 bits réseau ; ... octet 4 : 4 bits sous-réseau, 4 bits machine".
-void TMaskCalcTab::DescribeBitRoles() {
+// The reserved class's bits are told apart by their colour alone.
+void TMaskCalcTab::DescribeBitRoles(const BitRoles& roles) {
   QStringList octets;
   for (std::size_t octet = 0; octet < 4; ++octet) {
     QStringList runs;
-    for (std::size_t n = 8 * octet + 1; n <= 8 * octet + 8;) {
-      const QString role = LB[n]->Caption();
+    for (std::size_t n = 8 * octet; n < 8 * octet + 8;) {
+      const BitRole role = roles[n];
       int count = 0;
-      for (; n <= 8 * octet + 8 && LB[n]->Caption() == role; ++n) ++count;
-      runs << Texts::ScreenReader::BitRun(count, role);
+      for (; n < 8 * octet + 8 && roles[n] == role; ++n) ++count;
+      runs << Texts::ScreenReader::BitRun(count, role.Letter, role.Color == clFuchsia);
     }
     octets << Texts::ScreenReader::OctetRoles(octet + 1, runs.join(QStringLiteral(", ")));
   }
-  const QString roles = octets.join(Texts::ScreenReader::OctetSeparator);
-  if (Bevel1->accessibleDescription() == roles) return;
-  Bevel1->setAccessibleDescription(roles);
+  const QString description = octets.join(Texts::ScreenReader::OctetSeparator);
+  if (Bevel1->accessibleDescription() == description) return;
+  Bevel1->setAccessibleDescription(description);
   QAccessibleEvent event(Bevel1, QAccessible::DescriptionChanged);
   QAccessible::updateAccessibility(&event);
 }
@@ -223,7 +224,7 @@ void TMaskCalcTab::ShowBitRoles(const BitRoles& roles) {
     LB[n]->SetCaption(QString(QLatin1Char(roles[n - 1].Letter)));
     LB[n]->SetFontColor(QColor::fromRgb(roles[n - 1].Color));
   }
-  DescribeBitRoles();
+  DescribeBitRoles(roles);
 }
 
 void TMaskCalcTab::ClearMaskCalcResults() {

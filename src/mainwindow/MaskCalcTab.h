@@ -60,7 +60,7 @@ class TMaskCalcTab {
   bool CheckMaskCalcInputs();
   void ClearMaskCalcResults();
   void ShowBitRoles(const BitRoles& roles);
-  void DescribeBitRoles();
+  void DescribeBitRoles(const BitRoles& roles);
   MaskInputs MaskTabInputs() const;
   void ShowCountRefusal(const MaskCalculation& result);
   void ShowMaskResults(const MaskCalculation& result);

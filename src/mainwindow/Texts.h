@@ -146,8 +146,13 @@ inline const QString WildcardHint =
     QStringLiteral("Le masque inversé des listes d'accès des routeurs. Valeur comprise entre 0 et 255.");
 inline const QString WildcardOctetWarning =
     QStringLiteral("Le format du masque inverse est incorrect.\rEntrer un nombre entre 0 et 255.");
+inline const QString WildcardRestoredWarning = QStringLiteral(
+    "Le format du masque inverse est incorrect\u00A0: chaque octet est un nombre entre 0 et 255.\r"
+    "Le masque inverse du masque affiché est rétabli.");
+inline const QString WildcardNotContiguousWarning = QStringLiteral(
+    "Le masque inverse n'est pas contigu.\rSes bits à 1 suivent tous ses bits à 0, comme dans 0.0.15.255.");
 inline const QString WildcardRangeWarning = QStringLiteral(
-    "Le masque inverse est incorrect.\rLe premier octet doit être au plus 127 et le dernier au moins 1.");
+    "Le masque inverse est hors limites.\rIl va de 0.0.0.1 (/31) à 127.255.255.255 (/1), comme le masque.");
 inline const QString AddressSpaceLabel = QStringLiteral("Espace d'adressage\u00A0:");
 inline const QString AddressSpaceHint =
     QStringLiteral("Le bloc à usage particulier du registre de l'IANA qui contient cette adresse.");
@@ -210,12 +215,15 @@ inline const QString HostsRequired = QStringLiteral("Nombre de machines requises
 inline const QString Class = QStringLiteral("Classe IP");
 inline const QString ForcedClass = QStringLiteral("Classe IP en tant que");
 inline const QString BitRoles = QStringLiteral("Rôle des bits");
-// A run of bits of one role: "r", "s" and "m" as the row shows them.
-inline QString BitRun(int count, const QString& role) {
-  const QString name = role == QLatin1String("r")   ? QStringLiteral("réseau")
-                       : role == QLatin1String("s") ? QStringLiteral("sous-réseau")
-                                                    : QStringLiteral("machine");
-  return QStringLiteral("%1 bit%2 %3").arg(count).arg(count > 1 ? QStringLiteral("s") : QString()).arg(name);
+// A run of bits of one role: "r", "s" and "m" as the row shows them; every
+// bit of a reserved class is reserved, though the row shows it "r".
+inline QString BitRun(int count, char role, bool reserved) {
+  const QString plural = count > 1 ? QStringLiteral("s") : QString();
+  const QString name = reserved      ? QStringLiteral("réservé") + plural
+                       : role == 'r' ? QStringLiteral("réseau")
+                       : role == 's' ? QStringLiteral("sous-réseau")
+                                     : QStringLiteral("machine");
+  return QStringLiteral("%1 bit%2 %3").arg(count).arg(plural, name);
 }
 inline QString OctetRoles(std::size_t octet, const QString& runs) {
   return QStringLiteral("octet %1\u00A0: %2").arg(octet).arg(runs);

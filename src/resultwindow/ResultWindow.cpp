@@ -118,10 +118,8 @@ void TResultWindow::ShowTable(const QString& title, std::shared_ptr<const TResul
   view_->setAccessibleName(title);
   FitColumns();
   view_->SetRowCount(static_cast<int>(table_->RowCount()));
-  if (!shownBefore_) {
-    FitWidth();
-    CenterOnScreen(this);
-  }
+  FitWidth();
+  if (!shownBefore_) CenterOnScreen(this);
   shownBefore_ = true;
   show();
   setWindowState(Qt::WindowNoState);
@@ -154,7 +152,9 @@ void TResultWindow::FitColumns() {
   view_->SetColumns(std::move(columns));
 }
 
-// Wide enough for every column, as far as the screen allows.
+// Wide enough for every column, as far as the screen allows: a window shown
+// before widens for a table with wider columns, and keeps a width the user
+// gave it that holds them.
 void TResultWindow::FitWidth() {
   int columns = 0;
   for (const TListView::Column& column : view_->Columns()) columns += column.Width;
@@ -162,7 +162,8 @@ void TResultWindow::FitWidth() {
   const int chrome =
       margins.left() + margins.right() + 2 * view_->frameWidth() + view_->verticalScrollBar()->sizeHint().width();
   const QRect screen = this->screen()->availableGeometry();
-  resize(std::min(columns + chrome, screen.width() * 9 / 10), height());
+  const int wanted = std::min(columns + chrome, screen.width() * 9 / 10);
+  if (!shownBefore_ || wanted > width()) resize(wanted, height());
 }
 
 QStringList TResultWindow::RowTexts(int row) const {

@@ -150,13 +150,15 @@ MaskInputs Checks::MaskTabInputs() const {
 
 SubnetInputs Checks::SubnetTabInputs() const {
   std::optional<std::uint32_t> mask = 0;
+  int badMaskOctet = -1;
   const OctetFields fields = f()->SubnetMaskFields();
   const int lo[] = {1, 0, 0, 0}, hi[] = {255, 255, 255, 254};
   for (std::size_t i = 0; i < 4 && mask; ++i) {
     const auto octet = ParseOctet(fields[i]->Text(), lo[i], hi[i]);
     mask = octet ? std::optional(*mask << 8 | *octet) : std::nullopt;
+    if (!octet) badMaskOctet = static_cast<int>(i);
   }
-  return {ParseAddress(f()->SubnetAddressFields()), mask,
+  return {ParseAddress(f()->SubnetAddressFields()), mask, badMaskOctet,
           CheckedIndex({f()->RBD2, f()->RBA2, f()->RBB2, f()->RBC2, f()->RBS2}), f()->MES2->Text()};
 }
 
@@ -311,6 +313,7 @@ QString Checks::CheckSubnetTab(const Calculation& calculation) {
         .arg(Dotted(*inputs.address), Dotted(*inputs.mask))
         .arg(inputs.choice);
   if (!shown) {
+    if (const QString refusal = SubnetRefusalShown(inputs); !refusal.isEmpty()) return refusal;
     // A last mask octet out of range is reported but keeps the list's result.
     const OctetFields mask = f->SubnetMaskFields();
     const bool keepsKept = f->ENU->Text() == "Masque incorrect" && ParseOctet(mask[0]->Text(), 1, 255) &&
@@ -351,6 +354,29 @@ QString Checks::CheckSubnetTab(const Calculation& calculation) {
            KeptRow(f->window->Kept().subnetCalc.classRow)} != kept)
     return "subnet tab: the result shown is not the one kept for the list";
   subnetKept_ = {true, kept};
+  return {};
+}
+
+// The refusal the subnet tab shows beside no result against the one its
+// inputs call for. Its check refuses a supernet the calculation alone would
+// take (/1 to /7), and a prefix typed in MEIMN is refused without the octets
+// being rewritten; an empty field is always right, since a check that
+// repaired a field empties the results before the inputs read back right.
+QString Checks::SubnetRefusalShown(const SubnetInputs& inputs) const {
+  MainView* f = this->f();
+  const QString shown = f->ENU->Text();
+  const QString due = ModelSubnetRefusal(inputs);
+  const auto prefix = ParsePrefix(f->MEIMN->Text());
+  const bool checkRefused = shown == BadSupernetText && !SupernetPrefixAdmitted(inputs.choice, inputs.prefix);
+  const bool prefixRefused = shown == QStringLiteral("Masque incorrect") && prefix && (*prefix < 8 || *prefix > 31);
+  if (!shown.isEmpty() && shown != due && !checkRefused && !prefixRefused)
+    return QStringLiteral("subnet tab (%1, class choice %2, supernet \"%3\"): shows \"%4\" where \"%5\" is due")
+        .arg(inputs.address ? Dotted(*inputs.address) : "bad address")
+        .arg(inputs.choice)
+        .arg(inputs.prefix, shown, due);
+  const auto row = inputs.address ? ChosenClass(*inputs.address, inputs.choice, inputs.prefix) : std::nullopt;
+  if (!f->ENS->Text().isEmpty() && (f->ENS->Text() != QStringLiteral("Réservée") || !row || !row->reserved()))
+    return "subnet tab: subnets field shows \"" + f->ENS->Text() + "\" without a result";
   return {};
 }
 

@@ -94,6 +94,7 @@ class Checks {
   template <class ReadKept>
   QString CheckKeptAfterNoResult(bool ready, KeptModel& model, ReadKept readKept, const std::optional<QString>& error);
   QString CheckSubnetTab(const Calculation& calculation);
+  QString SubnetRefusalShown(const SubnetInputs& inputs) const;
   QString CheckConverters();
   QString CheckPlanWindow(qsizetype before);
 

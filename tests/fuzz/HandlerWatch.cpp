@@ -60,6 +60,7 @@ void HandlerWatch::Wrap(ControlHandler<Result(int)>& handler, Handler h) {
 void HandlerWatch::Enter(const Handler& h, int key) {
   stack_.push_back(h);
   const std::size_t depth = stack_.size();
+  ExpectWildcardWarning(h, key);
   if (depth == 1) {
     top_ = h;
     messagesBefore_ = fx_.messages.size();
@@ -101,7 +102,30 @@ void HandlerWatch::StartSource(const Handler& h) {
   calculation_ = {h.tab, h.control, checks_.MaskTabInputs(), checks_.SubnetTabInputs(), f()->MES2->Text(), false};
 }
 
+// The wildcard row warns when it is left or Enter converts it: the warning
+// due for the octets as they were typed, or none of its warnings.
+void HandlerWatch::ExpectWildcardWarning(const Handler& h, int key) {
+  if (wildcardWarning_ || !h.control->objectName().startsWith("MEWC")) return;
+  const OctetFields row = f()->window->WildcardFields();
+  const bool enter = CalculatingKey(h.control->objectName(), h.type, key) && key == VK_RETURN;
+  const bool left = h.type == HandlerKind::Exit && std::ranges::find(row, QApplication::focusWidget()) == row.end();
+  if (enter || left)
+    wildcardWarning_ = {stack_.size(), fx_.messages.size(), Texts(row).join('.'),
+                        ModelWildcardWarning(Texts(row), enter)};
+}
+
+void HandlerWatch::CheckWildcardWarning() {
+  if (!wildcardWarning_ || stack_.size() != wildcardWarning_->depth) return;
+  const WildcardWarning expected = *wildcardWarning_;
+  wildcardWarning_.reset();
+  const QString shown =
+      fx_.messages.size() > expected.messagesBefore ? fx_.messages[expected.messagesBefore].text : QString();
+  if (expected.due.isEmpty() ? IsWildcardWarning(shown) : shown != expected.due)
+    checks_.Fail("wildcard row " + expected.typed + ": warned \"" + shown + "\" where \"" + expected.due + "\" is due");
+}
+
 void HandlerWatch::Leave() {
+  CheckWildcardWarning();
   const Handler h = stack_.back();
   stack_.pop_back();
   // The supernet button a mask calculation switches on runs the subnet

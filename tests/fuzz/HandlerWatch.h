@@ -35,6 +35,8 @@ class HandlerWatch {
   void Enter(const Handler& h, int key);
   void Leave();
   bool WildcardConverts(const Handler& h) const;
+  void ExpectWildcardWarning(const Handler& h, int key);
+  void CheckWildcardWarning();
   void StartSource(const Handler& h);
 
   WindowFixture& fx_;
@@ -46,6 +48,14 @@ class HandlerWatch {
   qsizetype messagesBefore_ = 0;
   bool movedByKey_ = false;
   std::optional<std::pair<TComboBox*, QString>> edited_;
+  // The wildcard row's handler running, the messages before it and the
+  // warning it owes.
+  struct WildcardWarning {
+    std::size_t depth;
+    qsizetype messagesBefore;
+    QString typed, due;
+  };
+  std::optional<WildcardWarning> wildcardWarning_;
 };
 
 }  // namespace session_fuzz

@@ -159,6 +159,19 @@ std::optional<std::pair<ClassRow, int>> ModelSubnet(const SubnetInputs& in) {
   return std::pair{*row, length};
 }
 
+QString ModelSubnetRefusal(const SubnetInputs& in) {
+  if (!in.address) return {};
+  const auto row = ChosenClass(*in.address, in.choice, in.prefix);
+  if (!row) return BadSupernetText;
+  if (row->reserved()) return {};
+  // A middle octet that is no number is warned about; the first and the last
+  // out of their ranges are reported.
+  if (!in.mask) return in.badMaskOctet == 1 || in.badMaskOctet == 2 ? QString() : QStringLiteral("Masque incorrect");
+  const int length = std::popcount(*in.mask);
+  if (*in.mask != MaskOf(length) || length < row->netBits) return QStringLiteral("Masque invalide");
+  return {};
+}
+
 std::uint32_t ListRows(const Kept& kept) { return std::uint32_t{1} << (std::popcount(kept.mask) - kept.row.netBits); }
 
 std::uint32_t ListNetwork(const Kept& kept) { return kept.address & MaskOf(kept.row.netBits); }
@@ -252,6 +265,41 @@ PlanOutcome ModelPlan(const PlanInputs& in) {
   return outcome;
 }
 
+namespace {
+
+const QString WildcardOctetWarning =
+    QStringLiteral("Le format du masque inverse est incorrect.\rEntrer un nombre entre 0 et 255.");
+const QString WildcardRestored = QStringLiteral(
+    "Le format du masque inverse est incorrect\u00A0: chaque octet est un nombre entre 0 et 255.\r"
+    "Le masque inverse du masque affiché est rétabli.");
+const QString WildcardNotContiguous = QStringLiteral(
+    "Le masque inverse n'est pas contigu.\rSes bits à 1 suivent tous ses bits à 0, comme dans 0.0.15.255.");
+const QString WildcardRange = QStringLiteral(
+    "Le masque inverse est hors limites.\rIl va de 0.0.0.1 (/31) à 127.255.255.255 (/1), comme le masque.");
+
+}  // namespace
+
+QString ModelWildcardWarning(const QStringList& octets, bool enter) {
+  std::uint32_t wildcard = 0;
+  bool numbers = true, typed = false;
+  for (const QString& text : octets) {
+    const auto octet = ParseOctet(text);
+    numbers = numbers && octet;
+    typed = typed || (!octet && !BlankText(text));
+    wildcard = wildcard << 8 | octet.value_or(0);
+  }
+  if (!numbers) return enter ? WildcardOctetWarning : typed ? WildcardRestored : QString();
+  const std::uint32_t mask = ~wildcard;
+  if ((mask | (mask - 1)) != ~0u && mask != 0) return WildcardNotContiguous;
+  if (mask == 0 || mask == ~0u) return WildcardRange;
+  return {};
+}
+
+bool IsWildcardWarning(const QString& text) {
+  return text == WildcardOctetWarning || text == WildcardRestored || text == WildcardNotContiguous ||
+         text == WildcardRange;
+}
+
 const QSet<QString>& ProgramMessages() {
   static const QSet<QString> texts{
       "Sélectionner un nombre de machines ou de sous-réseaux.",
@@ -264,8 +312,10 @@ const QSet<QString>& ProgramMessages() {
       "Le format du masque est incorrect.\rEntrer 128, 192, 224, 240, 248, 252 ou 255.",
       "Le masque n'est pas contigüe.\rEnter un masque contigüe.",
       "Le format du masque est incorrect.\rEntrer un nombre entre 1 et 32.",
-      "Le format du masque inverse est incorrect.\rEntrer un nombre entre 0 et 255.",
-      "Le masque inverse est incorrect.\rLe premier octet doit être au plus 127 et le dernier au moins 1."};
+      WildcardOctetWarning,
+      WildcardRestored,
+      WildcardNotContiguous,
+      WildcardRange};
   return texts;
 }
 

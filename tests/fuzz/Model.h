@@ -69,6 +69,7 @@ MaskOutcome ModelMask(const MaskInputs& in);
 struct SubnetInputs {
   std::optional<std::uint32_t> address;
   std::optional<std::uint32_t> mask;  // read as the calculator reads a dotted mask
+  int badMaskOctet = -1;              // without a mask, the first octet it refuses
   int choice = 0;
   QString prefix;
   bool operator==(const SubnetInputs&) const = default;
@@ -77,6 +78,11 @@ struct SubnetInputs {
 // The class row and prefix length the subnet calculator shows results for, or
 // nothing when its check or calculation refuses the inputs.
 std::optional<std::pair<ClassRow, int>> ModelSubnet(const SubnetInputs& in);
+// What the subnet calculator writes in its hosts field when its calculation
+// (without the check) refuses the inputs: empty when it warns or names the
+// reserved class instead.
+QString ModelSubnetRefusal(const SubnetInputs& in);
+inline const QString BadSupernetText = QStringLiteral("Supernet invalide");
 
 // A result kept for the list: address, mask and class row.
 struct Kept {
@@ -125,6 +131,13 @@ struct PlanOutcome {
   std::size_t unusedBlocks = 0;
 };
 PlanOutcome ModelPlan(const PlanInputs& in);
+
+// The warning the wildcard row gives for its octets' texts: when it converts
+// them (Enter, or leaving the row with four numbers), or when it is left with
+// an octet that is no number and puts the mask's wildcard back. Empty when
+// none is due.
+QString ModelWildcardWarning(const QStringList& octets, bool enter);
+bool IsWildcardWarning(const QString& text);
 
 const QSet<QString>& ProgramMessages();
 inline const QString SelectLimitMessage = QStringLiteral("Trop d'élements. Ne peut sélectionner plus de 10000 lignes.");

@@ -1,0 +1,57 @@
+#include "cli/Common.h"
+
+#include <unistd.h>
+
+#include <cerrno>
+
+#include "address/InputText.h"
+#include "cli/Cli.h"
+
+namespace ventrolis::cli {
+
+std::string Quoted(std::string_view text) { return QuotedInput(text); }
+
+std::string Fault(std::string_view text) {
+  const std::string fault = NotationFault(text);
+  return fault.empty() ? fault : " : " + fault;
+}
+
+std::string Fault6(const std::string& reason) { return reason.empty() ? reason : " : " + reason; }
+
+// The core's messages are sentences of their own; after the program's name
+// they go on with a small letter.
+void Say(int fd, std::string line) {
+  if (!line.empty() && line.front() >= 'A' && line.front() <= 'Z')
+    line.front() = static_cast<char>(line.front() - 'A' + 'a');
+  line.insert(0, "ventrolis : ");
+  line += '\n';
+  std::string_view left = line;
+  while (!left.empty()) {
+    const ssize_t written = write(fd, left.data(), left.size());
+    if (written < 0 && errno == EINTR) continue;
+    if (written <= 0) return;
+    left.remove_prefix(static_cast<std::size_t>(written));
+  }
+}
+
+int Refuse(const Io& io, std::string message) {
+  Say(io.err, std::move(message));
+  return Refused;
+}
+
+// A full disk or a broken device is a failure, a reader that went away is not.
+int Finish(const Io& io) {
+  io.out.Flush();
+  if (io.out.Error() == 0) return Answered;
+  return Refuse(io, io.out.Error() == ENOSPC ? "écriture impossible sur la sortie standard : disque plein."
+                                             : "écriture impossible sur la sortie standard.");
+}
+
+void AppendLine(Output& out, std::string_view label, std::string_view value) {
+  out.Append(label);
+  out.Append(" : ");
+  out.Append(value);
+  out.Append("\n");
+}
+
+}  // namespace ventrolis::cli

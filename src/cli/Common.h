@@ -1,0 +1,58 @@
+// What every command shares: the streams it answers on, and the way it ends,
+// with its answer flushed or with one message on standard error.
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "address/Ip.h"
+#include "cli/Output.h"
+
+namespace ventrolis::cli {
+
+using Args = std::span<const std::string_view>;
+
+struct Io {
+  int in;
+  Output& out;
+  int err;
+  // The command's own options as given, each followed by its value if it takes one.
+  Args options = {};
+};
+
+// What a message quotes of the arguments or of a file, cut and made harmless.
+std::string Quoted(std::string_view text);
+// « : le quatrième octet dépasse 255 » and the like, to end a refusal with;
+// empty when the text shows no such plain fault.
+std::string Fault(std::string_view text);
+// The same for an IPv6 text, from the parser's own reason.
+std::string Fault6(const std::string& reason);
+
+// Writes « ventrolis : message » on fd, the message's first letter made small.
+void Say(int fd, std::string line);
+// Status 1, the message said.
+int Refuse(const Io& io, std::string message);
+// Flushes the answer: status 0, or 1 with a message when the write failed.
+int Finish(const Io& io);
+
+// `Libellé : valeur`.
+void AppendLine(Output& out, std::string_view label, std::string_view value);
+
+// An IPv6 text holds a colon, an IPv4 one never does.
+inline bool IsIpv6(std::string_view text) { return text.find(':') != std::string_view::npos; }
+
+// An IPv4 network, or an address standing for its /32.
+std::optional<Prefix> ParseNetwork(std::string_view text);
+// The refusal of a text that ParseNetwork does not read.
+int NotANetwork(const Io& io, std::string_view text);
+
+// The commands, each in the file of its family of jobs.
+int RunInfo(const Io& io, Args args);
+int RunList(const Io& io, Args args);
+int RunRange(const Io& io, Args args);
+int RunSummary(const Io& io, Args files);
+int RunCovering(const Io& io, Args files);
+
+}  // namespace ventrolis::cli

@@ -1,0 +1,146 @@
+// The commands on one network: its facts (`--info`) and its subnets
+// (`--liste`), for either family.
+#include <algorithm>
+#include <optional>
+#include <string>
+
+#include "address/Facts.h"
+#include "address/Facts6.h"
+#include "address/Ip.h"
+#include "address/Ip6Text.h"
+#include "address/PrefixRows.h"
+#include "address/RowText.h"
+#include "address/SubnetRows.h"
+#include "cli/Common.h"
+
+namespace ventrolis::cli {
+
+namespace {
+
+// A network, or an address standing for its /128.
+Parsed<Prefix6> ParseNetwork6(std::string_view text) {
+  if (text.find('/') != std::string_view::npos) return ParsePrefix6(text);
+  const auto address = ParseAddress6(text);
+  if (!address) return Parsed<Prefix6>::Refused(address.Reason());
+  return *Prefix6::Make(*address, MaxPrefixLength6);
+}
+
+int NotANetwork6(const Io& io, std::string_view text, const std::string& reason) {
+  return Refuse(io, Quoted(text) + " n'est ni un réseau (adresse/n) ni une adresse IPv6" + Fault6(reason) + ".");
+}
+
+// A /31 is a point-to-point link whose two addresses are its hosts, a /32 one
+// host, or a multicast group that no host address belongs to.
+std::string HostsText(const Prefix& network) {
+  if (network.Length() == 32) return ClassOf(network.Addr()) == 'D' ? "0 (groupe de multidiffusion)" : "1 (hôte seul)";
+  if (network.Length() == 31) return "2 (liaison point à point, RFC 3021)";
+  return std::to_string(network.Size() - 2);
+}
+
+std::string BroadcastText(const Prefix& network) {
+  if (network.Length() == 32) return "aucun";
+  if (network.Length() == 31) return "aucun (RFC 3021)";
+  return ToString(network.Last());
+}
+
+int RunInfo6(const Io& io, std::string_view text) {
+  const auto given = ParseZonedPrefix6(text);
+  if (!given) return NotANetwork6(io, text, given.Reason());
+  for (const FactLine& line : AddressFacts(*given)) AppendLine(io.out, line.label, line.value);
+  return Finish(io);
+}
+
+// `26` or `/26`, of one to maxDigits digits, up to maxLength.
+std::optional<int> ParseLength(std::string_view text, std::size_t maxDigits, int maxLength) {
+  if (text.starts_with('/')) text.remove_prefix(1);
+  if (text.empty() || text.size() > maxDigits ||
+      !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }))
+    return std::nullopt;
+  const int length = std::stoi(std::string(text));
+  if (length > maxLength) return std::nullopt;
+  return length;
+}
+
+int TooShort(const Io& io, int length, const std::string& network) {
+  return Refuse(io, "le préfixe /" + std::to_string(length) + " est plus court que celui du réseau " + network + ".");
+}
+
+int RunList6(const Io& io, Args args) {
+  const auto network = ParseNetwork6(args[0]);
+  if (!network) return NotANetwork6(io, args[0], network.Reason());
+  const auto length = ParseLength(args[1], 3, MaxPrefixLength6);
+  if (!length) return Refuse(io, Quoted(args[1]) + " n'est pas un préfixe (de 0 à 128, ou de /0 à /128).");
+  if (*length < network->Length()) return TooShort(io, *length, ToString(network->Masked()));
+  if (*length - network->Length() > MaxRowBits)
+    return Refuse(io, PowerOfTwoText(*length - network->Length()) + " sous-réseaux : une liste en compte au plus " +
+                          PowerOfTwoText(MaxRowBits) + ".");
+  const PrefixRows<Address6> rows(*network, *length);
+  io.out.Append(PrefixRowsCsvColumns);
+  io.out.Append("\n");
+  PrefixRowCsvWriter<Address6> writer(rows);
+  for (std::uint64_t i = 0; i < rows.Count() && !io.out.Stopped(); ++i)
+    io.out.Advance(writer.Next(io.out.Room(PrefixRowCsvMaxLength<Address6>)));
+  return Finish(io);
+}
+
+}  // namespace
+
+// A network, or an address standing for its /32.
+std::optional<Prefix> ParseNetwork(std::string_view text) {
+  if (text.find('/') != std::string_view::npos) return ParsePrefix(text);
+  const auto address = ParseAddress(text);
+  if (!address) return std::nullopt;
+  return Prefix::Make(*address, MaxPrefixLength);
+}
+
+int NotANetwork(const Io& io, std::string_view text) {
+  return Refuse(io, Quoted(text) + " n'est ni un réseau (a.b.c.d/n) ni une adresse" + Fault(text) + ".");
+}
+
+int RunInfo(const Io& io, Args args) {
+  if (IsIpv6(args[0])) return RunInfo6(io, args[0]);
+  std::optional<Prefix> given = ParsePrefix(args[0]);
+  if (args[0].find('/') == std::string_view::npos) {
+    if (const auto address = ParseAddress(args[0])) given = Prefix::Make(*address, DefaultLength(*address));
+  }
+  if (!given) return NotANetwork(io, args[0]);
+  const Prefix network = given->Masked();
+  const bool hasHostRange = network.Length() <= 30;
+  const Address first(network.Network().Value() + (hasHostRange ? 1 : 0));
+  const Address last(network.Last().Value() - (hasHostRange ? 1 : 0));
+  AppendLine(io.out, "Adresse", ToString(given->Addr()));
+  AppendLine(io.out, "Classe", std::string(1, ClassOf(given->Addr())));
+  AppendLine(io.out, "Réseau", ToString(network));
+  AppendLine(io.out, "Masque", ToString(Address(network.Mask())));
+  AppendLine(io.out, "Masque inverse", ToString(Wildcard(network.Length())));
+  AppendLine(io.out, "Broadcast", BroadcastText(network));
+  AppendLine(io.out, "Première machine", ToString(first));
+  AppendLine(io.out, "Dernière machine", ToString(last));
+  AppendLine(io.out, "Machines", HostsText(network));
+  AppendLine(io.out, "Espace d'adressage", AddressSpace(given->Addr()));
+  AppendLine(io.out, "Zone DNS inverse", ReverseZone(network));
+  return Finish(io);
+}
+
+int RunList(const Io& io, Args args) {
+  if (IsIpv6(args[0])) return RunList6(io, args);
+  const auto network = ParseNetwork(args[0]);
+  if (!network) return NotANetwork(io, args[0]);
+  const auto length = ParseLength(args[1], 2, MaxPrefixLength);
+  if (!length) return Refuse(io, Quoted(args[1]) + " n'est pas un préfixe (de 0 à 32, ou de /0 à /32).");
+  if (*length < network->Length()) return TooShort(io, *length, ToString(network->Masked()));
+  // The row numbers are 32-bit: 2^31 rows at most, only /0 split into /32 goes beyond.
+  if (*length - network->Length() > 31)
+    return Refuse(io, "4294967296 sous-réseaux : une liste en compte au plus 2147483648.");
+  const SubnetRows rows(network->Network().Value(), network->Length(), *length);
+  io.out.Append(CsvColumns);
+  io.out.Append("\n");
+  for (std::uint32_t i = 0; i < rows.Count() && !io.out.Stopped(); ++i) {
+    char* end = WriteCsvFields(io.out.Room(LineMaxLength), rows, i);
+    *end++ = '\n';
+    io.out.Advance(end);
+  }
+  return Finish(io);
+}
+
+}  // namespace ventrolis::cli
