@@ -47,15 +47,15 @@ FAULTS = [
      "  subnetTab_->CalculateSubnet(MaskSource::Octets, false);\n",
      "  subnetTab_->ReceiveSupernetPrefix(maskTab_->SupernetPrefix());\n"),
     ("mask push: MEIPC1..4 from ME1..4", PUSHES,
-     "  WriteTexts(ConverterAddressFields(), maskTab_->AddressTexts());\n", ""),
+     "  convertTab_->ReceiveAddress(maskTab_->AddressTexts());\n", ""),
     ("mask push: address conversion", PUSHES,
-     "  WriteTexts(ConverterAddressFields(), maskTab_->AddressTexts());\n  ConvertFromDecimal(false);\n",
-     "  WriteTexts(ConverterAddressFields(), maskTab_->AddressTexts());\n"),
+     "  convertTab_->ReceiveAddress(maskTab_->AddressTexts());\n  convertTab_->ConvertFromDecimal(false);\n",
+     "  convertTab_->ReceiveAddress(maskTab_->AddressTexts());\n"),
     ("mask push: MESMC1..4 from Emb1..4", PUSHES,
-     "  WriteTexts(ConverterMaskFields(), Padded(maskTab_->MaskTexts()));\n", ""),
+     "  convertTab_->ReceiveMask(Padded(maskTab_->MaskTexts()));\n", ""),
     ("mask push: mask conversion", PUSHES,
-     "  WriteTexts(ConverterMaskFields(), Padded(maskTab_->MaskTexts()));\n  ConvertMaskFromDotted(false);\n",
-     "  WriteTexts(ConverterMaskFields(), Padded(maskTab_->MaskTexts()));\n"),
+     "  convertTab_->ReceiveMask(Padded(maskTab_->MaskTexts()));\n  convertTab_->ConvertMaskFromDotted(false);\n",
+     "  convertTab_->ReceiveMask(Padded(maskTab_->MaskTexts()));\n"),
     # The pushes of a subnet calculation.
     ("subnet push: ME1..4 from MEIP1..4", PUSHES,
      "  maskTab_->ReceiveAddress(subnetTab_->AddressTexts());\n", ""),
@@ -70,15 +70,15 @@ FAULTS = [
      "  maskTab_->CalculateMask(false);\n",
      "  maskTab_->ReceiveCount(subnetTab_->HostsShown(), subnetTab_->SubnetsShown());\n"),
     ("subnet push: MEIPC1..4 from MEIP1..4", PUSHES,
-     "  WriteTexts(ConverterAddressFields(), subnetTab_->AddressTexts());\n", ""),
+     "  convertTab_->ReceiveAddress(subnetTab_->AddressTexts());\n", ""),
     ("subnet push: address conversion", PUSHES,
-     "  WriteTexts(ConverterAddressFields(), subnetTab_->AddressTexts());\n  ConvertFromDecimal(false);\n",
-     "  WriteTexts(ConverterAddressFields(), subnetTab_->AddressTexts());\n"),
+     "  convertTab_->ReceiveAddress(subnetTab_->AddressTexts());\n  convertTab_->ConvertFromDecimal(false);\n",
+     "  convertTab_->ReceiveAddress(subnetTab_->AddressTexts());\n"),
     ("subnet push: MESMC1..4 from MEIM1..4", PUSHES,
-     "  WriteTexts(ConverterMaskFields(), Padded(subnetTab_->MaskTexts()));\n", ""),
+     "  convertTab_->ReceiveMask(Padded(subnetTab_->MaskTexts()));\n", ""),
     ("subnet push: mask conversion", PUSHES,
-     "  WriteTexts(ConverterMaskFields(), Padded(subnetTab_->MaskTexts()));\n  ConvertMaskFromDotted(false);\n",
-     "  WriteTexts(ConverterMaskFields(), Padded(subnetTab_->MaskTexts()));\n"),
+     "  convertTab_->ReceiveMask(Padded(subnetTab_->MaskTexts()));\n  convertTab_->ConvertMaskFromDotted(false);\n",
+     "  convertTab_->ReceiveMask(Padded(subnetTab_->MaskTexts()));\n"),
     # Not listed: dropping the subnet calculation's final redraw of the bit
     # roles. It redraws them from the row and kept mask that CalculateMask(false)
     # has just drawn; they differ only while the mask tab shows a count error
@@ -87,16 +87,16 @@ FAULTS = [
     # fuzzer does not check them.
     # The pushes of the address converter.
     ("converter push: ME1..4 from MEIPC1..4", PUSHES,
-     "  maskTab_->ReceiveAddress(ReadTexts(ConverterAddressFields()));\n", ""),
+     "  maskTab_->ReceiveAddress(convertTab_->AddressTexts());\n", ""),
     ("converter push: mask calculation", PUSHES,
-     "  maskTab_->ReceiveAddress(ReadTexts(ConverterAddressFields()));\n  maskTab_->CalculateMask(false);\n",
-     "  maskTab_->ReceiveAddress(ReadTexts(ConverterAddressFields()));\n"),
+     "  maskTab_->ReceiveAddress(convertTab_->AddressTexts());\n  maskTab_->CalculateMask(false);\n",
+     "  maskTab_->ReceiveAddress(convertTab_->AddressTexts());\n"),
     ("converter push: MEIP1..4 from MEIPC1..4", PUSHES,
-     "  subnetTab_->ReceiveAddress(ReadTexts(ConverterAddressFields()));\n", ""),
+     "  subnetTab_->ReceiveAddress(convertTab_->AddressTexts());\n", ""),
     ("converter push: subnet calculation", PUSHES,
-     "  subnetTab_->ReceiveAddress(ReadTexts(ConverterAddressFields()));\n"
+     "  subnetTab_->ReceiveAddress(convertTab_->AddressTexts());\n"
      "  subnetTab_->CalculateSubnet(MaskSource::Octets, false);\n",
-     "  subnetTab_->ReceiveAddress(ReadTexts(ConverterAddressFields()));\n"),
+     "  subnetTab_->ReceiveAddress(convertTab_->AddressTexts());\n"),
     # A pushed mask calculation (from the subnet tab or a converter) that
     # leaves its result unseen, or its list not kept.
     ("pushed mask calculation: result not shown", MASK_TAB,
@@ -105,9 +105,9 @@ FAULTS = [
      "    MaskCalcListReady = true;\n", "    MaskCalcListReady = propagate;\n"),
     # The pushes of the mask converter.
     ("mask converter push: MEIM1..4 from MESMC1..4", PUSHES,
-     "    subnetTab_->ReceiveMask(ReadTexts(ConverterMaskFields()));\n", "    ;\n"),
+     "    subnetTab_->ReceiveMask(convertTab_->MaskTexts());\n", "    ;\n"),
     ("mask converter push: MEIMN from MESMCN", PUSHES,
-     "    subnetTab_->ReceivePrefix(MESMCN->Text());\n", "    ;\n"),
+     "    subnetTab_->ReceivePrefix(convertTab_->PrefixShown());\n", "    ;\n"),
     ("mask converter push: subnet calculation", PUSHES,
      "  subnetTab_->CalculateSubnet(source, false);\n", ""),
     ("mask converter push: count", PUSHES,

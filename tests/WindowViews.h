@@ -19,6 +19,7 @@
 #include "forms/Picture.h"
 #include "listwindow/List.h"
 #include "listwindow/ListView.h"
+#include "mainwindow/FieldIO.h"
 #include "mainwindow/MainForm.h"
 
 // The object of that class and name under root.
@@ -79,8 +80,12 @@ struct ConvertTabView {
   ventrolis::TButton *BCovertIPC1, *BCovertIPC2, *BCovertIPC3;
   QGroupBox* GBSMC;
   ventrolis::TLabel *Label23, *Label24;
-  ventrolis::TMaskEdit *MESMC1, *MESMC2, *MESMC3, *MESMC4, *MESMCN;
+  ventrolis::TMaskEdit *MESMC1, *MESMC2, *MESMC3, *MESMC4, *MESMCN, *MEWC1, *MEWC2, *MEWC3, *MEWC4;
   ventrolis::TButton *BConvertSMC1, *BConvertSMC2, *Button4, *Button5;
+  ventrolis::OctetFields ConverterAddressFields() const { return {MEIPC1, MEIPC2, MEIPC3, MEIPC4}; }
+  ventrolis::OctetFields ConverterMaskFields() const { return {MESMC1, MESMC2, MESMC3, MESMC4}; }
+  ventrolis::OctetFields BinaryFields() const { return {EIPCB1, EIPCB2, EIPCB3, EIPCB4}; }
+  ventrolis::OctetFields WildcardFields() const { return {MEWC1, MEWC2, MEWC3, MEWC4}; }
 };
 
 struct PlanTabView {

@@ -88,9 +88,9 @@ void CalculatorTest::roadOfOneEvent() {
   QCOMPARE(Texts(f->SubnetMaskFields()), (QStringList{"255", "255", "255", "240"}));
   QVERIFY(f->RBD2->Checked());
   QCOMPARE(SubnetResults(f), (QStringList{"172", "168", "10", "0", "172", "168", "10", "15", "4096", "14", "10"}));
-  QCOMPARE(Texts(f->window->ConverterAddressFields()), (QStringList{"172", "168", "10 ", "10 "}));
+  QCOMPARE(Texts(f->ConverterAddressFields()), (QStringList{"172", "168", "10 ", "10 "}));
   QCOMPARE(f->EIPCH->Text(), QString("ACA80A0A"));
-  QCOMPARE(Texts(f->window->ConverterMaskFields()), (QStringList{"255", "255", "255", "240"}));
+  QCOMPARE(Texts(f->ConverterMaskFields()), (QStringList{"255", "255", "255", "240"}));
   QCOMPARE(f->MESMCN->Text(), QString("/28"));
   QVERIFY(f->ME2->hasFocus());
   QVERIFY2(fixture.messages.isEmpty(), qPrintable(fixture.MessagesText()));
@@ -310,7 +310,7 @@ void CalculatorTest::subnetCalculator() {
   if (mask == "255.255.255.240") QCOMPARE(f->MEIMN->Text(), QString("/28"));
   // The mask tab and the converters now describe the same address.
   QCOMPARE(Texts(f->MaskAddressFields()), Texts(f->SubnetAddressFields()));
-  QCOMPARE(Texts(f->window->ConverterAddressFields()), Texts(f->SubnetAddressFields()));
+  QCOMPARE(Texts(f->ConverterAddressFields()), Texts(f->SubnetAddressFields()));
 }
 
 void CalculatorTest::subnetCheckRepairsSilently() {
@@ -421,7 +421,7 @@ void CalculatorTest::subnetPushesIntoTheMaskTab() {
   QCOMPARE(f->CBHost->Text(), QString("254"));
   QCOMPARE(f->Emnb->Text(), QString("/24"));
   QVERIFY(f->window->Kept().countKind == RequestKind::Hosts);
-  QCOMPARE(Texts(f->window->ConverterMaskFields()), (QStringList{"255", "255", "255", "0  "}));
+  QCOMPARE(Texts(f->ConverterMaskFields()), (QStringList{"255", "255", "255", "0  "}));
   QCOMPARE(f->MESMCN->Text(), QString("/24"));
 
   fixture.ShowPage(f->TSSubnet);
@@ -491,7 +491,7 @@ void CalculatorTest::nestedPushFromAForcedClassStaysConsistent() {
            (QStringList{"192", "0", "0", "0", "192", "255", "255", "255", "1", "16777214", "11012618"}));
   QCOMPARE(f->CBSubnet->Text(), QString("1"));
   QCOMPARE(f->Emnb->Text(), QString("/8"));
-  QCOMPARE(Texts(f->window->ConverterMaskFields()), (QStringList{"255", "0  ", "0  ", "0  "}));
+  QCOMPARE(Texts(f->ConverterMaskFields()), (QStringList{"255", "0  ", "0  ", "0  "}));
   QVERIFY2(fixture.messages.isEmpty(), qPrintable(fixture.MessagesText()));
 }
 
@@ -566,7 +566,7 @@ void CalculatorTest::typedCountEndsWithOneMaskInEveryTab() {
   QCOMPARE(Texts(f->SubnetMaskFields()), (QStringList{"255", "128", "0  ", "0  "}));
   QCOMPARE(SubnetResults(f),
            (QStringList{"192", "128", "0", "0", "192", "255", "255", "255", "1", "8388606", "2624010"}));
-  QCOMPARE(Texts(f->window->ConverterMaskFields()), (QStringList{"255", "128", "0  ", "0  "}));
+  QCOMPARE(Texts(f->ConverterMaskFields()), (QStringList{"255", "128", "0  ", "0  "}));
   QVERIFY2(fixture.messages.isEmpty(), qPrintable(fixture.MessagesText()));
 }
 

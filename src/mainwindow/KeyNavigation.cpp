@@ -1,7 +1,5 @@
 #include "mainwindow/KeyNavigation.h"
 
-#include "mainwindow/MainForm.h"
-
 namespace ventrolis {
 
 namespace {
@@ -53,29 +51,6 @@ void CalculateOnKeyUp(QObject& context, TMaskEdit* field, std::function<void()> 
 void ChainRow(QObject& context, const OctetFields& row, bool enterOnly) {
   for (std::size_t i = 0; i + 1 < row.size(); ++i) MoveOnKeyUp(context, row[i], row[i + 1], enterOnly);
   for (std::size_t i = 1; i < row.size(); ++i) OnKeyDown(context, row[i], row[i - 1]);
-}
-
-void TMainForm::BuildKeyNavigation() {
-  QObject& context = handlerContext_;
-  // MEIPC1KeyUp, MEIPC2KeyUp, MEIPC3KeyUp; MEIPC2KeyDown, MEIPC3KeyDown, MEIPC4KeyDown.
-  ChainRow(context, ConverterAddressFields(), false);
-  // MESMC1KeyUp, MESMC2KeyUp, MESMC3KeyUp; MESMC2KeyDown, MESMC3KeyDown, MESMC4KeyDown.
-  ChainRow(context, ConverterMaskFields(), false);
-  // The wildcard row moves as the mask row does.
-  ChainRow(context, WildcardFields(), false);
-  // EIPCB1KeyUp, EIPCB2KeyUp, EIPCB3KeyUp; EIPCB2KeyDown, EIPCB3KeyDown, EIPCB4KeyDown.
-  ChainRow(context, BinaryFields(), true);
-
-  // The keys that end a row run the same check and calculation as leaving it.
-  CalculateOnKeyUp(context, MEIPC4, [this] { MEIPC1Exit(); });  // MEIPC4KeyUp
-  CalculateOnKeyUp(
-      context, EIPCH, [this] { EIPCHExit(); }, true);  // EIPCHKeyUp
-  CalculateOnKeyUp(
-      context, EIPCB4, [this] { EIPCB1Exit(); }, true);         // EIPCB4KeyUp
-  CalculateOnKeyUp(context, MESMC4, [this] { MESMC1Exit(); });  // MESMC4KeyUp
-  CalculateOnKeyUp(context, MEWC4, [this] { ConvertMaskFromWildcard(true); });
-  CalculateOnKeyUp(
-      context, MESMCN, [this] { MESMCNExit(); }, true);  // MESMCNKeyUp
 }
 
 }  // namespace ventrolis

@@ -16,12 +16,14 @@
 
 #include "aggregatewindow/AggregateWindow.h"
 #include "forms/Accessible.h"
+#include "forms/Controls.h"
 #include "forms/DataFiles.h"
 #include "forms/Dialogs.h"
 #include "forms/ErrorHandler.h"
 #include "forms/HintMonitor.h"
 #include "listwindow/List.h"
 #include "mainwindow/AboutTab.h"
+#include "mainwindow/ConvertTab.h"
 #include "mainwindow/Help.h"
 #include "mainwindow/MaskCalcTab.h"
 #include "mainwindow/PlanTab.h"
@@ -127,15 +129,14 @@ void TMainForm::FinishStartup() {
   subnetTab_ = std::make_unique<TSubnetCalcTab>(
       TabFrame{TSNetwork, this, [this] { Button1Click(); }},
       CalculatorHooks{[this] { PropagateFromSubnetCalc(); }, [this](const ListedResult& r) { ShowList(r); }});
-  BuildConvertTab();
+  convertTab_ =
+      std::make_unique<TConvertTab>(TabFrame{TSConvert, this, [this] { Button1Click(); }},
+                                    ConverterHooks{[this] { PropagateFromAddressConverter(); },
+                                                   [this](MaskSource source) { PropagateFromMaskConverter(source); }});
   planTab_ =
       std::make_unique<TPlanTab>(TabFrame{TSPlan, this, [this] { Button1Click(); }}, [this] { BAggregateClick(); });
   aboutTab_ = std::make_unique<TAboutTab>(TabFrame{TSAbout, this, [this] { Button1Click(); }});
-  ConnectConvertTab();
   maskTab_->FinishStartup();
-  BuildKeyNavigation();
-  BuildWholeAddressPaste();
-  NameControlsForScreenReaders();
   aboutTab_->ShowLicense(std::exchange(license_, {}));
   // The program's icon, for every window: reading it looks through Qt's image
   // plugins, which the first paint need not wait for.
@@ -146,6 +147,49 @@ void TMainForm::FinishStartup() {
 }
 
 TMainForm::~TMainForm() = default;
+
+void TMainForm::BuildFrame() {
+  setObjectName(QStringLiteral("MainForm"));
+  setWindowTitle(Texts::Frame::Title);
+  setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                 Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+  setFixedSize(436, 430);
+  setFont(SansSerifFont());
+
+  PC = new TPageControl(this);
+  PC->setObjectName(QStringLiteral("PC"));
+  PC->setGeometry(0, 0, 436, 411);
+  PC->setUsesScrollButtons(false);
+  const struct {
+    QWidget* TMainForm::*member;
+    const char* name;
+    const QString& caption;
+  } pages[] = {
+      // clang-format off
+      {&TMainForm::TSSubnet,  "TSSubnet",  Texts::Frame::MaskTab},
+      {&TMainForm::TSNetwork, "TSNetwork", Texts::Frame::SubnetTab},
+      {&TMainForm::TSConvert, "TSConvert", Texts::Frame::ConvertTab},
+      {&TMainForm::TSPlan,    "TSPlan",    Texts::Frame::PlanTab},
+      {&TMainForm::TSAbout,   "TSAbout",   Texts::Frame::AboutTab},
+      // clang-format on
+  };
+  for (const auto& [member, name, caption] : pages) {
+    auto* page = new QWidget;
+    page->setObjectName(QString::fromLatin1(name));
+    PC->addTab(page, caption);
+    this->*member = page;
+  }
+  PC->setCurrentWidget(TSSubnet);
+
+  StatusBar = new QStatusBar(this);
+  StatusBar->setObjectName(QStringLiteral("StatusBar"));
+  StatusBar->setGeometry(0, 411, 436, 19);
+  StatusBar->setSizeGripEnabled(false);
+  StatusPanel = new QLabel(StatusBar);
+  StatusPanel->setObjectName(QStringLiteral("StatusPanel"));
+  StatusPanel->setTextFormat(Qt::PlainText);
+  StatusBar->addWidget(StatusPanel, 1);
+}
 
 void TMainForm::ConnectHelpKey() {
   auto* help = new QShortcut(QKeySequence::HelpContents, this);
@@ -194,8 +238,6 @@ void TMainForm::FormActivate() {
 }
 
 void TMainForm::Button1Click() { close(); }
-
-void TMainForm::BExplainSubnetClick() { OpenHelpPage(); }
 
 bool TMainForm::FormHelp(quint16, qint32, bool&) {
   OpenHelpPage();

@@ -18,6 +18,7 @@
 // typed (TMaskCalcTab::ReceiveCount). Every value is read from its tab when
 // it is pushed, after whatever an earlier push of the same function changed.
 #include "address/NumberText.h"
+#include "mainwindow/ConvertTab.h"
 #include "mainwindow/MainForm.h"
 #include "mainwindow/MaskCalcTab.h"
 #include "mainwindow/PlanTab.h"
@@ -53,10 +54,10 @@ void TMainForm::PropagateFromMaskCalc() {
   CopyClassChoice(*maskTab_, *subnetTab_);
   subnetTab_->ReceiveSupernetPrefix(maskTab_->SupernetPrefix());
   subnetTab_->CalculateSubnet(MaskSource::Octets, false);
-  WriteTexts(ConverterAddressFields(), maskTab_->AddressTexts());
-  ConvertFromDecimal(false);
-  WriteTexts(ConverterMaskFields(), Padded(maskTab_->MaskTexts()));
-  ConvertMaskFromDotted(false);
+  convertTab_->ReceiveAddress(maskTab_->AddressTexts());
+  convertTab_->ConvertFromDecimal(false);
+  convertTab_->ReceiveMask(Padded(maskTab_->MaskTexts()));
+  convertTab_->ConvertMaskFromDotted(false);
 }
 
 void TMainForm::PropagateFromSubnetCalc() {
@@ -65,18 +66,18 @@ void TMainForm::PropagateFromSubnetCalc() {
   maskTab_->ReceiveSupernetPrefix(subnetTab_->SupernetPrefix());
   maskTab_->ReceiveCount(subnetTab_->HostsShown(), subnetTab_->SubnetsShown());
   maskTab_->CalculateMask(false);
-  WriteTexts(ConverterAddressFields(), subnetTab_->AddressTexts());
-  ConvertFromDecimal(false);
-  WriteTexts(ConverterMaskFields(), Padded(subnetTab_->MaskTexts()));
-  ConvertMaskFromDotted(false);
+  convertTab_->ReceiveAddress(subnetTab_->AddressTexts());
+  convertTab_->ConvertFromDecimal(false);
+  convertTab_->ReceiveMask(Padded(subnetTab_->MaskTexts()));
+  convertTab_->ConvertMaskFromDotted(false);
   maskTab_->RedrawBitRoles();
   planTab_->ReceiveNetwork(subnetTab_->SubnetShown(), subnetTab_->PrefixShown());
 }
 
 void TMainForm::PropagateFromAddressConverter() {
-  maskTab_->ReceiveAddress(ReadTexts(ConverterAddressFields()));
+  maskTab_->ReceiveAddress(convertTab_->AddressTexts());
   maskTab_->CalculateMask(false);
-  subnetTab_->ReceiveAddress(ReadTexts(ConverterAddressFields()));
+  subnetTab_->ReceiveAddress(convertTab_->AddressTexts());
   subnetTab_->CalculateSubnet(MaskSource::Octets, false);
 }
 
@@ -84,9 +85,9 @@ void TMainForm::PropagateFromAddressConverter() {
 // prefix); the counts that tab then shows drive the mask tab.
 void TMainForm::PropagateFromMaskConverter(MaskSource source) {
   if (source == MaskSource::Prefix)
-    subnetTab_->ReceivePrefix(MESMCN->Text());
+    subnetTab_->ReceivePrefix(convertTab_->PrefixShown());
   else
-    subnetTab_->ReceiveMask(ReadTexts(ConverterMaskFields()));
+    subnetTab_->ReceiveMask(convertTab_->MaskTexts());
   subnetTab_->CalculateSubnet(source, false);
   maskTab_->ReceiveCount(subnetTab_->LastHostCount(), subnetTab_->LastSubnetCount());
   maskTab_->CalculateMask(false);

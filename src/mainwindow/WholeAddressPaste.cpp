@@ -5,7 +5,6 @@
 
 #include "address/Calculators.h"
 #include "address/Ip.h"
-#include "mainwindow/MainForm.h"
 
 namespace ventrolis {
 
@@ -45,25 +44,6 @@ void TakeWholeAddresses(QObject& context, const OctetFields& row, bool takesPref
                             return !IsOctetText(text);
                           }};
   }
-}
-
-void TMainForm::BuildWholeAddressPaste() {
-  TakeWholeAddresses(handlerContext_, ConverterAddressFields(), true,
-                     [this](Address address, std::optional<int> length) {
-                       FillRow(ConverterAddressFields(), address);
-                       MEIPC1Exit();
-                       if (!length) return;
-                       MESMCN->SetText(QString::fromStdString(PrefixText(*length)));
-                       MESMCNExit();
-                     });
-  TakeWholeAddresses(handlerContext_, ConverterMaskFields(), false, [this](Address mask, std::optional<int>) {
-    FillRow(ConverterMaskFields(), mask);
-    MESMC1Exit();
-  });
-  TakeWholeAddresses(handlerContext_, WildcardFields(), false, [this](Address wildcard, std::optional<int>) {
-    FillRow(WildcardFields(), wildcard);
-    ConvertMaskFromWildcard(true);
-  });
 }
 
 }  // namespace ventrolis

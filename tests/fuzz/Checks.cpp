@@ -90,7 +90,7 @@ void Checks::CheckAfterCalculation(const Calculation& calculation) {
     ClearDirty(calculation.source);
   } else if (calculation.control->objectName().startsWith("MEWC")) {
     // The wildcard converts from its four octets at once.
-    for (QWidget* octet : f()->window->WildcardFields()) dirty_.erase(octet);
+    for (QWidget* octet : f()->WildcardFields()) dirty_.erase(octet);
   } else {
     dirty_.erase(calculation.control);
   }
@@ -383,25 +383,25 @@ QString Checks::SubnetRefusalShown(const SubnetInputs& inputs) const {
 QString Checks::CheckConverters() {
   MainView* f = this->f();
   if (Clean({f->MEIPC1, f->MEIPC2, f->MEIPC3, f->MEIPC4, f->EIPCH, f->EIPCB1, f->EIPCB2, f->EIPCB3, f->EIPCB4})) {
-    const auto address = ParseAddress(f->window->ConverterAddressFields());
+    const auto address = ParseAddress(f->ConverterAddressFields());
     bool ok = false;
     const std::uint32_t hex = f->EIPCH->Text().toUInt(&ok, 16);
     if (address && ok && !f->EIPCH->Text().contains(' ')) {
       ++checked.addresses;
       if (hex != *address) return "converters: hex " + f->EIPCH->Text() + " for " + Dotted(*address);
       QString binary;
-      for (const TMaskEdit* field : f->window->BinaryFields()) binary += field->Text();
+      for (const TMaskEdit* field : f->BinaryFields()) binary += field->Text();
       if (binary != QString::number(*address, 2).rightJustified(32, '0')) return "converters: binary " + binary;
     }
   }
   if (Clean({f->MESMC1, f->MESMC2, f->MESMC3, f->MESMC4, f->MESMCN})) {
-    const auto mask = ParseAddress(f->window->ConverterMaskFields());
+    const auto mask = ParseAddress(f->ConverterMaskFields());
     const QString digits = f->MESMCN->Text().mid(1).remove(' ');
     if (mask && !digits.isEmpty()) {
       ++checked.masks;
       if (*mask != MaskOf(std::min(digits.toInt(), 32)))
         return "converters: " + Dotted(*mask) + " shown as " + f->MESMCN->Text();
-      const OctetFields wildcard = f->window->WildcardFields();
+      const OctetFields wildcard = f->WildcardFields();
       if (Clean({wildcard[0], wildcard[1], wildcard[2], wildcard[3]}) && ParseAddress(wildcard) != ~*mask)
         return "converters: wildcard " + Texts(wildcard).join('.') + " beside the mask " + Dotted(*mask);
     }
