@@ -79,6 +79,11 @@ QString DecodeLicense(const QByteArray& bytes) {
   return text;
 }
 
+// Every tab's quit button closes the window.
+TabFrame PageFrame(QWidget* page, TMainForm* window) {
+  return {page, window, [window] { window->Button1Click(); }};
+}
+
 }  // namespace
 
 TPageControl::TPageControl(QWidget* parent) : QTabWidget(parent) {
@@ -113,7 +118,7 @@ TMainForm::TMainForm(ListWindowSource listWindow, QWidget* parent)
   ReadAsFrame(this);
   BuildFrame();
   maskTab_ = std::make_unique<TMaskCalcTab>(
-      TabFrame{TSSubnet, this, [this] { Button1Click(); }},
+      PageFrame(TSSubnet, this),
       CalculatorHooks{[this] { PropagateFromMaskCalc(); }, [this](const ListedResult& r) { ShowList(r); }});
   ConnectHelpKey();
   FormCreate();
@@ -127,15 +132,13 @@ void TMainForm::FinishStartup() {
   startupFinished_ = true;
   QApplication::instance()->removeEventFilter(this);
   subnetTab_ = std::make_unique<TSubnetCalcTab>(
-      TabFrame{TSNetwork, this, [this] { Button1Click(); }},
+      PageFrame(TSNetwork, this),
       CalculatorHooks{[this] { PropagateFromSubnetCalc(); }, [this](const ListedResult& r) { ShowList(r); }});
-  convertTab_ =
-      std::make_unique<TConvertTab>(TabFrame{TSConvert, this, [this] { Button1Click(); }},
-                                    ConverterHooks{[this] { PropagateFromAddressConverter(); },
-                                                   [this](MaskSource source) { PropagateFromMaskConverter(source); }});
-  planTab_ =
-      std::make_unique<TPlanTab>(TabFrame{TSPlan, this, [this] { Button1Click(); }}, [this] { BAggregateClick(); });
-  aboutTab_ = std::make_unique<TAboutTab>(TabFrame{TSAbout, this, [this] { Button1Click(); }});
+  convertTab_ = std::make_unique<TConvertTab>(
+      PageFrame(TSConvert, this), ConverterHooks{[this] { PropagateFromAddressConverter(); },
+                                                 [this](MaskSource source) { PropagateFromMaskConverter(source); }});
+  planTab_ = std::make_unique<TPlanTab>(PageFrame(TSPlan, this), [this] { BAggregateClick(); });
+  aboutTab_ = std::make_unique<TAboutTab>(PageFrame(TSAbout, this));
   maskTab_->FinishStartup();
   aboutTab_->ShowLicense(std::exchange(license_, {}));
   // The program's icon, for every window: reading it looks through Qt's image
