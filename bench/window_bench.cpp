@@ -25,12 +25,12 @@
 #include "WindowViews.h"
 #include "address/Plan.h"
 #include "address/SubnetRows.h"
+#include "aggregatewindow/AggregateWindow.h"
 #include "forms/Controls.h"
 #include "forms/Dialogs.h"
 #include "listwindow/List.h"
 #include "listwindow/ListExport.h"
-#include "mainwindow/AggregateWindow.h"
-#include "mainwindow/UnitMainForm.h"
+#include "mainwindow/MainForm.h"
 #include "resultwindow/ResultWindow.h"
 
 using namespace ventrolis;
@@ -78,7 +78,7 @@ void LeaveAddressFieldAfterEdit(benchmark::State& state) {
   int octet = 0;
   for (auto _ : state) {
     view.ME1->SetText(QString::number(octet++ % 223 + 1));
-    form.ME1Exit();
+    view.ME1->OnExit();
     benchmark::DoNotOptimize(view.ENS->Text());
   }
 }

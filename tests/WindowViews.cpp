@@ -126,10 +126,16 @@ ConvertTabView::ConvertTabView(const QWidget& root)
       FIND(MESMC3),
       FIND(MESMC4),
       FIND(MESMCN),
+      FIND(MEWC1),
+      FIND(MEWC2),
+      FIND(MEWC3),
+      FIND(MEWC4),
       FIND(BConvertSMC1),
       FIND(BConvertSMC2),
       FIND(Button4),
       FIND(Button5) {}
+
+PlanTabView::PlanTabView(const QWidget& root) : FIND(MEPN1), FIND(MEPN2), FIND(MEPN3), FIND(MEPN4), FIND(MEPNN) {}
 
 AboutTabView::AboutTabView(const QWidget& root)
     : FIND(GroupBox1),
@@ -147,6 +153,7 @@ MainView::MainView(TMainForm& form)
       MaskTabView(form),
       SubnetTabView(form),
       ConvertTabView(form),
+      PlanTabView(form),
       AboutTabView(form),
       window(&form) {}
 

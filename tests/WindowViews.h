@@ -19,7 +19,8 @@
 #include "forms/Picture.h"
 #include "listwindow/List.h"
 #include "listwindow/ListView.h"
-#include "mainwindow/UnitMainForm.h"
+#include "mainwindow/FieldIO.h"
+#include "mainwindow/MainForm.h"
 
 // The object of that class and name under root.
 template <typename Control>
@@ -53,6 +54,8 @@ struct MaskTabView {
   std::array<ventrolis::TLabel*, 33> LB{};  // LB[1]..LB[32], bit 1 the most significant
   ventrolis::TLabel *LP1, *LP2, *LP3;
   ventrolis::TButton *BCalculateSubnet, *BListSubnet, *BExplainSubnet, *Button2;
+  ventrolis::OctetFields MaskAddressFields() const { return {ME1, ME2, ME3, ME4}; }
+  std::array<ventrolis::TEdit*, 4> MaskResultOctets() const { return {Emb1, Emb2, Emb3, Emb4}; }
 };
 
 struct SubnetTabView {
@@ -65,6 +68,8 @@ struct SubnetTabView {
   ventrolis::TLabel *Label15, *Label17, *Label21, *Label19, *Label16;
   ventrolis::TEdit *ENA1, *ENA2, *ENA3, *ENA4, *EBA1, *EBA2, *EBA3, *EBA4, *ENS, *ENU, *EHO;
   ventrolis::TButton *BCalculateNetwork, *BListNetwork, *BExplainNetwork, *Button3;
+  ventrolis::OctetFields SubnetAddressFields() const { return {MEIP1, MEIP2, MEIP3, MEIP4}; }
+  ventrolis::OctetFields SubnetMaskFields() const { return {MEIM1, MEIM2, MEIM3, MEIM4}; }
 };
 
 struct ConvertTabView {
@@ -75,8 +80,18 @@ struct ConvertTabView {
   ventrolis::TButton *BCovertIPC1, *BCovertIPC2, *BCovertIPC3;
   QGroupBox* GBSMC;
   ventrolis::TLabel *Label23, *Label24;
-  ventrolis::TMaskEdit *MESMC1, *MESMC2, *MESMC3, *MESMC4, *MESMCN;
+  ventrolis::TMaskEdit *MESMC1, *MESMC2, *MESMC3, *MESMC4, *MESMCN, *MEWC1, *MEWC2, *MEWC3, *MEWC4;
   ventrolis::TButton *BConvertSMC1, *BConvertSMC2, *Button4, *Button5;
+  ventrolis::OctetFields ConverterAddressFields() const { return {MEIPC1, MEIPC2, MEIPC3, MEIPC4}; }
+  ventrolis::OctetFields ConverterMaskFields() const { return {MESMC1, MESMC2, MESMC3, MESMC4}; }
+  ventrolis::OctetFields BinaryFields() const { return {EIPCB1, EIPCB2, EIPCB3, EIPCB4}; }
+  ventrolis::OctetFields WildcardFields() const { return {MEWC1, MEWC2, MEWC3, MEWC4}; }
+};
+
+struct PlanTabView {
+  explicit PlanTabView(const QWidget& root);
+  ventrolis::TMaskEdit *MEPN1, *MEPN2, *MEPN3, *MEPN4, *MEPNN;
+  ventrolis::OctetFields PlanNetworkFields() const { return {MEPN1, MEPN2, MEPN3, MEPN4}; }
 };
 
 struct AboutTabView {
@@ -90,7 +105,7 @@ struct AboutTabView {
 };
 
 // The main window once its start-up has finished: every tab is built then.
-struct MainView : FrameView, MaskTabView, SubnetTabView, ConvertTabView, AboutTabView {
+struct MainView : FrameView, MaskTabView, SubnetTabView, ConvertTabView, PlanTabView, AboutTabView {
   explicit MainView(ventrolis::TMainForm& form);
   ventrolis::TMainForm* window;
 };

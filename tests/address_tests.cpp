@@ -7,7 +7,7 @@
 #include <random>
 #include <string>
 
-#include "address/UnitGlobal.h"
+#include "address/NumberText.h"
 
 using namespace ventrolis;
 

@@ -18,7 +18,7 @@
 
 #include "TestFiles.h"
 #include "WindowFixture.h"
-#include "mainwindow/AggregateWindow.h"
+#include "aggregatewindow/AggregateWindow.h"
 #include "resultwindow/ResultWindow.h"
 
 namespace {

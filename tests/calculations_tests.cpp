@@ -8,7 +8,7 @@
 #include "address/Calculators.h"
 #include "address/Facts.h"
 #include "address/FieldLimits.h"
-#include "address/UnitGlobal.h"
+#include "address/NumberText.h"
 
 using namespace ventrolis;
 

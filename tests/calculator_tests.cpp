@@ -84,13 +84,13 @@ void CalculatorTest::roadOfOneEvent() {
   fixture.PressTab();
   QCOMPARE(MaskResults(f), (QStringList{"Classe B", "Classe B", "255", "255", "255", "240", "/28", "4096", "14"}));
   QCOMPARE(Roles(f), QString(16, 'r') + QString(12, 's') + "mmmm");
-  QCOMPARE(Texts(f->window->SubnetAddressFields()), (QStringList{"172", "168", "10 ", "10 "}));
-  QCOMPARE(Texts(f->window->SubnetMaskFields()), (QStringList{"255", "255", "255", "240"}));
+  QCOMPARE(Texts(f->SubnetAddressFields()), (QStringList{"172", "168", "10 ", "10 "}));
+  QCOMPARE(Texts(f->SubnetMaskFields()), (QStringList{"255", "255", "255", "240"}));
   QVERIFY(f->RBD2->Checked());
   QCOMPARE(SubnetResults(f), (QStringList{"172", "168", "10", "0", "172", "168", "10", "15", "4096", "14", "10"}));
-  QCOMPARE(Texts(f->window->ConverterAddressFields()), (QStringList{"172", "168", "10 ", "10 "}));
+  QCOMPARE(Texts(f->ConverterAddressFields()), (QStringList{"172", "168", "10 ", "10 "}));
   QCOMPARE(f->EIPCH->Text(), QString("ACA80A0A"));
-  QCOMPARE(Texts(f->window->ConverterMaskFields()), (QStringList{"255", "255", "255", "240"}));
+  QCOMPARE(Texts(f->ConverterMaskFields()), (QStringList{"255", "255", "255", "240"}));
   QCOMPARE(f->MESMCN->Text(), QString("/28"));
   QVERIFY(f->ME2->hasFocus());
   QVERIFY2(fixture.messages.isEmpty(), qPrintable(fixture.MessagesText()));
@@ -134,13 +134,13 @@ void CalculatorTest::maskCalculator() {
   QFETCH(QString, subnets);
   QFETCH(QStringList, results);
   MainView* f = fixture.form();
-  SetFields(f->window->MaskAddressFields(), address);
+  SetFields(f->MaskAddressFields(), address);
   if (!supernet.isEmpty()) f->MESupernet->SetText(supernet);
   if (!subnets.isEmpty()) fixture.TypeInto(f->CBSubnet, subnets);
   if (!hosts.isEmpty()) fixture.TypeInto(f->CBHost, hosts);
   auto* radio = f->window->findChild<TRadioButton*>(classButton);
   if (radio->Checked())
-    f->window->ME1Exit();
+    f->ME1->OnExit();
   else
     fixture.Click(radio);
   QCOMPARE(MaskResults(f), results);
@@ -181,7 +181,7 @@ void CalculatorTest::maskCheckRepairsSilently() {
   QVERIFY2(fixture.messages.isEmpty(), qPrintable(fixture.MessagesText()));
   fixture.PressTab();  // leaving ME2 calculates with the repaired octet
   QCOMPARE(f->EDefaultSC->Text(), QString("Classe A"));
-  QCOMPARE(Texts(f->window->MaskAddressFields()), (QStringList{"0  ", "168", "10 ", "10 "}));
+  QCOMPARE(Texts(f->MaskAddressFields()), (QStringList{"0  ", "168", "10 ", "10 "}));
   fixture.TypeInto(f->ME3, "abc");
   fixture.PressTab();
   QCOMPARE(f->ME3->Text(), QString("0  "));
@@ -220,7 +220,7 @@ void CalculatorTest::maskCalculationWithoutCheckWarns() {
   MainView* f = fixture.form();
   f->PC->tabBar()->setFocus();  // no field of the tab is left by the focus request
   f->CBHost->SetText({});
-  f->window->BCalculateSubnetClick();
+  f->BCalculateSubnet->OnClick();
   QCOMPARE(fixture.messages.size(), 1);
   QCOMPARE(fixture.messages[0].text, QString("Sélectionner un nombre de machines ou de sous-réseaux."));
   QCOMPARE(fixture.messages[0].kind, TMsgDlgType::mtWarning);
@@ -231,7 +231,7 @@ void CalculatorTest::maskCalculationWithoutCheckWarns() {
   f->ME3->SetText("x");
   fixture.messages.clear();
   f->PC->tabBar()->setFocus();
-  f->window->BCalculateSubnetClick();
+  f->BCalculateSubnet->OnClick();
   QCOMPARE(fixture.messages.size(), 1);
   QCOMPARE(fixture.messages[0].text,
            QString("Le format de l'adresse IP est incorrect.\rEntrer un nombre entre 0 et 255."));
@@ -244,17 +244,17 @@ void CalculatorTest::supernetWithoutDigitsIsRefused() {
   MainView* f = fixture.form();
   CheckQuietly(f->RBSupernet);
   f->MESupernet->SetText("/");
-  f->window->BCalculateSubnetClick();
+  f->BCalculateSubnet->OnClick();
   QCOMPARE(f->ESubnet->Text(), QString("Supernet invalide"));
   QCOMPARE(Hint(f->ESubnet), QString("La valeure doit être entre 8 et 31"));
   QVERIFY(!f->window->Kept().maskCalc.listReady);
   f->MESupernet->SetText("/40");
-  f->window->BCalculateSubnetClick();
+  f->BCalculateSubnet->OnClick();
   QCOMPARE(f->ESubnet->Text(), QString("Supernet invalide"));
 
   CheckQuietly(f->RBS2);
   f->MES2->SetText("/");
-  f->window->BCalculateNetworkClick();
+  f->BCalculateNetwork->OnClick();
   QCOMPARE(f->ENU->Text(), QString("Supernet invalide"));
   QCOMPARE(Hint(f->ENU), QString("La valeure doit être entre 8 et 31"));
   QVERIFY(!f->window->Kept().subnetCalc.listReady);
@@ -288,13 +288,13 @@ void CalculatorTest::subnetCalculator() {
   QFETCH(QStringList, results);
   MainView* f = fixture.form();
   fixture.ShowPage(f->TSNetwork);
-  SetFields(f->window->SubnetAddressFields(), address);
+  SetFields(f->SubnetAddressFields(), address);
   SelectClassOnBothTabs(f, classButton, "/20");
   if (mask.startsWith('/')) {
     fixture.TypeInto(f->MEIMN, mask.mid(1));
     fixture.Key(f->MEIMN, Qt::Key_Return);
   } else {
-    SetFields(f->window->SubnetMaskFields(), mask.split('.'));
+    SetFields(f->SubnetMaskFields(), mask.split('.'));
     fixture.TypeInto(f->MEIP4, address[3]);
     fixture.Key(f->MEIP4, Qt::Key_Return);
   }
@@ -306,11 +306,11 @@ void CalculatorTest::subnetCalculator() {
   }
   QVERIFY(f->window->Kept().subnetCalc.listReady);
   QCOMPARE(ToString(f->window->Kept().subnetCalc.address), address.join('.').toStdString());
-  if (mask == "/8") QCOMPARE(Texts(f->window->SubnetMaskFields()), (QStringList{"255", "0  ", "0  ", "0  "}));
+  if (mask == "/8") QCOMPARE(Texts(f->SubnetMaskFields()), (QStringList{"255", "0  ", "0  ", "0  "}));
   if (mask == "255.255.255.240") QCOMPARE(f->MEIMN->Text(), QString("/28"));
   // The mask tab and the converters now describe the same address.
-  QCOMPARE(Texts(f->window->MaskAddressFields()), Texts(f->window->SubnetAddressFields()));
-  QCOMPARE(Texts(f->window->ConverterAddressFields()), Texts(f->window->SubnetAddressFields()));
+  QCOMPARE(Texts(f->MaskAddressFields()), Texts(f->SubnetAddressFields()));
+  QCOMPARE(Texts(f->ConverterAddressFields()), Texts(f->SubnetAddressFields()));
 }
 
 void CalculatorTest::subnetCheckRepairsSilently() {
@@ -353,7 +353,7 @@ void CalculatorTest::supernetLimitsAtBothEndsOnBothTabs() {
   QFETCH(bool, taken);
   MainView* f = fixture.form();
   fixture.ShowPage(f->TSNetwork);
-  SetFields(f->window->SubnetMaskFields(), {"255", "255", "255", "254"});
+  SetFields(f->SubnetMaskFields(), {"255", "255", "255", "254"});
   fixture.Click(f->RBS2);
   fixture.TypeInto(f->MES2, prefix);
   fixture.PressTab();
@@ -397,13 +397,13 @@ void CalculatorTest::subnetMaskErrors() {
   QFETCH(bool, listReady);
   MainView* f = fixture.form();
   fixture.ShowPage(f->TSNetwork);
-  SetFields(f->window->SubnetAddressFields(), {"10", "0", "0", "1"});
+  SetFields(f->SubnetAddressFields(), {"10", "0", "0", "1"});
   SelectClassOnBothTabs(f, classButton, "/7");
   if (mask.startsWith('/')) {
     fixture.TypeInto(f->MEIMN, mask.mid(1));
     fixture.Key(f->MEIMN, Qt::Key_Return);
   } else {
-    SetFields(f->window->SubnetMaskFields(), mask.split('.'));
+    SetFields(f->SubnetMaskFields(), mask.split('.'));
     fixture.Key(f->MEIM4, Qt::Key_Return);
   }
   QCOMPARE(f->ENU->Text(), text);
@@ -421,7 +421,7 @@ void CalculatorTest::subnetPushesIntoTheMaskTab() {
   QCOMPARE(f->CBHost->Text(), QString("254"));
   QCOMPARE(f->Emnb->Text(), QString("/24"));
   QVERIFY(f->window->Kept().countKind == RequestKind::Hosts);
-  QCOMPARE(Texts(f->window->ConverterMaskFields()), (QStringList{"255", "255", "255", "0  "}));
+  QCOMPARE(Texts(f->ConverterMaskFields()), (QStringList{"255", "255", "255", "0  "}));
   QCOMPARE(f->MESMCN->Text(), QString("/24"));
 
   fixture.ShowPage(f->TSSubnet);
@@ -432,7 +432,7 @@ void CalculatorTest::subnetPushesIntoTheMaskTab() {
   QCOMPARE(f->CBSubnet->Text(), QString("32"));
   QCOMPARE(f->CBHost->Text(), QString(""));
   QCOMPARE(f->Emnb->Text(), QString("/29"));
-  QCOMPARE(Texts(f->window->SubnetMaskFields()), (QStringList{"255", "255", "255", "248"}));
+  QCOMPARE(Texts(f->SubnetMaskFields()), (QStringList{"255", "255", "255", "248"}));
   QCOMPARE(Roles(f), QString(24, 'r') + "sssss" + "mmm");
   QVERIFY2(fixture.messages.isEmpty(), qPrintable(fixture.MessagesText()));
 }
@@ -486,12 +486,12 @@ void CalculatorTest::nestedPushFromAForcedClassStaysConsistent() {
   fixture.Click(f->RBA2);
   QVERIFY(f->RBClassA->Checked());
   QCOMPARE(f->MEIMN->Text(), QString("/8 "));
-  QCOMPARE(Texts(f->window->SubnetMaskFields()), (QStringList{"255", "0  ", "0  ", "0  "}));
+  QCOMPARE(Texts(f->SubnetMaskFields()), (QStringList{"255", "0  ", "0  ", "0  "}));
   QCOMPARE(SubnetResults(f),
            (QStringList{"192", "0", "0", "0", "192", "255", "255", "255", "1", "16777214", "11012618"}));
   QCOMPARE(f->CBSubnet->Text(), QString("1"));
   QCOMPARE(f->Emnb->Text(), QString("/8"));
-  QCOMPARE(Texts(f->window->ConverterMaskFields()), (QStringList{"255", "0  ", "0  ", "0  "}));
+  QCOMPARE(Texts(f->ConverterMaskFields()), (QStringList{"255", "0  ", "0  ", "0  "}));
   QVERIFY2(fixture.messages.isEmpty(), qPrintable(fixture.MessagesText()));
 }
 
@@ -537,7 +537,7 @@ void CalculatorTest::countTypedKeyByKeyStaysAsTyped() {
                         f->EHost->Text()}),
            results);
   QCOMPARE(Texts({f->ENS, f->ENU}), results.mid(2));
-  QCOMPARE(Texts(f->window->SubnetMaskFields()).join('.').remove(' '), results[0]);
+  QCOMPARE(Texts(f->SubnetMaskFields()).join('.').remove(' '), results[0]);
   QVERIFY2(fixture.messages.isEmpty(), qPrintable(fixture.MessagesText()));
 }
 
@@ -563,10 +563,10 @@ void CalculatorTest::typedCountEndsWithOneMaskInEveryTab() {
   QCOMPARE(MaskResults(f), (QStringList{"Classe C", "Supernet /9", "255", "128", "0", "0", "/9", "1", "8388606"}));
   QVERIFY(f->RBS2->Checked());
   QCOMPARE(Texts({f->MESupernet, f->MES2, f->MEIMN}), (QStringList{"/9 ", "/9 ", "/9 "}));
-  QCOMPARE(Texts(f->window->SubnetMaskFields()), (QStringList{"255", "128", "0  ", "0  "}));
+  QCOMPARE(Texts(f->SubnetMaskFields()), (QStringList{"255", "128", "0  ", "0  "}));
   QCOMPARE(SubnetResults(f),
            (QStringList{"192", "128", "0", "0", "192", "255", "255", "255", "1", "8388606", "2624010"}));
-  QCOMPARE(Texts(f->window->ConverterMaskFields()), (QStringList{"255", "128", "0  ", "0  "}));
+  QCOMPARE(Texts(f->ConverterMaskFields()), (QStringList{"255", "128", "0  ", "0  "}));
   QVERIFY2(fixture.messages.isEmpty(), qPrintable(fixture.MessagesText()));
 }
 

@@ -18,7 +18,7 @@
 #include <QTextLayout>
 
 #include "WindowFixture.h"
-#include "mainwindow/AggregateWindow.h"
+#include "aggregatewindow/AggregateWindow.h"
 #include "resultwindow/ResultWindow.h"
 
 namespace {
@@ -223,7 +223,7 @@ class CaptionTest : public QObject {
     fixture.ShowPage(f->TSConvert);
     fixture.TypeInto(f->MESMCN, prefix);
     fixture.Key(f->MESMCN, Qt::Key_Return);
-    const OctetFields fields = f->window->ConverterAddressFields();
+    const OctetFields fields = f->ConverterAddressFields();
     for (std::size_t i = 0; i < fields.size(); ++i) fixture.TypeInto(fields[i], address[static_cast<qsizetype>(i)]);
     fixture.Key(fields[3], Qt::Key_Return);
 

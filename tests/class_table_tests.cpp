@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "address/UnitGlobal.h"
+#include "address/NumberText.h"
 
 using namespace ventrolis;
 

@@ -9,7 +9,7 @@
 
 namespace {
 
-QStringList BinaryTexts(const MainView* f) { return Texts(f->window->BinaryFields()); }
+QStringList BinaryTexts(const MainView* f) { return Texts(f->BinaryFields()); }
 
 QLineEdit* Field(const MainView* f, const char* name) { return FindControl<QLineEdit>(*f->window, name); }
 
@@ -82,14 +82,13 @@ void ConverterTest::decimalConvertsAndPushes() {
   QFETCH(QString, hex);
   QFETCH(QStringList, binary);
   MainView* f = fixture.form();
-  for (int i = 0; i < 4; ++i)
-    fixture.TypeInto(f->window->ConverterAddressFields()[static_cast<std::size_t>(i)], typed[i]);
+  for (int i = 0; i < 4; ++i) fixture.TypeInto(f->ConverterAddressFields()[static_cast<std::size_t>(i)], typed[i]);
   fixture.Key(f->MEIPC4, Qt::Key_Return);
-  QCOMPARE(Texts(f->window->ConverterAddressFields()), decimal);
+  QCOMPARE(Texts(f->ConverterAddressFields()), decimal);
   QCOMPARE(f->EIPCH->Text(), hex);
   QCOMPARE(BinaryTexts(f), binary);
-  QCOMPARE(Texts(f->window->MaskAddressFields()), decimal);
-  QCOMPARE(Texts(f->window->SubnetAddressFields()), decimal);
+  QCOMPARE(Texts(f->MaskAddressFields()), decimal);
+  QCOMPARE(Texts(f->SubnetAddressFields()), decimal);
   QVERIFY2(fixture.messages.isEmpty(), qPrintable(fixture.MessagesText()));
 }
 
@@ -119,16 +118,16 @@ void ConverterTest::hexConvertsOnEnterAndOnLeaving() {
   MainView* f = fixture.form();
   fixture.TypeInto(f->EIPCH, "0a000001");
   fixture.Key(f->EIPCH, Qt::Key_Return);
-  QCOMPARE(Texts(f->window->ConverterAddressFields()), (QStringList{"10 ", "0  ", "0  ", "1  "}));
+  QCOMPARE(Texts(f->ConverterAddressFields()), (QStringList{"10 ", "0  ", "0  ", "1  "}));
   QCOMPARE(BinaryTexts(f), (QStringList{"00001010", "00000000", "00000000", "00000001"}));
-  QCOMPARE(Texts(f->window->MaskAddressFields()), (QStringList{"10 ", "0  ", "0  ", "1  "}));
+  QCOMPARE(Texts(f->MaskAddressFields()), (QStringList{"10 ", "0  ", "0  ", "1  "}));
   QCOMPARE(f->ESC->Text(), QString("Classe A"));
-  QCOMPARE(Texts(f->window->SubnetAddressFields()), (QStringList{"10 ", "0  ", "0  ", "1  "}));
+  QCOMPARE(Texts(f->SubnetAddressFields()), (QStringList{"10 ", "0  ", "0  ", "1  "}));
   QCOMPARE(f->ENS->Text(), QString("1048576"));
 
   fixture.TypeInto(f->EIPCH, "C0A80A0A");
   fixture.PressTab();
-  QCOMPARE(Texts(f->window->ConverterAddressFields()), (QStringList{"192", "168", "10 ", "10 "}));
+  QCOMPARE(Texts(f->ConverterAddressFields()), (QStringList{"192", "168", "10 ", "10 "}));
   QCOMPARE(f->ME1->Text(), QString("192"));
   QVERIFY2(fixture.messages.isEmpty(), qPrintable(fixture.MessagesText()));
 }
@@ -138,7 +137,7 @@ void ConverterTest::badHexBlanksTheOtherNotations() {
   for (const QString& bad : {QString("C0A80A"), QString("GG000000")}) {
     fixture.TypeInto(f->EIPCH, bad);
     fixture.Key(f->EIPCH, Qt::Key_Return);
-    QCOMPARE(Texts(f->window->ConverterAddressFields()), QStringList(4, ""));
+    QCOMPARE(Texts(f->ConverterAddressFields()), QStringList(4, ""));
     QCOMPARE(BinaryTexts(f), QStringList(4, QString(8, ' ')));
     QCOMPARE(f->EIPCH->Text().trimmed(), bad);
     QCOMPARE(f->ME1->Text(), QString("192"));
@@ -151,7 +150,7 @@ void ConverterTest::binaryConvertsOnLeaving() {
   fixture.TypeInto(f->EIPCB1, "10101100");
   fixture.Key(f->EIPCB1, Qt::Key_Return);  // moves on, and leaving converts
   QVERIFY(f->EIPCB2->hasFocus());
-  QCOMPARE(Texts(f->window->ConverterAddressFields()), (QStringList{"172", "168", "10 ", "10 "}));
+  QCOMPARE(Texts(f->ConverterAddressFields()), (QStringList{"172", "168", "10 ", "10 "}));
   QCOMPARE(f->EIPCH->Text(), QString("ACA80A0A"));
   QCOMPARE(f->EDefaultSC->Text(), QString("Classe B"));
   fixture.TypeInto(f->EIPCB4, "11111111");
@@ -164,7 +163,7 @@ void ConverterTest::badBinaryBlanksTheOtherNotations() {
   MainView* f = fixture.form();
   fixture.TypeInto(f->EIPCB3, "1012");
   fixture.PressTab();
-  QCOMPARE(Texts(f->window->ConverterAddressFields()), QStringList(4, ""));
+  QCOMPARE(Texts(f->ConverterAddressFields()), QStringList(4, ""));
   QCOMPARE(f->EIPCH->Text(), QString(8, ' '));
   QCOMPARE(f->EIPCB3->Text(), QString("1012    "));
   QCOMPARE(f->MEIP3->Text(), QString("10 "));
@@ -182,7 +181,7 @@ void ConverterTest::conversionsWithoutCheckWarn() {
   f->PC->tabBar()->setFocus();
   f->BCovertIPC2->click();
   f->PC->tabBar()->setFocus();
-  for (TMaskEdit* field : f->window->BinaryFields()) field->SetText("00000000");
+  for (TMaskEdit* field : f->BinaryFields()) field->SetText("00000000");
   f->EIPCB2->SetText("2");
   f->BCovertIPC3->click();
   QCOMPARE(fixture.messages.size(), 3);
@@ -217,17 +216,17 @@ void ConverterTest::maskFromDotted() {
   QFETCH(QStringList, octets);
   QFETCH(QString, prefix);
   MainView* f = fixture.form();
-  const QStringList subnetMaskBefore = Texts(f->window->SubnetMaskFields());
-  for (int i = 0; i < 4; ++i) f->window->ConverterMaskFields()[static_cast<std::size_t>(i)]->SetText(typed[i]);
+  const QStringList subnetMaskBefore = Texts(f->SubnetMaskFields());
+  for (int i = 0; i < 4; ++i) f->ConverterMaskFields()[static_cast<std::size_t>(i)]->SetText(typed[i]);
   fixture.TypeInto(f->MESMC4, typed[3]);
   fixture.PressTab();
-  QCOMPARE(Texts(f->window->ConverterMaskFields()), octets);
+  QCOMPARE(Texts(f->ConverterMaskFields()), octets);
   QCOMPARE(f->MESMCN->Text(), prefix);
   QVERIFY2(fixture.messages.isEmpty(), qPrintable(fixture.MessagesText()));
   if (prefix == "/  ")
-    QCOMPARE(Texts(f->window->SubnetMaskFields()), subnetMaskBefore);
+    QCOMPARE(Texts(f->SubnetMaskFields()), subnetMaskBefore);
   else
-    QCOMPARE(Texts(f->window->SubnetMaskFields()), octets);
+    QCOMPARE(Texts(f->SubnetMaskFields()), octets);
 }
 
 void ConverterTest::maskFromPrefix_data() {
@@ -250,11 +249,11 @@ void ConverterTest::maskFromPrefix() {
   MainView* f = fixture.form();
   fixture.TypeInto(f->MESMCN, typed);
   fixture.Key(f->MESMCN, Qt::Key_Return);
-  QCOMPARE(Texts(f->window->ConverterMaskFields()), octets);
+  QCOMPARE(Texts(f->ConverterMaskFields()), octets);
   QCOMPARE(f->MESMCN->Text(), prefixText);
   if (!octets[0].isEmpty()) {
     QCOMPARE(f->MEIMN->Text(), prefixText);
-    QCOMPARE(Texts(f->window->SubnetMaskFields()), octets);
+    QCOMPARE(Texts(f->SubnetMaskFields()), octets);
   } else {
     QCOMPARE(f->MEIMN->Text(), QString("/28"));
   }
@@ -304,7 +303,7 @@ void ConverterTest::maskConversionsWithoutCheckWarn() {
   fixture.messages.clear();
   f->MESMCN->SetText("/32");  // the prefix conversion itself admits /32
   f->BConvertSMC2->click();
-  QCOMPARE(Texts(f->window->ConverterMaskFields()), QStringList(4, "255"));
+  QCOMPARE(Texts(f->ConverterMaskFields()), QStringList(4, "255"));
   QVERIFY2(fixture.messages.isEmpty(), qPrintable(fixture.MessagesText()));
 }
 
@@ -314,9 +313,9 @@ void ConverterTest::calculatorsFillTheConverters() {
   fixture.TypeInto(f->MEIP1, "10");
   fixture.TypeInto(f->MEIM4, "0");
   fixture.Key(f->MEIM4, Qt::Key_Return);
-  QCOMPARE(Texts(f->window->ConverterAddressFields()), (QStringList{"10 ", "168", "10 ", "10 "}));
+  QCOMPARE(Texts(f->ConverterAddressFields()), (QStringList{"10 ", "168", "10 ", "10 "}));
   QCOMPARE(f->EIPCH->Text(), QString("0AA80A0A"));
-  QCOMPARE(Texts(f->window->ConverterMaskFields()), (QStringList{"255", "255", "255", "0  "}));
+  QCOMPARE(Texts(f->ConverterMaskFields()), (QStringList{"255", "255", "255", "0  "}));
   QCOMPARE(f->MESMCN->Text(), QString("/24"));
 }
 
@@ -339,8 +338,7 @@ void ConverterTest::typedAddressShowsItsSpaceAndZone() {
   QFETCH(QString, space);
   QFETCH(QString, zone);
   MainView* f = fixture.form();
-  for (int i = 0; i < 4; ++i)
-    fixture.TypeInto(f->window->ConverterAddressFields()[static_cast<std::size_t>(i)], typed[i]);
+  for (int i = 0; i < 4; ++i) fixture.TypeInto(f->ConverterAddressFields()[static_cast<std::size_t>(i)], typed[i]);
   fixture.Key(f->MEIPC4, Qt::Key_Return);
   QCOMPARE(SpaceText(f), space);
   QCOMPARE(ZoneText(f), zone);
@@ -400,10 +398,10 @@ void ConverterTest::typedWildcardRewritesMaskAndPrefix() {
   }
   QCOMPARE(QApplication::focusWidget(), Field(f, "MEWC4"));
   fixture.Key(QApplication::focusWidget(), Qt::Key_Return);
-  QCOMPARE(Texts(f->window->ConverterMaskFields()), mask);
+  QCOMPARE(Texts(f->ConverterMaskFields()), mask);
   QCOMPARE(f->MESMCN->Text(), prefix);
   QCOMPARE(WildcardTexts(f), wildcard);
-  QCOMPARE(Texts(f->window->SubnetMaskFields()), mask);  // pushed as a typed mask
+  QCOMPARE(Texts(f->SubnetMaskFields()), mask);  // pushed as a typed mask
   QVERIFY2(fixture.messages.isEmpty(), qPrintable(fixture.MessagesText()));
 }
 
@@ -428,7 +426,7 @@ void ConverterTest::badWildcardWarnsOnLeavingTheRow() {
   QFETCH(QStringList, typed);
   QFETCH(QString, warning);
   MainView* f = fixture.form();
-  const QStringList mask = Texts(f->window->ConverterMaskFields());
+  const QStringList mask = Texts(f->ConverterMaskFields());
   const QString prefix = f->MESMCN->Text();
   for (int i = 0; i < 4; ++i) {
     fixture.TypeInto(static_cast<TMaskEdit*>(Field(f, ("MEWC" + std::to_string(i + 1)).c_str())), typed[i]);
@@ -437,7 +435,7 @@ void ConverterTest::badWildcardWarnsOnLeavingTheRow() {
   fixture.PressTab();
   QCOMPARE(fixture.messages.size(), 1);
   QCOMPARE(fixture.messages[0].text, warning);
-  QCOMPARE(Texts(f->window->ConverterMaskFields()), mask);
+  QCOMPARE(Texts(f->ConverterMaskFields()), mask);
   QCOMPARE(f->MESMCN->Text(), prefix);
   fixture.messages.clear();
 }
@@ -446,10 +444,10 @@ void ConverterTest::badWildcardWarnsOnLeavingTheRow() {
 // mask: no warning, no push.
 void ConverterTest::passingThroughTheWildcardChangesNothing() {
   MainView* f = fixture.form();
-  const QStringList mask = Texts(f->window->ConverterMaskFields());
+  const QStringList mask = Texts(f->ConverterMaskFields());
   fixture.Click(Field(f, "MEWC1"));
   for (int i = 0; i < 4; ++i) fixture.PressTab();
-  QCOMPARE(Texts(f->window->ConverterMaskFields()), mask);
+  QCOMPARE(Texts(f->ConverterMaskFields()), mask);
   fixture.TypeInto(f->MESMC2, "7");
   fixture.PressTab();
   QCOMPARE(WildcardTexts(f), QStringList(4, "   "));
@@ -464,7 +462,7 @@ void ConverterTest::passingThroughTheWildcardChangesNothing() {
 void ConverterTest::wildcardOctetThatIsNoNumber() {
   MainView* f = fixture.form();
   const QStringList wildcard = WildcardTexts(f);
-  const QStringList mask = Texts(f->window->ConverterMaskFields());
+  const QStringList mask = Texts(f->ConverterMaskFields());
   fixture.TypeInto(static_cast<TMaskEdit*>(Field(f, "MEWC3")), "");
   fixture.Click(f->MEIPC1);
   QCOMPARE(WildcardTexts(f), wildcard);
@@ -473,7 +471,7 @@ void ConverterTest::wildcardOctetThatIsNoNumber() {
     fixture.TypeInto(static_cast<TMaskEdit*>(Field(f, "MEWC3")), typed);
     fixture.Click(f->MESMCN);
     QCOMPARE(WildcardTexts(f), wildcard);
-    QCOMPARE(Texts(f->window->ConverterMaskFields()), mask);
+    QCOMPARE(Texts(f->ConverterMaskFields()), mask);
     QCOMPARE(fixture.messages.size(), 1);
     QCOMPARE(fixture.messages[0].text,
              QString("Le format du masque inverse est incorrect\u00A0: chaque octet est un nombre entre 0 et 255.\r"

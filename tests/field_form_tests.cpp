@@ -6,7 +6,7 @@
 #include <QTest>
 
 #include "WindowFixture.h"
-#include "mainwindow/AggregateWindow.h"
+#include "aggregatewindow/AggregateWindow.h"
 #include "resultwindow/ResultWindow.h"
 
 class FieldFormTest : public QObject {

@@ -19,7 +19,7 @@
 #include <QVBoxLayout>
 #include <memory>
 
-#include "address/UnitGlobal.h"
+#include "address/NumberText.h"
 #include "forms/Controls.h"
 #include "forms/DataFiles.h"
 #include "forms/Dialogs.h"

@@ -19,10 +19,10 @@
 #include "address/Facts6.h"
 #include "address/Ip.h"
 #include "address/Ip6Text.h"
+#include "address/NumberText.h"
 #include "address/Plan.h"
 #include "address/Plan6.h"
 #include "address/SubnetRows.h"
-#include "address/UnitGlobal.h"
 #include "forms/FrenchNumbers.h"
 #include "listwindow/ListExport.h"
 

@@ -80,7 +80,7 @@ void KeyboardTest::typingAnAddressCalculatesOncePerFieldLeft() {
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
   QVERIFY(f->MEIP4->hasFocus());
   QCOMPARE(calculations.Count(), 4);
-  QCOMPARE(Texts(f->window->SubnetAddressFields()), (QStringList{"192", "168", "1  ", "1  "}));
+  QCOMPARE(Texts(f->SubnetAddressFields()), (QStringList{"192", "168", "1  ", "1  "}));
   QCOMPARE(f->ENA3->Text(), QString("1"));
   QCOMPARE(f->EHO->Text(), QString("1"));
 }

@@ -482,7 +482,7 @@ void MainFormTest::screenReadersReadNamesAndRows() {
            QString("octet 1\u00A0: 8 bits réseau\u202F; octet 2\u00A0: 8 bits réseau\u202F; "
                    "octet 3\u00A0: 8 bits réseau\u202F; octet 4\u00A0: 4 bits sous-réseau, 4 bits machine"));
 
-  form->window->BListSubnetClick();
+  form->BListSubnet->OnClick();
   TListView* lv = fixture.list()->LV;
   QCOMPARE(lv->accessibleDescription(),
            QString("# 1, Adresse du sous-réseau 192.168.10.0, Adresses IP des machines 192.168.10.1 - 192.168.10.14, "

@@ -17,7 +17,7 @@
 
 #include "StalledDisk.h"
 #include "WindowFixture.h"
-#include "mainwindow/AggregateWindow.h"
+#include "aggregatewindow/AggregateWindow.h"
 #include "resultwindow/ResultWindow.h"
 
 namespace {
@@ -414,7 +414,7 @@ class PlanWindowTest : public QObject {
     QCOMPARE(QApplication::focusWidget(), Find<TMaskEdit>("MEPN2"));
     QApplication::clipboard()->setText(QStringLiteral("172.16.5.9/20"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
-    QCOMPARE(Texts(fixture.form()->window->PlanNetworkFields()), (QStringList{"172", "16 ", "5  ", "9  "}));
+    QCOMPARE(Texts(fixture.form()->PlanNetworkFields()), (QStringList{"172", "16 ", "5  ", "9  "}));
     QCOMPARE(Find<TMaskEdit>("MEPNN")->Text(), QStringLiteral("/20"));
     fixture.TypeInto(Find<TMaskEdit>("MEPN3"), "");
     QTest::keyClick(Find<TMaskEdit>("MEPN3"), Qt::Key_Backspace);
@@ -426,7 +426,7 @@ class PlanWindowTest : public QObject {
     QApplication::clipboard()->setText(QStringLiteral("10.1.2.3/16"));
     QTest::mouseClick(Find<TMaskEdit>("MEIP1"), Qt::LeftButton);
     QTest::keyClick(Find<TMaskEdit>("MEIP1"), Qt::Key_V, Qt::ControlModifier);
-    QCOMPARE(Texts(fixture.form()->window->PlanNetworkFields()), (QStringList{"10 ", "1  ", "0  ", "0  "}));
+    QCOMPARE(Texts(fixture.form()->PlanNetworkFields()), (QStringList{"10 ", "1  ", "0  ", "0  "}));
     QCOMPARE(Find<TMaskEdit>("MEPNN")->Text(), QStringLiteral("/16"));
   }
 
@@ -566,7 +566,7 @@ class PlanWindowTest : public QObject {
   void TypeNetwork(const QString& address, const QString& prefix) {
     fixture.ShowPage(Find<QWidget>("TSPlan"));
     const QStringList octets = address.split('.');
-    const OctetFields fields = fixture.form()->window->PlanNetworkFields();
+    const OctetFields fields = fixture.form()->PlanNetworkFields();
     for (int i = 0; i < 4; ++i) fixture.TypeInto(fields[static_cast<std::size_t>(i)], octets[i]);
     fixture.TypeInto(Find<TMaskEdit>("MEPNN"), prefix);
   }

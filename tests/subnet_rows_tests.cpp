@@ -6,8 +6,8 @@
 #include <random>
 #include <string>
 
+#include "address/NumberText.h"
 #include "address/SubnetRows.h"
-#include "address/UnitGlobal.h"
 
 using namespace ventrolis;
 

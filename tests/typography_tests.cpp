@@ -182,15 +182,16 @@ TEST_P(WindowTexts, FollowFrenchTypography) {
 // are in Dialogs.cpp.
 INSTANTIATE_TEST_SUITE_P(Sources, WindowTexts,
                          testing::Values("src/mainwindow/Texts.h", "src/listwindow/ListTexts.h",
-                                         "src/resultwindow/ResultTexts.h", "src/mainwindow/AboutSettings.h",
-                                         "src/forms/Dialogs.cpp"));
+                                         "src/resultwindow/ResultTexts.h", "src/aggregatewindow/AggregateTexts.h",
+                                         "src/mainwindow/AboutSettings.h", "src/forms/Dialogs.cpp"));
 
 // Every exempted text is still one of the headers' and still needs its
 // exemption: a text that went away must not leave a hole through which a new
 // one passes unchecked.
 TEST(Typography, ExemptsOnlyTextsTheHeadersHold) {
   std::set<std::string> literals;
-  for (const char* header : {"src/mainwindow/Texts.h", "src/listwindow/ListTexts.h", "src/resultwindow/ResultTexts.h"})
+  for (const char* header : {"src/mainwindow/Texts.h", "src/listwindow/ListTexts.h", "src/resultwindow/ResultTexts.h",
+                             "src/aggregatewindow/AggregateTexts.h"})
     for (const std::string& literal : LiteralsOf(std::string(VENTROLIS_SOURCE_DIR) + "/" + header))
       literals.insert(literal);
   for (const std::string& quoted : QuotedTexts) {
@@ -205,8 +206,8 @@ TEST(Typography, CountsOfOursAreGrouped) {
   const std::set<std::string> plainDigits{"MaximumHint", "MinimumHint", "TooManyToSelect", "TooManyToCopy"};
   const std::regex function("inline QString (\\w+)\\([^)]*\\) \\{([^}]*)\\}");
   std::set<std::string> checked;
-  for (const char* header :
-       {"src/mainwindow/Texts.h", "src/listwindow/ListTexts.h", "src/resultwindow/ResultTexts.h"}) {
+  for (const char* header : {"src/mainwindow/Texts.h", "src/listwindow/ListTexts.h", "src/resultwindow/ResultTexts.h",
+                             "src/aggregatewindow/AggregateTexts.h"}) {
     const std::string source = help::ReadFile(std::string(VENTROLIS_SOURCE_DIR) + "/" + header);
     for (auto it = std::sregex_iterator(source.begin(), source.end(), function); it != std::sregex_iterator(); ++it) {
       const std::string name = (*it)[1];

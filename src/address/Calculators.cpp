@@ -1,7 +1,7 @@
 #include "address/Calculators.h"
 
 #include "address/FieldLimits.h"
-#include "address/UnitGlobal.h"
+#include "address/NumberText.h"
 
 namespace ventrolis {
 

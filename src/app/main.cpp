@@ -14,7 +14,7 @@
 #include "address/InputText.h"
 #include "forms/Translations.h"
 #include "listwindow/List.h"
-#include "mainwindow/UnitMainForm.h"
+#include "mainwindow/MainForm.h"
 
 namespace ventrolis {
 

@@ -8,8 +8,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "address/NumberText.h"
 #include "address/SubnetRows.h"
-#include "address/UnitGlobal.h"
 #include "forms/Controls.h"
 #include "forms/Prompts.h"
 #include "listwindow/ExportJob.h"

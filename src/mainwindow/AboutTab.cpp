@@ -1,12 +1,12 @@
-// The About tab, the help buttons and the help key, and the web-site link.
+#include "mainwindow/AboutTab.h"
+
 #include <QFile>
 
-#include "forms/DataFiles.h"
-#include "forms/Dialogs.h"
 #include "forms/Shell.h"
 #include "mainwindow/AboutSettings.h"
+#include "mainwindow/FormBuilder.h"
+#include "mainwindow/Help.h"
 #include "mainwindow/Texts.h"
-#include "mainwindow/UnitMainForm.h"
 
 namespace ventrolis {
 
@@ -26,37 +26,38 @@ QString WithoutScheme(const QString& address) {
   return host;
 }
 
-// Without a program for HTML pages or web addresses the desktop opens nothing:
-// the user is told where to go by hand.
-void WarnCannotOpen(const QString& what, const QString& where) {
-  MessageDlg(Texts::AboutTab::CannotOpen(what, where), TMsgDlgType::mtWarning, mbOK);
-}
-
-// The help page of the working folder, or else the installed one.
-void OpenHelpPage() {
-  const QString page = FindDataFile(AboutSettings::HelpPage);
-  if (!ShellOpen(page)) WarnCannotOpen(Texts::AboutTab::HelpPage, ResolveShellTarget(page).toLocalFile());
-}
-
 }  // namespace
 
-void TMainForm::LoadLogo() { Ico->SetJpeg(LogoJpeg()); }
-
-void TMainForm::ConnectAboutTab() {
+TAboutTab::TAboutTab(const TabFrame& frame) {
+  using enum ControlKind;
+  using enum StartState;
+  namespace T = Texts::AboutTab;
+  namespace B = Texts::Buttons;
+  const char* group = "GroupBox1";
+  const char* panel = "Panel1";
+  const ControlRow<TAboutTab> rows[] = {
+      // clang-format off
+      {&TAboutTab::GroupBox1, "GroupBox1", Group,   nullptr, T::Group,                                {},          {8, 16, 409, 361}},
+      {&TAboutTab::Panel1,    "Panel1",    Panel,   group,   {},                                      {},          {24, 24, 361, 185}},
+      {&TAboutTab::Ico,       "Ico",       Picture, panel,   {},                                      {},          {40, 8, 289, 105}},
+      {&TAboutTab::Copyright, "Copyright", Label,   panel,   AboutSettings::CopyrightLine,            {},          {114, 121, 0, 0}},
+      {&TAboutTab::Version,   "Version",   Label,   panel,   AboutSettings::VersionLine,              {},          {48, 139, 0, 0}},
+      {&TAboutTab::Label20,   "Label20",   Label,   panel,   T::ByLine(AboutSettings::AuthorName),    {},          {58, 158, 0, 0}},
+      {&TAboutTab::LabelSite, "LabelSite", Link,    panel,   AboutSettings::SiteAddress,              T::SiteHint, {172, 158, 0, 0}},
+      {&TAboutTab::MemoAbout, "MemoAbout", Memo,    group,   {},                                      {},          {24, 216, 361, 137}},
+      {&TAboutTab::Button1,   "Button1",   Button,  nullptr, B::Exit,                                 B::ExitHint, {400, 352, 137, 25}, Hidden},
+      // clang-format on
+  };
+  BuildControls(*this, frame.page, rows);
+  Ico->SetJpeg(LogoJpeg());
+  MemoAbout->setAccessibleName(Texts::ScreenReader::License);
   LabelSite->OnClick = {handlerContext_, [this] { LabelSiteClick(); }};
-  Button1->OnClick = {handlerContext_, [this] { Button1Click(); }};
+  Button1->OnClick = {handlerContext_, [quit = frame.quit] { quit(); }};
 }
 
-void TMainForm::BExplainSubnetClick() { OpenHelpPage(); }
+void TAboutTab::ShowLicense(const QString& text) { MemoAbout->setPlainText(text); }
 
-void TMainForm::BExplainNetworkClick() { OpenHelpPage(); }
-
-bool TMainForm::FormHelp(quint16, qint32, bool&) {
-  OpenHelpPage();
-  return true;
-}
-
-void TMainForm::LabelSiteClick() {
+void TAboutTab::LabelSiteClick() {
   if (!ShellOpen(WithoutScheme(AboutSettings::SiteAddress)))
     WarnCannotOpen(Texts::AboutTab::SiteAddress, AboutSettings::SiteAddress);
 }

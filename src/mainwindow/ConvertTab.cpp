@@ -1,25 +1,89 @@
-// The converters tab: one address in dotted, hexadecimal and binary notation,
-// one mask in dotted, prefix and wildcard notation, each rewritten from the
-// one edited, and what the address and mask tell: its address space and
-// reverse DNS zone.
+#include "mainwindow/ConvertTab.h"
+
 #include <QApplication>
 #include <algorithm>
 
 #include "address/Facts.h"
+#include "address/NumberText.h"
 #include "forms/Dialogs.h"
+#include "mainwindow/FormBuilder.h"
+#include "mainwindow/Help.h"
+#include "mainwindow/KeyNavigation.h"
+#include "mainwindow/ScreenReaderNames.h"
 #include "mainwindow/Texts.h"
-#include "mainwindow/UnitMainForm.h"
+#include "mainwindow/WholeAddressPaste.h"
 
 namespace ventrolis {
 
-void TMainForm::ConnectConvertTab() {
+TConvertTab::TConvertTab(const TabFrame& frame, ConverterHooks hooks) : hooks_(std::move(hooks)) {
+  BuildLayout(frame.page);
+  Connect(frame);
+  BuildKeyNavigation();
+  BuildWholeAddressPaste();
+  NameControlsForScreenReaders();
+}
+
+void TConvertTab::BuildLayout(QWidget* page) {
+  using enum ControlKind;
+  using enum StartState;
+  namespace T = Texts::ConvertTab;
+  namespace B = Texts::Buttons;
+  const char* address = "GBIPC";
+  const char* mask = "GBSMC";
+  const ControlRow<TConvertTab> rows[] = {
+      // clang-format off
+      {&TConvertTab::GBIPC,        "GBIPC",        Group,       nullptr, T::AddressGroup,      {},                   {8, 16, 409, 210}},
+      {&TConvertTab::Label22,      "Label22",      Label,       address, T::DecimalLabel,      {},                   {9, 27, 0, 0}},
+      {&TConvertTab::Label25,      "Label25",      Label,       address, T::HexLabel,          {},                   {9, 55, 0, 0}},
+      {&TConvertTab::Label26,      "Label26",      Label,       address, T::BinaryLabel,       {},                   {9, 83, 0, 0}},
+      {&TConvertTab::MEIPC1,       "MEIPC1",       OctetEntry,  address, "192",                T::OctetHint,         {240, 22, 33, 24}},
+      {&TConvertTab::MEIPC2,       "MEIPC2",       OctetEntry,  address, "168",                T::OctetHint,         {280, 22, 33, 24}},
+      {&TConvertTab::MEIPC3,       "MEIPC3",       OctetEntry,  address, "10 ",                T::OctetHint,         {320, 22, 33, 24}},
+      {&TConvertTab::MEIPC4,       "MEIPC4",       OctetEntry,  address, "10 ",                T::OctetHint,         {360, 22, 33, 24}},
+      {&TConvertTab::BCovertIPC1,  "BCovertIPC1",  Button,      address, B::Convert,           {},                   {384, 22, 59, 25}, Hidden},
+      {&TConvertTab::EIPCH,        "EIPCH",        HexEntry,    address, {},                   T::HexHint,           {240, 50, 153, 24}},
+      {&TConvertTab::BCovertIPC2,  "BCovertIPC2",  Button,      address, B::Convert,           {},                   {384, 50, 59, 25}, Hidden},
+      {&TConvertTab::EIPCB1,       "EIPCB1",       BinaryEntry, address, {},                   T::BinaryHint,        {104, 78, 73, 24}},
+      {&TConvertTab::EIPCB2,       "EIPCB2",       BinaryEntry, address, {},                   T::BinaryHint,        {176, 78, 73, 24}},
+      {&TConvertTab::EIPCB3,       "EIPCB3",       BinaryEntry, address, {},                   T::BinaryHint,        {248, 78, 73, 24}},
+      {&TConvertTab::EIPCB4,       "EIPCB4",       BinaryEntry, address, {},                   T::BinaryHint,        {320, 78, 73, 24}},
+      {&TConvertTab::BCovertIPC3,  "BCovertIPC3",  Button,      address, B::Convert,           {},                   {384, 78, 59, 25}, Hidden},
+      {&TConvertTab::Label30,      "Label30",      Label,       address, T::AddressSpaceLabel, {},                   {9, 111, 0, 0}},
+      {&TConvertTab::EASC,         "EASC",         ResultLines, address, {},                   T::AddressSpaceHint,  {106, 106, 287, 38}},
+      {&TConvertTab::Label31,      "Label31",      Label,       address, T::ReverseZoneLabel,  {},                   {9, 151, 0, 0}},
+      {&TConvertTab::EDNSC,        "EDNSC",        ResultLines, address, {},                   T::ReverseZoneHint,   {9, 166, 384, 38}},
+
+      {&TConvertTab::GBSMC,        "GBSMC",        Group,       nullptr, T::MaskGroup,         {},                   {8, 232, 409, 113}},
+      {&TConvertTab::Label23,      "Label23",      Label,       mask,    T::DottedMaskLabel,   {},                   {9, 27, 0, 0}},
+      {&TConvertTab::Label24,      "Label24",      Label,       mask,    T::PrefixLabel,       {},                   {9, 55, 0, 0}},
+      {&TConvertTab::MESMC1,       "MESMC1",       OctetEntry,  mask,    "255",                T::MaskOctetHint,     {240, 22, 33, 24}},
+      {&TConvertTab::MESMC2,       "MESMC2",       OctetEntry,  mask,    "255",                T::MaskOctetHint,     {280, 22, 33, 24}},
+      {&TConvertTab::MESMC3,       "MESMC3",       OctetEntry,  mask,    "255",                T::MaskOctetHint,     {320, 22, 33, 24}},
+      {&TConvertTab::MESMC4,       "MESMC4",       OctetEntry,  mask,    "240",                T::LastMaskOctetHint, {360, 22, 33, 24}},
+      {&TConvertTab::MESMCN,       "MESMCN",       PrefixEntry, mask,    "/  ",                T::PrefixHint,        {352, 50, 41, 24}},
+      {&TConvertTab::Label32,      "Label32",      Label,       mask,    T::WildcardLabel,     {},                   {9, 83, 0, 0}},
+      {&TConvertTab::MEWC1,        "MEWC1",        OctetEntry,  mask,    {},                   T::WildcardHint,      {240, 78, 33, 24}},
+      {&TConvertTab::MEWC2,        "MEWC2",        OctetEntry,  mask,    {},                   T::WildcardHint,      {280, 78, 33, 24}},
+      {&TConvertTab::MEWC3,        "MEWC3",        OctetEntry,  mask,    {},                   T::WildcardHint,      {320, 78, 33, 24}},
+      {&TConvertTab::MEWC4,        "MEWC4",        OctetEntry,  mask,    {},                   T::WildcardHint,      {360, 78, 33, 24}},
+      {&TConvertTab::BConvertSMC1, "BConvertSMC1", Button,      mask,    B::Convert,           {},                   {392, 22, 59, 25}, Hidden},
+      {&TConvertTab::BConvertSMC2, "BConvertSMC2", Button,      mask,    B::Convert,           {},                   {392, 50, 59, 25}, Hidden},
+
+      {&TConvertTab::Button4,      "Button4",      Button,      nullptr, B::Help,              B::HelpHint,          {88, 352, 105, 25}},
+      {&TConvertTab::Button5,      "Button5",      Button,      nullptr, B::Quit,              B::QuitHint,          {224, 352, 105, 25}},
+      // clang-format on
+  };
+  BuildControls(*this, page, rows);
+}
+
+void TConvertTab::Connect(const TabFrame& frame) {
   // MEIPC1Exit serves MEIPC1Exit..MEIPC4Exit.
-  for (TMaskEdit* field : ConverterAddressFields()) field->OnExit = {handlerContext_, [this] { MEIPC1Exit(); }};
+  for (TMaskEdit* field : AddressFields()) field->OnExit = {handlerContext_, [this] { MEIPC1Exit(); }};
   EIPCH->OnExit = {handlerContext_, [this] { EIPCHExit(); }};
   // EIPCB1Exit serves EIPCB1Exit..EIPCB4Exit.
   for (TMaskEdit* field : BinaryFields()) field->OnExit = {handlerContext_, [this] { EIPCB1Exit(); }};
   // MESMC1Exit serves MESMC1Exit..MESMC4Exit.
-  for (TMaskEdit* field : ConverterMaskFields()) field->OnExit = {handlerContext_, [this] { MESMC1Exit(); }};
+  for (TMaskEdit* field : MaskFields()) field->OnExit = {handlerContext_, [this] { MESMC1Exit(); }};
   MESMCN->OnExit = {handlerContext_, [this] { MESMCNExit(); }};
   // MEWC1Exit serves MEWC1Exit..MEWC4Exit.
   for (TMaskEdit* field : WildcardFields()) field->OnExit = {handlerContext_, [this] { MEWC1Exit(); }};
@@ -30,98 +94,165 @@ void TMainForm::ConnectConvertTab() {
   BCovertIPC3->OnClick = {handlerContext_, [this] { ConvertFromBinary(); }};
   BConvertSMC1->OnClick = {handlerContext_, [this] { ConvertMaskFromDotted(true); }};
   BConvertSMC2->OnClick = {handlerContext_, [this] { ConvertMaskFromBits(true); }};
-  Button4->OnClick = {handlerContext_, [this] { BExplainSubnetClick(); }};
-  Button5->OnClick = {handlerContext_, [this] { Button1Click(); }};
+  Button4->OnClick = {handlerContext_, [] { OpenHelpPage(); }};
+  Button5->OnClick = {handlerContext_, [quit = frame.quit] { quit(); }};
 }
 
-void TMainForm::ClearFields(std::initializer_list<TMaskEdit*> fields) {
+void TConvertTab::BuildKeyNavigation() {
+  QObject& context = handlerContext_;
+  // MEIPC1KeyUp, MEIPC2KeyUp, MEIPC3KeyUp; MEIPC2KeyDown, MEIPC3KeyDown, MEIPC4KeyDown.
+  ChainRow(context, AddressFields(), false);
+  // MESMC1KeyUp, MESMC2KeyUp, MESMC3KeyUp; MESMC2KeyDown, MESMC3KeyDown, MESMC4KeyDown.
+  ChainRow(context, MaskFields(), false);
+  // The wildcard row moves as the mask row does.
+  ChainRow(context, WildcardFields(), false);
+  // EIPCB1KeyUp, EIPCB2KeyUp, EIPCB3KeyUp; EIPCB2KeyDown, EIPCB3KeyDown, EIPCB4KeyDown.
+  ChainRow(context, BinaryFields(), true);
+
+  // The keys that end a row run the same check and calculation as leaving it.
+  CalculateOnKeyUp(context, MEIPC4, [this] { MEIPC1Exit(); });  // MEIPC4KeyUp
+  CalculateOnKeyUp(
+      context, EIPCH, [this] { EIPCHExit(); }, true);  // EIPCHKeyUp
+  CalculateOnKeyUp(
+      context, EIPCB4, [this] { EIPCB1Exit(); }, true);         // EIPCB4KeyUp
+  CalculateOnKeyUp(context, MESMC4, [this] { MESMC1Exit(); });  // MESMC4KeyUp
+  CalculateOnKeyUp(context, MEWC4, [this] { ConvertMaskFromWildcard(true); });
+  CalculateOnKeyUp(
+      context, MESMCN, [this] { MESMCNExit(); }, true);  // MESMCNKeyUp
+}
+
+void TConvertTab::BuildWholeAddressPaste() {
+  TakeWholeAddresses(handlerContext_, AddressFields(), true, [this](Address address, std::optional<int> length) {
+    FillRow(AddressFields(), address);
+    MEIPC1Exit();
+    if (!length) return;
+    MESMCN->SetText(QString::fromStdString(PrefixText(*length)));
+    MESMCNExit();
+  });
+  TakeWholeAddresses(handlerContext_, MaskFields(), false, [this](Address mask, std::optional<int>) {
+    FillRow(MaskFields(), mask);
+    MESMC1Exit();
+  });
+  TakeWholeAddresses(handlerContext_, WildcardFields(), false, [this](Address wildcard, std::optional<int>) {
+    FillRow(WildcardFields(), wildcard);
+    ConvertMaskFromWildcard(true);
+  });
+}
+
+void TConvertTab::NameControlsForScreenReaders() {
+  using namespace Texts::ScreenReader;
+  using Texts::ScreenReader::Address;
+  using Texts::ScreenReader::AddressSpace;
+  using Texts::ScreenReader::ReverseZone;
+  using Texts::ScreenReader::Wildcard;
+  NameOctets(AddressFields(), Decimal);
+  EIPCH->setAccessibleName(Hex);
+  NameOctets(BinaryFields(), Binary);
+  NameOctets(MaskFields(), DottedMask);
+  MESMCN->setAccessibleName(PrefixMask);
+  NameOctets(WildcardFields(), Wildcard);
+  EASC->setAccessibleName(AddressSpace);
+  EDNSC->setAccessibleName(ReverseZone);
+}
+
+OctetTexts TConvertTab::AddressTexts() const { return ReadTexts(AddressFields()); }
+
+OctetTexts TConvertTab::MaskTexts() const { return ReadTexts(MaskFields()); }
+
+QString TConvertTab::PrefixShown() const { return MESMCN->Text(); }
+
+void TConvertTab::ReceiveAddress(const OctetTexts& texts) { WriteTexts(AddressFields(), texts); }
+
+void TConvertTab::ReceiveMask(const OctetTexts& texts) { WriteTexts(MaskFields(), texts); }
+
+void TConvertTab::ClearFields(std::initializer_list<TMaskEdit*> fields) {
   for (TMaskEdit* field : fields) field->SetText({});
 }
 
-void TMainForm::WriteAddressNotations(const AddressConversion& conversion, bool decimal, bool hex, bool binary) {
-  if (decimal) WriteTexts(ConverterAddressFields(), conversion.decimal);
+void TConvertTab::WriteAddressNotations(const AddressConversion& conversion, bool decimal, bool hex, bool binary) {
+  if (decimal) WriteTexts(AddressFields(), conversion.decimal);
   if (hex) EIPCH->SetText(QStr(conversion.hex));
   if (binary) WriteTexts(BinaryFields(), conversion.binary);
   converterAddress_ = conversion.address;
   ShowAddressFacts();
 }
 
-void TMainForm::ShowMaskConversion(const MaskConversion& conversion) {
-  WriteTexts(ConverterMaskFields(), conversion.octets);
+void TConvertTab::ShowMaskConversion(const MaskConversion& conversion) {
+  WriteTexts(MaskFields(), conversion.octets);
   WriteTexts(WildcardFields(), conversion.wildcard);
   converterLength_ = conversion.length;
   ShowAddressFacts();
 }
 
 // A refused address or mask blanks what was told of the last one.
-void TMainForm::ForgetConverterAddress() {
+void TConvertTab::ForgetConverterAddress() {
   converterAddress_.reset();
   EASC->clear();
   EDNSC->clear();
 }
 
-void TMainForm::ForgetConverterMask() {
+void TConvertTab::ForgetConverterMask() {
   converterLength_.reset();
   ClearFields({MEWC1, MEWC2, MEWC3, MEWC4});
   EDNSC->clear();
 }
 
-void TMainForm::ShowAddressFacts() {
+void TConvertTab::ShowAddressFacts() {
   if (!converterAddress_) return;
   EASC->setPlainText(QStr(AddressSpace(*converterAddress_)));
   if (const auto prefix = Prefix::Make(*converterAddress_, converterLength_.value_or(-1)))
     EDNSC->setPlainText(QStr(ReverseZone(*prefix)));
 }
 
-bool TMainForm::CheckDecimalFields() {
-  const FieldRepairs repairs = Check(DecimalAddressInputs{ReadTexts(ConverterAddressFields())});
-  WriteRepairs(ConverterAddressFields(), repairs);
+bool TConvertTab::CheckDecimalFields() {
+  const FieldRepairs repairs = Check(DecimalAddressInputs{ReadTexts(AddressFields())});
+  WriteRepairs(AddressFields(), repairs);
   if (!Repairs(repairs)) return true;
   ClearFields({EIPCH, EIPCB1, EIPCB2, EIPCB3, EIPCB4});
   ForgetConverterAddress();
   return false;
 }
 
-bool TMainForm::CheckHexField() {
+bool TConvertTab::CheckHexField() {
   if (Check(HexAddressInputs{Str(EIPCH->Text())})) return true;
   ClearFields({MEIPC1, MEIPC2, MEIPC3, MEIPC4, EIPCB1, EIPCB2, EIPCB3, EIPCB4});
   ForgetConverterAddress();
   return false;
 }
 
-bool TMainForm::CheckBinaryFields() {
+bool TConvertTab::CheckBinaryFields() {
   if (Check(BinaryAddressInputs{ReadTexts(BinaryFields())})) return true;
   ClearFields({MEIPC1, MEIPC2, MEIPC3, MEIPC4, EIPCH});
   ForgetConverterAddress();
   return false;
 }
 
-void TMainForm::ConvertFromDecimal(bool propagate) {
-  const AddressConversion conversion = Calculate(DecimalAddressInputs{ReadTexts(ConverterAddressFields())});
+void TConvertTab::ConvertFromDecimal(bool propagate) {
+  const AddressConversion conversion = Calculate(DecimalAddressInputs{ReadTexts(AddressFields())});
   if (!conversion.converted)
-    return Warn(Texts::ConvertTab::AddressWarning, ConverterAddressFields()[std::size_t(conversion.badField)]);
+    return Warn(Texts::ConvertTab::AddressWarning, AddressFields()[std::size_t(conversion.badField)]);
   WriteAddressNotations(conversion, true, true, true);
-  if (propagate) PropagateFromAddressConverter();
+  if (propagate) hooks_.pushAddress();
 }
 
-void TMainForm::ConvertFromHex() {
+void TConvertTab::ConvertFromHex() {
   const AddressConversion conversion = Calculate(HexAddressInputs{Str(EIPCH->Text())});
   if (!conversion.converted) return Warn(Texts::ConvertTab::HexWarning, EIPCH);
   WriteAddressNotations(conversion, true, false, true);
-  PropagateFromAddressConverter();
+  hooks_.pushAddress();
 }
 
-void TMainForm::ConvertFromBinary() {
+void TConvertTab::ConvertFromBinary() {
   const AddressConversion conversion = Calculate(BinaryAddressInputs{ReadTexts(BinaryFields())});
   if (!conversion.converted)
     return Warn(Texts::ConvertTab::BinaryWarning, BinaryFields()[std::size_t(conversion.badField)]);
   WriteAddressNotations(conversion, true, true, false);
-  PropagateFromAddressConverter();
+  hooks_.pushAddress();
 }
 
-bool TMainForm::CheckMaskOctetFields() {
-  const DottedMaskCheck check = Check(DottedMaskInputs{ReadTexts(ConverterMaskFields())});
-  WriteTexts(ConverterMaskFields(), check.octets);
+bool TConvertTab::CheckMaskOctetFields() {
+  const DottedMaskCheck check = Check(DottedMaskInputs{ReadTexts(MaskFields())});
+  WriteTexts(MaskFields(), check.octets);
   if (!check.passes) {
     MESMCN->SetText(QStringLiteral("/"));
     ForgetConverterMask();
@@ -129,7 +260,7 @@ bool TMainForm::CheckMaskOctetFields() {
   return check.passes;
 }
 
-bool TMainForm::CheckMaskBitsField() {
+bool TConvertTab::CheckMaskBitsField() {
   const bool result = Check(PrefixMaskInputs{Str(MESMCN->Text())});
   if (!result) {
     ClearFields({MESMC1, MESMC2, MESMC3, MESMC4});
@@ -138,8 +269,8 @@ bool TMainForm::CheckMaskBitsField() {
   return result;
 }
 
-void TMainForm::ConvertMaskFromDotted(bool propagate) {
-  const OctetFields fields = ConverterMaskFields();
+void TConvertTab::ConvertMaskFromDotted(bool propagate) {
+  const OctetFields fields = MaskFields();
   const MaskConversion conversion = Calculate(DottedMaskInputs{ReadTexts(fields)});
   namespace T = Texts::ConvertTab;
   switch (conversion.stop) {
@@ -154,19 +285,19 @@ void TMainForm::ConvertMaskFromDotted(bool propagate) {
   }
   ShowMaskConversion(conversion);
   MESMCN->SetText(QStr(conversion.prefix));
-  if (propagate) PropagateFromMaskConverter(MaskSource::Octets);
+  if (propagate) hooks_.pushMask(MaskSource::Octets);
 }
 
-void TMainForm::ConvertMaskFromBits(bool propagate) {
+void TConvertTab::ConvertMaskFromBits(bool propagate) {
   const MaskConversion conversion = Calculate(PrefixMaskInputs{Str(MESMCN->Text())});
   if (conversion.stop == MaskConversionStop::NoPrefix) return;
   if (conversion.stop == MaskConversionStop::BadPrefix) return Warn(Texts::ConvertTab::PrefixWarning, MESMCN);
   ShowMaskConversion(conversion);
-  if (propagate) PropagateFromMaskConverter(MaskSource::Prefix);
+  if (propagate) hooks_.pushMask(MaskSource::Prefix);
 }
 
 // A wildcard pushes as the mask it flips, typed in the four octets.
-void TMainForm::ConvertMaskFromWildcard(bool propagate) {
+void TConvertTab::ConvertMaskFromWildcard(bool propagate) {
   const OctetFields fields = WildcardFields();
   const MaskConversion conversion = Calculate(WildcardInputs{ReadTexts(fields)});
   namespace T = Texts::ConvertTab;
@@ -182,26 +313,26 @@ void TMainForm::ConvertMaskFromWildcard(bool propagate) {
   }
   ShowMaskConversion(conversion);
   MESMCN->SetText(QStr(conversion.prefix));
-  if (propagate) PropagateFromMaskConverter(MaskSource::Octets);
+  if (propagate) hooks_.pushMask(MaskSource::Octets);
 }
 
-void TMainForm::MEIPC1Exit() {
+void TConvertTab::MEIPC1Exit() {
   if (CheckDecimalFields()) ConvertFromDecimal(true);
 }
 
-void TMainForm::EIPCHExit() {
+void TConvertTab::EIPCHExit() {
   if (CheckHexField()) ConvertFromHex();
 }
 
-void TMainForm::EIPCB1Exit() {
+void TConvertTab::EIPCB1Exit() {
   if (CheckBinaryFields()) ConvertFromBinary();
 }
 
-void TMainForm::MESMC1Exit() {
+void TConvertTab::MESMC1Exit() {
   if (CheckMaskOctetFields()) ConvertMaskFromDotted(true);
 }
 
-void TMainForm::MESMCNExit() {
+void TConvertTab::MESMCNExit() {
   if (CheckMaskBitsField()) ConvertMaskFromBits(true);
 }
 
@@ -211,7 +342,7 @@ void TMainForm::MESMCNExit() {
 // wildcard of the mask, as the mask row repairs its own, and says so unless
 // the octet was only emptied. The focus stays where the user took it: the
 // row holds a right wildcard again.
-void TMainForm::MEWC1Exit() {
+void TConvertTab::MEWC1Exit() {
   const OctetFields row = WildcardFields();
   if (std::ranges::find(row, QApplication::focusWidget()) != row.end()) return;
   const OctetTexts typed = ReadTexts(row);
@@ -223,7 +354,7 @@ void TMainForm::MEWC1Exit() {
     MessageDlg(Texts::ConvertTab::WildcardRestoredWarning, TMsgDlgType::mtWarning, mbOK);
 }
 
-OctetTexts TMainForm::ShownWildcard() const {
+OctetTexts TConvertTab::ShownWildcard() const {
   return converterLength_ ? FieldOctets(Wildcard(*converterLength_)) : OctetTexts{};
 }
 

@@ -1,15 +1,21 @@
 #include "mainwindow/FormBuilder.h"
 
 #include <QPalette>
-#include <string_view>
-#include <utility>
-#include <vector>
 
 #include "forms/Accessible.h"
 
 namespace ventrolis {
 
 namespace {
+
+// What the builders read of a row.
+struct RowSpec {
+  const char* name;
+  ControlKind kind;
+  const QString& text;
+  const QString& hint;
+  QRect place;
+};
 
 const QColor Navy(0, 0, 128);
 const QColor Maroon(128, 0, 0);
@@ -28,14 +34,14 @@ void SetFieldLook(QWidget* field, QColor color) {
   SetTextColor(field, color);
 }
 
-TLabel* MakeLabel(const ControlRow& row, QWidget* parent) {
+TLabel* MakeLabel(const RowSpec& row, QWidget* parent) {
   auto* label = new TLabel(row.text, parent);
   label->move(row.place.topLeft());
   label->adjustSize();
   return label;
 }
 
-TLabel* MakeLink(const ControlRow& row, QWidget* parent) {
+TLabel* MakeLink(const RowSpec& row, QWidget* parent) {
   TLabel* link = MakeLabel(row, parent);
   QFont font = SansSerifFont();
   font.setUnderline(true);
@@ -47,7 +53,7 @@ TLabel* MakeLink(const ControlRow& row, QWidget* parent) {
   return link;
 }
 
-TMaskEdit* MakeEntry(const ControlRow& row, QWidget* parent, EditMask mask) {
+TMaskEdit* MakeEntry(const RowSpec& row, QWidget* parent, EditMask mask) {
   auto* field = new TMaskEdit(mask, parent);
   field->setGeometry(row.place);
   SetFieldLook(field, Navy);
@@ -56,7 +62,7 @@ TMaskEdit* MakeEntry(const ControlRow& row, QWidget* parent, EditMask mask) {
   return field;
 }
 
-TEdit* MakeResult(const ControlRow& row, QWidget* parent) {
+TEdit* MakeResult(const RowSpec& row, QWidget* parent) {
   auto* field = new TEdit(parent);
   field->setGeometry(row.place);
   SetFieldLook(field, Maroon);
@@ -65,7 +71,7 @@ TEdit* MakeResult(const ControlRow& row, QWidget* parent) {
 }
 
 // Without scroll bars: its place is made to hold the longest result whole.
-QPlainTextEdit* MakeResultLines(const ControlRow& row, QWidget* parent) {
+QPlainTextEdit* MakeResultLines(const RowSpec& row, QWidget* parent) {
   auto* field = new QPlainTextEdit(parent);
   field->setGeometry(row.place);
   field->setReadOnly(true);
@@ -78,7 +84,7 @@ QPlainTextEdit* MakeResultLines(const ControlRow& row, QWidget* parent) {
   return field;
 }
 
-TComboBox* MakeCombo(const ControlRow& row, QWidget* parent) {
+TComboBox* MakeCombo(const RowSpec& row, QWidget* parent) {
   auto* combo = new TComboBox(parent);
   combo->setGeometry(row.place);
   combo->SetText(row.text);
@@ -89,14 +95,14 @@ TComboBox* MakeCombo(const ControlRow& row, QWidget* parent) {
 
 // Buttons, radio buttons and check boxes: a caption, a place and a hint.
 template <class Control>
-Control* MakeCaptioned(const ControlRow& row, QWidget* parent) {
+Control* MakeCaptioned(const RowSpec& row, QWidget* parent) {
   auto* control = new Control(row.text, parent);
   control->setGeometry(row.place);
   SetHint(control, row.hint);
   return control;
 }
 
-QFrame* MakeFrame(const ControlRow& row, QWidget* parent) {
+QFrame* MakeFrame(const RowSpec& row, QWidget* parent) {
   auto* frame = new QFrame(parent);
   if (row.kind == ControlKind::Bevel) {
     frame->setFrameShape(QFrame::Box);
@@ -109,7 +115,7 @@ QFrame* MakeFrame(const ControlRow& row, QWidget* parent) {
   return frame;
 }
 
-QPlainTextEdit* MakeMemo(const ControlRow& row, QWidget* parent) {
+QPlainTextEdit* MakeMemo(const RowSpec& row, QWidget* parent) {
   auto* memo = new QPlainTextEdit(parent);
   memo->setGeometry(row.place);
   memo->setReadOnly(row.kind == ControlKind::Memo);
@@ -119,7 +125,7 @@ QPlainTextEdit* MakeMemo(const ControlRow& row, QWidget* parent) {
   return memo;
 }
 
-QWidget* Make(const ControlRow& row, QWidget* parent) {
+QWidget* Make(const RowSpec& row, QWidget* parent) {
   switch (row.kind) {
     case ControlKind::Group: {
       auto* group = new QGroupBox(row.text, parent);
@@ -181,36 +187,14 @@ void ApplyStartState(QWidget* control, StartState state) {
   }
 }
 
-// A row whose kind builds another class than its member holds is a mistake
-// of the table, caught at the first start.
-void StoreInMember(TMainForm& form, const ControlRow& row, QWidget* control) {
-  std::visit(
-      [&](auto member) {
-        using Control = std::remove_pointer_t<std::remove_reference_t<decltype(form.*member)>>;
-        auto* typed = dynamic_cast<Control*>(control);
-        if (!typed) qFatal("Control %s does not fit its member", row.name);
-        form.*member = typed;
-      },
-      row.member);
-}
-
 }  // namespace
 
-void BuildControls(TMainForm& form, QWidget* page, std::span<const ControlRow> rows) {
-  std::vector<std::pair<std::string_view, QWidget*>> built;
-  const auto parentOf = [&](const ControlRow& row) -> QWidget* {
-    if (!row.parent) return page;
-    for (const auto& [name, control] : built)
-      if (name == row.parent) return control;
-    qFatal("Control %s comes before its parent %s", row.name, row.parent);
-  };
-  for (const ControlRow& row : rows) {
-    QWidget* control = Make(row, parentOf(row));
-    control->setObjectName(QString::fromLatin1(row.name));
-    ApplyStartState(control, row.state);
-    StoreInMember(form, row, control);
-    built.emplace_back(row.name, control);
-  }
+QWidget* MakeControl(const char* name, ControlKind kind, QWidget* parent, const QString& text, const QString& hint,
+                     QRect place, StartState state) {
+  QWidget* control = Make({name, kind, text, hint, place}, parent);
+  control->setObjectName(QString::fromLatin1(name));
+  ApplyStartState(control, state);
+  return control;
 }
 
 TLabel* MakeBitLabel(QWidget* parent, const QByteArray& name, const QString& caption, QRect place) {

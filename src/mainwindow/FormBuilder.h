@@ -1,6 +1,7 @@
-// The controls of the main window as tables, one row a control, and the one
-// builder that reads them: it creates each control, names it, places it,
-// gives it its look, text and hint, and stores it in its member of the form.
+// The controls of the main window's tabs as tables, one row a control, and
+// the one builder that reads them: it creates each control, names it, places
+// it, gives it its look, text and hint, and stores it in its member of the
+// class that holds it.
 #pragma once
 
 #include <QCheckBox>
@@ -10,15 +11,17 @@
 #include <QRect>
 #include <QString>
 #include <span>
+#include <string_view>
+#include <type_traits>
+#include <utility>
 #include <variant>
+#include <vector>
 
 #include "forms/Controls.h"
 #include "forms/MaskEdit.h"
 #include "forms/Picture.h"
 
 namespace ventrolis {
-
-class TMainForm;
 
 enum class ControlKind {
   Group,
@@ -43,13 +46,15 @@ enum class ControlKind {
 
 enum class StartState { Normal, Checked, Disabled, Hidden };
 
-using ControlMember =
-    std::variant<QGroupBox * TMainForm::*, QFrame * TMainForm::*, TLabel * TMainForm::*, TMaskEdit * TMainForm::*,
-                 TEdit * TMainForm::*, TRadioButton * TMainForm::*, TButton * TMainForm::*, TComboBox * TMainForm::*,
-                 TImage * TMainForm::*, QPlainTextEdit * TMainForm::*, QCheckBox * TMainForm::*>;
+// Where a row's control is stored: a member of the form class that holds it.
+template <class Form>
+using ControlMember = std::variant<QGroupBox * Form::*, QFrame * Form::*, TLabel * Form::*, TMaskEdit * Form::*,
+                                   TEdit * Form::*, TRadioButton * Form::*, TButton * Form::*, TComboBox * Form::*,
+                                   TImage * Form::*, QPlainTextEdit * Form::*, QCheckBox * Form::*>;
 
+template <class Form>
 struct ControlRow {
-  ControlMember member;
+  ControlMember<Form> member;
   const char* name;
   ControlKind kind;
   // A control built by an earlier row of the same table; none for the page.
@@ -60,9 +65,36 @@ struct ControlRow {
   StartState state = StartState::Normal;
 };
 
+// One control of a row, named, placed, with its look, text, hint and start
+// state, under its parent.
+QWidget* MakeControl(const char* name, ControlKind kind, QWidget* parent, const QString& text, const QString& hint,
+                     QRect place, StartState state);
+
 // The rows in tab order: within a parent, the controls take the focus in the
-// order they are built.
-void BuildControls(TMainForm& form, QWidget* page, std::span<const ControlRow> rows);
+// order they are built. A row whose kind builds another class than its member
+// holds is a mistake of the table, caught at the first start.
+template <class Form>
+void BuildControls(Form& form, QWidget* page, std::span<const ControlRow<std::type_identity_t<Form>>> rows) {
+  std::vector<std::pair<std::string_view, QWidget*>> built;
+  const auto parentOf = [&](const ControlRow<Form>& row) -> QWidget* {
+    if (!row.parent) return page;
+    for (const auto& [name, control] : built)
+      if (name == row.parent) return control;
+    qFatal("Control %s comes before its parent %s", row.name, row.parent);
+  };
+  for (const ControlRow<Form>& row : rows) {
+    QWidget* control = MakeControl(row.name, row.kind, parentOf(row), row.text, row.hint, row.place, row.state);
+    std::visit(
+        [&](auto member) {
+          using Control = std::remove_pointer_t<std::remove_reference_t<decltype(form.*member)>>;
+          auto* typed = dynamic_cast<Control*>(control);
+          if (!typed) qFatal("Control %s does not fit its member", row.name);
+          form.*member = typed;
+        },
+        row.member);
+    built.emplace_back(row.name, control);
+  }
+}
 
 // A label of the bit-role row, which its own code lays out.
 TLabel* MakeBitLabel(QWidget* parent, const QByteArray& name, const QString& caption, QRect place);

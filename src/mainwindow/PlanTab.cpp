@@ -1,19 +1,24 @@
-// The plan tab: a network and its needs, carved by the core into an address
-// plan that the plan window shows; the aggregation window opens from here.
+#include "mainwindow/PlanTab.h"
+
 #include <QLineEdit>
 #include <QSettings>
 #include <QShortcut>
 #include <variant>
 
 #include "address/Ip.h"
+#include "address/NumberText.h"
 #include "address/Plan.h"
+#include "aggregatewindow/AggregateWindow.h"
 #include "forms/Dialogs.h"
 #include "forms/ErrorHandler.h"
 #include "forms/FrenchNumbers.h"
 #include "forms/Handlers.h"
-#include "mainwindow/AggregateWindow.h"
+#include "mainwindow/FormBuilder.h"
+#include "mainwindow/Help.h"
+#include "mainwindow/KeyNavigation.h"
+#include "mainwindow/ScreenReaderNames.h"
 #include "mainwindow/Texts.h"
-#include "mainwindow/UnitMainForm.h"
+#include "mainwindow/WholeAddressPaste.h"
 #include "resultwindow/ResultTexts.h"
 #include "resultwindow/ResultWindow.h"
 
@@ -32,8 +37,42 @@ QSettings Settings() { return QSettings(QStringLiteral("Ventrolis"), QStringLite
 
 }  // namespace
 
+// The network starts as the subnet calculator's subnet at start-up, which it
+// then follows.
+TPlanTab::TPlanTab(const TabFrame& frame, std::function<void()> openAggregation) : window_(frame.window) {
+  using enum ControlKind;
+  namespace T = Texts::PlanTab;
+  namespace B = Texts::Buttons;
+  const char* group = "GBPlan";
+  const ControlRow<TPlanTab> rows[] = {
+      // clang-format off
+      {&TPlanTab::GBPlan,          "GBPlan",          Group,       nullptr, T::Group,           {},                {8, 16, 409, 329}},
+      {&TPlanTab::LabelNetwork,    "LabelNetwork",    Label,       group,   T::NetworkLabel,    {},                {9, 21, 0, 0}},
+      {&TPlanTab::MEPN1,           "MEPN1",           OctetEntry,  group,   "192",              T::NetworkHint,    {176, 16, 33, 24}},
+      {&TPlanTab::MEPN2,           "MEPN2",           OctetEntry,  group,   "168",              T::NetworkHint,    {216, 16, 33, 24}},
+      {&TPlanTab::MEPN3,           "MEPN3",           OctetEntry,  group,   "10 ",              T::NetworkHint,    {256, 16, 33, 24}},
+      {&TPlanTab::MEPN4,           "MEPN4",           OctetEntry,  group,   "0  ",              T::NetworkHint,    {296, 16, 33, 24}},
+      {&TPlanTab::MEPNN,           "MEPNN",           PrefixEntry, group,   "/28",              T::PrefixHint,     {352, 16, 41, 24}},
+      {&TPlanTab::LabelNeeds,      "LabelNeeds",      Label,       group,   T::NeedsLabel,      {},                {9, 52, 0, 0}},
+      {&TPlanTab::MemoNeeds,       "MemoNeeds",       Box,         group,   {},                 T::NeedsHint,      {9, 72, 384, 165}},
+      {&TPlanTab::CheckInputOrder, "CheckInputOrder", CheckBox,    group,   T::InputOrderCheck, T::InputOrderHint, {9, 246, 200, 20}},
+      {&TPlanTab::CheckMargin,     "CheckMargin",     CheckBox,    group,   T::MarginCheck,     T::MarginHint,     {9, 272, 180, 20}},
+      {&TPlanTab::CheckLinks31,    "CheckLinks31",    CheckBox,    group,   T::Links31Check,    T::Links31Hint,    {9, 298, 260, 20}},
+
+      {&TPlanTab::BPlan,           "BPlan",           Button,      nullptr, T::PlanButton,      T::PlanHint,       {8, 352, 97, 25}},
+      {&TPlanTab::BAggregate,      "BAggregate",      Button,      nullptr, T::AggregateButton, T::AggregateHint,  {112, 352, 97, 25}},
+      {&TPlanTab::BExplainPlan,    "BExplainPlan",    Button,      nullptr, B::Help,            B::HelpHint,       {216, 352, 97, 25}},
+      {&TPlanTab::Button6,         "Button6",         Button,      nullptr, B::Quit,            B::QuitHint,       {320, 352, 97, 25}},
+      // clang-format on
+  };
+  BuildControls(*this, frame.page, rows);
+  BuildOptions();
+  Connect(frame, std::move(openAggregation));
+  NameForScreenReaders();
+}
+
 // The percent field follows its check box in the tab order, beside it.
-void TMainForm::BuildPlanOptions() {
+void TPlanTab::BuildOptions() {
   SpinMargin = new QSpinBox(CheckMargin->parentWidget());
   SpinMargin->setObjectName(QStringLiteral("SpinMargin"));
   SpinMargin->setGeometry(192, 270, 81, 24);
@@ -43,11 +82,11 @@ void TMainForm::BuildPlanOptions() {
   // The part a screen reader lands on.
   SpinMargin->findChild<QLineEdit*>()->setAccessibleName(Texts::PlanTab::MarginCheck);
   SetHint(SpinMargin, Texts::PlanTab::MarginFieldHint);
-  setTabOrder(CheckMargin, SpinMargin);
-  RestorePlanOptions();
+  QWidget::setTabOrder(CheckMargin, SpinMargin);
+  RestoreOptions();
 }
 
-void TMainForm::RestorePlanOptions() {
+void TPlanTab::RestoreOptions() {
   const QSettings settings = Settings();
   CheckInputOrder->setChecked(settings.value(InputOrderKey, false).toBool());
   CheckMargin->setChecked(settings.value(MarginKey, false).toBool());
@@ -56,7 +95,7 @@ void TMainForm::RestorePlanOptions() {
   CheckLinks31->setChecked(settings.value(Links31Key, false).toBool());
 }
 
-void TMainForm::KeepPlanOptions() const {
+void TPlanTab::KeepOptions() const {
   QSettings settings = Settings();
   settings.setValue(InputOrderKey, CheckInputOrder->isChecked());
   settings.setValue(MarginKey, CheckMargin->isChecked());
@@ -64,43 +103,52 @@ void TMainForm::KeepPlanOptions() const {
   settings.setValue(Links31Key, CheckLinks31->isChecked());
 }
 
-PlanOptions TMainForm::ReadPlanOptions() const {
+PlanOptions TPlanTab::ReadOptions() const {
   PlanOptions options{CheckInputOrder->isChecked(), std::nullopt, CheckLinks31->isChecked()};
   if (CheckMargin->isChecked()) options.margin = static_cast<std::uint32_t>(SpinMargin->value());
   return options;
 }
 
-void TMainForm::ConnectPlanTab() {
+void TPlanTab::Connect(const TabFrame& frame, std::function<void()> openAggregation) {
   BPlan->OnClick = {handlerContext_, [this] { BPlanClick(); }};
-  BAggregate->OnClick = {handlerContext_, [this] { BAggregateClick(); }};
-  BExplainPlan->OnClick = {handlerContext_, [this] { BExplainSubnetClick(); }};
-  Button6->OnClick = {handlerContext_, [this] { Button1Click(); }};
+  BAggregate->OnClick = {handlerContext_, std::move(openAggregation)};
+  BExplainPlan->OnClick = {handlerContext_, [] { OpenHelpPage(); }};
+  Button6->OnClick = {handlerContext_, [quit = frame.quit] { quit(); }};
   // Tab leaves the box as it leaves a field; a tab between name and number
   // comes with a pasted spreadsheet selection.
   MemoNeeds->setTabChangesFocus(true);
   for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
     auto* shortcut = new QShortcut(QKeySequence(Qt::CTRL | key), MemoNeeds);
     shortcut->setContext(Qt::WidgetShortcut);
-    connect(shortcut, &QShortcut::activated, this, [this] { RunHandler([this] { BPlanClick(); }); });
+    QObject::connect(shortcut, &QShortcut::activated, &handlerContext_,
+                     [this] { RunHandler([this] { BPlanClick(); }); });
   }
-  connect(CheckMargin, &QCheckBox::toggled, SpinMargin, &QWidget::setEnabled);
+  QObject::connect(CheckMargin, &QCheckBox::toggled, SpinMargin, &QWidget::setEnabled);
   for (QCheckBox* box : {CheckInputOrder, CheckMargin, CheckLinks31})
-    connect(box, &QCheckBox::toggled, this, [this] { KeepPlanOptions(); });
-  connect(SpinMargin, &QSpinBox::valueChanged, this, [this] { KeepPlanOptions(); });
+    QObject::connect(box, &QCheckBox::toggled, &handlerContext_, [this] { KeepOptions(); });
+  QObject::connect(SpinMargin, &QSpinBox::valueChanged, &handlerContext_, [this] { KeepOptions(); });
+  ChainRow(handlerContext_, NetworkFields(), false);
+  MoveOnKeyUp(handlerContext_, MEPN4, MEPNN, false);
+  OnKeyDown(handlerContext_, MEPNN, MEPN4);
+  TakeWholeAddresses(handlerContext_, NetworkFields(), true, [this](Address address, std::optional<int> length) {
+    FillRow(NetworkFields(), address);
+    if (length) MEPNN->SetText(QString::fromStdString(PrefixText(*length)));
+  });
 }
 
-// Each calculation of the subnet calculator with propagation: its subnet is
-// the network the plan carves.
-void TMainForm::PushToPlanTab() {
-  std::array<std::uint8_t, 4> octets{};
-  const std::array<TEdit*, 4> subnet{ENA1, ENA2, ENA3, ENA4};
-  for (std::size_t i = 0; i < octets.size(); ++i) octets[i] = static_cast<std::uint8_t>(subnet[i]->Text().toInt());
-  WriteTexts(PlanNetworkFields(), FieldOctets(Address(octets[0], octets[1], octets[2], octets[3])));
-  MEPNN->SetText(MEIMN->Text());
+void TPlanTab::NameForScreenReaders() {
+  NameOctets(NetworkFields(), Texts::ScreenReader::Network);
+  MEPNN->setAccessibleName(Texts::ScreenReader::NetworkPrefix);
+  MemoNeeds->setAccessibleName(LabelNeeds->text());
 }
 
-std::optional<Prefix> TMainForm::ReadPlanNetwork() {
-  const OctetFields fields = PlanNetworkFields();
+void TPlanTab::ReceiveNetwork(Address network, const QString& prefix) {
+  WriteTexts(NetworkFields(), FieldOctets(network));
+  MEPNN->SetText(prefix);
+}
+
+std::optional<Prefix> TPlanTab::ReadNetwork() {
+  const OctetFields fields = NetworkFields();
   int badField = 0;
   const std::optional<Address> address = ReadAddress(ReadTexts(fields), badField);
   if (!address) {
@@ -116,8 +164,8 @@ std::optional<Prefix> TMainForm::ReadPlanNetwork() {
 }
 
 // Errors leave every window as it was: a bad line is selected in the box.
-void TMainForm::BPlanClick() {
-  const std::optional<Prefix> network = ReadPlanNetwork();
+void TPlanTab::BPlanClick() {
+  const std::optional<Prefix> network = ReadNetwork();
   if (!network) return;
   const auto needs = ParseNeedLines(MemoNeeds->toPlainText().toStdString());
   if (const auto* error = std::get_if<NeedLineError>(&needs)) {
@@ -128,7 +176,7 @@ void TMainForm::BPlanClick() {
       FocusControl(MemoNeeds);
     return;
   }
-  const PlanOptions options = ReadPlanOptions();
+  const PlanOptions options = ReadOptions();
   auto plan = Plan(*network, std::get<std::vector<Need>>(needs), options);
   if (const auto* refusal = std::get_if<PlanRefusal>(&plan)) {
     MessageDlg(FrenchText(refusal->Message()), TMsgDlgType::mtWarning, mbOK);
@@ -136,7 +184,7 @@ void TMainForm::BPlanClick() {
   }
   namespace T = Texts::ResultWindow;
   if (!planWindow_) {
-    planWindow_ = new TResultWindow(QStringLiteral("PlanWindow"), T::PlanExportItem, T::PlanExportTitle, this);
+    planWindow_ = new TResultWindow(QStringLiteral("PlanWindow"), T::PlanExportItem, T::PlanExportTitle, window_);
     planWindow_->setWindowFlag(Qt::Window);
   }
   auto table = std::make_shared<const TPlanTable>(std::get<PlanLayout>(std::move(plan)));
@@ -148,14 +196,6 @@ void TMainForm::BPlanClick() {
   const QString file = T::PlanFilePrefix + QString::fromStdString(ToString(layout.network.Addr())) + QLatin1Char('-') +
                        QString::number(layout.network.Length()) + QStringLiteral(".csv");
   planWindow_->ShowTable(T::PlanTitle(name), std::move(table), summary, file);
-}
-
-void TMainForm::BAggregateClick() {
-  if (!aggregateWindow_) {
-    aggregateWindow_ = new TAggregateWindow(this);
-    aggregateWindow_->setWindowFlag(Qt::Window);
-  }
-  aggregateWindow_->ShowWindow();
 }
 
 }  // namespace ventrolis

@@ -15,102 +15,82 @@
 // the pushing code goes on. The nesting ends because everything a push runs
 // has propagation off. The one rule it needs: no push rewrites the count list
 // whose own change started the chain, so what the user types stays what they
-// typed (CalculateForTypedCount, PushCountToMaskCalc).
-#include <QScopedValueRollback>
-
-#include "mainwindow/UnitMainForm.h"
+// typed (TMaskCalcTab::ReceiveCount). Every value is read from its tab when
+// it is pushed, after whatever an earlier push of the same function changed.
+#include "address/NumberText.h"
+#include "mainwindow/ConvertTab.h"
+#include "mainwindow/MainForm.h"
+#include "mainwindow/MaskCalcTab.h"
+#include "mainwindow/PlanTab.h"
+#include "mainwindow/SubnetCalcTab.h"
 
 namespace ventrolis {
 
+namespace {
+
+// Each button of one calculator that is on switches on its counterpart in the
+// other, in the order A, B, C, own class, supernet; the radio group switches
+// the others off.
+template <class From, class To>
+void CopyClassChoice(const From& from, To& to) {
+  for (const ClassChoice choice :
+       {ClassChoice::ClassA, ClassChoice::ClassB, ClassChoice::ClassC, ClassChoice::Default, ClassChoice::Supernet})
+    if (from.ClassChosen(choice)) to.ReceiveClassChoice(choice);
+}
+
+// The converter's mask fields show every octet on three characters.
+OctetTexts Padded(OctetTexts octets) {
+  for (std::string& octet : octets) octet = PadTo3(octet);
+  return octets;
+}
+
+}  // namespace
+
 void TMainForm::PropagateFromMaskCalc() {
-  CopyTexts(MaskAddressFields(), SubnetAddressFields());
-  const auto maskOctets = MaskResultOctets();
-  const OctetFields subnetMask = SubnetMaskFields();
-  for (std::size_t i = 0; i < maskOctets.size(); ++i) subnetMask[i]->SetText(maskOctets[i]->Text());
+  subnetTab_->ReceiveAddress(maskTab_->AddressTexts());
+  subnetTab_->ReceiveMask(maskTab_->MaskTexts());
   // May calculate the subnet tab with propagation, which brings back the
   // prefix MES2 held; the copy below then writes that same prefix.
-  CopyClassChoice(MaskTabClasses(), SubnetTabClasses());
-  MES2->SetText(MESupernet->Text());
-  CalculateSubnet(MaskSource::Octets, false);
-  CopyTexts(MaskAddressFields(), ConverterAddressFields());
-  ConvertFromDecimal(false);
-  const OctetFields converterMask = ConverterMaskFields();
-  for (std::size_t i = 0; i < maskOctets.size(); ++i)
-    converterMask[i]->SetText(QStr(PadTo3(Str(maskOctets[i]->Text()))));
-  ConvertMaskFromDotted(false);
+  CopyClassChoice(*maskTab_, *subnetTab_);
+  subnetTab_->ReceiveSupernetPrefix(maskTab_->SupernetPrefix());
+  subnetTab_->CalculateSubnet(MaskSource::Octets, false);
+  convertTab_->ReceiveAddress(maskTab_->AddressTexts());
+  convertTab_->ConvertFromDecimal(false);
+  convertTab_->ReceiveMask(Padded(maskTab_->MaskTexts()));
+  convertTab_->ConvertMaskFromDotted(false);
 }
 
 void TMainForm::PropagateFromSubnetCalc() {
-  CopyTexts(SubnetAddressFields(), MaskAddressFields());
-  CopyClassChoice(SubnetTabClasses(), MaskTabClasses());
-  MESupernet->SetText(MES2->Text());
-  PushCountToMaskCalc(ENU->Text(), ENS->Text());
-  CalculateMask(false);
-  CopyTexts(SubnetAddressFields(), ConverterAddressFields());
-  ConvertFromDecimal(false);
-  const OctetFields converterMask = ConverterMaskFields();
-  const OctetFields subnetMask = SubnetMaskFields();
-  for (std::size_t i = 0; i < subnetMask.size(); ++i)
-    converterMask[i]->SetText(QStr(PadTo3(Str(subnetMask[i]->Text()))));
-  ConvertMaskFromDotted(false);
-  ShowBitRoles(FillBitRoles(MaskCalcChosenRow, MaskLength(MaskCalcMask)));
-  PushToPlanTab();
+  maskTab_->ReceiveAddress(subnetTab_->AddressTexts());
+  CopyClassChoice(*subnetTab_, *maskTab_);
+  maskTab_->ReceiveSupernetPrefix(subnetTab_->SupernetPrefix());
+  maskTab_->ReceiveCount(subnetTab_->HostsShown(), subnetTab_->SubnetsShown());
+  maskTab_->CalculateMask(false);
+  convertTab_->ReceiveAddress(subnetTab_->AddressTexts());
+  convertTab_->ConvertFromDecimal(false);
+  convertTab_->ReceiveMask(Padded(subnetTab_->MaskTexts()));
+  convertTab_->ConvertMaskFromDotted(false);
+  maskTab_->RedrawBitRoles();
+  planTab_->ReceiveNetwork(subnetTab_->SubnetShown(), subnetTab_->PrefixShown());
 }
 
 void TMainForm::PropagateFromAddressConverter() {
-  CopyTexts(ConverterAddressFields(), MaskAddressFields());
-  CalculateMask(false);
-  CopyTexts(ConverterAddressFields(), SubnetAddressFields());
-  CalculateSubnet(MaskSource::Octets, false);
+  maskTab_->ReceiveAddress(convertTab_->AddressTexts());
+  maskTab_->CalculateMask(false);
+  subnetTab_->ReceiveAddress(convertTab_->AddressTexts());
+  subnetTab_->CalculateSubnet(MaskSource::Octets, false);
 }
 
 // The mask goes to the subnet tab as the user wrote it (the four octets or the
 // prefix); the counts that tab then shows drive the mask tab.
 void TMainForm::PropagateFromMaskConverter(MaskSource source) {
   if (source == MaskSource::Prefix)
-    MEIMN->SetText(MESMCN->Text());
+    subnetTab_->ReceivePrefix(convertTab_->PrefixShown());
   else
-    CopyTexts(ConverterMaskFields(), SubnetMaskFields());
-  CalculateSubnet(source, false);
-  PushCountToMaskCalc(HostCountText, SubnetCountText);
-  CalculateMask(false);
-}
-
-// Each button of one calculator that is on switches on its counterpart in the
-// other, in the order A, B, C, own class, supernet; the radio group switches
-// the others off.
-void TMainForm::CopyClassChoice(const ClassButtons& from, const ClassButtons& to) {
-  for (TRadioButton* ClassButtons::*button : {&ClassButtons::ClassA, &ClassButtons::ClassB, &ClassButtons::ClassC,
-                                              &ClassButtons::Default, &ClassButtons::Supernet})
-    if ((from.*button)->Checked()) (to.*button)->SetChecked(true);
-}
-
-// A change of a count list runs the mask calculator's check and calculation
-// with propagation. A push that comes back into the mask tab leaves that list
-// as typed; the mask tab's last calculation then used the typed count with
-// what the push brought (a supernet prefix), while the subnet tab kept the
-// mask pushed first. One more calculation, which finds both class choices
-// alike and so nothing to come back, brings every tab to the typed count.
-void TMainForm::CalculateForTypedCount(TComboBox* list) {
-  const QScopedValueRollback<TComboBox*> typing(countBeingTyped_, list);
-  countPushSkipped_ = false;
-  ME1Exit();
-  if (countPushSkipped_) ME1Exit();
-}
-
-// A count of the subnet calculator goes to the list the mask calculator reads
-// (CountKind), the other list emptied; written from code, it starts no
-// change handler.
-void TMainForm::PushCountToMaskCalc(const QString& hosts, const QString& subnets) {
-  const auto write = [this](TComboBox* list, const QString& text) {
-    if (list == countBeingTyped_)
-      countPushSkipped_ = countPushSkipped_ || list->Text() != text;
-    else
-      list->SetText(text);
-  };
-  const bool toHosts = CountKind == RequestKind::Hosts;
-  write(toHosts ? CBSubnet : CBHost, {});
-  write(toHosts ? CBHost : CBSubnet, toHosts ? hosts : subnets);
+    subnetTab_->ReceiveMask(convertTab_->MaskTexts());
+  subnetTab_->CalculateSubnet(source, false);
+  maskTab_->ReceiveCount(subnetTab_->LastHostCount(), subnetTab_->LastSubnetCount());
+  maskTab_->CalculateMask(false);
 }
 
 }  // namespace ventrolis

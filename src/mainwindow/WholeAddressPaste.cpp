@@ -1,14 +1,10 @@
-// Addresses are copied in one piece ("172.20.30.40", "10.1.0.0/16"): pasted
-// or dropped on any octet field of a row, such a text fills the row, and its
-// prefix the tab's prefix where the tab has one; then the tab calculates as
-// when the row is left. An octet's digits are pasted as ever; any other text
-// changes nothing, rather than leaving its first characters in one field.
+#include "mainwindow/WholeAddressPaste.h"
+
 #include <algorithm>
 #include <optional>
 
 #include "address/Calculators.h"
 #include "address/Ip.h"
-#include "mainwindow/UnitMainForm.h"
 
 namespace ventrolis {
 
@@ -32,10 +28,10 @@ bool IsOctetText(const QString& text) {
          std::all_of(digits.begin(), digits.end(), [](QChar c) { return c.isDigit(); });
 }
 
+}  // namespace
+
 void FillRow(const OctetFields& row, Address address) { WriteTexts(row, FieldOctets(address)); }
 
-// onAddress(address, prefix length if one was given) fills and calculates;
-// takesPrefix false refuses a prefix, for the rows that hold a mask.
 void TakeWholeAddresses(QObject& context, const OctetFields& row, bool takesPrefix,
                         std::function<void(Address, std::optional<int>)> onAddress) {
   for (TMaskEdit* field : row) {
@@ -48,46 +44,6 @@ void TakeWholeAddresses(QObject& context, const OctetFields& row, bool takesPref
                             return !IsOctetText(text);
                           }};
   }
-}
-
-}  // namespace
-
-void TMainForm::BuildWholeAddressPaste() {
-  // The mask calculator has no prefix of the address: the address part is taken.
-  TakeWholeAddresses(handlerContext_, MaskAddressFields(), true, [this](Address address, std::optional<int>) {
-    FillRow(MaskAddressFields(), address);
-    ME1Exit();
-  });
-  TakeWholeAddresses(handlerContext_, SubnetAddressFields(), true, [this](Address address, std::optional<int> length) {
-    FillRow(SubnetAddressFields(), address);
-    if (!length) return MEIP1Exit();
-    MEIMN->SetText(QString::fromStdString(PrefixText(*length)));
-    MEIMNExit();
-  });
-  TakeWholeAddresses(handlerContext_, SubnetMaskFields(), false, [this](Address mask, std::optional<int>) {
-    FillRow(SubnetMaskFields(), mask);
-    MEIP1Exit();
-  });
-  TakeWholeAddresses(handlerContext_, ConverterAddressFields(), true,
-                     [this](Address address, std::optional<int> length) {
-                       FillRow(ConverterAddressFields(), address);
-                       MEIPC1Exit();
-                       if (!length) return;
-                       MESMCN->SetText(QString::fromStdString(PrefixText(*length)));
-                       MESMCNExit();
-                     });
-  TakeWholeAddresses(handlerContext_, PlanNetworkFields(), true, [this](Address address, std::optional<int> length) {
-    FillRow(PlanNetworkFields(), address);
-    if (length) MEPNN->SetText(QString::fromStdString(PrefixText(*length)));
-  });
-  TakeWholeAddresses(handlerContext_, ConverterMaskFields(), false, [this](Address mask, std::optional<int>) {
-    FillRow(ConverterMaskFields(), mask);
-    MESMC1Exit();
-  });
-  TakeWholeAddresses(handlerContext_, WildcardFields(), false, [this](Address wildcard, std::optional<int>) {
-    FillRow(WildcardFields(), wildcard);
-    ConvertMaskFromWildcard(true);
-  });
 }
 
 }  // namespace ventrolis

@@ -90,7 +90,7 @@ void Checks::CheckAfterCalculation(const Calculation& calculation) {
     ClearDirty(calculation.source);
   } else if (calculation.control->objectName().startsWith("MEWC")) {
     // The wildcard converts from its four octets at once.
-    for (QWidget* octet : f()->window->WildcardFields()) dirty_.erase(octet);
+    for (QWidget* octet : f()->WildcardFields()) dirty_.erase(octet);
   } else {
     dirty_.erase(calculation.control);
   }
@@ -140,7 +140,7 @@ QString Checks::CheckPlanWindow(qsizetype before) {
 // ---- the model's inputs, read from each tab
 
 MaskInputs Checks::MaskTabInputs() const {
-  return {ParseAddress(f()->window->MaskAddressFields()),
+  return {ParseAddress(f()->MaskAddressFields()),
           CheckedIndex({f()->RBDefault, f()->RBClassA, f()->RBClassB, f()->RBClassC, f()->RBSupernet}),
           f()->MESupernet->Text(),
           f()->CBHost->Text(),
@@ -151,20 +151,20 @@ MaskInputs Checks::MaskTabInputs() const {
 SubnetInputs Checks::SubnetTabInputs() const {
   std::optional<std::uint32_t> mask = 0;
   int badMaskOctet = -1;
-  const OctetFields fields = f()->window->SubnetMaskFields();
+  const OctetFields fields = f()->SubnetMaskFields();
   const int lo[] = {1, 0, 0, 0}, hi[] = {255, 255, 255, 254};
   for (std::size_t i = 0; i < 4 && mask; ++i) {
     const auto octet = ParseOctet(fields[i]->Text(), lo[i], hi[i]);
     mask = octet ? std::optional(*mask << 8 | *octet) : std::nullopt;
     if (!octet) badMaskOctet = static_cast<int>(i);
   }
-  return {ParseAddress(f()->window->SubnetAddressFields()), mask, badMaskOctet,
+  return {ParseAddress(f()->SubnetAddressFields()), mask, badMaskOctet,
           CheckedIndex({f()->RBD2, f()->RBA2, f()->RBB2, f()->RBC2, f()->RBS2}), f()->MES2->Text()};
 }
 
 PlanInputs Checks::PlanTabInputs() const {
   const auto box = [this](const char* name) { return f()->window->findChild<QCheckBox*>(name)->isChecked(); };
-  PlanInputs in{ParseAddress(f()->window->PlanNetworkFields()),
+  PlanInputs in{ParseAddress(f()->PlanNetworkFields()),
                 ParsePrefix(f()->window->findChild<TMaskEdit*>("MEPNN")->Text()),
                 f()->window->findChild<QPlainTextEdit*>("MemoNeeds")->toPlainText(),
                 box("CheckInputOrder"),
@@ -315,7 +315,7 @@ QString Checks::CheckSubnetTab(const Calculation& calculation) {
   if (!shown) {
     if (const QString refusal = SubnetRefusalShown(inputs); !refusal.isEmpty()) return refusal;
     // A last mask octet out of range is reported but keeps the list's result.
-    const OctetFields mask = f->window->SubnetMaskFields();
+    const OctetFields mask = f->SubnetMaskFields();
     const bool keepsKept = f->ENU->Text() == "Masque incorrect" && ParseOctet(mask[0]->Text(), 1, 255) &&
                            ParseOctet(mask[1]->Text()) && ParseOctet(mask[2]->Text()) &&
                            !ParseOctet(mask[3]->Text(), 0, 254);
@@ -383,25 +383,25 @@ QString Checks::SubnetRefusalShown(const SubnetInputs& inputs) const {
 QString Checks::CheckConverters() {
   MainView* f = this->f();
   if (Clean({f->MEIPC1, f->MEIPC2, f->MEIPC3, f->MEIPC4, f->EIPCH, f->EIPCB1, f->EIPCB2, f->EIPCB3, f->EIPCB4})) {
-    const auto address = ParseAddress(f->window->ConverterAddressFields());
+    const auto address = ParseAddress(f->ConverterAddressFields());
     bool ok = false;
     const std::uint32_t hex = f->EIPCH->Text().toUInt(&ok, 16);
     if (address && ok && !f->EIPCH->Text().contains(' ')) {
       ++checked.addresses;
       if (hex != *address) return "converters: hex " + f->EIPCH->Text() + " for " + Dotted(*address);
       QString binary;
-      for (const TMaskEdit* field : f->window->BinaryFields()) binary += field->Text();
+      for (const TMaskEdit* field : f->BinaryFields()) binary += field->Text();
       if (binary != QString::number(*address, 2).rightJustified(32, '0')) return "converters: binary " + binary;
     }
   }
   if (Clean({f->MESMC1, f->MESMC2, f->MESMC3, f->MESMC4, f->MESMCN})) {
-    const auto mask = ParseAddress(f->window->ConverterMaskFields());
+    const auto mask = ParseAddress(f->ConverterMaskFields());
     const QString digits = f->MESMCN->Text().mid(1).remove(' ');
     if (mask && !digits.isEmpty()) {
       ++checked.masks;
       if (*mask != MaskOf(std::min(digits.toInt(), 32)))
         return "converters: " + Dotted(*mask) + " shown as " + f->MESMCN->Text();
-      const OctetFields wildcard = f->window->WildcardFields();
+      const OctetFields wildcard = f->WildcardFields();
       if (Clean({wildcard[0], wildcard[1], wildcard[2], wildcard[3]}) && ParseAddress(wildcard) != ~*mask)
         return "converters: wildcard " + Texts(wildcard).join('.') + " beside the mask " + Dotted(*mask);
     }

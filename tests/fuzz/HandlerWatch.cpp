@@ -88,10 +88,10 @@ void HandlerWatch::Enter(const Handler& h, int key) {
 // mask shown, and is left only when the focus goes out of the row; moving
 // between its own octets, or leaving it otherwise, pushes nothing.
 bool HandlerWatch::WildcardConverts(const Handler& h) const {
-  const OctetFields row = f()->window->WildcardFields();
+  const OctetFields row = f()->WildcardFields();
   if (h.type == HandlerKind::Exit && std::ranges::find(row, QApplication::focusWidget()) != row.end()) return false;
   const auto wildcard = ParseAddress(row);
-  const auto mask = ParseAddress(f()->window->ConverterMaskFields());
+  const auto mask = ParseAddress(f()->ConverterMaskFields());
   if (!wildcard || !mask || *wildcard == ~*mask) return false;
   const std::uint32_t inverse = ~*wildcard;
   return inverse != 0 && inverse != ~0u && (inverse | (inverse - 1)) == ~0u;
@@ -106,7 +106,7 @@ void HandlerWatch::StartSource(const Handler& h) {
 // due for the octets as they were typed, or none of its warnings.
 void HandlerWatch::ExpectWildcardWarning(const Handler& h, int key) {
   if (wildcardWarning_ || !h.control->objectName().startsWith("MEWC")) return;
-  const OctetFields row = f()->window->WildcardFields();
+  const OctetFields row = f()->WildcardFields();
   const bool enter = CalculatingKey(h.control->objectName(), h.type, key) && key == VK_RETURN;
   const bool left = h.type == HandlerKind::Exit && std::ranges::find(row, QApplication::focusWidget()) == row.end();
   if (enter || left)

@@ -47,7 +47,7 @@ bool Checks::SameClassChoice() const {
 
 std::optional<std::uint32_t> Checks::ShownMask() const {
   std::uint32_t mask = 0;
-  for (const TEdit* octet : f()->window->MaskResultOctets()) {
+  for (const TEdit* octet : f()->MaskResultOctets()) {
     const auto value = ParseOctet(octet->Text());
     if (!value) return std::nullopt;
     mask = mask << 8 | *value;
@@ -71,22 +71,20 @@ QString Checks::CheckMaskPushes(const Calculation& calculation) {
   ++checked.pushes;
   const auto mask = ShownMask();
   const QString& prefixBefore = calculation.prefixBefore;
-  return First(
-      {Expect(
-           !calculation.prefixTravelled || (f->MESupernet->Text() == prefixBefore && f->MES2->Text() == prefixBefore),
-           "the prefix " + prefixBefore + " the subnet tab held, back in both tabs"),
-       Expect(Texts(f->window->SubnetAddressFields()) == Texts(f->window->MaskAddressFields()), "MEIP1..4 from ME1..4"),
-       Expect(ParseAddress(f->window->SubnetMaskFields()) == mask,
-              "MEIM1..4 " + Texts(f->window->SubnetMaskFields()).join('.') + " from Emb1..4 " +
-                  Texts({f->Emb1, f->Emb2, f->Emb3, f->Emb4}).join('.')),
-       Expect(SameClassChoice(), "class choice into the subnet tab"),
-       Expect(f->MES2->Text() == f->MESupernet->Text(), "MES2 from MESupernet"),
-       Expect(!f->ENA1->Text().isEmpty(), "the subnet calculation"),
-       Expect(Texts(f->window->ConverterAddressFields()) == Texts(f->window->MaskAddressFields()),
-              "MEIPC1..4 from ME1..4"),
-       Expect(ConverterAddressShown(), "the address conversion"),
-       Expect(ParseAddress(f->window->ConverterMaskFields()) == mask, "MESMC1..4 from Emb1..4"),
-       Expect(ConverterMaskShown(), "the mask conversion")});
+  return First({Expect(!calculation.prefixTravelled ||
+                           (f->MESupernet->Text() == prefixBefore && f->MES2->Text() == prefixBefore),
+                       "the prefix " + prefixBefore + " the subnet tab held, back in both tabs"),
+                Expect(Texts(f->SubnetAddressFields()) == Texts(f->MaskAddressFields()), "MEIP1..4 from ME1..4"),
+                Expect(ParseAddress(f->SubnetMaskFields()) == mask,
+                       "MEIM1..4 " + Texts(f->SubnetMaskFields()).join('.') + " from Emb1..4 " +
+                           Texts({f->Emb1, f->Emb2, f->Emb3, f->Emb4}).join('.')),
+                Expect(SameClassChoice(), "class choice into the subnet tab"),
+                Expect(f->MES2->Text() == f->MESupernet->Text(), "MES2 from MESupernet"),
+                Expect(!f->ENA1->Text().isEmpty(), "the subnet calculation"),
+                Expect(Texts(f->ConverterAddressFields()) == Texts(f->MaskAddressFields()), "MEIPC1..4 from ME1..4"),
+                Expect(ConverterAddressShown(), "the address conversion"),
+                Expect(ParseAddress(f->ConverterMaskFields()) == mask, "MESMC1..4 from Emb1..4"),
+                Expect(ConverterMaskShown(), "the mask conversion")});
 }
 
 // The mask calculator's mask for the count pushed to it: the subnet tab's,
@@ -100,20 +98,17 @@ std::optional<std::uint32_t> Checks::MaskForPushedCount(std::optional<std::uint3
 QString Checks::CheckSubnetPushes() {
   MainView* f = this->f();
   ++checked.pushes;
-  const auto mask = ParseAddress(f->window->SubnetMaskFields());
+  const auto mask = ParseAddress(f->SubnetMaskFields());
   return First(
-      {Expect(Texts(f->window->MaskAddressFields()) == Texts(f->window->SubnetAddressFields()), "ME1..4 from MEIP1..4"),
+      {Expect(Texts(f->MaskAddressFields()) == Texts(f->SubnetAddressFields()), "ME1..4 from MEIP1..4"),
        Expect(SameClassChoice(), "class choice into the mask tab"),
        Expect(f->MESupernet->Text() == f->MES2->Text(), "MESupernet from MES2"), CheckCountsPushed(),
        Expect(!f->Emnb->Text().isEmpty() && ShownMask() == MaskForPushedCount(mask), "the mask calculation"),
-       Expect(Texts(f->window->ConverterAddressFields()) == Texts(f->window->SubnetAddressFields()),
-              "MEIPC1..4 from MEIP1..4"),
+       Expect(Texts(f->ConverterAddressFields()) == Texts(f->SubnetAddressFields()), "MEIPC1..4 from MEIP1..4"),
        Expect(ConverterAddressShown(), "the address conversion"),
-       Expect(ParseAddress(f->window->ConverterMaskFields()) == mask, "MESMC1..4 from MEIM1..4"),
+       Expect(ParseAddress(f->ConverterMaskFields()) == mask, "MESMC1..4 from MEIM1..4"),
        Expect(ConverterMaskShown(), "the mask conversion"),
-       Expect(mask &&
-                  ParseAddress(f->window->PlanNetworkFields()) ==
-                      (*ParseAddress(f->window->SubnetAddressFields()) & *mask) &&
+       Expect(mask && ParseAddress(f->PlanNetworkFields()) == (*ParseAddress(f->SubnetAddressFields()) & *mask) &&
                   f->window->findChild<TMaskEdit*>("MEPNN")->Text() == f->MEIMN->Text(),
               "MEPN1..4 and MEPNN from the subnet")});
 }
@@ -121,9 +116,9 @@ QString Checks::CheckSubnetPushes() {
 QString Checks::CheckAddressConverterPushes() {
   MainView* f = this->f();
   ++checked.pushes;
-  const QStringList address = Texts(f->window->ConverterAddressFields());
-  return First({Expect(Texts(f->window->MaskAddressFields()) == address, "ME1..4 from MEIPC1..4"),
-                Expect(Texts(f->window->SubnetAddressFields()) == address, "MEIP1..4 from MEIPC1..4"),
+  const QStringList address = Texts(f->ConverterAddressFields());
+  return First({Expect(Texts(f->MaskAddressFields()) == address, "ME1..4 from MEIPC1..4"),
+                Expect(Texts(f->SubnetAddressFields()) == address, "MEIP1..4 from MEIPC1..4"),
                 CheckPushedCalculations(true)});
 }
 
@@ -147,13 +142,12 @@ QString Checks::CheckMaskConverterPushes(const Calculation& calculation) {
   // A prefix the subnet tab accepts (8 to 31) becomes its four octets.
   const auto prefix = ParsePrefix(f->MESMCN->Text());
   const bool octetsDue = !fromPrefix || (prefix && *prefix >= 8 && *prefix <= 31);
-  const QString failure =
-      First({Expect(!fromPrefix || ParsePrefix(f->MEIMN->Text()) == prefix,
-                    "MEIMN \"" + f->MEIMN->Text() + "\" from MESMCN \"" + f->MESMCN->Text() + "\""),
-             Expect((fromPrefix && !calculated) ||
-                        ParseAddress(f->window->SubnetMaskFields()) == ParseAddress(f->window->ConverterMaskFields()),
-                    "MEIM1..4 from MESMC1..4"),
-             CheckPushedCalculations(octetsDue)});
+  const QString failure = First({Expect(!fromPrefix || ParsePrefix(f->MEIMN->Text()) == prefix,
+                                        "MEIMN \"" + f->MEIMN->Text() + "\" from MESMCN \"" + f->MESMCN->Text() + "\""),
+                                 Expect((fromPrefix && !calculated) || ParseAddress(f->SubnetMaskFields()) ==
+                                                                           ParseAddress(f->ConverterMaskFields()),
+                                        "MEIM1..4 from MESMC1..4"),
+                                 CheckPushedCalculations(octetsDue)});
   if (!failure.isEmpty() || !calculated) return failure;
   return CheckCountsPushed();
 }
@@ -161,16 +155,16 @@ QString Checks::CheckMaskConverterPushes(const Calculation& calculation) {
 // The three notations of one address: the conversion ran, whichever it
 // started from.
 bool Checks::ConverterAddressShown() const {
-  const auto address = ParseAddress(f()->window->ConverterAddressFields());
+  const auto address = ParseAddress(f()->ConverterAddressFields());
   bool ok = false;
   const std::uint32_t hex = f()->EIPCH->Text().toUInt(&ok, 16);
   QString binary;
-  for (const TMaskEdit* field : f()->window->BinaryFields()) binary += field->Text();
+  for (const TMaskEdit* field : f()->BinaryFields()) binary += field->Text();
   return address && ok && hex == *address && binary == QString::number(*address, 2).rightJustified(32, '0');
 }
 
 bool Checks::ConverterMaskShown() const {
-  const auto mask = ParseAddress(f()->window->ConverterMaskFields());
+  const auto mask = ParseAddress(f()->ConverterMaskFields());
   const auto prefix = ParsePrefix(f()->MESMCN->Text());
   // A prefix over 32 is refused: the fields keep an earlier mask.
   return mask && prefix && *prefix <= 32 && *mask == MaskOf(*prefix);

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "address/Aggregate.h"
+#include "address/NumberText.h"
 #include "address/Plan.h"
-#include "address/UnitGlobal.h"
 
 using namespace ventrolis;
 

@@ -1,4 +1,4 @@
-#include "mainwindow/UnitMainForm.h"
+#include "mainwindow/MainForm.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -14,12 +14,20 @@
 #include <cstdio>
 #include <utility>
 
+#include "aggregatewindow/AggregateWindow.h"
 #include "forms/Accessible.h"
+#include "forms/Controls.h"
 #include "forms/DataFiles.h"
 #include "forms/Dialogs.h"
 #include "forms/ErrorHandler.h"
 #include "forms/HintMonitor.h"
 #include "listwindow/List.h"
+#include "mainwindow/AboutTab.h"
+#include "mainwindow/ConvertTab.h"
+#include "mainwindow/Help.h"
+#include "mainwindow/MaskCalcTab.h"
+#include "mainwindow/PlanTab.h"
+#include "mainwindow/SubnetCalcTab.h"
 #include "mainwindow/Texts.h"
 #include "resultwindow/ResultWindow.h"
 
@@ -71,6 +79,11 @@ QString DecodeLicense(const QByteArray& bytes) {
   return text;
 }
 
+// Every tab's quit button closes the window.
+TabFrame PageFrame(QWidget* page, TMainForm* window) {
+  return {page, window, [window] { window->Button1Click(); }};
+}
+
 }  // namespace
 
 TPageControl::TPageControl(QWidget* parent) : QTabWidget(parent) {
@@ -104,9 +117,10 @@ TMainForm::TMainForm(ListWindowSource listWindow, QWidget* parent)
     : QWidget(parent), listWindow_(std::move(listWindow)) {
   ReadAsFrame(this);
   BuildFrame();
-  BuildMaskTab();
+  maskTab_ = std::make_unique<TMaskCalcTab>(
+      PageFrame(TSSubnet, this),
+      CalculatorHooks{[this] { PropagateFromMaskCalc(); }, [this](const ListedResult& r) { ShowList(r); }});
   ConnectHelpKey();
-  ConnectMaskTab();
   FormCreate();
   CenterOnScreen(this);
   // Input reaching the window first finishes the start-up (eventFilter).
@@ -117,28 +131,68 @@ void TMainForm::FinishStartup() {
   if (startupFinished_) return;
   startupFinished_ = true;
   QApplication::instance()->removeEventFilter(this);
-  BuildSubnetTab();
-  BuildConvertTab();
-  BuildPlanTab();
-  BuildAboutTab();
-  LoadLogo();
-  ConnectSubnetTab();
-  ConnectConvertTab();
-  ConnectPlanTab();
-  ConnectAboutTab();
-  BuildKeyNavigation();
-  BuildWholeAddressPaste();
-  NameControlsForScreenReaders();
-  MemoAbout->setPlainText(std::exchange(license_, {}));
+  subnetTab_ = std::make_unique<TSubnetCalcTab>(
+      PageFrame(TSNetwork, this),
+      CalculatorHooks{[this] { PropagateFromSubnetCalc(); }, [this](const ListedResult& r) { ShowList(r); }});
+  convertTab_ = std::make_unique<TConvertTab>(
+      PageFrame(TSConvert, this), ConverterHooks{[this] { PropagateFromAddressConverter(); },
+                                                 [this](MaskSource source) { PropagateFromMaskConverter(source); }});
+  planTab_ = std::make_unique<TPlanTab>(PageFrame(TSPlan, this), [this] { BAggregateClick(); });
+  aboutTab_ = std::make_unique<TAboutTab>(PageFrame(TSAbout, this));
+  maskTab_->FinishStartup();
+  aboutTab_->ShowLicense(std::exchange(license_, {}));
   // The program's icon, for every window: reading it looks through Qt's image
   // plugins, which the first paint need not wait for.
   QApplication::setWindowIcon(QIcon(QStringLiteral(":/ventrolis/icon.png")));
   // The push CalculateMask(true) makes when it reaches its end, as the kept
   // result says it did.
-  if (MaskCalcListReady) RunHandler([this] { PropagateFromMaskCalc(); });
+  if (maskTab_->Kept().listReady) RunHandler([this] { PropagateFromMaskCalc(); });
 }
 
 TMainForm::~TMainForm() = default;
+
+void TMainForm::BuildFrame() {
+  setObjectName(QStringLiteral("MainForm"));
+  setWindowTitle(Texts::Frame::Title);
+  setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                 Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+  setFixedSize(436, 430);
+  setFont(SansSerifFont());
+
+  PC = new TPageControl(this);
+  PC->setObjectName(QStringLiteral("PC"));
+  PC->setGeometry(0, 0, 436, 411);
+  PC->setUsesScrollButtons(false);
+  const struct {
+    QWidget* TMainForm::*member;
+    const char* name;
+    const QString& caption;
+  } pages[] = {
+      // clang-format off
+      {&TMainForm::TSSubnet,  "TSSubnet",  Texts::Frame::MaskTab},
+      {&TMainForm::TSNetwork, "TSNetwork", Texts::Frame::SubnetTab},
+      {&TMainForm::TSConvert, "TSConvert", Texts::Frame::ConvertTab},
+      {&TMainForm::TSPlan,    "TSPlan",    Texts::Frame::PlanTab},
+      {&TMainForm::TSAbout,   "TSAbout",   Texts::Frame::AboutTab},
+      // clang-format on
+  };
+  for (const auto& [member, name, caption] : pages) {
+    auto* page = new QWidget;
+    page->setObjectName(QString::fromLatin1(name));
+    PC->addTab(page, caption);
+    this->*member = page;
+  }
+  PC->setCurrentWidget(TSSubnet);
+
+  StatusBar = new QStatusBar(this);
+  StatusBar->setObjectName(QStringLiteral("StatusBar"));
+  StatusBar->setGeometry(0, 411, 436, 19);
+  StatusBar->setSizeGripEnabled(false);
+  StatusPanel = new QLabel(StatusBar);
+  StatusPanel->setObjectName(QStringLiteral("StatusPanel"));
+  StatusPanel->setTextFormat(Qt::PlainText);
+  StatusBar->addWidget(StatusPanel, 1);
+}
 
 void TMainForm::ConnectHelpKey() {
   auto* help = new QShortcut(QKeySequence::HelpContents, this);
@@ -157,10 +211,8 @@ void TMainForm::FormCreate() {
   connect(&THintMonitor::Instance(), &THintMonitor::CurrentHintChanged, &handlerContext_,
           [this] { RunHandler([this] { DisplayHint(); }); });
   LoadLicense();
-  FillCountLists();
-  CountKind = RequestKind::Hosts;
   // The push into the other tabs waits for them (FinishStartup).
-  RunHandler([this] { CalculateMask(false); });
+  RunHandler([this] { maskTab_->CalculateMask(false); });
 }
 
 // Only a regular file is read: a pipe or a device of that name would block the
@@ -177,17 +229,6 @@ void TMainForm::LoadLicense() {
   license_ = DecodeLicense(file.read(LicenseByteLimit));
 }
 
-void TMainForm::FillCountLists() {
-  CBSubnet->AddItem(QStringLiteral("1"));
-  CBSubnet->AddItem(QStringLiteral("2"));
-  qint64 a = 2;
-  for (int i = 0; i < 23; ++i) {
-    a *= 2;
-    if (a < 10000000) CBSubnet->AddItem(QString::number(a));
-    CBHost->AddItem(QString::number(a - 2));
-  }
-}
-
 void TMainForm::DisplayHint() {
   // The panel is one line: a line break of a hint shows as a space.
   QString hint = THintMonitor::Instance().Hint();
@@ -196,10 +237,15 @@ void TMainForm::DisplayHint() {
 
 void TMainForm::FormActivate() {
   const QWidget* focused = focusWidget();
-  if (PC->currentWidget() == TSSubnet && (focused == nullptr || focused == TSSubnet)) FocusControl(ME1);
+  if (PC->currentWidget() == TSSubnet && (focused == nullptr || focused == TSSubnet)) maskTab_->FocusAddress();
 }
 
 void TMainForm::Button1Click() { close(); }
+
+bool TMainForm::FormHelp(quint16, qint32, bool&) {
+  OpenHelpPage();
+  return true;
+}
 
 // Every way of closing the main window ends the program: an export under way
 // is abandoned only if the user says so.
@@ -239,20 +285,21 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
   return QWidget::eventFilter(watched, event);
 }
 
-void TMainForm::BListSubnetClick() {
-  if (TFormList* list = MaskCalcListReady ? ListWindow() : nullptr)
-    list->ShowSubnetList(MaskCalcAddress, MaskCalcMask, MaskCalcClass);
+void TMainForm::ShowList(const ListedResult& result) {
+  if (TFormList* list = result.listReady ? ListWindow() : nullptr)
+    list->ShowSubnetList(result.address, result.mask, result.classRow);
 }
 
-void TMainForm::BListNetworkClick() {
-  if (TFormList* list = SubnetCalcListReady ? ListWindow() : nullptr)
-    list->ShowSubnetList(SubnetCalcAddress, SubnetCalcMask, SubnetCalcClass);
+void TMainForm::BAggregateClick() {
+  if (!aggregateWindow_) {
+    aggregateWindow_ = new TAggregateWindow(this);
+    aggregateWindow_->setWindowFlag(Qt::Window);
+  }
+  aggregateWindow_->ShowWindow();
 }
 
 TMainForm::KeptState TMainForm::Kept() const {
-  return {{MaskCalcAddress, MaskCalcMask, MaskCalcClass, MaskCalcListReady},
-          {SubnetCalcAddress, SubnetCalcMask, SubnetCalcClass, SubnetCalcListReady},
-          CountKind};
+  return {maskTab_->Kept(), subnetTab_ ? subnetTab_->Kept() : ListedResult{}, maskTab_->CountKind()};
 }
 
 TFormList* TMainForm::ListWindow() {

@@ -1,4 +1,4 @@
-#include "mainwindow/AggregateWindow.h"
+#include "aggregatewindow/AggregateWindow.h"
 
 #include <fcntl.h>
 #include <poll.h>
@@ -13,11 +13,11 @@
 #include <algorithm>
 #include <cerrno>
 
+#include "aggregatewindow/AggregateTexts.h"
 #include "forms/Dialogs.h"
 #include "forms/ErrorHandler.h"
 #include "forms/FrenchNumbers.h"
 #include "forms/Handlers.h"
-#include "mainwindow/Texts.h"
 #include "resultwindow/ResultTexts.h"
 #include "resultwindow/ResultWindow.h"
 

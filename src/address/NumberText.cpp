@@ -1,4 +1,4 @@
-#include "address/UnitGlobal.h"
+#include "address/NumberText.h"
 
 #include <bit>
 #include <limits>
