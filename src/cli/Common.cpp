@@ -21,7 +21,10 @@ std::string Fault6(const std::string& reason) { return reason.empty() ? reason :
 // The core's messages are sentences of their own; after the program's name
 // they go on with a small letter.
 void Say(int fd, std::string line) {
-  if (!line.empty() && line.front() >= 'A' && line.front() <= 'Z')
+  // The core's sentences start with a capital for the window; here they follow
+  // « ventrolis : ». An acronym (`IPv6`, `RFC`) keeps its capitals.
+  const auto isUpper = [](char c) { return c >= 'A' && c <= 'Z'; };
+  if (!line.empty() && isUpper(line.front()) && (line.size() < 2 || !isUpper(line[1])))
     line.front() = static_cast<char>(line.front() - 'A' + 'a');
   line.insert(0, "ventrolis : ");
   line += '\n';
