@@ -508,5 +508,28 @@ TEST(FrenchPercent, WritesOneDecimalAfterACommaAndANarrowSpace) {
   for (const auto& [part, whole, text] : cases) EXPECT_EQ(FrenchPercent(part, whole).toStdString(), text) << part;
 }
 
+// Units change where the rounded value reaches 1000, and the decimal goes
+// where it reaches 10.
+TEST(FrenchFileSize, WritesDecimalUnitsWithOneDecimalBelowTen) {
+  const std::pair<std::uint64_t, const char*> cases[] = {
+      {0, "0\u00A0octet"},
+      {1, "1\u00A0octet"},
+      {2, "2\u00A0octets"},
+      {999, "999\u00A0octets"},
+      {1000, "1,0\u00A0ko"},
+      {9949, "9,9\u00A0ko"},
+      {9950, "10\u00A0ko"},
+      {345678, "346\u00A0ko"},
+      {999499, "999\u00A0ko"},
+      {999500, "1,0\u00A0Mo"},
+      {1048576, "1,0\u00A0Mo"},
+      {330000000, "330\u00A0Mo"},
+      {1234567890, "1,2\u00A0Go"},
+      {4'000'000'000'000, "4,0\u00A0To"},
+      {18446744073709551615u, "18\u00A0Eo"},
+  };
+  for (const auto& [bytes, text] : cases) EXPECT_EQ(FrenchFileSize(bytes).toStdString(), text) << bytes;
+}
+
 }  // namespace
 }  // namespace ventrolis

@@ -1,6 +1,8 @@
 #include "forms/FrenchNumbers.h"
 
 #include <QStringList>
+#include <cmath>
+#include <iterator>
 
 namespace ventrolis {
 
@@ -15,6 +17,22 @@ QString FrenchNumber(std::uint64_t value) {
 QString FrenchPercent(std::uint64_t part, std::uint64_t whole) {
   const double percent = 100.0 * static_cast<double>(part) / static_cast<double>(whole);
   return QString::number(percent, 'f', 1).replace(QLatin1Char('.'), QLatin1Char(',')) + QStringLiteral("\u202F%");
+}
+
+QString FrenchFileSize(std::uint64_t bytes) {
+  if (bytes < 1000)
+    return QString::number(bytes) + (bytes > 1 ? QStringLiteral("\u00A0octets") : QStringLiteral("\u00A0octet"));
+  static const char* const units[] = {"ko", "Mo", "Go", "To", "Po", "Eo"};
+  double value = static_cast<double>(bytes) / 1000;
+  std::size_t unit = 0;
+  // 999,6 ko is written 1,0 Mo: the unit is chosen once the value is rounded.
+  while (std::round(value) >= 1000 && unit + 1 < std::size(units)) {
+    value /= 1000;
+    ++unit;
+  }
+  const bool decimal = std::round(value * 10) < 100;
+  return QString::number(value, 'f', decimal ? 1 : 0).replace(QLatin1Char('.'), QLatin1Char(',')) + QChar(0x00A0) +
+         QLatin1String(units[unit]);
 }
 
 namespace {

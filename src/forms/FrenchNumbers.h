@@ -17,6 +17,11 @@ QString FrenchNumber(std::uint64_t value);
 // space before the sign: "43,8 %".
 QString FrenchPercent(std::uint64_t part, std::uint64_t whole);
 
+// A file's size in the decimal units a French reader knows (ko, Mo, Go, To,
+// Po, Eo), one decimal below ten and none above, a no-break space before the
+// unit: "1,2 Go", "330 Mo", "512 octets", "1 octet".
+QString FrenchFileSize(std::uint64_t bytes);
+
 // A message of the core, written with plain spaces for the command line, set
 // the French way for a window: no-break spaces before « : » and inside « »,
 // narrow ones before « ; ? ! », and numbers outside the quotes grouped as

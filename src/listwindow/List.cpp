@@ -16,6 +16,7 @@
 #include "forms/ErrorHandler.h"
 #include "forms/Prompts.h"
 #include "forms/WaitCursor.h"
+#include "listwindow/ExportCheck.h"
 #include "listwindow/ListTexts.h"
 
 namespace ventrolis {
@@ -180,7 +181,8 @@ QString TFormList::SuggestedExportName() const {
 void TFormList::ExportList() {
   if (export_) return exportProgress_->Raise();
   const TSaveChoice choice = PromptSaveFile(this, T::ExportTitle, SuggestedExportName(), {T::CsvFilter, T::TextFilter});
-  if (choice.path.isEmpty()) return;
+  if (choice.path.isEmpty() || !ExportMayStart(choice.path, rows_.Count(), ExportSize(rows_, FormatOf(choice.path))))
+    return;
   export_ = new TExportJob(rows_, FormatOf(choice.path), choice.path);
   export_->setParent(this);
   connect(export_, &TExportJob::Finished, this, [this](const TExportResult& result) { EndExport(result); });

@@ -97,6 +97,10 @@ TExportResult ExportRows(const SubnetRows& rows, TExportFormat format, const QSt
   return {TExportOutcome::Written, {}};
 }
 
+FileSize ExportSize(const SubnetRows& rows, TExportFormat format) {
+  return format == TExportFormat::Csv ? SubnetListCsvSize(rows) : SubnetListTextSize(rows);
+}
+
 TExportResult ExportTable(const QString& path, std::string_view header, std::uint64_t rowCount,
                           const std::function<void(std::string&, std::uint64_t)>& appendRow,
                           const std::function<bool(std::uint64_t)>& keepGoing) {

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "address/ExportSize.h"
 #include "address/RowText.h"
 #include "address/SubnetRows.h"
 
@@ -38,6 +39,9 @@ inline constexpr std::uint32_t ExportChunkRows = 16384;
 // file untouched. keepGoing(rows written) runs between chunks; false cancels.
 TExportResult ExportRows(const SubnetRows& rows, TExportFormat format, const QString& path,
                          const std::function<bool(std::uint32_t)>& keepGoing);
+
+// The exact size of the file ExportRows writes.
+FileSize ExportSize(const SubnetRows& rows, TExportFormat format);
 
 // The same for any table: header (its line end included), then each row that
 // appendRow(text, i) appends with its line end; keepGoing(rows written) runs

@@ -3,6 +3,9 @@
 
 #include <QString>
 
+#include "address/ExportSize.h"
+#include "forms/FrenchNumbers.h"
+
 namespace ventrolis {
 
 namespace Texts::ListWindow {
@@ -61,6 +64,24 @@ inline const QString FolderNotFound = QStringLiteral("dossier introuvable");
 inline const QString NoFileCanBeCreated = QStringLiteral("aucun fichier ne peut être créé dans ce dossier");
 inline const QString NameTooLong = QStringLiteral("nom de fichier trop long");
 inline const QString InputOutputError = QStringLiteral("erreur d'entrée-sortie");
+
+// Before any window's export: its size, when it is large, and a file that
+// cannot fit. A bounded size says which bound it gives.
+inline QString FileOfSize(const FileSize& size) {
+  if (size.Exact()) return QStringLiteral("un fichier de ") + FrenchFileSize(size.least);
+  if (size.most != FileSize::Beyond) return QStringLiteral("un fichier d'au plus ") + FrenchFileSize(size.most);
+  return QStringLiteral("un fichier d'au moins ") + FrenchFileSize(size.least);
+}
+inline QString ConfirmLargeExport(std::uint64_t rows, const FileSize& size) {
+  return QStringLiteral("Cette exportation écrit ") + FrenchNumber(rows) + QStringLiteral(" lignes, ") +
+         FileOfSize(size) + QStringLiteral(". Continuer\u202F?");
+}
+inline QString ExportDoesNotFit(const QString& path, const FileSize& size, std::uint64_t freeBytes) {
+  return QStringLiteral("Le fichier «\u00A0") + path +
+         QStringLiteral("\u00A0» ne tiendrait pas sur le disque\u00A0: il ferait ") +
+         (size.Exact() ? QString() : QStringLiteral("au moins ")) + FrenchFileSize(size.least) +
+         QStringLiteral(", et l'espace libre n'est que de ") + FrenchFileSize(freeBytes) + QLatin1Char('.');
+}
 
 // Find.
 inline const QString FindTitle = QStringLiteral("Rechercher une adresse");

@@ -17,6 +17,7 @@
 #include "forms/FrenchNumbers.h"
 #include "forms/Handlers.h"
 #include "forms/WaitCursor.h"
+#include "listwindow/ExportCheck.h"
 #include "listwindow/List.h"
 #include "resultwindow/ResultTexts.h"
 
@@ -203,7 +204,7 @@ void TResultWindow::ExportTable() {
   if (!table_) return;
   if (export_) return exportProgress_->Raise();
   const TSaveChoice choice = PromptSaveFile(this, exportTitle_, suggestedFileName_, {T::CsvFilter});
-  if (choice.path.isEmpty()) return;
+  if (choice.path.isEmpty() || !ExportMayStart(choice.path, table_->RowCount(), CsvSize(*table_))) return;
   export_ = new TTableExportJob(table_, choice.path);
   export_->setParent(this);
   connect(export_, &TTableExportJob::Finished, this, [this](const TExportResult& result) { EndExport(result); });

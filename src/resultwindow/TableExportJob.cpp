@@ -4,16 +4,26 @@
 
 namespace ventrolis {
 
+namespace {
+
+std::string CsvHeaderOf(const TResultTable& table) { return std::string(table.Columns()) + "\r\n"; }
+
+std::function<void(std::string&, std::uint64_t)> CsvRowsOf(const TResultTable& table) {
+  return [&table](std::string& out, std::uint64_t i) {
+    table.AppendFields(out, static_cast<std::size_t>(i));
+    out += "\r\n";
+  };
+}
+
+}  // namespace
+
 TExportResult ExportCsv(const TResultTable& table, const QString& path,
                         const std::function<bool(std::uint64_t)>& keepGoing) {
-  const std::string header = std::string(table.Columns()) + "\r\n";
-  return ExportTable(
-      path, header, table.RowCount(),
-      [&table](std::string& out, std::uint64_t i) {
-        table.AppendFields(out, static_cast<std::size_t>(i));
-        out += "\r\n";
-      },
-      keepGoing);
+  return ExportTable(path, CsvHeaderOf(table), table.RowCount(), CsvRowsOf(table), keepGoing);
+}
+
+FileSize CsvSize(const TResultTable& table) {
+  return MeasuredSize(CsvHeaderOf(table), table.RowCount(), CsvRowsOf(table));
 }
 
 TTableExportJob::TTableExportJob(std::shared_ptr<const TResultTable> table, const QString& path)

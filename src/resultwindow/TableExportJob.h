@@ -44,5 +44,7 @@ class TTableExportJob : public QObject {
 // by CR LF.
 TExportResult ExportCsv(const TResultTable& table, const QString& path,
                         const std::function<bool(std::uint64_t)>& keepGoing);
+// The exact size of that file, made row by row: the tables are held in memory.
+FileSize CsvSize(const TResultTable& table);
 
 }  // namespace ventrolis
