@@ -23,6 +23,8 @@
 #include <vector>
 
 #include "WindowViews.h"
+#include "address/ExportSize.h"
+#include "address/Ip6Text.h"
 #include "address/Plan.h"
 #include "address/SubnetRows.h"
 #include "aggregatewindow/AggregateWindow.h"
@@ -332,6 +334,27 @@ void SummarizeMillionThroughWindow(benchmark::State& state) {
   }
 }
 BENCHMARK(SummarizeMillionThroughWindow)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The file's size an export computes on the window's thread before it starts:
+// by arithmetic for the lists (the largest IPv4 list; IPv6 lists of 2^24 and
+// 2^63 rows), row by row for a summary of one million blocks.
+void SizeBeforeExport(benchmark::State& state) {
+  const SubnetRows list(10u << 24, 8, 31);
+  const PrefixRows<Address6> ipv6(*ParsePrefix6(state.range(0) == 1 ? "2001:db8::/40" : "::/1"), 64);
+  std::mt19937 random(20270103);
+  std::vector<Prefix> blocks;
+  if (state.range(0) == 3)
+    for (int i = 0; i < 1000000; ++i)
+      blocks.push_back(Prefix::Make(Address(static_cast<std::uint32_t>(random())), 24)->Masked());
+  const TSummaryTable summary(std::move(blocks));
+  for (auto _ : state) {
+    const FileSize size = state.range(0) == 0   ? ExportSize(list, TExportFormat::Csv)
+                          : state.range(0) == 3 ? CsvSize(summary)
+                                                : PrefixListCsvSize(ipv6, "\r\n");
+    benchmark::DoNotOptimize(size);
+  }
+}
+BENCHMARK(SizeBeforeExport)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
