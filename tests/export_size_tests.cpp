@@ -65,6 +65,12 @@ TEST(ExportSize, SubnetListsAreCountedExactly) {
         ExpectListSizes(address, netBits, maskLength);
 }
 
+// A window that has shown no list yet exports the header alone.
+TEST(ExportSize, NoSubnetListIsTheHeaderAlone) {
+  EXPECT_EQ(SubnetListCsvSize(SubnetRows()), FileSize::Of(CsvHeader.size()));
+  EXPECT_EQ(SubnetListTextSize(SubnetRows()), FileSize::Of(0));
+}
+
 // The largest list the window shows, and one past what it shows.
 TEST(ExportSize, LargestSubnetListsAreCountedExactly) {
   ExpectListSizes(0x0A000000u, 8, 31);

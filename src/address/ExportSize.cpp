@@ -60,10 +60,6 @@ std::uint64_t DottedBytes(std::uint32_t base, Varying varying) {
   return total;
 }
 
-Varying VaryingOf(const SubnetRows& rows) {
-  return {32 - rows.MaskLength(), rows.Count() == 0 ? 0 : std::countr_zero(rows.Count())};
-}
-
 // The lengths of the subnet's, the hosts' and the broadcast address's texts
 // over all the rows.
 struct ListAddressBytes {
@@ -71,7 +67,8 @@ struct ListAddressBytes {
 };
 
 ListAddressBytes AddressBytesOf(const SubnetRows& rows) {
-  const Varying varying = VaryingOf(rows);
+  if (rows.Count() == 0) return {0, 0, 0};
+  const Varying varying{32 - rows.MaskLength(), std::countr_zero(rows.Count())};
   return {DottedBytes(rows.Subnet(0), varying),
           rows.HasHostRange() ? DottedBytes(rows.FirstHost(0), varying) + DottedBytes(rows.LastHost(0), varying) : 0,
           DottedBytes(rows.Broadcast(0), varying)};
