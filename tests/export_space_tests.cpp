@@ -17,8 +17,11 @@
 
 #include "TestFiles.h"
 #include "WindowFixture.h"
+#include "address/ExportSize.h"
+#include "address/Ip6Text.h"
 #include "address/RowText.h"
 #include "forms/FrenchNumbers.h"
+#include "listwindow/ExportCheck.h"
 #include "listwindow/ListExport.h"
 #include "resultwindow/ResultWindow.h"
 
@@ -156,6 +159,7 @@ class ExportSpaceTest : public QObject {
   void failedRenameLeavesNoTemporaryFile();
   void largeTableExportsAskFirst_data();
   void largeTableExportsAskFirst();
+  void boundedSizesSayWhichBound();
 
  private:
   ListWindowView* OpenClassAList(int maskLength) {
@@ -328,6 +332,28 @@ void ExportSpaceTest::largeTableExportsAskFirst() {
     QCOMPARE(SmallDisk::EntriesOf(folder->path()), QStringList{"essai.csv"});
     QCOMPARE(static_cast<std::uint64_t>(QFileInfo(path).size()), bytes);
   }
+}
+
+// An IPv6 list's size, bounded where it holds addresses written with their
+// IPv4 tail or past 2^64 bytes, says which bound it gives: the least where it
+// is refused, the most where it asks.
+void ExportSpaceTest::boundedSizesSayWhichBound() {
+  SmallDisk disk(std::int64_t{1} << 40);
+  MOUNT_OR_SKIP(disk);
+  const QString path = disk.FilePath("liste.csv");
+  const PrefixRows<Address6> huge(*ParsePrefix6("::/1"), 64), mapped(*ParsePrefix6("::ffff:0:0/96"), 128);
+  fixture.confirmationAnswer = mrNo;
+  QVERIFY(!ExportMayStart(path, huge.Count(), PrefixListCsvSize(huge, "\r\n")));
+  QVERIFY(!ExportMayStart(path, mapped.Count(), PrefixListCsvSize(mapped, "\r\n")));
+  QCOMPARE(fixture.messages.size(), 2);
+  QCOMPARE(fixture.messages[0].text, "Le fichier «\u00A0" + path +
+                                         "\u00A0» ne tiendrait pas sur le disque\u00A0: il ferait au moins 18\u00A0Eo, "
+                                         "et l'espace libre n'est que de 1,1\u00A0To.");
+  QCOMPARE(fixture.messages[1].text,
+           "Cette exportation écrit 4\u202F294\u202F967\u202F296 lignes, un fichier d'au plus " +
+               FrenchFileSize(PrefixListCsvSize(mapped, "\r\n").most) + ". Continuer\u202F?");
+  QCOMPARE(fixture.messages[1].kind, TMsgDlgType::mtConfirmation);
+  QCOMPARE(disk.Entries(), QStringList());
 }
 
 QTEST_MAIN(ExportSpaceTest)
