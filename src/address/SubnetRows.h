@@ -61,15 +61,20 @@ class SubnetRows {
   // The subnets have at least two host addresses (mask of /30 or less).
   bool HasHostRange() const { return hostBits_ >= 2; }
 
-  // Row i counts from 0; i < Count().
-  std::uint32_t Subnet(std::uint32_t i) const { return network_ | (i << hostBits_); }
+  // Row i counts from 0; i < Count(). Shifted on 64 bits: the whole space
+  // split into one /0 shifts by 32.
+  std::uint32_t Subnet(std::uint32_t i) const {
+    return network_ | static_cast<std::uint32_t>(std::uint64_t{i} << hostBits_);
+  }
   std::uint32_t Broadcast(std::uint32_t i) const { return Subnet(i) | hostMask_; }
   std::uint32_t FirstHost(std::uint32_t i) const { return Subnet(i) | 1u; }
   std::uint32_t LastHost(std::uint32_t i) const { return Broadcast(i) & ~1u; }
 
   bool Contains(std::uint32_t address) const { return count_ != 0 && (address & classMask_) == network_; }
   // The row of the subnet holding address; Contains(address) must hold.
-  std::uint32_t RowOf(std::uint32_t address) const { return (address - network_) >> hostBits_; }
+  std::uint32_t RowOf(std::uint32_t address) const {
+    return static_cast<std::uint32_t>(std::uint64_t{address - network_} >> hostBits_);
+  }
 
   // "#" (i + 1), subnet address, host range text, broadcast address.
   SubnetRowTexts Row(std::uint32_t i) const;
