@@ -127,9 +127,13 @@ class NumberedRows : public TResultTable {
   std::size_t rows_;
 };
 
-QString Refusal(const QString& path, std::uint64_t fileBytes, std::uint64_t freeBytes) {
-  return "Le fichier «\u00A0" + path + "\u00A0» ne tiendrait pas sur le disque\u00A0: il ferait " +
-         FrenchFileSize(fileBytes) + ", et l'espace libre n'est que de " + FrenchFileSize(freeBytes) + ".";
+// The sizes in French units, or in bytes where those read alike.
+QString Refusal(const QString& path, std::uint64_t fileBytes, std::uint64_t freeBytes, bool inBytes = false) {
+  const auto size = [inBytes](std::uint64_t bytes) {
+    return inBytes ? FrenchNumber(bytes) + "\u00A0octets" : FrenchFileSize(bytes);
+  };
+  return "Le fichier «\u00A0" + path + "\u00A0» ne tiendrait pas sur le disque\u00A0: il ferait " + size(fileBytes) +
+         ", et l'espace libre n'est que de " + size(freeBytes) + ".";
 }
 
 QString ListFailure(const QString& path, const QString& reason) {
@@ -200,15 +204,18 @@ void ExportSpaceTest::listExportThatCannotFitIsRefused_data() {
   QTest::addColumn<int>("maskLength");
   QTest::addColumn<QString>("filter");
   QTest::addColumn<int>("pagesShort");  // the disk's pages below the file's, or 0 for 1 MiB
-  QTest::newRow("the largest list, CSV") << 31 << CsvFilter << 0;
-  QTest::newRow("the largest list, text") << 31 << TextFilter << 0;
-  QTest::newRow("one page short") << 20 << CsvFilter << 1;
+  QTest::addColumn<bool>("inBytes");
+  QTest::newRow("the largest list, CSV") << 31 << CsvFilter << 0 << false;
+  QTest::newRow("the largest list, text") << 31 << TextFilter << 0 << false;
+  QTest::newRow("one page short: 239 ko, 238 ko") << 20 << CsvFilter << 1 << false;
+  QTest::newRow("one page short: 1,9 Mo both, in bytes") << 23 << CsvFilter << 1 << true;
 }
 
 void ExportSpaceTest::listExportThatCannotFitIsRefused() {
   QFETCH(int, maskLength);
   QFETCH(QString, filter);
   QFETCH(int, pagesShort);
+  QFETCH(bool, inBytes);
   const qint64 fileBytes = ClassAListFile(maskLength, filter == CsvFilter).size();
   const qint64 diskBytes = pagesShort == 0 ? 1 << 20 : ((fileBytes + Page - 1) / Page - pagesShort) * Page;
   SmallDisk disk(diskBytes);
@@ -219,7 +226,7 @@ void ExportSpaceTest::listExportThatCannotFitIsRefused() {
   PressSave(list->window);
   // Refused at once: no export started, no progress, nothing on the disk.
   QVERIFY(!list->window->ExportRunning());
-  ExpectOneMessage(Refusal(path, static_cast<std::uint64_t>(fileBytes), static_cast<std::uint64_t>(diskBytes)),
+  ExpectOneMessage(Refusal(path, static_cast<std::uint64_t>(fileBytes), static_cast<std::uint64_t>(diskBytes), inBytes),
                    TMsgDlgType::mtError);
   QVERIFY(!fixture.messages[0].overProgress);
   QCOMPARE(disk.Entries(), QStringList());

@@ -76,11 +76,18 @@ inline QString ConfirmLargeExport(std::uint64_t rows, const FileSize& size) {
   return QStringLiteral("Cette exportation écrit ") + FrenchNumber(rows) + QStringLiteral(" lignes, ") +
          FileOfSize(size) + QStringLiteral(". Continuer\u202F?");
 }
+// Two sizes that round alike are given in bytes, or the refusal would read
+// as if the file fitted.
 inline QString ExportDoesNotFit(const QString& path, const FileSize& size, std::uint64_t freeBytes) {
+  QString file = FrenchFileSize(size.least), free = FrenchFileSize(freeBytes);
+  if (file == free) {
+    file = FrenchNumber(size.least) + QStringLiteral("\u00A0octets");
+    free = FrenchNumber(freeBytes) + QStringLiteral("\u00A0octets");
+  }
   return QStringLiteral("Le fichier «\u00A0") + path +
          QStringLiteral("\u00A0» ne tiendrait pas sur le disque\u00A0: il ferait ") +
-         (size.Exact() ? QString() : QStringLiteral("au moins ")) + FrenchFileSize(size.least) +
-         QStringLiteral(", et l'espace libre n'est que de ") + FrenchFileSize(freeBytes) + QLatin1Char('.');
+         (size.Exact() ? QString() : QStringLiteral("au moins ")) + file +
+         QStringLiteral(", et l'espace libre n'est que de ") + free + QLatin1Char('.');
 }
 
 // Find.
