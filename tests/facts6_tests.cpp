@@ -211,16 +211,17 @@ TEST(Facts6Test, DescriptionHoldsTheLinesOfInfo) {
   for (const char* text : {"fe80::0211:22FF:FE33:4455%eth0/64", "::ffff:192.0.2.1/48", "2001:db8::/32", "::/0"}) {
     const ZonedPrefix6 given = *ParseZonedPrefix6(text);
     const AddressFactTexts facts = DescribeAddress(given, CountDigits::Plain);
-    std::vector<FactLine> lines{{"Adresse", facts.address},          {"Forme développée", facts.expanded},
-                                {"Réseau", facts.network},           {"Première adresse", facts.first},
-                                {"Dernière adresse", facts.last},    {"Adresses", facts.addresses},
-                                {"Sous-réseaux /64", facts.subnets64}};
+    std::vector<FactLine> lines{
+        {"Adresse", facts.address},           {"Forme développée", facts.expanded}, {"Réseau", facts.network},
+        {"Première adresse", facts.first},    {"Dernière adresse", facts.last},     {"Adresses", facts.addresses},
+        {"Sous-réseaux /64", facts.subnets64}};
     if (facts.interfaceIdentifier) lines.push_back({"Identifiant d'interface", *facts.interfaceIdentifier});
     if (facts.embeddedIpv4) lines.push_back({"Adresse IPv4 incluse", *facts.embeddedIpv4});
     lines.push_back({"Espace d'adressage", facts.addressSpace});
     lines.push_back({"Zone DNS inverse", facts.reverseZone});
     EXPECT_EQ(AddressFacts(given), lines) << text;
-    EXPECT_EQ(DescribeAddress(given, CountDigits::Grouped).addresses, AddressCountText(given.prefix, CountDigits::Grouped));
+    EXPECT_EQ(DescribeAddress(given, CountDigits::Grouped).addresses,
+              AddressCountText(given.prefix, CountDigits::Grouped));
   }
 }
 
@@ -229,8 +230,8 @@ TEST(Facts6Test, DescriptionHoldsTheLinesOfInfo) {
 TEST(Facts6Test, SplitLengthsOfAList) {
   const struct {
     int network, longest, suggested;
-  } cases[] = {{0, 63, 63},    {1, 64, 64},    {32, 95, 64},    {48, 111, 64},   {63, 126, 64},
-               {64, 127, 68},  {65, 128, 68},  {66, 128, 68},   {67, 128, 68},   {68, 128, 72},
+  } cases[] = {{0, 63, 63},     {1, 64, 64},     {32, 95, 64},    {48, 111, 64},  {63, 126, 64},
+               {64, 127, 68},   {65, 128, 68},   {66, 128, 68},   {67, 128, 68},  {68, 128, 72},
                {124, 128, 128}, {125, 128, 128}, {127, 128, 128}, {128, 128, 128}};
   for (const auto& [network, longest, suggested] : cases) {
     const Prefix6 prefix = *Prefix6::Make(A("2001:db8::"), network);
@@ -243,7 +244,16 @@ TEST(Facts6Test, SplitLengthsOfAList) {
     EXPECT_GE(suggested, network);
     EXPECT_LE(suggested - network, 63);
     EXPECT_LE(suggested, LongestSplitLength(prefix));
+    EXPECT_EQ(SplitLengthFault(prefix, suggested), SplitFault::None);
   }
+  const Prefix6 network = P("2001:db8::/48");
+  const std::pair<int, SplitFault> faults[] = {
+      {47, SplitFault::Shorter},         {48, SplitFault::None},         {111, SplitFault::None},
+      {112, SplitFault::TooManyBlocks},  {128, SplitFault::TooManyBlocks}, {129, SplitFault::BeyondFamily},
+      {999, SplitFault::BeyondFamily}};
+  for (const auto& [length, fault] : faults) EXPECT_EQ(SplitLengthFault(network, length), fault) << length;
+  EXPECT_EQ(SplitLengthFault(P("2001:db8::1/128"), 128), SplitFault::None);
+  EXPECT_EQ(SplitLengthFault(P("::/0"), 64), SplitFault::TooManyBlocks);
 }
 
 TEST(Facts6Test, InfoLinesInTheirOrder) {

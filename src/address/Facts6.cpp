@@ -187,8 +187,13 @@ std::vector<FactLine> AddressFacts(const ZonedPrefix6& given) {
   return lines;
 }
 
-int LongestSplitLength(const Prefix6& network) {
-  return std::min(network.Length() + MaxRowBits, MaxPrefixLength6);
+int LongestSplitLength(const Prefix6& network) { return std::min(network.Length() + MaxRowBits, MaxPrefixLength6); }
+
+SplitFault SplitLengthFault(const Prefix6& network, int length) {
+  if (length < network.Length()) return SplitFault::Shorter;
+  if (length > MaxPrefixLength6) return SplitFault::BeyondFamily;
+  if (length > LongestSplitLength(network)) return SplitFault::TooManyBlocks;
+  return SplitFault::None;
 }
 
 int SuggestedSplitLength(const Prefix6& network) {

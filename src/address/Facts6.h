@@ -61,6 +61,10 @@ int LongestSplitLength(const Prefix6& network);
 // /64 or longer, its blocks at the next nibble boundary, as RIPE-690 delegates
 // them, up to /128 (a /128 is its only block).
 int SuggestedSplitLength(const Prefix6& network);
+// What keeps a list from splitting the network into blocks of `length` bits:
+// a length shorter than the network's, more than 2^63 blocks, or beyond /128.
+enum class SplitFault { None, Shorter, TooManyBlocks, BeyondFamily };
+SplitFault SplitLengthFault(const Prefix6& network, int length);
 
 struct FactLine {
   std::string_view label;
