@@ -194,8 +194,8 @@ namespace Ipv6Tab {
 inline QString Caption(const QString& label) { return label + QStringLiteral("\u00A0:"); }
 inline const QString Group = QStringLiteral("Calculateur IPv6");
 inline const QString Address = QStringLiteral("Adresse IPv6");
-inline const QString AddressHint = QStringLiteral(
-    "Entrer une adresse IPv6, suivie de sa zone et de la longueur de son préfixe si besoin, comme fe80::1%eth0/64.");
+inline const QString AddressHint =
+    QStringLiteral("Entrer une adresse IPv6, sa zone et son préfixe si besoin\u00A0: fe80::1%eth0/64.");
 inline const QString Expanded = QStringLiteral("Forme développée");
 inline const QString ExpandedHint = QStringLiteral("L'adresse en huit groupes de quatre chiffres hexadécimaux.");
 inline const QString Network = QStringLiteral("Réseau");
@@ -207,11 +207,10 @@ inline const QString LastHint = QStringLiteral("La dernière adresse du réseau.
 inline const QString Addresses = QStringLiteral("Adresses");
 inline const QString AddressesHint = QStringLiteral("Le nombre exact d'adresses du réseau, et sa puissance de deux.");
 inline const QString Subnets64 = QStringLiteral("Sous-réseaux /64");
-inline const QString Subnets64Hint =
-    QStringLiteral("Le nombre de sous-réseaux /64, la taille d'un réseau local, que le réseau contient.");
+inline const QString Subnets64Hint = QStringLiteral("Le nombre de sous-réseaux /64 (réseaux locaux) du réseau.");
 inline const QString InterfaceId = QStringLiteral("Identifiant d'interface");
-inline const QString InterfaceIdHint = QStringLiteral(
-    "Les 64 derniers bits de l'adresse d'un préfixe /64 ou plus long, et la MAC d'un identifiant EUI-64 modifié.");
+inline const QString InterfaceIdHint =
+    QStringLiteral("Les 64 derniers bits de l'adresse, et la MAC d'un identifiant EUI-64 modifié.");
 inline const QString EmbeddedIpv4 = QStringLiteral("Adresse IPv4 incluse");
 inline const QString EmbeddedIpv4Hint =
     QStringLiteral("L'adresse IPv4 que porte une adresse IPv4 mappée, NAT64, 6to4 ou Teredo.");
@@ -219,10 +218,10 @@ inline const QString AddressSpace = QStringLiteral("Espace d'adressage");
 inline const QString ReverseZone = QStringLiteral("Zone DNS inverse");
 inline const QString Split = QStringLiteral("Découper en");
 inline const QString SplitHint =
-    QStringLiteral("La longueur des sous-réseaux à lister : au plus 63 bits de plus que le réseau.");
+    QStringLiteral("La longueur des sous-réseaux à lister\u00A0: au plus 63 bits de plus que le réseau.");
 inline const QString ListHint = QStringLiteral("Lister les sous-réseaux du réseau à la longueur choisie");
 inline QString AddressWarning(const QString& reason) {
-  return QStringLiteral("L'adresse IPv6 est incorrecte : ") + reason +
+  return QStringLiteral("L'adresse IPv6 est incorrecte\u00A0: ") + reason +
          QStringLiteral(".\rEntrer une adresse comme 2001:db8::1, ou un réseau comme 2001:db8::/48.");
 }
 // The lengths a list of the network may take, after what is wrong.
@@ -237,7 +236,7 @@ inline QString SplitTooShort(int length, const QString& network, int first, int 
          SplitRange(network, first, last);
 }
 inline QString SplitTooLong(int length, const QString& network, int first, int last) {
-  return QStringLiteral("Découper en /%1 donnerait 2^%2 sous-réseaux : une liste en compte au plus 2^63.")
+  return QStringLiteral("Découper en /%1 donnerait 2^%2 sous-réseaux\u00A0: une liste en compte au plus 2^63.")
              .arg(length)
              .arg(length - first) +
          SplitRange(network, first, last);
