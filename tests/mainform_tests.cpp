@@ -502,6 +502,7 @@ void MainFormTest::teardownRunsNoHandler_data() {
   QTest::newRow("count list, list up") << "CBHost"   << "30"  << true;
   QTest::newRow("octet field")         << "ME2"      << "7"   << false;
   QTest::newRow("converter field")     << "MEIPC1"   << "9"   << true;
+  QTest::newRow("IPv6 address field")  << "EAddress6" << "fe80::1::" << false;
   // clang-format on
 }
 
@@ -520,10 +521,14 @@ void MainFormTest::teardownRunsNoHandler() {
     if (form->PC->widget(i)->isAncestorOf(target)) fixture.ShowPage(form->PC->widget(i));
   form->window->activateWindow();
   QVERIFY(QTest::qWaitForWindowActive(form->window));
-  if (auto* combo = qobject_cast<TComboBox*>(target))
+  if (auto* combo = qobject_cast<TComboBox*>(target)) {
     fixture.TypeInto(combo, typed);
-  else
+  } else if (qobject_cast<TTextEntry*>(target)) {
+    QTest::mouseClick(target, Qt::LeftButton);
+    QTest::keyClicks(target, typed);
+  } else {
     fixture.TypeInto(static_cast<TMaskEdit*>(target), typed);
+  }
   QVERIFY(target->hasFocus());
   int runs = 0;
   CountHandlerRuns(form->window, runs);

@@ -41,6 +41,22 @@ bool IsNavigationOnly(const QKeyEvent* event) {
          (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
 }
 
+// The key-down handler's turn, before the field acts on the key: true when the
+// key is done with, used up by the handler or Enter, which goes on to the
+// window.
+bool KeyDownTakes(QKeyEvent* event, const ControlHandler<bool(int key)>& onKeyDown) {
+  const int code = PlatformKeyCode(event);
+  bool used = false;
+  if (code != 0 && onKeyDown) RunHandler([&] { used = onKeyDown(code); });
+  if (used) {
+    event->accept();
+    return true;
+  }
+  if (event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter) return false;
+  event->ignore();
+  return true;
+}
+
 }  // namespace
 
 int PlatformKeyCode(const QKeyEvent* event) {
@@ -233,11 +249,7 @@ bool TMaskEdit::HandleEditingKey(QKeyEvent* event) {
 }
 
 void TMaskEdit::keyPressEvent(QKeyEvent* event) {
-  const int code = PlatformKeyCode(event);
-  bool used = false;
-  if (code != 0 && OnKeyDown) RunHandler([&] { used = OnKeyDown(code); });
-  if (used) return event->accept();
-  if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) return event->ignore();
+  if (KeyDownTakes(event, OnKeyDown)) return;
   if (HandleEditingKey(event)) return event->accept();
   QLineEdit::keyPressEvent(event);
   if (QLineEdit::text() != DisplayText()) Render(CursorSlot());
@@ -284,11 +296,7 @@ void TMaskEdit::contextMenuEvent(QContextMenuEvent* event) {
 // Enter goes to the key-down handler, then on to the window as in a masked
 // field; every other key edits as in any line edit.
 void TTextEntry::keyPressEvent(QKeyEvent* event) {
-  const int code = PlatformKeyCode(event);
-  bool used = false;
-  if (code != 0 && OnKeyDown) RunHandler([&] { used = OnKeyDown(code); });
-  if (used) return event->accept();
-  if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) return event->ignore();
+  if (KeyDownTakes(event, OnKeyDown)) return;
   QLineEdit::keyPressEvent(event);
 }
 
