@@ -1,5 +1,9 @@
 #include "mainwindow/IPv6Tab.h"
 
+#include <initializer_list>
+#include <string>
+#include <utility>
+
 #include "address/Ip6Text.h"
 #include "address/NumberText.h"
 #include "forms/FrenchNumbers.h"
