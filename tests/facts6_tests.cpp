@@ -247,10 +247,10 @@ TEST(Facts6Test, SplitLengthsOfAList) {
     EXPECT_EQ(SplitLengthFault(prefix, suggested), SplitFault::None);
   }
   const Prefix6 network = P("2001:db8::/48");
-  const std::pair<int, SplitFault> faults[] = {
-      {47, SplitFault::Shorter},         {48, SplitFault::None},         {111, SplitFault::None},
-      {112, SplitFault::TooManyBlocks},  {128, SplitFault::TooManyBlocks}, {129, SplitFault::BeyondFamily},
-      {999, SplitFault::BeyondFamily}};
+  const std::pair<int, SplitFault> faults[] = {{47, SplitFault::Shorter},        {48, SplitFault::None},
+                                               {111, SplitFault::None},          {112, SplitFault::TooManyBlocks},
+                                               {128, SplitFault::TooManyBlocks}, {129, SplitFault::BeyondFamily},
+                                               {999, SplitFault::BeyondFamily}};
   for (const auto& [length, fault] : faults) EXPECT_EQ(SplitLengthFault(network, length), fault) << length;
   EXPECT_EQ(SplitLengthFault(P("2001:db8::1/128"), 128), SplitFault::None);
   EXPECT_EQ(SplitLengthFault(P("::/0"), 64), SplitFault::TooManyBlocks);
