@@ -9,7 +9,7 @@
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
   QWidget window;
-  window.setFixedSize(436, 430);
+  window.setFixedSize(460, 430);
   window.setWindowTitle(QStringLiteral("Bare"));
   if (argc > 1 && std::strcmp(argv[1], "--label") == 0) new QLabel(QStringLiteral("Calculateur de Masque"), &window);
   window.show();

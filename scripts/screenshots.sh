@@ -26,12 +26,22 @@ click() { # window-relative point in unscaled pixels
   sleep 0.4
 }
 suffix=$([ "$scale" = 1 ] && echo "" || echo "-x$scale")
-tabs=(57 184 292 347 394)
-names=(masque sous-reseaux convertisseurs plan a-propos)
-for i in 0 1 2 4; do
+tabs=(57 184 292 347 380 427)
+names=(masque sous-reseaux convertisseurs plan ipv6 a-propos)
+for i in 0 1 2 5; do
   click "${tabs[$i]}" 11
   import -window "$main" "$out/${names[$i]}$suffix.png"
 done
+
+# The IPv6 tab describing a link-local address typed with its zone: its
+# interface identifier is a modified EUI-64, whose MAC it shows.
+click "${tabs[4]}" 11
+click 260 59   # the address field
+xdotool key ctrl+a
+xdotool type --delay 20 "fe80::211:22ff:fe33:4455%eth0/64"
+xdotool key Return
+sleep 0.4
+import -window "$main" "$out/${names[4]}$suffix.png"
 
 # Qt's own context menu of the host count's field, in French: the screen
 # around the window, since the menu is a window of its own.

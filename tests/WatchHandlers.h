@@ -20,6 +20,10 @@ void ForEachHandler(QWidget* window, Visit&& visit) {
     visit(field, HandlerKind::KeyDown, field->OnKeyDown);
     visit(field, HandlerKind::KeyUp, field->OnKeyUp);
   }
+  for (TTextEntry* field : window->findChildren<TTextEntry*>()) {
+    visit(field, HandlerKind::Exit, field->OnExit);
+    visit(field, HandlerKind::KeyDown, field->OnKeyDown);
+  }
   for (TRadioButton* radio : window->findChildren<TRadioButton*>()) visit(radio, HandlerKind::Click, radio->OnClick);
   for (TComboBox* combo : window->findChildren<TComboBox*>()) visit(combo, HandlerKind::Change, combo->OnChange);
   for (TButton* button : window->findChildren<TButton*>()) visit(button, HandlerKind::Click, button->OnClick);

@@ -8,7 +8,14 @@ using namespace ventrolis;
 #define FIND(member) member(FindControl<std::remove_pointer_t<decltype(member)>>(root, #member))
 
 FrameView::FrameView(const QWidget& root)
-    : FIND(PC), FIND(TSSubnet), FIND(TSNetwork), FIND(TSConvert), FIND(TSAbout), FIND(StatusBar), FIND(StatusPanel) {}
+    : FIND(PC),
+      FIND(TSSubnet),
+      FIND(TSNetwork),
+      FIND(TSConvert),
+      FIND(TSIPv6),
+      FIND(TSAbout),
+      FIND(StatusBar),
+      FIND(StatusPanel) {}
 
 MaskTabView::MaskTabView(const QWidget& root)
     : FIND(GBEntrySubnet),
@@ -137,6 +144,49 @@ ConvertTabView::ConvertTabView(const QWidget& root)
 
 PlanTabView::PlanTabView(const QWidget& root) : FIND(MEPN1), FIND(MEPN2), FIND(MEPN3), FIND(MEPN4), FIND(MEPNN) {}
 
+Ipv6TabView::Ipv6TabView(const QWidget& root)
+    : FIND(GBIPv6),
+      FIND(LabelAddress6),
+      FIND(LabelExpanded6),
+      FIND(LabelNetwork6),
+      FIND(LabelFirst6),
+      FIND(LabelLast6),
+      FIND(LabelAddresses6),
+      FIND(LabelSubnets64),
+      FIND(LabelInterfaceId6),
+      FIND(LabelEmbeddedIpv4),
+      FIND(LabelSpace6),
+      FIND(LabelZone6),
+      FIND(LabelSplit6),
+      FIND(EAddress6),
+      FIND(EExpanded6),
+      FIND(ENetwork6),
+      FIND(EFirst6),
+      FIND(ELast6),
+      FIND(ESubnets64),
+      FIND(EEmbeddedIpv4),
+      FIND(EAddresses6),
+      FIND(EInterfaceId6),
+      FIND(ESpace6),
+      FIND(EZone6),
+      FIND(MESplit6),
+      FIND(BList6),
+      FIND(BExplain6),
+      FIND(Button7) {}
+
+QStringList Ipv6TabView::Ipv6Results() const {
+  return {EExpanded6->Text(),
+          ENetwork6->Text(),
+          EFirst6->Text(),
+          ELast6->Text(),
+          EAddresses6->toPlainText(),
+          ESubnets64->Text(),
+          EInterfaceId6->toPlainText(),
+          EEmbeddedIpv4->Text(),
+          ESpace6->toPlainText(),
+          EZone6->toPlainText()};
+}
+
 AboutTabView::AboutTabView(const QWidget& root)
     : FIND(GroupBox1),
       FIND(Panel1),
@@ -154,6 +204,7 @@ MainView::MainView(TMainForm& form)
       SubnetTabView(form),
       ConvertTabView(form),
       PlanTabView(form),
+      Ipv6TabView(form),
       AboutTabView(form),
       window(&form) {}
 

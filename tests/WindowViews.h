@@ -11,6 +11,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QStatusBar>
+#include <QStringList>
 #include <QWidget>
 #include <array>
 
@@ -35,7 +36,7 @@ Control* FindControl(const QObject& root, const QByteArray& name) {
 struct FrameView {
   explicit FrameView(const QWidget& root);
   ventrolis::TPageControl* PC;
-  QWidget *TSSubnet, *TSNetwork, *TSConvert, *TSAbout;
+  QWidget *TSSubnet, *TSNetwork, *TSConvert, *TSIPv6, *TSAbout;
   QStatusBar* StatusBar;
   QLabel* StatusPanel;
 };
@@ -94,6 +95,20 @@ struct PlanTabView {
   ventrolis::OctetFields PlanNetworkFields() const { return {MEPN1, MEPN2, MEPN3, MEPN4}; }
 };
 
+struct Ipv6TabView {
+  explicit Ipv6TabView(const QWidget& root);
+  QGroupBox* GBIPv6;
+  ventrolis::TLabel *LabelAddress6, *LabelExpanded6, *LabelNetwork6, *LabelFirst6, *LabelLast6, *LabelAddresses6,
+      *LabelSubnets64, *LabelInterfaceId6, *LabelEmbeddedIpv4, *LabelSpace6, *LabelZone6, *LabelSplit6;
+  ventrolis::TTextEntry* EAddress6;
+  ventrolis::TEdit *EExpanded6, *ENetwork6, *EFirst6, *ELast6, *ESubnets64, *EEmbeddedIpv4;
+  QPlainTextEdit *EAddresses6, *EInterfaceId6, *ESpace6, *EZone6;
+  ventrolis::TMaskEdit* MESplit6;
+  ventrolis::TButton *BList6, *BExplain6, *Button7;
+  // The ten results in the order of their lines, as they read.
+  QStringList Ipv6Results() const;
+};
+
 struct AboutTabView {
   explicit AboutTabView(const QWidget& root);
   QGroupBox* GroupBox1;
@@ -105,7 +120,7 @@ struct AboutTabView {
 };
 
 // The main window once its start-up has finished: every tab is built then.
-struct MainView : FrameView, MaskTabView, SubnetTabView, ConvertTabView, PlanTabView, AboutTabView {
+struct MainView : FrameView, MaskTabView, SubnetTabView, ConvertTabView, PlanTabView, Ipv6TabView, AboutTabView {
   explicit MainView(ventrolis::TMainForm& form);
   ventrolis::TMainForm* window;
 };

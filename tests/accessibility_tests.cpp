@@ -44,6 +44,7 @@ class AccessibilityTest : public QObject {
   void init() { fixture.Open(); }
   void cleanup() { fixture.Close(); }
   void controlsAreNamedByTheirCaptions();
+  void ipv6FieldsAreNamedByTheirLabels();
   void hiddenControlsAreNotRead();
   void countListsAreNamedNotValued();
   void countListsOfferTheirItems();
@@ -68,6 +69,38 @@ void AccessibilityTest::controlsAreNamedByTheirCaptions() {
   for (QComboBox* combo : fixture.form()->window->findChildren<QComboBox*>())
     if (Reading(combo)->text(QAccessible::Name) == combo->currentText()) unnamed << combo->objectName();
   QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(", ")));
+}
+
+// A reader says each IPv6 field by its label as the tab shows it, colon
+// aside, and reads the value, a wrapped one whole.
+void AccessibilityTest::ipv6FieldsAreNamedByTheirLabels() {
+  MainView* f = fixture.form();
+  fixture.ShowPage(f->TSIPv6);
+  const std::pair<QWidget*, TLabel*> fields[] = {
+      {f->EAddress6, f->LabelAddress6},
+      {f->EExpanded6, f->LabelExpanded6},
+      {f->ENetwork6, f->LabelNetwork6},
+      {f->EFirst6, f->LabelFirst6},
+      {f->ELast6, f->LabelLast6},
+      {f->EAddresses6, f->LabelAddresses6},
+      {f->ESubnets64, f->LabelSubnets64},
+      {f->EInterfaceId6, f->LabelInterfaceId6},
+      {f->EEmbeddedIpv4, f->LabelEmbeddedIpv4},
+      {f->ESpace6, f->LabelSpace6},
+      {f->EZone6, f->LabelZone6},
+      {f->MESplit6, f->LabelSplit6},
+  };
+  QStringList names;
+  for (const auto& [field, label] : fields) {
+    QVERIFY2(label->Caption().endsWith(QStringLiteral("\u00A0:")), qPrintable(label->Caption()));
+    QCOMPARE(Reading(field)->text(QAccessible::Name), label->Caption().chopped(2));
+    names << Reading(field)->text(QAccessible::Name);
+  }
+  QCOMPARE(names, (QStringList{"Adresse IPv6", "Forme développée", "Réseau", "Première adresse", "Dernière adresse",
+                               "Adresses", "Sous-réseaux /64", "Identifiant d'interface", "Adresse IPv4 incluse",
+                               "Espace d'adressage", "Zone DNS inverse", "Découper en"}));
+  QCOMPARE(Reading(f->EZone6)->text(QAccessible::Value), QString("0.0.0.0.8.b.d.0.1.0.0.2.ip6.arpa"));
+  QCOMPARE(Reading(f->EAddress6)->role(), QAccessible::EditableText);
 }
 
 // Our buttons that never show (« Calculate », « Convert »...) are not met by

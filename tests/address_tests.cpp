@@ -97,6 +97,12 @@ TEST(Fields, OctetsAndPrefixesAsTheTabsReadThem) {
   EXPECT_EQ(ReadPrefix("/-1"), -1);
   EXPECT_EQ(ReadPrefix("/281"), 28);  // two digits only
   for (const char* bad : {"/  ", "/", "", "/x1"}) EXPECT_FALSE(ReadPrefix(bad)) << bad;
+  // An IPv6 length field holds three digits.
+  EXPECT_EQ(ReadPrefix("/128", 3), 128);
+  EXPECT_EQ(ReadPrefix("/64 ", 3), 64);
+  EXPECT_EQ(ReadPrefix("/1 2", 3), 12);
+  EXPECT_EQ(ReadPrefix("/1289", 3), 128);
+  for (const char* bad : {"/   ", "/", "/6a4"}) EXPECT_FALSE(ReadPrefix(bad, 3)) << bad;
 
   EXPECT_EQ(OctetText(7), "7  ");
   EXPECT_EQ(OctetText(10), "10 ");

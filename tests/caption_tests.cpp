@@ -5,8 +5,10 @@
 // factor (QT_SCALE_FACTOR), since text widths do not scale exactly with the
 // window.
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -164,7 +166,7 @@ class CaptionTest : public QObject {
 
   void mainWindowCaptionsFitTheirRoom_data() {
     QTest::addColumn<int>("page");
-    for (int page = 0; page < 5; ++page) QTest::newRow(qPrintable(QStringLiteral("page %1").arg(page))) << page;
+    for (int page = 0; page < 6; ++page) QTest::newRow(qPrintable(QStringLiteral("page %1").arg(page))) << page;
   }
 
   void mainWindowCaptionsFitTheirRoom() {
@@ -276,12 +278,52 @@ class CaptionTest : public QObject {
     }
   }
 
-  void planTabIsBetweenConvertersAndAbout() {
+  void planAndIpv6TabsAreBetweenConvertersAndAbout() {
     const QTabBar* bar = fixture.form()->PC->tabBar();
-    QCOMPARE(bar->count(), 5);
+    QCOMPARE(bar->count(), 6);
     QCOMPARE(bar->tabText(2), QStringLiteral("Convertisseurs"));
     QCOMPARE(bar->tabText(3), QStringLiteral("Plan"));
-    QCOMPARE(bar->tabText(4), QStringLiteral("A Propos..."));
+    QCOMPARE(bar->tabText(4), QStringLiteral("IPv6"));
+    QCOMPARE(bar->tabText(5), QStringLiteral("A Propos..."));
+    QVERIFY(!bar->usesScrollButtons());
+    QCOMPARE(bar->elideMode(), Qt::ElideNone);
+  }
+
+  // The longest value of each IPv6 result shows whole in its field: a line
+  // field holds its text within its width, a wrapped one over its lines.
+  void ipv6FactsShowWhole_data() {
+    QTest::addColumn<QString>("typed");
+    // clang-format off
+    QTest::newRow("longest addresses and network") << "ffff:ffff:ffff:ffff:ffff:ffff:ffff:fffe/128";
+    QTest::newRow("2^128 and two zones of PTR names") << "::/0";
+    QTest::newRow("two PTR names, EUI-64")          << "2001:db8:aaaa:bbbb:2aa:bbff:fecc:ddee/127";
+    QTest::newRow("longest embedded IPv4")          << "2001:0:4136:e378:8000:63bf:0:0/125";
+    QTest::newRow("longest multicast scope")        << "ff04:ffff:ffff:ffff:ffff:ffff:ffff:ffff/125";
+    QTest::newRow("longest special block")          << "5f00:ffff:ffff:ffff:ffff:ffff:ffff:ffff/65";
+    // clang-format on
+  }
+  void ipv6FactsShowWhole() {
+    QFETCH(QString, typed);
+    MainView* f = fixture.form();
+    fixture.ShowPage(f->TSIPv6);
+    QTest::mouseClick(f->EAddress6, Qt::LeftButton);
+    f->EAddress6->selectAll();
+    QTest::keyClicks(f->EAddress6, typed);
+    fixture.Key(f->EAddress6, Qt::Key_Return);
+    QVERIFY2(fixture.messages.isEmpty(), qPrintable(fixture.MessagesText()));
+    QStringList cut;
+    // A line field clipping its text says so in its tooltip, when asked.
+    for (TEdit* field : {f->EExpanded6, f->ENetwork6, f->EFirst6, f->ELast6, f->ESubnets64, f->EEmbeddedIpv4}) {
+      if (field->Text().isEmpty()) continue;  // a line that does not apply
+      QHelpEvent ask(QEvent::ToolTip, QPoint(2, 2), field->mapToGlobal(QPoint(2, 2)));
+      QApplication::sendEvent(field, &ask);
+      if (!field->toolTip().isEmpty()) cut << field->objectName() + " \"" + field->Text() + "\"";
+    }
+    for (QPlainTextEdit* field : {f->EAddresses6, f->EInterfaceId6, f->ESpace6, f->EZone6}) {
+      const QString hidden = HiddenPart(field);
+      if (!hidden.isEmpty()) cut << hidden;
+    }
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join('\n')));
   }
 
   void aggregationWindowCaptionsFitTheirRoom() {

@@ -188,6 +188,74 @@ TEST(Facts6Test, CountsOfAddressesAndSubnets) {
   EXPECT_EQ(Subnets64Text(P("::/0")), "18446744073709551616");
 }
 
+// The window's counts: the same digits, grouped by three with U+202F.
+TEST(Facts6Test, GroupedCountsAreThePlainDigitsGrouped) {
+  const std::string nnbsp = "\u202F";
+  EXPECT_EQ(AddressCountText(P("::/0"), CountDigits::Grouped),
+            "340" + nnbsp + "282" + nnbsp + "366" + nnbsp + "920" + nnbsp + "938" + nnbsp + "463" + nnbsp + "463" +
+                nnbsp + "374" + nnbsp + "607" + nnbsp + "431" + nnbsp + "768" + nnbsp + "211" + nnbsp + "456 (2^128)");
+  EXPECT_EQ(AddressCountText(P("2001:db8::/116"), CountDigits::Grouped), "4096 (2^12)");
+  EXPECT_EQ(Subnets64Text(P("2001:db8::/48"), CountDigits::Grouped), "65" + nnbsp + "536");
+  EXPECT_EQ(Subnets64Text(P("2001:db8::/65"), CountDigits::Grouped), "0");
+  for (int length = 0; length <= 128; ++length) {
+    const Prefix6 prefix = *Prefix6::Make(A("2001:db8::"), length);
+    std::string grouped = AddressCountText(prefix, CountDigits::Grouped);
+    for (std::size_t at; (at = grouped.find(nnbsp)) != std::string::npos;) grouped.erase(at, nnbsp.size());
+    EXPECT_EQ(grouped, AddressCountText(prefix)) << length;
+  }
+}
+
+// The facts the window shows are the command line's lines, member by member,
+// with the counts grouped; the lines that do not apply are empty members.
+TEST(Facts6Test, DescriptionHoldsTheLinesOfInfo) {
+  for (const char* text : {"fe80::0211:22FF:FE33:4455%eth0/64", "::ffff:192.0.2.1/48", "2001:db8::/32", "::/0"}) {
+    const ZonedPrefix6 given = *ParseZonedPrefix6(text);
+    const AddressFactTexts facts = DescribeAddress(given, CountDigits::Plain);
+    std::vector<FactLine> lines{
+        {"Adresse", facts.address},           {"Forme développée", facts.expanded}, {"Réseau", facts.network},
+        {"Première adresse", facts.first},    {"Dernière adresse", facts.last},     {"Adresses", facts.addresses},
+        {"Sous-réseaux /64", facts.subnets64}};
+    if (facts.interfaceIdentifier) lines.push_back({"Identifiant d'interface", *facts.interfaceIdentifier});
+    if (facts.embeddedIpv4) lines.push_back({"Adresse IPv4 incluse", *facts.embeddedIpv4});
+    lines.push_back({"Espace d'adressage", facts.addressSpace});
+    lines.push_back({"Zone DNS inverse", facts.reverseZone});
+    EXPECT_EQ(AddressFacts(given), lines) << text;
+    EXPECT_EQ(DescribeAddress(given, CountDigits::Grouped).addresses,
+              AddressCountText(given.prefix, CountDigits::Grouped));
+  }
+}
+
+// A list holds 2^63 rows at most: the longest split is 63 bits past the
+// network, within /128; the suggested one is always allowed.
+TEST(Facts6Test, SplitLengthsOfAList) {
+  const struct {
+    int network, longest, suggested;
+  } cases[] = {{0, 63, 63},     {1, 64, 64},     {32, 95, 64},    {48, 111, 64},  {63, 126, 64},
+               {64, 127, 68},   {65, 128, 68},   {66, 128, 68},   {67, 128, 68},  {68, 128, 72},
+               {124, 128, 128}, {125, 128, 128}, {127, 128, 128}, {128, 128, 128}};
+  for (const auto& [network, longest, suggested] : cases) {
+    const Prefix6 prefix = *Prefix6::Make(A("2001:db8::"), network);
+    EXPECT_EQ(LongestSplitLength(prefix), longest) << network;
+    EXPECT_EQ(SuggestedSplitLength(prefix), suggested) << network;
+  }
+  for (int network = 0; network <= 128; ++network) {
+    const Prefix6 prefix = *Prefix6::Make(A("::"), network);
+    const int suggested = SuggestedSplitLength(prefix);
+    EXPECT_GE(suggested, network);
+    EXPECT_LE(suggested - network, 63);
+    EXPECT_LE(suggested, LongestSplitLength(prefix));
+    EXPECT_EQ(SplitLengthFault(prefix, suggested), SplitFault::None);
+  }
+  const Prefix6 network = P("2001:db8::/48");
+  const std::pair<int, SplitFault> faults[] = {{47, SplitFault::Shorter},        {48, SplitFault::None},
+                                               {111, SplitFault::None},          {112, SplitFault::TooManyBlocks},
+                                               {128, SplitFault::TooManyBlocks}, {129, SplitFault::BeyondFamily},
+                                               {999, SplitFault::BeyondFamily}};
+  for (const auto& [length, fault] : faults) EXPECT_EQ(SplitLengthFault(network, length), fault) << length;
+  EXPECT_EQ(SplitLengthFault(P("2001:db8::1/128"), 128), SplitFault::None);
+  EXPECT_EQ(SplitLengthFault(P("::/0"), 64), SplitFault::TooManyBlocks);
+}
+
 TEST(Facts6Test, InfoLinesInTheirOrder) {
   const std::vector<FactLine> lines = AddressFacts(*ParseZonedPrefix6("fe80::0211:22FF:FE33:4455%eth0/64"));
   const std::vector<FactLine> expected{

@@ -73,6 +73,7 @@ class FormsTest : public QObject {
   void keyDownRunsBeforeTheFieldActs();
   void exitRunsWhenTheFocusMovesWithinTheWindow();
   void messageBoxDoesNotRunTheExitHandler();
+  void textEntryTypesFreelyWithTheHandlersOfAField();
   void focusRequestOnHiddenFieldIsSkipped();
   void radioSwitchedOnFromCodeRunsItsClickOnce();
   void comboChangesOnlyForTheUser_data();
@@ -112,6 +113,7 @@ void FormsTest::maskedFieldsGiveBackTheirTexts_data() {
   QTest::addColumn<QString>("text");
   const int octet = static_cast<int>(EditMask::Octet), prefix = static_cast<int>(EditMask::Prefix);
   const int hex = static_cast<int>(EditMask::Hex), binary = static_cast<int>(EditMask::Binary);
+  const int prefix6 = static_cast<int>(EditMask::Prefix6);
   // clang-format off
   QTest::newRow("octet two characters")    << octet  << "10"       << "10 ";
   QTest::newRow("octet three")             << octet  << "192"      << "192";
@@ -124,6 +126,10 @@ void FormsTest::maskedFieldsGiveBackTheirTexts_data() {
   QTest::newRow("prefix one digit")        << prefix << "8"        << "/8 ";
   QTest::newRow("prefix refuses letters")  << prefix << "a2b"      << "/2 ";
   QTest::newRow("prefix empty")            << prefix << ""         << "/  ";
+  QTest::newRow("IPv6 prefix three digits") << prefix6 << "128"    << "/128";
+  QTest::newRow("IPv6 prefix too long")    << prefix6 << "1234"    << "/123";
+  QTest::newRow("IPv6 prefix two digits")  << prefix6 << "64"      << "/64 ";
+  QTest::newRow("IPv6 prefix no letters")  << prefix6 << "a6:"     << "/6  ";
   QTest::newRow("hex capitals as typed")   << hex    << "c0a80a0a" << "C0A80A0A";
   QTest::newRow("hex short")               << hex    << "C0A8"     << "C0A8    ";
   QTest::newRow("hex letters beyond F")    << hex    << "zz"       << "ZZ      ";
@@ -154,6 +160,7 @@ void FormsTest::textsWrittenFromCode_data() {
   QTest::addColumn<QString>("text");
   const int octet = static_cast<int>(EditMask::Octet), prefix = static_cast<int>(EditMask::Prefix);
   const int hex = static_cast<int>(EditMask::Hex), binary = static_cast<int>(EditMask::Binary);
+  const int prefix6 = static_cast<int>(EditMask::Prefix6);
   // clang-format off
   QTest::newRow("octet unpadded")          << octet  << "0"        << "0  ";
   QTest::newRow("octet padded")            << octet  << "10 "      << "10 ";
@@ -162,6 +169,8 @@ void FormsTest::textsWrittenFromCode_data() {
   QTest::newRow("prefix slash alone")      << prefix << "/"        << "/  ";
   QTest::newRow("prefix one digit")        << prefix << "/8"       << "/8 ";
   QTest::newRow("prefix blank then digit") << prefix << "/ 8"      << "/ 8";
+  QTest::newRow("IPv6 prefix")             << prefix6 << "/64"     << "/64 ";
+  QTest::newRow("IPv6 prefix slash alone") << prefix6 << "/"       << "/   ";
   QTest::newRow("hex")                     << hex    << "C0A80A0A" << "C0A80A0A";
   QTest::newRow("hex empty")               << hex    << ""         << "        ";
   QTest::newRow("binary")                  << binary << "00001010" << "00001010";
@@ -177,8 +186,8 @@ void FormsTest::textsWrittenFromCode() {
   field.OnExit = {field, [&] { ++exits; }};
   field.SetText(written);
   QCOMPARE(field.Text(), text);
-  QCOMPARE(field.MaxLength(),
-           static_cast<EditMask>(mask) == EditMask::Octet || static_cast<EditMask>(mask) == EditMask::Prefix ? 3 : 8);
+  const int lengths[] = {3, 3, 4, 8, 8};  // octet, prefix, IPv6 prefix, hex, binary
+  QCOMPARE(field.MaxLength(), lengths[mask]);
   QCOMPARE(exits, 0);
 }
 
@@ -307,6 +316,54 @@ void FormsTest::messageBoxDoesNotRunTheExitHandler() {
   otherWindow.activateWindow();
   QVERIFY(QTest::qWaitForWindowActive(&otherWindow));
   QCOMPARE(window.exits, 0);
+}
+
+// What no fixed positions hold is typed as in any line edit, up to its
+// length; Enter goes to the key-down handler, and the exit runs as a masked
+// field's: for a move within the window, not for a message box.
+void FormsTest::textEntryTypesFreelyWithTheHandlersOfAField() {
+  QWidget widget;
+  auto* layout = new QVBoxLayout(&widget);
+  auto* entry = new TTextEntry(&widget);
+  entry->setMaxLength(20);
+  auto* other = new QLineEdit(&widget);
+  layout->addWidget(entry);
+  layout->addWidget(other);
+  int exits = 0;
+  QList<int> keys;
+  entry->OnExit = {widget, [&] { ++exits; }};
+  entry->OnKeyDown = {widget, [&](int key) {
+                        keys << key;
+                        return false;
+                      }};
+  widget.show();
+  widget.activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(&widget));
+  entry->SetText(QStringLiteral("2001:db8::/48"));
+  QCOMPARE(exits, 0);
+  QTest::mouseClick(entry, Qt::LeftButton);
+  entry->selectAll();
+  QTest::keyClicks(entry, QStringLiteral("fe80::1%eth0/64 and more"));
+  QCOMPARE(entry->Text(), QStringLiteral("fe80::1%eth0/64 and "));
+  entry->setCursorPosition(4);
+  QTest::keyClick(entry, Qt::Key_Backspace);
+  QCOMPARE(entry->Text(), QStringLiteral("fe8::1%eth0/64 and "));
+  QTest::keyClick(entry, Qt::Key_Return);
+  QCOMPARE(keys, (QList<int>{VK_BACK, VK_RETURN}));
+  QCOMPARE(exits, 0);
+  {
+    QMessageBox box(QMessageBox::Warning, MessageDlgTitle(TMsgDlgType::mtWarning), "x", QMessageBox::Ok, &widget);
+    box.open();
+    QVERIFY(QTest::qWaitForWindowActive(&box));
+    box.close();
+  }
+  widget.activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(&widget));
+  QCOMPARE(exits, 0);
+  QVERIFY(entry->hasFocus());
+  QTest::keyClick(entry, Qt::Key_Tab);
+  QCOMPARE(exits, 1);
+  QVERIFY(other->hasFocus());
 }
 
 void FormsTest::focusRequestOnHiddenFieldIsSkipped() {

@@ -20,7 +20,7 @@ class MainFormTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void startsOnTheMaskTabWithFiveTabs();
+  void startsOnTheMaskTabWithSixTabs();
   void countListsHoldPowersOfTwo();
   void fieldsAreDrawnInTheInstalledFormFonts();
   void everyTabDescribesTheStartAddress();
@@ -64,15 +64,15 @@ void CountHandlerRuns(QWidget* window, int& runs) {
 
 }  // namespace
 
-void MainFormTest::startsOnTheMaskTabWithFiveTabs() {
+void MainFormTest::startsOnTheMaskTabWithSixTabs() {
   fixture.Open();
   MainView* form = fixture.form();
   QCOMPARE(form->window->windowTitle(), QString("Ventrolis"));
-  QCOMPARE(form->window->size(), QSize(436, 430));
-  QCOMPARE(form->PC->count(), 5);
-  const QStringList captions{"Calculateur de Masque", "Calculateur de Sous-réseaux", "Convertisseurs", "Plan",
-                             "A Propos..."};
-  for (int i = 0; i < 5; ++i) QCOMPARE(form->PC->tabText(i), captions[i]);
+  QCOMPARE(form->window->size(), QSize(460, 430));
+  QCOMPARE(form->PC->count(), 6);
+  const QStringList captions{
+      "Calculateur de Masque", "Calculateur de Sous-réseaux", "Convertisseurs", "Plan", "IPv6", "A Propos..."};
+  for (int i = 0; i < 6; ++i) QCOMPARE(form->PC->tabText(i), captions[i]);
   QCOMPARE(form->PC->currentWidget(), form->TSSubnet);
   QVERIFY(form->window->Kept().countKind == RequestKind::Hosts);
   QVERIFY2(fixture.messages.isEmpty(), qPrintable(fixture.MessagesText()));
@@ -316,8 +316,10 @@ void MainFormTest::helpButtonsAndHelpKeyOpenTheHelpPage() {
   fixture.Click(form->BExplainNetwork);
   fixture.ShowPage(form->TSConvert);
   fixture.Click(form->Button4);
+  fixture.ShowPage(form->TSIPv6);
+  fixture.Click(form->BExplain6);
   QTest::keyClick(form->window, Qt::Key_F1);
-  QCOMPARE(fixture.opened, QStringList(4, "./help/index.html"));
+  QCOMPARE(fixture.opened, QStringList(5, "./help/index.html"));
   QVERIFY(QFile::exists("help/index.html"));
   fixture.opened.clear();
 }
@@ -373,7 +375,7 @@ void MainFormTest::aboutTabShowsLogoAndLines() {
 }
 
 void MainFormTest::quitButtonsCloseTheWindow() {
-  for (const char* name : {"Button2", "Button3", "Button5", "Button1"}) {
+  for (const char* name : {"Button2", "Button3", "Button5", "Button7", "Button1"}) {
     fixture.Open();
     auto* button = fixture.form()->window->findChild<TButton*>(name);
     QVERIFY(button);
@@ -475,9 +477,9 @@ void MainFormTest::screenReadersReadNamesAndRows() {
       ++named;
     }
   }
-  // Every entry and result field of the four working tabs, the needs' box and
-  // the licence.
-  QCOMPARE(named, 16 + 21 + 20 + 6 + 2);
+  // Every entry and result field of the four IPv4 working tabs, the needs'
+  // box, the IPv6 tab's address, ten results and length, and the licence.
+  QCOMPARE(named, 16 + 21 + 20 + 6 + 12 + 2);
   QCOMPARE(form->Bevel1->accessibleDescription(),
            QString("octet 1\u00A0: 8 bits réseau\u202F; octet 2\u00A0: 8 bits réseau\u202F; "
                    "octet 3\u00A0: 8 bits réseau\u202F; octet 4\u00A0: 4 bits sous-réseau, 4 bits machine"));
@@ -500,6 +502,7 @@ void MainFormTest::teardownRunsNoHandler_data() {
   QTest::newRow("count list, list up") << "CBHost"   << "30"  << true;
   QTest::newRow("octet field")         << "ME2"      << "7"   << false;
   QTest::newRow("converter field")     << "MEIPC1"   << "9"   << true;
+  QTest::newRow("IPv6 address field")  << "EAddress6" << "fe80::1::" << false;
   // clang-format on
 }
 
@@ -518,10 +521,14 @@ void MainFormTest::teardownRunsNoHandler() {
     if (form->PC->widget(i)->isAncestorOf(target)) fixture.ShowPage(form->PC->widget(i));
   form->window->activateWindow();
   QVERIFY(QTest::qWaitForWindowActive(form->window));
-  if (auto* combo = qobject_cast<TComboBox*>(target))
+  if (auto* combo = qobject_cast<TComboBox*>(target)) {
     fixture.TypeInto(combo, typed);
-  else
+  } else if (qobject_cast<TTextEntry*>(target)) {
+    QTest::mouseClick(target, Qt::LeftButton);
+    QTest::keyClicks(target, typed);
+  } else {
     fixture.TypeInto(static_cast<TMaskEdit*>(target), typed);
+  }
   QVERIFY(target->hasFocus());
   int runs = 0;
   CountHandlerRuns(form->window, runs);

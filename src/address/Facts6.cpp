@@ -1,10 +1,12 @@
 #include "address/Facts6.h"
 
+#include <algorithm>
 #include <array>
 
 #include "address/Facts.h"
 #include "address/Ip.h"
 #include "address/Ip6Text.h"
+#include "address/PrefixRows.h"
 
 namespace ventrolis {
 
@@ -89,6 +91,11 @@ std::string MacOf(std::uint64_t identifier) {
   return text;
 }
 
+std::string PowerOfTwo(int k, CountDigits digits) {
+  const std::string text = PowerOfTwoText(k);
+  return digits == CountDigits::Grouped ? GroupDigits(text) : text;
+}
+
 }  // namespace
 
 std::string AddressSpace(Address6 address) {
@@ -138,32 +145,61 @@ std::string ReverseZone(const Prefix6& prefix) {
                    std::uint64_t{1} << (4 * nibbles - length));
 }
 
-std::string AddressCountText(const Prefix6& prefix) {
-  return PowerOfTwoText(prefix.HostBits()) + " (2^" + std::to_string(prefix.HostBits()) + ')';
+std::string AddressCountText(const Prefix6& prefix, CountDigits digits) {
+  return PowerOfTwo(prefix.HostBits(), digits) + " (2^" + std::to_string(prefix.HostBits()) + ')';
 }
 
-std::string Subnets64Text(const Prefix6& prefix) {
-  return prefix.Length() > 64 ? "0" : PowerOfTwoText(64 - prefix.Length());
+std::string Subnets64Text(const Prefix6& prefix, CountDigits digits) {
+  return prefix.Length() > 64 ? "0" : PowerOfTwo(64 - prefix.Length(), digits);
+}
+
+AddressFactTexts DescribeAddress(const ZonedPrefix6& given, CountDigits digits) {
+  const Prefix6& prefix = given.prefix;
+  char expanded[Address6MaxLength];
+  return {GivenAddressText(given),
+          std::string(expanded, WriteExpanded(expanded, prefix.Addr())),
+          ToString(prefix.Masked()),
+          ToString(prefix.Network()),
+          ToString(prefix.Last()),
+          AddressCountText(prefix, digits),
+          Subnets64Text(prefix, digits),
+          InterfaceIdentifier(prefix),
+          EmbeddedIpv4(prefix.Addr()),
+          AddressSpace(prefix.Addr()),
+          ReverseZone(prefix)};
 }
 
 std::vector<FactLine> AddressFacts(const ZonedPrefix6& given) {
-  const Prefix6& prefix = given.prefix;
-  char expanded[Address6MaxLength];
+  AddressFactTexts facts = DescribeAddress(given, CountDigits::Plain);
   std::vector<FactLine> lines{
-      {"Adresse", GivenAddressText(given)},
-      {"Forme développée", std::string(expanded, WriteExpanded(expanded, prefix.Addr()))},
-      {"Réseau", ToString(prefix.Masked())},
-      {"Première adresse", ToString(prefix.Network())},
-      {"Dernière adresse", ToString(prefix.Last())},
-      {"Adresses", AddressCountText(prefix)},
-      {"Sous-réseaux /64", Subnets64Text(prefix)},
+      {"Adresse", std::move(facts.address)},
+      {"Forme développée", std::move(facts.expanded)},
+      {"Réseau", std::move(facts.network)},
+      {"Première adresse", std::move(facts.first)},
+      {"Dernière adresse", std::move(facts.last)},
+      {"Adresses", std::move(facts.addresses)},
+      {"Sous-réseaux /64", std::move(facts.subnets64)},
   };
-  if (auto identifier = InterfaceIdentifier(prefix))
-    lines.push_back({"Identifiant d'interface", std::move(*identifier)});
-  if (auto v4 = EmbeddedIpv4(prefix.Addr())) lines.push_back({"Adresse IPv4 incluse", std::move(*v4)});
-  lines.push_back({"Espace d'adressage", AddressSpace(prefix.Addr())});
-  lines.push_back({"Zone DNS inverse", ReverseZone(prefix)});
+  if (facts.interfaceIdentifier) lines.push_back({"Identifiant d'interface", std::move(*facts.interfaceIdentifier)});
+  if (facts.embeddedIpv4) lines.push_back({"Adresse IPv4 incluse", std::move(*facts.embeddedIpv4)});
+  lines.push_back({"Espace d'adressage", std::move(facts.addressSpace)});
+  lines.push_back({"Zone DNS inverse", std::move(facts.reverseZone)});
   return lines;
+}
+
+int LongestSplitLength(const Prefix6& network) { return std::min(network.Length() + MaxRowBits, MaxPrefixLength6); }
+
+SplitFault SplitLengthFault(const Prefix6& network, int length) {
+  if (length < network.Length()) return SplitFault::Shorter;
+  if (length > MaxPrefixLength6) return SplitFault::BeyondFamily;
+  if (length > LongestSplitLength(network)) return SplitFault::TooManyBlocks;
+  return SplitFault::None;
+}
+
+int SuggestedSplitLength(const Prefix6& network) {
+  const int length = network.Length();
+  if (length < 64) return std::min(64, LongestSplitLength(network));
+  return std::min(length + 4 - length % 4, MaxPrefixLength6);
 }
 
 }  // namespace ventrolis

@@ -35,10 +35,36 @@ std::optional<std::string> InterfaceIdentifier(const Prefix6& given);
 // the next nibble boundary between, the PTR name of the address at /128.
 std::string ReverseZone(const Prefix6& prefix);
 
+// How a count is written: digits alone (the command line), or grouped by
+// three with a narrow no-break space (the window, as French sets numbers).
+enum class CountDigits { Plain, Grouped };
+
 // The block's address count, exact, then its power of two: `256 (2^8)`.
-std::string AddressCountText(const Prefix6& prefix);
+std::string AddressCountText(const Prefix6& prefix, CountDigits digits = CountDigits::Plain);
 // The /64 subnets the block holds: 2^(64 - n), `0` beyond /64.
-std::string Subnets64Text(const Prefix6& prefix);
+std::string Subnets64Text(const Prefix6& prefix, CountDigits digits = CountDigits::Plain);
+
+// The facts of an address and its prefix, one text a line of `--info`; the
+// interface identifier and the embedded IPv4 address only where they apply.
+struct AddressFactTexts {
+  std::string address, expanded, network, first, last, addresses, subnets64;
+  std::optional<std::string> interfaceIdentifier, embeddedIpv4;
+  std::string addressSpace, reverseZone;
+};
+AddressFactTexts DescribeAddress(const ZonedPrefix6& given, CountDigits digits);
+
+// The longest length the network's list may split it into: 2^63 blocks at
+// most (PrefixRows), /128 at most.
+int LongestSplitLength(const Prefix6& network);
+// The length a network's list starts with: its /64s, the LANs of RFC 4291
+// §2.5.1, when it is shorter (the /63s of ::/0, the most a list holds); for a
+// /64 or longer, its blocks at the next nibble boundary, as RIPE-690 delegates
+// them, up to /128 (a /128 is its only block).
+int SuggestedSplitLength(const Prefix6& network);
+// What keeps a list from splitting the network into blocks of `length` bits:
+// a length shorter than the network's, more than 2^63 blocks, or beyond /128.
+enum class SplitFault { None, Shorter, TooManyBlocks, BeyondFamily };
+SplitFault SplitLengthFault(const Prefix6& network, int length);
 
 struct FactLine {
   std::string_view label;
@@ -47,7 +73,7 @@ struct FactLine {
 };
 
 // The lines of an address's facts, in the order the command line writes
-// them; the two optional ones only where they apply.
+// them, counts in plain digits; the two optional ones only where they apply.
 std::vector<FactLine> AddressFacts(const ZonedPrefix6& given);
 
 }  // namespace ventrolis

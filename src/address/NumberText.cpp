@@ -86,8 +86,8 @@ std::optional<std::int32_t> ReadOctet(std::string_view text, Limits limits) {
   return ParseIntRange(RemoveDots(RemoveSpaces(text)), limits);
 }
 
-std::optional<std::int32_t> ReadPrefix(std::string_view text) {
-  return ParseInt(RemoveSpaces(text.size() > 1 ? text.substr(1, 2) : std::string_view()));
+std::optional<std::int32_t> ReadPrefix(std::string_view text, std::size_t digits) {
+  return ParseInt(RemoveSpaces(text.size() > 1 ? text.substr(1, digits) : std::string_view()));
 }
 
 std::string OctetText(std::uint8_t octet) { return PadTo3(std::to_string(octet)); }

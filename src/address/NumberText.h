@@ -54,8 +54,9 @@ std::string PadTo3(std::string text);
 // An octet field as every tab reads it: spaces, then full stops removed, then
 // a decimal integer within the limits.
 std::optional<std::int32_t> ReadOctet(std::string_view text, Limits limits = FieldLimits.Octet);
-// The digits of a prefix field ("/nn"), spaces removed, with no range.
-std::optional<std::int32_t> ReadPrefix(std::string_view text);
+// The digits of a prefix field ("/nn", or "/nnn" for an IPv6 length), spaces
+// removed, with no range.
+std::optional<std::int32_t> ReadPrefix(std::string_view text, std::size_t digits = 2);
 // The octet as an octet field shows it: padded to three characters.
 std::string OctetText(std::uint8_t octet);
 

@@ -25,6 +25,8 @@ int SlotCount(EditMask mask) {
       return 3;
     case EditMask::Prefix:
       return 2;
+    case EditMask::Prefix6:
+      return 3;
     case EditMask::Hex:
     case EditMask::Binary:
       return 8;
@@ -37,6 +39,22 @@ bool IsAsciiDigit(QChar ch) { return ch >= QLatin1Char('0') && ch <= QLatin1Char
 bool IsNavigationOnly(const QKeyEvent* event) {
   return event->matches(QKeySequence::Copy) || event->matches(QKeySequence::SelectAll) || event->text().isEmpty() ||
          (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+}
+
+// The key-down handler's turn, before the field acts on the key: true when the
+// key is done with, used up by the handler or Enter, which goes on to the
+// window.
+bool KeyDownTakes(QKeyEvent* event, const ControlHandler<bool(int key)>& onKeyDown) {
+  const int code = PlatformKeyCode(event);
+  bool used = false;
+  if (code != 0 && onKeyDown) RunHandler([&] { used = onKeyDown(code); });
+  if (used) {
+    event->accept();
+    return true;
+  }
+  if (event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter) return false;
+  event->ignore();
+  return true;
 }
 
 }  // namespace
@@ -61,7 +79,7 @@ int PlatformKeyCode(const QKeyEvent* event) {
 TMaskEdit::TMaskEdit(EditMask mask, QWidget* parent)
     : QLineEdit(parent),
       mask_(mask),
-      literal_(mask == EditMask::Prefix ? QStringLiteral("/") : QString()),
+      literal_(mask == EditMask::Prefix || mask == EditMask::Prefix6 ? QStringLiteral("/") : QString()),
       slots_(SlotCount(mask)) {
   setAcceptDrops(true);
   setDragEnabled(false);
@@ -76,6 +94,7 @@ bool TMaskEdit::Accepts(QChar ch) const {
     case EditMask::Octet:
       return true;
     case EditMask::Prefix:
+    case EditMask::Prefix6:
     case EditMask::Binary:
       return IsAsciiDigit(ch);
     case EditMask::Hex:
@@ -230,11 +249,7 @@ bool TMaskEdit::HandleEditingKey(QKeyEvent* event) {
 }
 
 void TMaskEdit::keyPressEvent(QKeyEvent* event) {
-  const int code = PlatformKeyCode(event);
-  bool used = false;
-  if (code != 0 && OnKeyDown) RunHandler([&] { used = OnKeyDown(code); });
-  if (used) return event->accept();
-  if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) return event->ignore();
+  if (KeyDownTakes(event, OnKeyDown)) return;
   if (HandleEditingKey(event)) return event->accept();
   QLineEdit::keyPressEvent(event);
   if (QLineEdit::text() != DisplayText()) Render(CursorSlot());
@@ -250,17 +265,14 @@ void TMaskEdit::keyReleaseEvent(QKeyEvent* event) {
 void TMaskEdit::focusInEvent(QFocusEvent* event) {
   QLineEdit::focusInEvent(event);
   const Qt::FocusReason reason = event->reason();
+  exitRule_.Entered(reason);
   if (reason == Qt::PopupFocusReason) return;
-  entered_ = true;
   if (reason != Qt::MouseFocusReason && reason != Qt::ActiveWindowFocusReason) selectAll();
 }
 
 void TMaskEdit::focusOutEvent(QFocusEvent* event) {
   QLineEdit::focusOutEvent(event);
-  const Qt::FocusReason reason = event->reason();
-  if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason || !entered_) return;
-  entered_ = false;
-  if (OnExit) RunHandler(OnExit);
+  if (exitRule_.Left(event->reason()) && OnExit) RunHandler(OnExit);
 }
 
 void TMaskEdit::inputMethodEvent(QInputMethodEvent* event) {
@@ -279,6 +291,23 @@ void TMaskEdit::contextMenuEvent(QContextMenuEvent* event) {
   menu.addSeparator();
   menu.addAction(word("Select All"), this, &QLineEdit::selectAll);
   menu.exec(event->globalPos());
+}
+
+// Enter goes to the key-down handler, then on to the window as in a masked
+// field; every other key edits as in any line edit.
+void TTextEntry::keyPressEvent(QKeyEvent* event) {
+  if (KeyDownTakes(event, OnKeyDown)) return;
+  QLineEdit::keyPressEvent(event);
+}
+
+void TTextEntry::focusInEvent(QFocusEvent* event) {
+  QLineEdit::focusInEvent(event);
+  exitRule_.Entered(event->reason());
+}
+
+void TTextEntry::focusOutEvent(QFocusEvent* event) {
+  QLineEdit::focusOutEvent(event);
+  if (exitRule_.Left(event->reason()) && OnExit) RunHandler(OnExit);
 }
 
 }  // namespace ventrolis

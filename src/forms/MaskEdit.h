@@ -16,10 +16,11 @@
 namespace ventrolis {
 
 enum class EditMask {
-  Octet,   // three optional characters of any kind; leading blanks dropped
-  Prefix,  // fixed "/" then two optional digits; always three characters
-  Hex,     // eight optional letters or digits, capitals as typed
-  Binary,  // eight optional digits
+  Octet,    // three optional characters of any kind; leading blanks dropped
+  Prefix,   // fixed "/" then two optional digits; always three characters
+  Prefix6,  // fixed "/" then three optional digits, for IPv6 lengths; always four characters
+  Hex,      // eight optional letters or digits, capitals as typed
+  Binary,   // eight optional digits
 };
 
 // Platform key codes given to the key handlers.
@@ -28,6 +29,26 @@ enum KeyCode : int {
   VK_RETURN = 13,
   VK_DECIMAL = 110,
   VK_OEM_PERIOD = 190,
+};
+
+// When an entry field's exit handler runs: the field was entered (not only
+// given back the focus by a closing pop-up) and the focus goes to another
+// control of the same window, never to a message box, a pop-up or another
+// window.
+class TExitRule {
+ public:
+  void Entered(Qt::FocusReason reason) {
+    if (reason != Qt::PopupFocusReason) entered_ = true;
+  }
+  // True when the exit handler is due.
+  bool Left(Qt::FocusReason reason) {
+    if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason || !entered_) return false;
+    entered_ = false;
+    return true;
+  }
+
+ private:
+  bool entered_ = false;
 };
 
 class TMaskEdit : public QLineEdit {
@@ -84,7 +105,32 @@ class TMaskEdit : public QLineEdit {
   EditMask mask_;
   QString literal_;
   QVector<QChar> slots_;  // a null QChar is a blank position
-  bool entered_ = false;
+  TExitRule exitRule_;
+};
+
+// A free entry field, for texts no fixed positions hold (an IPv6 address with
+// its zone and prefix): typed and edited as any line edit, with the handlers
+// of a masked field.
+class TTextEntry : public QLineEdit {
+  Q_OBJECT
+ public:
+  explicit TTextEntry(QWidget* parent = nullptr) : QLineEdit(parent) {}
+
+  QString Text() const { return text(); }
+  // Writing from code starts no handler.
+  void SetText(const QString& value) { setText(value); }
+
+  ControlHandler<void()> OnExit;
+  // Returns true when it has used the key up, which the field then ignores.
+  ControlHandler<bool(int key)> OnKeyDown;
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
+
+ private:
+  TExitRule exitRule_;
 };
 
 // Maps a key event to the platform code the handlers use, or 0. The full stop

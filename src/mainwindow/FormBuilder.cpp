@@ -53,8 +53,9 @@ TLabel* MakeLink(const RowSpec& row, QWidget* parent) {
   return link;
 }
 
-TMaskEdit* MakeEntry(const RowSpec& row, QWidget* parent, EditMask mask) {
-  auto* field = new TMaskEdit(mask, parent);
+// The entry fields' look, start text and hint, masked or free.
+template <class Field>
+Field* PlaceEntry(Field* field, const RowSpec& row) {
   field->setGeometry(row.place);
   SetFieldLook(field, Navy);
   field->SetText(row.text);
@@ -137,13 +138,17 @@ QWidget* Make(const RowSpec& row, QWidget* parent) {
     case ControlKind::Link:
       return MakeLink(row, parent);
     case ControlKind::OctetEntry:
-      return MakeEntry(row, parent, EditMask::Octet);
+      return PlaceEntry(new TMaskEdit(EditMask::Octet, parent), row);
     case ControlKind::PrefixEntry:
-      return MakeEntry(row, parent, EditMask::Prefix);
+      return PlaceEntry(new TMaskEdit(EditMask::Prefix, parent), row);
+    case ControlKind::Prefix6Entry:
+      return PlaceEntry(new TMaskEdit(EditMask::Prefix6, parent), row);
+    case ControlKind::TextEntry:
+      return PlaceEntry(new TTextEntry(parent), row);
     case ControlKind::HexEntry:
-      return MakeEntry(row, parent, EditMask::Hex);
+      return PlaceEntry(new TMaskEdit(EditMask::Hex, parent), row);
     case ControlKind::BinaryEntry:
-      return MakeEntry(row, parent, EditMask::Binary);
+      return PlaceEntry(new TMaskEdit(EditMask::Binary, parent), row);
     case ControlKind::Result:
       return MakeResult(row, parent);
     case ControlKind::ResultLines:

@@ -29,6 +29,8 @@ enum class ControlKind {
   Link,   // a label drawn as a web link
   OctetEntry,
   PrefixEntry,
+  Prefix6Entry,  // an IPv6 length, "/" and three digits
+  TextEntry,     // free text, as an IPv6 address with its zone and prefix
   HexEntry,
   BinaryEntry,
   Result,       // read-only
@@ -48,9 +50,10 @@ enum class StartState { Normal, Checked, Disabled, Hidden };
 
 // Where a row's control is stored: a member of the form class that holds it.
 template <class Form>
-using ControlMember = std::variant<QGroupBox * Form::*, QFrame * Form::*, TLabel * Form::*, TMaskEdit * Form::*,
-                                   TEdit * Form::*, TRadioButton * Form::*, TButton * Form::*, TComboBox * Form::*,
-                                   TImage * Form::*, QPlainTextEdit * Form::*, QCheckBox * Form::*>;
+using ControlMember =
+    std::variant<QGroupBox * Form::*, QFrame * Form::*, TLabel * Form::*, TMaskEdit * Form::*, TTextEntry * Form::*,
+                 TEdit * Form::*, TRadioButton * Form::*, TButton * Form::*, TComboBox * Form::*, TImage * Form::*,
+                 QPlainTextEdit * Form::*, QCheckBox * Form::*>;
 
 template <class Form>
 struct ControlRow {

@@ -9,7 +9,8 @@ bool IsEmptyField(const TMaskEdit* field) {
     case EditMask::Octet:
       return field->Text().isEmpty();
     case EditMask::Prefix:
-      return field->Text() == QLatin1String("/  ");
+    case EditMask::Prefix6:
+      return field->Text().trimmed() == QLatin1String("/");
     case EditMask::Hex:
     case EditMask::Binary:
       return field->Text().trimmed().isEmpty();

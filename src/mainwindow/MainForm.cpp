@@ -25,6 +25,7 @@
 #include "mainwindow/AboutTab.h"
 #include "mainwindow/ConvertTab.h"
 #include "mainwindow/Help.h"
+#include "mainwindow/IPv6Tab.h"
 #include "mainwindow/MaskCalcTab.h"
 #include "mainwindow/PlanTab.h"
 #include "mainwindow/SubnetCalcTab.h"
@@ -41,8 +42,9 @@ const QString LicenseFileName = QStringLiteral("license.txt");
 // More than a licence needs; a huge file would stall the start.
 constexpr qint64 LicenseByteLimit = 1 << 20;
 
-// Tab margins as tight as the original platform's, so that the four captions
-// fit on one row of the fixed-size window.
+// Tab margins as tight as the original platform's, which still keep a
+// caption's margin on each side; the window is as wide as the six captions
+// then need on one row.
 class TCompactTabStyle : public QProxyStyle {
  public:
   int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override {
@@ -50,6 +52,9 @@ class TCompactTabStyle : public QProxyStyle {
     return QProxyStyle::pixelMetric(metric, option, widget);
   }
 };
+
+// The six captions with their margins take 458 pixels at every scale.
+constexpr int WindowWidth = 460;
 
 class TTabBar : public QTabBar {
  public:
@@ -138,6 +143,8 @@ void TMainForm::FinishStartup() {
       PageFrame(TSConvert, this), ConverterHooks{[this] { PropagateFromAddressConverter(); },
                                                  [this](MaskSource source) { PropagateFromMaskConverter(source); }});
   planTab_ = std::make_unique<TPlanTab>(PageFrame(TSPlan, this), [this] { BAggregateClick(); });
+  ipv6Tab_ = std::make_unique<TIPv6Tab>(PageFrame(TSIPv6, this),
+                                        [this](const Prefix6& network, int length) { ShowList6(network, length); });
   aboutTab_ = std::make_unique<TAboutTab>(PageFrame(TSAbout, this));
   maskTab_->FinishStartup();
   aboutTab_->ShowLicense(std::exchange(license_, {}));
@@ -156,12 +163,12 @@ void TMainForm::BuildFrame() {
   setWindowTitle(Texts::Frame::Title);
   setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-  setFixedSize(436, 430);
+  setFixedSize(WindowWidth, 430);
   setFont(SansSerifFont());
 
   PC = new TPageControl(this);
   PC->setObjectName(QStringLiteral("PC"));
-  PC->setGeometry(0, 0, 436, 411);
+  PC->setGeometry(0, 0, WindowWidth, 411);
   PC->setUsesScrollButtons(false);
   const struct {
     QWidget* TMainForm::*member;
@@ -173,6 +180,7 @@ void TMainForm::BuildFrame() {
       {&TMainForm::TSNetwork, "TSNetwork", Texts::Frame::SubnetTab},
       {&TMainForm::TSConvert, "TSConvert", Texts::Frame::ConvertTab},
       {&TMainForm::TSPlan,    "TSPlan",    Texts::Frame::PlanTab},
+      {&TMainForm::TSIPv6,    "TSIPv6",    Texts::Frame::Ipv6Tab},
       {&TMainForm::TSAbout,   "TSAbout",   Texts::Frame::AboutTab},
       // clang-format on
   };
@@ -186,7 +194,7 @@ void TMainForm::BuildFrame() {
 
   StatusBar = new QStatusBar(this);
   StatusBar->setObjectName(QStringLiteral("StatusBar"));
-  StatusBar->setGeometry(0, 411, 436, 19);
+  StatusBar->setGeometry(0, 411, WindowWidth, 19);
   StatusBar->setSizeGripEnabled(false);
   StatusPanel = new QLabel(StatusBar);
   StatusPanel->setObjectName(QStringLiteral("StatusPanel"));
@@ -288,6 +296,10 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
 void TMainForm::ShowList(const ListedResult& result) {
   if (TFormList* list = result.listReady ? ListWindow() : nullptr)
     list->ShowSubnetList(result.address, result.mask, result.classRow);
+}
+
+void TMainForm::ShowList6(const Prefix6&, int) {
+  // wired to the list window at merge
 }
 
 void TMainForm::BAggregateClick() {

@@ -1,5 +1,5 @@
-// The main window: five tabs, each a class of its own, that always describe
-// one address. The window builds them in its start-up order, holds the page
+// The main window: six tabs, each a class of its own; the four IPv4 tabs
+// always describe one address, the IPv6 tab its own. The window builds them in its start-up order, holds the page
 // control and the status bar, and runs the pushes between them: a tab's
 // handlers run its silent check and, when it passes, its calculation with
 // propagation on; such a calculation has the window push its values into the
@@ -16,6 +16,7 @@
 #include <memory>
 
 #include "address/Calculators.h"
+#include "address/Ip6.h"
 #include "forms/Controls.h"
 #include "mainwindow/ClassChoice.h"
 
@@ -25,6 +26,7 @@ class TFormList;
 class TAggregateWindow;
 class TAboutTab;
 class TPlanTab;
+class TIPv6Tab;
 class TMaskCalcTab;
 class TSubnetCalcTab;
 class TConvertTab;
@@ -95,6 +97,7 @@ class TMainForm : public QWidget {
   QWidget* TSNetwork;
   QWidget* TSConvert;
   QWidget* TSPlan;
+  QWidget* TSIPv6;
   QWidget* TSAbout;
   QStatusBar* StatusBar;
   QLabel* StatusPanel;
@@ -104,6 +107,7 @@ class TMainForm : public QWidget {
   std::unique_ptr<TSubnetCalcTab> subnetTab_;
   std::unique_ptr<TConvertTab> convertTab_;
   std::unique_ptr<TPlanTab> planTab_;
+  std::unique_ptr<TIPv6Tab> ipv6Tab_;
   std::unique_ptr<TAboutTab> aboutTab_;
   TAggregateWindow* aggregateWindow_ = nullptr;  // a window of its own, created when first shown
 
@@ -121,6 +125,7 @@ class TMainForm : public QWidget {
   TFormList* shownList_ = nullptr;
   TFormList* ListWindow();
   void ShowList(const ListedResult& result);
+  void ShowList6(const Prefix6& network, int length);
   // Read before the window appears, so that its absence is warned first.
   QString license_;
   bool startupQueued_ = false;

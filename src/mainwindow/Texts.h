@@ -16,6 +16,7 @@ inline const QString MaskTab = QStringLiteral("Calculateur de Masque");
 inline const QString SubnetTab = QStringLiteral("Calculateur de Sous-réseaux");
 inline const QString ConvertTab = QStringLiteral("Convertisseurs");
 inline const QString PlanTab = QStringLiteral("Plan");
+inline const QString Ipv6Tab = QStringLiteral("IPv6");
 inline const QString AboutTab = QStringLiteral("A Propos...");
 inline QString MissingFile(const QString& fileName) {
   return QStringLiteral("Fichier manquant: ne peut ouvrir \"") + fileName + QLatin1Char('"');
@@ -186,6 +187,64 @@ inline const QString Links31Check = QStringLiteral("Liaisons en /31 (RFC\u00A030
 inline const QString Links31Hint =
     QStringLiteral("Donner un /31 sans broadcast à chaque besoin de deux machines exactement");
 }  // namespace PlanTab
+
+// The IPv6 tab: its result labels are the lines of `ventrolis --info`, which
+// a screen reader speaks as they stand; the captions add the colon.
+namespace Ipv6Tab {
+inline QString Caption(const QString& label) { return label + QStringLiteral("\u00A0:"); }
+inline const QString Group = QStringLiteral("Calculateur IPv6");
+inline const QString Address = QStringLiteral("Adresse IPv6");
+inline const QString AddressHint =
+    QStringLiteral("Entrer une adresse IPv6, sa zone et son préfixe si besoin\u00A0: fe80::1%eth0/64.");
+inline const QString Expanded = QStringLiteral("Forme développée");
+inline const QString ExpandedHint = QStringLiteral("L'adresse en huit groupes de quatre chiffres hexadécimaux.");
+inline const QString Network = QStringLiteral("Réseau");
+inline const QString NetworkHint = QStringLiteral("Le réseau qui contient l'adresse.");
+inline const QString First = QStringLiteral("Première adresse");
+inline const QString FirstHint = QStringLiteral("La première adresse du réseau.");
+inline const QString Last = QStringLiteral("Dernière adresse");
+inline const QString LastHint = QStringLiteral("La dernière adresse du réseau.");
+inline const QString Addresses = QStringLiteral("Adresses");
+inline const QString AddressesHint = QStringLiteral("Le nombre exact d'adresses du réseau, et sa puissance de deux.");
+inline const QString Subnets64 = QStringLiteral("Sous-réseaux /64");
+inline const QString Subnets64Hint = QStringLiteral("Le nombre de sous-réseaux /64 (réseaux locaux) du réseau.");
+inline const QString InterfaceId = QStringLiteral("Identifiant d'interface");
+inline const QString InterfaceIdHint =
+    QStringLiteral("Les 64 derniers bits de l'adresse, et la MAC d'un identifiant EUI-64 modifié.");
+inline const QString EmbeddedIpv4 = QStringLiteral("Adresse IPv4 incluse");
+inline const QString EmbeddedIpv4Hint =
+    QStringLiteral("L'adresse IPv4 que porte une adresse IPv4 mappée, NAT64, 6to4 ou Teredo.");
+inline const QString AddressSpace = QStringLiteral("Espace d'adressage");
+inline const QString ReverseZone = QStringLiteral("Zone DNS inverse");
+inline const QString Split = QStringLiteral("Découper en");
+inline const QString SplitHint =
+    QStringLiteral("La longueur des sous-réseaux à lister\u00A0: au plus 63 bits de plus que le réseau.");
+inline const QString ListHint = QStringLiteral("Lister les sous-réseaux du réseau à la longueur choisie");
+inline QString AddressWarning(const QString& reason) {
+  return QStringLiteral("L'adresse IPv6 est incorrecte\u00A0: ") + reason +
+         QStringLiteral(".\rEntrer une adresse comme 2001:db8::1, ou un réseau comme 2001:db8::/48.");
+}
+// The lengths a list of the network may take, after what is wrong.
+inline QString SplitRange(const QString& network, int first, int last) {
+  return QStringLiteral("\rPour le réseau %1, entrer une longueur de /%2 à /%3.").arg(network).arg(first).arg(last);
+}
+inline QString SplitMissing(const QString& network, int first, int last) {
+  return QStringLiteral("La longueur des sous-réseaux manque.") + SplitRange(network, first, last);
+}
+inline QString SplitTooShort(int length, const QString& network, int first, int last) {
+  return QStringLiteral("Le préfixe /%1 est plus court que celui du réseau.").arg(length) +
+         SplitRange(network, first, last);
+}
+inline QString SplitTooLong(int length, const QString& network, int first, int last) {
+  return QStringLiteral("Découper en /%1 donnerait 2^%2 sous-réseaux\u00A0: une liste en compte au plus 2^63.")
+             .arg(length)
+             .arg(length - first) +
+         SplitRange(network, first, last);
+}
+inline QString SplitBeyond128(int length, const QString& network, int first, int last) {
+  return QStringLiteral("Le préfixe /%1 dépasse /128.").arg(length) + SplitRange(network, first, last);
+}
+}  // namespace Ipv6Tab
 
 namespace AboutTab {
 inline const QString Group = QStringLiteral("A propos de Ventrolis");

@@ -27,6 +27,56 @@ const char* const Wildcards[] = {"0.0.0.255",       "0.0.3.255",     "0.255.255.
 const std::span<const char* const> MaskRowValues[] = {Masks, Masks, Wildcards};
 static_assert(std::size(MaskRowValues) == std::size(MaskRows));
 const char* const Prefixes[] = {"8", "9", "16", "20", "24", "28", "30", "31", "32", "5", "0", "1"};
+// IPv6 texts: addresses and networks of every kind the tab describes, and
+// texts that are none (two ::, a fifth digit, a length beyond 128,
+// brackets, a bad zone, blanks inside); the random edits of an action make
+// more of both. No dotted form is edited: the tail's octets are the IPv4
+// parser's affair.
+const char* const Ipv6Texts[] = {"2001:db8::/48",
+                                 "2001:db8:abcd:12::5/60",
+                                 "fe80::211:22ff:fe33:4455%eth0/64",
+                                 "::ffff:192.0.2.1",
+                                 "2002:c000:201::1/48",
+                                 "2001:0:4136:e378:8000:63bf:3fff:fdd2",
+                                 "64:ff9b::198.51.100.7/96",
+                                 "ff02::1",
+                                 "ff05::2/16",
+                                 "::/0",
+                                 "::",
+                                 "::1",
+                                 "fc00::/7",
+                                 "FE80::1%en0/10",
+                                 "2001:db8::1/127",
+                                 " 2001:db8::7/64 ",
+                                 "2001:db8::1::2",
+                                 "2001:db8:12345::1",
+                                 "2001:db8::/129",
+                                 "[2001:db8::1]",
+                                 "fe80::1%",
+                                 "fe80::1%a b",
+                                 "2001:db8::/064",
+                                 "1:2:3:4:5:6:7:8:9",
+                                 "::ffff:192.0.2.256",
+                                 "2001 :db8::1",
+                                 "5f00:ffff::/17",
+                                 "ffff:ffff:ffff:ffff:ffff:ffff:ffff:ffff/3",
+                                 "100::/64",
+                                 "3fff:0:0::/20"};
+const QString Ipv6Alphabet = QStringLiteral("0123456789abcdefABCDEF::::/%z");
+
+QString EditedIpv6(QRandomGenerator& random) {
+  QString text = QString::fromLatin1(Ipv6Texts[random.bounded(static_cast<int>(std::size(Ipv6Texts)))]);
+  const int edits = text.contains(QLatin1Char('.')) ? 0 : random.bounded(3);
+  for (int i = 0; i < edits && !text.isEmpty(); ++i) {
+    const int at = random.bounded(static_cast<int>(text.size()));
+    if (random.bounded(2) == 0)
+      text.remove(at, 1);
+    else
+      text.insert(at, Ipv6Alphabet[random.bounded(static_cast<int>(Ipv6Alphabet.size()))]);
+  }
+  return text;
+}
+
 // A plan's lines: a name and its separator, then a count (ties, links of two
 // hosts and a few wrong counts among them).
 const char* const NeedNames[] = {"", "", "LAN ", "DMZ=", "Wifi;", "Salle 2 ", "x = "};
@@ -121,6 +171,11 @@ void Draw(QRandomGenerator& random, Action& a) {
       a.key = random.bounded(CountOf(Margins));
       a.text = NeedLines(random);
       break;
+    case Kind::Ipv6:
+      a.text = EditedIpv6(random);
+      a.key = random.bounded(4);
+      a.target = random.bounded(2) == 0 ? 0 : random.bounded(CountOf(SplitLengths));
+      break;
     default:
       break;
   }
@@ -148,7 +203,7 @@ std::vector<Action> Generate(quint32 seed, int count) {
 QString Describe(const Action& a) {
   static const char* const kinds[] = {"Type",   "Key",           "Paste",         "Radio",    "Combo",   "Tab",
                                       "Hidden", "ListButton",    "ListSelectAll", "ListCopy", "ListKey", "Focus",
-                                      "Count",  "BackspaceMove", "Address",       "Mask",     "Plan"};
+                                      "Count",  "BackspaceMove", "Address",       "Mask",     "Plan",    "Ipv6"};
   return QStringLiteral("{%1 target=%2 key=%3 text=\"%4\" listRow=%5}")
       .arg(QString::fromLatin1(kinds[static_cast<int>(a.kind)]))
       .arg(a.target)

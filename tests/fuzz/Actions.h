@@ -29,6 +29,7 @@ enum class Kind {
   Address,
   Mask,
   Plan,  // sets the plan's options, types its needs and plans
+  Ipv6,  // types an address into the IPv6 tab, ends it, may list its subnets
   KindCount
 };
 
@@ -44,10 +45,11 @@ struct Action {
 };
 
 inline constexpr const char* EntryNames[] = {
-    "ME1",      "ME2",    "ME3",    "ME4",    "MESupernet", "MEIP1",  "MEIP2",  "MEIP3",  "MEIP4",  "MEIM1",
-    "MEIM2",    "MEIM3",  "MEIM4",  "MEIMN",  "MES2",       "MEIPC1", "MEIPC2", "MEIPC3", "MEIPC4", "EIPCH",
-    "EIPCB1",   "EIPCB2", "EIPCB3", "EIPCB4", "MESMC1",     "MESMC2", "MESMC3", "MESMC4", "MESMCN", "CBHost",
-    "CBSubnet", "MEPN1",  "MEPN2",  "MEPN3",  "MEPN4",      "MEPNN",  "MEWC1",  "MEWC2",  "MEWC3",  "MEWC4"};
+    "ME1",    "ME2",    "ME3",    "ME4",      "MESupernet", "MEIP1",   "MEIP2",  "MEIP3",  "MEIP4",
+    "MEIM1",  "MEIM2",  "MEIM3",  "MEIM4",    "MEIMN",      "MES2",    "MEIPC1", "MEIPC2", "MEIPC3",
+    "MEIPC4", "EIPCH",  "EIPCB1", "EIPCB2",   "EIPCB3",     "EIPCB4",  "MESMC1", "MESMC2", "MESMC3",
+    "MESMC4", "MESMCN", "CBHost", "CBSubnet", "MEPN1",      "MEPN2",   "MEPN3",  "MEPN4",  "MEPNN",
+    "MEWC1",  "MEWC2",  "MEWC3",  "MEWC4",    "EAddress6",  "MESplit6"};
 inline constexpr const char* RadioNames[] = {"RBDefault", "RBClassA", "RBClassB", "RBClassC", "RBSupernet",
                                              "RBD2",      "RBA2",     "RBB2",     "RBC2",     "RBS2"};
 inline constexpr const char* HiddenNames[] = {"BCalculateSubnet", "BCalculateNetwork", "BCovertIPC1", "BCovertIPC2",
@@ -81,6 +83,11 @@ inline constexpr int Keys[][2] = {{Qt::Key_Backspace, 0},
 // types the network 10.0.0.0/22 first (8).
 inline constexpr const char* Margins[] = {"0", "1", "20", "50", "100", "1000"};
 inline constexpr const char* PlanOptionBoxes[] = {"CheckInputOrder", "CheckMargin", "CheckLinks31"};
+
+// How an IPv6 action ends the address it typed (its key): Enter, Tab, a click
+// on « Lister les sous-réseaux », or not at all; its target's low bits pick a
+// length typed into « Découper en » first (0: none).
+inline constexpr const char* SplitLengths[] = {"", "64", "48", "127", "128", "0", "200", "1"};
 
 // The session a seed draws: the same seed, the same actions.
 std::vector<Action> Generate(quint32 seed, int count);

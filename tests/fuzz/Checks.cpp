@@ -5,6 +5,7 @@
 #include <QSpinBox>
 #include <algorithm>
 
+#include "Model6.h"
 #include "resultwindow/ResultWindow.h"
 
 namespace session_fuzz {
@@ -19,6 +20,7 @@ Tab TabOf(const QWidget* control) {
   const QString name = control->objectName();
   // The plan tab's network calculates nothing: it only receives.
   if (name.startsWith("MEPN")) return Tab::None;
+  if (name == "EAddress6" || name == "MESplit6" || name == "BList6") return Tab::Ipv6;
   if (name.startsWith("MEIPC") || name.startsWith("EIPC") || name.startsWith("BCovertIPC"))
     return Tab::AddressConverter;
   if (name.startsWith("MESMC") || name.startsWith("MEWC") || name.startsWith("BConvertSMC")) return Tab::MaskConverter;
@@ -56,7 +58,7 @@ void Checks::Fail(const QString& failure) {
 }
 
 void Checks::Typed(QWidget* target) {
-  if (qobject_cast<TMaskEdit*>(target)) dirty_.insert(target);
+  if (qobject_cast<TMaskEdit*>(target) || qobject_cast<TTextEntry*>(target)) dirty_.insert(target);
 }
 
 void Checks::ClearDirty(Tab tab) {
@@ -88,6 +90,9 @@ void Checks::CheckAfterCalculation(const Calculation& calculation) {
   // reads only the notation it converts from.
   if (calculation.source == Tab::Mask || calculation.source == Tab::Subnet) {
     ClearDirty(calculation.source);
+  } else if (calculation.source == Tab::Ipv6) {
+    // Whichever of its controls ran, the tab then describes the address typed.
+    dirty_.erase(f()->EAddress6);
   } else if (calculation.control->objectName().startsWith("MEWC")) {
     // The wildcard converts from its four octets at once.
     for (QWidget* octet : f()->WildcardFields()) dirty_.erase(octet);
@@ -178,10 +183,12 @@ PlanInputs Checks::PlanTabInputs() const {
 
 QString Checks::CheckMessages() {
   QString failure;
+  ipv6Warnings_ = 0;
   for (const RecordedMessage& message : fx_.messages) {
+    if (IsIpv6Warning(message.text)) ++ipv6Warnings_;
     if (message.kind == TMsgDlgType::mtError)
       failure = "an exception escaped: " + message.text;
-    else if (!ProgramMessages().contains(message.text))
+    else if (!ProgramMessages().contains(message.text) && !IsIpv6Warning(message.text) && !IsSplitWarning(message.text))
       failure = "unexpected message: " + message.text;
     if (!failure.isEmpty()) break;
   }
@@ -190,7 +197,8 @@ QString Checks::CheckMessages() {
 }
 
 QString Checks::CheckTabs(const Calculation& calculation) {
-  for (const QString& failure : {CheckMaskTab(calculation), CheckSubnetTab(calculation), CheckConverters()})
+  for (const QString& failure :
+       {CheckMaskTab(calculation), CheckSubnetTab(calculation), CheckConverters(), CheckIpv6Tab(calculation)})
     if (!failure.isEmpty()) return failure;
   return {};
 }
@@ -406,6 +414,33 @@ QString Checks::CheckConverters() {
         return "converters: wildcard " + Texts(wildcard).join('.') + " beside the mask " + Dotted(*mask);
     }
   }
+  return {};
+}
+
+// The ten results against the model of the text the tab last read: a text
+// that is no address is warned once where it is calculated (Enter, or the
+// field left), beside empty results.
+QString Checks::CheckIpv6Tab(const Calculation& calculation) {
+  MainView* f = this->f();
+  if (!Clean({f->EAddress6})) return {};
+  const QString typed = f->EAddress6->Text();
+  const std::optional<QStringList> model = ModelIpv6(typed);
+  const QStringList shown = f->Ipv6Results();
+  const bool calculated = calculation.source == Tab::Ipv6 && calculation.control == f->EAddress6;
+  if (calculated && ipv6Warnings_ != (model ? 0 : 1))
+    return QStringLiteral("IPv6 tab \"%1\": %2 warnings").arg(typed).arg(ipv6Warnings_);
+  if (!model) {
+    ++checked.ipv6Refusals;
+    if (shown != QStringList(10, QString())) return "IPv6 tab \"" + typed + "\": results beside no address";
+    return {};
+  }
+  ++checked.ipv6Results;
+  for (qsizetype i = 0; i < shown.size(); ++i)
+    if (shown[i] != (*model)[i])
+      return QStringLiteral("IPv6 tab \"%1\": result %2 \"%3\" where \"%4\" is due")
+          .arg(typed)
+          .arg(i)
+          .arg(shown[i], (*model)[i]);
   return {};
 }
 

@@ -17,7 +17,7 @@
 
 namespace session_fuzz {
 
-enum class Tab { None, Mask, Subnet, AddressConverter, MaskConverter };
+enum class Tab { None, Mask, Subnet, AddressConverter, MaskConverter, Ipv6 };
 
 // The tab whose calculation a control starts.
 Tab TabOf(const QWidget* control);
@@ -36,7 +36,8 @@ struct Calculation {
 // How many times each kind of shown result was checked, and which list rows
 // were read besides the first and the last.
 struct Checked {
-  int maskResults = 0, subnetResults = 0, addresses = 0, masks = 0, pushes = 0, lists = 0, copies = 0, plans = 0;
+  int maskResults = 0, subnetResults = 0, addresses = 0, masks = 0, pushes = 0, lists = 0, copies = 0, plans = 0,
+      ipv6Results = 0, ipv6Refusals = 0;
   std::vector<std::uint32_t> listRows;
   bool operator==(const Checked&) const = default;
 };
@@ -96,6 +97,7 @@ class Checks {
   QString CheckSubnetTab(const Calculation& calculation);
   QString SubnetRefusalShown(const SubnetInputs& inputs) const;
   QString CheckConverters();
+  QString CheckIpv6Tab(const Calculation& calculation);
   QString CheckPlanWindow(qsizetype before);
 
   QString CheckPushes(const Calculation& calculation);
@@ -125,6 +127,8 @@ class Checks {
   QString clipboardBefore_;
   bool copyLimitShown_ = false;
   std::optional<std::map<QString, QString>> textsAfterMove_;
+  // The IPv6 warnings among the messages of the handler just checked.
+  int ipv6Warnings_ = 0;
 };
 
 }  // namespace session_fuzz

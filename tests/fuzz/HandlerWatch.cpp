@@ -14,7 +14,7 @@ bool CalculatingKey(const QString& field, HandlerKind type, int key) {
   const bool enter = key == VK_RETURN, stop = key == VK_DECIMAL || key == VK_OEM_PERIOD;
   static const QSet<QString> upAnyMoveKey{"ME4", "MEIP4", "MEIPC4", "MESMC4", "MEWC4"};
   static const QSet<QString> upEnterOnly{"EIPCH", "EIPCB4", "MESMCN"};
-  static const QSet<QString> downEnter{"MESupernet", "MEIM4", "MEIMN", "MES2"};
+  static const QSet<QString> downEnter{"MESupernet", "MEIM4", "MEIMN", "MES2", "EAddress6", "MESplit6"};
   if (type == HandlerKind::KeyUp) {
     if (upAnyMoveKey.contains(field)) return enter || stop;
     if (upEnterOnly.contains(field)) return enter;

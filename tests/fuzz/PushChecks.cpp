@@ -34,6 +34,11 @@ QString Checks::CheckPushes(const Calculation& calculation) {
     case Tab::MaskConverter:
       if (ConverterMaskShown()) return CheckMaskConverterPushes(calculation);
       return {};
+    case Tab::Ipv6:
+      // No push either way: the IPv4 tabs read the inputs they had.
+      if (MaskTabInputs() != calculation.maskBefore || SubnetTabInputs() != calculation.subnetBefore)
+        return "an IPv6 calculation changed the IPv4 tabs";
+      return {};
     case Tab::None:
       return {};
   }

@@ -131,6 +131,9 @@ void User::Perform(const Action& a) {
     case Kind::Plan:
       Plan(a);
       break;
+    case Kind::Ipv6:
+      TypeIpv6(a);
+      break;
     case Kind::KindCount:
       break;
   }
@@ -232,6 +235,27 @@ void User::Plan(const Action& a) {
   const qsizetype before = fx_.messages.size();
   QTest::mouseClick(f()->window->findChild<QPushButton*>("BPlan"), Qt::LeftButton);
   checks_.CheckPlan(before);
+}
+
+}  // namespace session_fuzz
+
+namespace session_fuzz {
+
+// The length first when the action has one, then the address typed whole and
+// ended as the action says; the list button lists through the main window.
+void User::TypeIpv6(const Action& a) {
+  ShowPageOf("EAddress6");
+  if (a.target > 0 && ClickInto("MESplit6")) {
+    static_cast<QLineEdit*>(QApplication::focusWidget())->selectAll();
+    TypeText(QString::fromLatin1(SplitLengths[a.target]));
+  }
+  QWidget* input = ClickInto("EAddress6");
+  if (!input) return;
+  EmptyField(input);
+  TypeText(a.text);
+  if (a.key == 0) SendKey(input, Qt::Key_Return);
+  if (a.key == 1) SendKey(input, Qt::Key_Tab);
+  if (a.key == 2) QTest::mouseClick(f()->BList6, Qt::LeftButton);
 }
 
 }  // namespace session_fuzz

@@ -37,6 +37,7 @@ class User {
   void BackspaceOutOfEmpty(const Action& a);
   void TypeRow(const Action& a);
   void Plan(const Action& a);
+  void TypeIpv6(const Action& a);
 
   WindowFixture& fx_;
   Checks& checks_;
