@@ -109,9 +109,15 @@ void HandlerWatch::ExpectWildcardWarning(const Handler& h, int key) {
   const OctetFields row = f()->WildcardFields();
   const bool enter = CalculatingKey(h.control->objectName(), h.type, key) && key == VK_RETURN;
   const bool left = h.type == HandlerKind::Exit && std::ranges::find(row, QApplication::focusWidget()) == row.end();
-  if (enter || left)
-    wildcardWarning_ = {stack_.size(), fx_.messages.size(), Texts(row).join('.'),
-                        ModelWildcardWarning(Texts(row), enter)};
+  if (!enter && !left) return;
+  // Left as the mask shown writes it, the row was only passed through: even
+  // the out-of-range wildcard of a /32 that a never-visible button showed
+  // unchecked is put back without a word.
+  const auto wildcard = ParseAddress(row);
+  const auto mask = ParseAddress(f()->ConverterMaskFields());
+  const bool passedThrough = left && wildcard && mask && *wildcard == ~*mask;
+  wildcardWarning_ = {stack_.size(), fx_.messages.size(), Texts(row).join('.'),
+                      passedThrough ? QString() : ModelWildcardWarning(Texts(row), enter)};
 }
 
 void HandlerWatch::CheckWildcardWarning() {

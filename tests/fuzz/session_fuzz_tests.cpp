@@ -136,6 +136,8 @@ void SessionFuzzTest::sessionsOnceFoundWrongPass() {
         {Kind::Hidden, 1, "", 0, 0}}},
       {"the wildcard row's warning as the plan tab shows is not the plan's",
        {{Kind::Mask, 2, "0.0.5.15", 0, 0}, {Kind::Plan, 4, "x = 6\nLAN 30", 1, 0}}},
+      {"a wildcard only passed through, shown for a /32 that a never-visible button converts unchecked, warns nothing",
+       {{Kind::Mask, 6, "32", 2, 0}, {Kind::Hidden, 6, "", 0, 0}, {Kind::BackspaceMove, 12, "", 0, 0}}},
   };
   Session session(fixture);
   for (const auto& [what, actions] : sessions) {
