@@ -2,18 +2,25 @@
 
 #include <QStringList>
 
+#include "address/Ip6Text.h"
+
 namespace ventrolis {
 
-QString FrenchNumber(std::uint64_t value) {
-  constexpr QChar narrowNoBreakSpace(0x202F);
-  QString digits = QString::number(value);
-  if (digits.size() < 5) return digits;
-  for (qsizetype at = digits.size() - 3; at > 0; at -= 3) digits.insert(at, narrowNoBreakSpace);
-  return digits;
+QString FrenchNumber(std::uint64_t value) { return FrenchNumber(QString::number(value).toStdString()); }
+
+QString FrenchNumber(std::string_view digits) { return QString::fromStdString(GroupDigits(digits)); }
+
+QString FrenchNumber(U128 value) {
+  char digits[Count128MaxLength];
+  return FrenchNumber(std::string_view(digits, static_cast<std::size_t>(WriteDecimal(digits, value) - digits)));
 }
 
 QString FrenchPercent(std::uint64_t part, std::uint64_t whole) {
-  const double percent = 100.0 * static_cast<double>(part) / static_cast<double>(whole);
+  return FrenchPercent(static_cast<double>(part), static_cast<double>(whole));
+}
+
+QString FrenchPercent(double part, double whole) {
+  const double percent = 100.0 * part / whole;
   return QString::number(percent, 'f', 1).replace(QLatin1Char('.'), QLatin1Char(',')) + QStringLiteral("\u202F%");
 }
 
@@ -23,11 +30,17 @@ QString GroupNumbers(const QString& text) {
   QString out;
   qsizetype digitsStart = -1;
   const auto flush = [&](qsizetype end) {
-    if (digitsStart >= 0) out += FrenchNumber(text.mid(digitsStart, end - digitsStart).toULongLong());
+    // Leading zeros dropped, as a number reads; a count beyond 2^64 kept whole.
+    if (digitsStart >= 0) {
+      const QString digits = text.mid(digitsStart, end - digitsStart);
+      qsizetype zeros = 0;
+      while (zeros + 1 < digits.size() && digits[zeros] == QLatin1Char('0')) ++zeros;
+      out += FrenchNumber(digits.mid(zeros).toStdString());
+    }
     digitsStart = -1;
   };
   for (qsizetype i = 0; i < text.size(); ++i) {
-    if (text[i].isDigit()) {
+    if (text[i] >= QLatin1Char('0') && text[i] <= QLatin1Char('9')) {
       if (digitsStart < 0) digitsStart = i;
       continue;
     }

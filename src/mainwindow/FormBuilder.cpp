@@ -62,6 +62,14 @@ TMaskEdit* MakeEntry(const RowSpec& row, QWidget* parent, EditMask mask) {
   return field;
 }
 
+QLineEdit* MakeLine(const RowSpec& row, QWidget* parent) {
+  auto* field = new QLineEdit(row.text, parent);
+  field->setGeometry(row.place);
+  SetFieldLook(field, Navy);
+  SetHint(field, row.hint);
+  return field;
+}
+
 TEdit* MakeResult(const RowSpec& row, QWidget* parent) {
   auto* field = new TEdit(parent);
   field->setGeometry(row.place);
@@ -144,6 +152,8 @@ QWidget* Make(const RowSpec& row, QWidget* parent) {
       return MakeEntry(row, parent, EditMask::Hex);
     case ControlKind::BinaryEntry:
       return MakeEntry(row, parent, EditMask::Binary);
+    case ControlKind::Line:
+      return MakeLine(row, parent);
     case ControlKind::Result:
       return MakeResult(row, parent);
     case ControlKind::ResultLines:

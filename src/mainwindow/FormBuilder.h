@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QFrame>
 #include <QGroupBox>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRect>
 #include <QString>
@@ -31,6 +32,7 @@ enum class ControlKind {
   PrefixEntry,
   HexEntry,
   BinaryEntry,
+  Line,         // one free line the user types, with the entry fields' look
   Result,       // read-only
   ResultLines,  // read-only, wrapped at its spaces over the lines its place holds
   Radio,
@@ -48,9 +50,10 @@ enum class StartState { Normal, Checked, Disabled, Hidden };
 
 // Where a row's control is stored: a member of the form class that holds it.
 template <class Form>
-using ControlMember = std::variant<QGroupBox * Form::*, QFrame * Form::*, TLabel * Form::*, TMaskEdit * Form::*,
-                                   TEdit * Form::*, TRadioButton * Form::*, TButton * Form::*, TComboBox * Form::*,
-                                   TImage * Form::*, QPlainTextEdit * Form::*, QCheckBox * Form::*>;
+using ControlMember =
+    std::variant<QGroupBox * Form::*, QFrame * Form::*, TLabel * Form::*, TMaskEdit * Form::*, TEdit * Form::*,
+                 QLineEdit * Form::*, TRadioButton * Form::*, TButton * Form::*, TComboBox * Form::*, TImage * Form::*,
+                 QPlainTextEdit * Form::*, QCheckBox * Form::*>;
 
 template <class Form>
 struct ControlRow {
