@@ -1,5 +1,6 @@
 #include "forms/FrenchNumbers.h"
 
+#include <QRegularExpression>
 #include <QStringList>
 
 #include "address/Ip6Text.h"
@@ -57,7 +58,8 @@ QString FrenchText(std::string_view text) {
   QString spaced = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
   spaced.replace(QStringLiteral("« "), QStringLiteral("«\u00A0"))
       .replace(QStringLiteral(" »"), QStringLiteral("\u00A0»"))
-      .replace(QStringLiteral(" :"), QStringLiteral("\u00A0:"));
+      // Not before an IPv6 address that starts with `::`.
+      .replace(QRegularExpression(QStringLiteral(" :(?!:)")), QStringLiteral("\u00A0:"));
   for (const char* mark : {" ;", " ?", " !"})
     spaced.replace(QString::fromLatin1(mark), QStringLiteral("\u202F") + QLatin1Char(mark[1]));
   // Text inside the quotes is the user's own: its digits stay as typed.

@@ -199,7 +199,8 @@ inline const QString Network6Name = QStringLiteral("Réseau IPv6");
 inline QString Network6Warning(const QString& quoted, const QString& reason) {
   return quoted + QStringLiteral(" n'est pas un réseau IPv6\u00A0: ") + reason + QLatin1Char('.');
 }
-inline const QString Needs6Label = QStringLiteral("Besoins (un par ligne\u00A0: nom et N, /L ou lien)\u00A0:");
+inline const QString Needs6Label =
+    QStringLiteral("Besoins (un par ligne\u00A0: nom et nombre de /64, /L ou lien)\u00A0:");
 inline const QString Needs6Hint = QStringLiteral(
     "Une ligne par segment\u00A0: «\u00A0LAN 4\u00A0» (quatre /64), «\u00A0DMZ /62\u00A0», «\u00A0R1 lien\u00A0». "
     "Ctrl+Entrée planifie.");
