@@ -164,13 +164,22 @@ class CaptionTest : public QObject {
 
   void mainWindowCaptionsFitTheirRoom_data() {
     QTest::addColumn<int>("page");
-    for (int page = 0; page < 5; ++page) QTest::newRow(qPrintable(QStringLiteral("page %1").arg(page))) << page;
+    QTest::addColumn<bool>("ipv6");
+    for (int page = 0; page < 5; ++page)
+      QTest::newRow(qPrintable(QStringLiteral("page %1").arg(page))) << page << false;
+    // The plan tab's IPv6 network and captions.
+    QTest::newRow("page 3, IPv6") << 3 << true;
   }
 
   void mainWindowCaptionsFitTheirRoom() {
     QFETCH(int, page);
+    QFETCH(bool, ipv6);
     QWidget* sheet = fixture.form()->PC->widget(page);
     fixture.ShowPage(sheet);
+    if (ipv6) {
+      fixture.Click(fixture.form()->RBPlan6);
+      QVERIFY(fixture.form()->EPN6->isVisible());
+    }
     QVector<Overflow> overflows;
     CheckRowCaptions(sheet, overflows);
     CheckButtonCaptions(sheet, overflows);
@@ -274,6 +283,39 @@ class CaptionTest : public QObject {
             {QStringLiteral("LV"), QStringLiteral("columns"), 0. + columns, 0. + view->viewport()->width()});
       QVERIFY2(overflows.isEmpty(), qPrintable(line + (": " + Describe(overflows))));
     }
+  }
+
+  // The IPv6 plan's widest rows (a link's /127, the last unused blocks of
+  // ::/0) are shown whole, as far as the screen allows.
+  void ipv6PlanWindowShowsEveryColumnWhole() {
+    MainView* f = fixture.form();
+    fixture.ShowPage(f->PC->widget(3));
+    fixture.Click(f->RBPlan6);
+    f->EPN6->setText(QStringLiteral("::/0"));
+    auto* box = f->window->findChild<QPlainTextEdit*>(QStringLiteral("MemoNeeds"));
+    box->setPlainText(QStringLiteral("Liaison du site principal lien\n1152921504606846976"));
+    fixture.Click(f->window->findChild<QPushButton*>(QStringLiteral("BPlan")));
+    auto* window = f->window->findChild<TResultWindow*>(QStringLiteral("PlanWindow"));
+    QVERIFY(window && QTest::qWaitForWindowExposed(window));
+    QVERIFY(window->View()->RowCount() > 60);
+    TListView* view = window->View();
+    const int headerMargin = view->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, view);
+    QVector<Overflow> overflows;
+    int columns = 0;
+    for (std::size_t c = 0; c < view->Columns().size(); ++c) {
+      const TListView::Column& column = view->Columns()[c];
+      columns += column.Width;
+      qreal needed = TextWidth(view, column.Caption) + 2 * headerMargin;
+      for (int row = 0; row < view->RowCount(); ++row)
+        needed = std::max(needed,
+                          TextWidth(view, window->RowTexts(row).value(static_cast<qsizetype>(c))) + 2 * headerMargin);
+      if (needed > column.Width) overflows.push_back({column.Caption, QString(), needed, 0. + column.Width});
+    }
+    const bool screenFull = window->frameGeometry().width() >= window->screen()->availableGeometry().width() * 9 / 10;
+    if (columns > view->viewport()->width() && !screenFull)
+      overflows.push_back(
+          {QStringLiteral("LV"), QStringLiteral("columns"), 0. + columns, 0. + view->viewport()->width()});
+    QVERIFY2(overflows.isEmpty(), qPrintable(Describe(overflows)));
   }
 
   void planTabIsBetweenConvertersAndAbout() {

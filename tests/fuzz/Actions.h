@@ -7,6 +7,7 @@
 #include <QString>
 #include <QtGlobal>
 #include <cstddef>
+#include <iterator>
 #include <vector>
 
 namespace session_fuzz {
@@ -78,9 +79,15 @@ inline constexpr int Keys[][2] = {{Qt::Key_Backspace, 0},
 
 // The growth margins a plan action types; its target's bits say which options
 // it wants on (1 in the order typed, 2 a margin, 4 /31 links) and whether it
-// types the network 10.0.0.0/22 first (8).
+// types the network 10.0.0.0/22 first (8). With bit 16 the plan is IPv6: the
+// network typed is Networks6[key], and bit 2 turns the nibble alignment off.
 inline constexpr const char* Margins[] = {"0", "1", "20", "50", "100", "1000"};
 inline constexpr const char* PlanOptionBoxes[] = {"CheckInputOrder", "CheckMargin", "CheckLinks31"};
+inline constexpr int Ipv6Plan = 16;
+// Networks of a plan, one bad and one too long among them.
+inline constexpr const char* Networks6[] = {"2001:db8::/56", " 2001:db8:0:ff::/48", "2001:db8:0:100::/60",
+                                            "::/0",          "2001:db8::g/48",      "2001:db8::/80"};
+static_assert(std::size(Networks6) == std::size(Margins));
 
 // The session a seed draws: the same seed, the same actions.
 std::vector<Action> Generate(quint32 seed, int count);

@@ -14,6 +14,7 @@
 #include "Actions.h"
 #include "Model.h"
 #include "WindowFixture.h"
+#include "resultwindow/ResultWindow.h"
 
 namespace session_fuzz {
 
@@ -36,7 +37,8 @@ struct Calculation {
 // How many times each kind of shown result was checked, and which list rows
 // were read besides the first and the last.
 struct Checked {
-  int maskResults = 0, subnetResults = 0, addresses = 0, masks = 0, pushes = 0, lists = 0, copies = 0, plans = 0;
+  int maskResults = 0, subnetResults = 0, addresses = 0, masks = 0, pushes = 0, lists = 0, copies = 0, plans = 0,
+      plans6 = 0;
   std::vector<std::uint32_t> listRows;
   bool operator==(const Checked&) const = default;
 };
@@ -97,6 +99,7 @@ class Checks {
   QString SubnetRefusalShown(const SubnetInputs& inputs) const;
   QString CheckConverters();
   QString CheckPlanWindow(qsizetype before);
+  QString CheckPlan6Rows(const ventrolis::TResultWindow& window, const PlanOutcome& model) const;
 
   QString CheckPushes(const Calculation& calculation);
   bool SameClassChoice() const;

@@ -37,6 +37,8 @@ class User {
   void BackspaceOutOfEmpty(const Action& a);
   void TypeRow(const Action& a);
   void Plan(const Action& a);
+  void Plan6(const Action& a);
+  void TypeNeedsAndPlan(const Action& a);
 
   WindowFixture& fx_;
   Checks& checks_;
