@@ -326,6 +326,22 @@ class AggregateWindowTest : public QObject {
                                             " adresses de ce réseau ne sont dans aucune entrée.");
   }
 
+  // The help page's example of both families, as the window shows it.
+  void helpPagesMixedExampleIsWhatTheWindowShows() {
+    TAggregateWindow* window = OpenAggregation();
+    TypeEntries(window,
+                QStringLiteral("2001:db8::/120\n10.1.0.0/24\n2001:db8::100/120\n10.1.1.0/24\n2001:db8::300/120"));
+    fixture.Click(Button(window, "BSummarize"));
+    QTRY_VERIFY(window->SummaryWindow() && window->SummaryWindow()->isVisible());
+    QCOMPARE(window->SummaryWindow()->SummaryText(),
+             QStringLiteral("5 entrées, 3 réseaux, 512 adresses IPv4 et 768 adresses IPv6."));
+    window->SummaryWindow()->hide();
+    fixture.Click(Button(window, "BCover"));
+    QTRY_COMPARE(Cover(window)->text(), "Réseau englobant" + Nbsp + ": 10.1.0.0/23\nAucune adresse en plus.\n" +
+                                            "Réseau englobant" + Nbsp +
+                                            ": 2001:db8::/118\n256 adresses de ce réseau ne sont dans aucune entrée.");
+  }
+
   // A range from one family to the other is a bad line, typed or held.
   void mixedFamilyRangeIsABadLine() {
     TAggregateWindow* window = OpenAggregation();
