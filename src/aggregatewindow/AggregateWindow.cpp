@@ -427,8 +427,8 @@ void TAggregateWindow::ShowSummary(const TEntryJobResult& result) {
   // The family is named only beside the other's.
   const bool both = !result.blocks.empty() && !result.blocks6.empty();
   QStringList addresses;
-  if (!result.blocks.empty()) addresses << AddressesOf(result.blocks, both ? QStringLiteral("IPv4") : QString());
-  if (!result.blocks6.empty()) addresses << AddressesOf(result.blocks6, both ? QStringLiteral("IPv6") : QString());
+  if (!result.blocks.empty()) addresses << AddressesOf(result.blocks, both ? R::Family4 : QString());
+  if (!result.blocks6.empty()) addresses << AddressesOf(result.blocks6, both ? R::Family6 : QString());
   const QString summary = R::SummaryLine(result.entries, result.blocks.size() + result.blocks6.size(), addresses);
   summaryWindow_->ShowTable(R::SummaryTitle, std::make_shared<const TSummaryTable>(result.blocks, result.blocks6),
                             summary, R::SummaryFileName);

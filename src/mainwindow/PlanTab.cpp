@@ -203,8 +203,7 @@ std::optional<Prefix6> TPlanTab::ReadNetwork6() {
                                 ? Plan6NetworkFault(*network)
                                 : Str(Texts::PlanTab::Network6Warning(QStr(QuotedInput(text)), QStr(network.Reason())));
   if (fault.empty()) return *network;
-  MessageDlg(FrenchText(fault), TMsgDlgType::mtWarning, mbOK);
-  FocusControl(EPN6);
+  Warn(FrenchText(fault), EPN6);
   return std::nullopt;
 }
 
@@ -227,13 +226,13 @@ void TPlanTab::BPlanClick() {
     const std::optional<Prefix6> network = ReadNetwork6();
     if (!network) return;
     const auto needs = ParseNeed6Lines(box);
-    if (const auto* read = ReadNeeds(needs)) ShowPlan(Plan6(*network, *read, ReadOptions6()), ReadOptions6());
+    if (const auto* read = ReadNeeds(needs)) ShowPlan(Plan6(*network, *read, ReadOptions6()));
     return;
   }
   const std::optional<Prefix> network = ReadNetwork();
   if (!network) return;
   const auto needs = ParseNeedLines(box);
-  if (const auto* read = ReadNeeds(needs)) ShowPlan(Plan(*network, *read, ReadOptions()), ReadOptions());
+  if (const auto* read = ReadNeeds(needs)) ShowPlan(Plan(*network, *read, ReadOptions()));
 }
 
 namespace {
@@ -257,8 +256,8 @@ QString PlanFileName(const P& network) {
 
 }  // namespace
 
-template <class Layout, class Refusal, class Options>
-void TPlanTab::ShowPlan(std::variant<Layout, Refusal> plan, const Options& options) {
+template <class Layout, class Refusal>
+void TPlanTab::ShowPlan(std::variant<Layout, Refusal> plan) {
   if (const auto* refusal = std::get_if<Refusal>(&plan)) {
     MessageDlg(FrenchText(refusal->Message()), TMsgDlgType::mtWarning, mbOK);
     return;
@@ -270,7 +269,7 @@ void TPlanTab::ShowPlan(std::variant<Layout, Refusal> plan, const Options& optio
   auto table = std::make_shared<const TPlanTableOf<Layout>>(std::get<Layout>(std::move(plan)));
   const Layout& layout = table->Plan();
   QString summary = PlanSummaryOf(layout);
-  if (options != Options{}) summary += QLatin1Char('\n') + R::PlanOptionsLine(options);
+  if (layout.options != decltype(layout.options){}) summary += QLatin1Char('\n') + R::PlanOptionsLine(layout.options);
   const QString title = R::PlanTitle(QString::fromStdString(ToString(layout.network)));
   planWindow_->ShowTable(title, std::move(table), summary, PlanFileName(layout.network));
 }

@@ -44,8 +44,9 @@ class TPlanTab {
   // The needs of the box, or none after a warning that selects the bad line.
   template <class Parsed>
   auto ReadNeeds(const Parsed& parsed) -> const std::variant_alternative_t<0, Parsed>*;
-  template <class Layout, class Refusal, class Options>
-  void ShowPlan(std::variant<Layout, Refusal> plan, const Options& options);
+  // The plan in its window, or the refusal's warning.
+  template <class Layout, class Refusal>
+  void ShowPlan(std::variant<Layout, Refusal> plan);
   // The family's controls shown, and enabled, for the button checked.
   void ShowFamily();
   void Connect(const TabFrame& frame, std::function<void()> openAggregation);

@@ -86,6 +86,8 @@ inline const QString SummaryFileName = QStringLiteral("resume.csv");
 inline QString Counted(std::uint64_t count, const QString& one, const QString& many) {
   return FrenchNumber(count) + QLatin1Char(' ') + (count > 1 ? many : one);
 }
+inline const QString Family4 = QStringLiteral("IPv4");
+inline const QString Family6 = QStringLiteral("IPv6");
 // « 518 adresses », or with the family named when the summary holds both:
 // « 65 536 adresses IPv6 ».
 inline QString Addresses(const QString& count, bool several, const QString& family = {}) {
