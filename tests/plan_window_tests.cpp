@@ -684,6 +684,26 @@ class PlanWindowTest : public QObject {
     QCOMPARE(QApplication::focusWidget(), Find<TMaskEdit>("MEPN2"));
   }
 
+  // An IPv6 network pasted on an octet switches the family and lands whole in
+  // the IPv6 field; the octets stay as they were.
+  void ipv6NetworkPastedOnAnOctetSwitchesTheFamily() {
+    fixture.ShowPage(Find<QWidget>("TSPlan"));
+    MainView* f = fixture.form();
+    const QStringList octets = Texts(f->PlanNetworkFields());
+    QApplication::clipboard()->setText(QStringLiteral(" 2001:db8:7::/48\n"));
+    QTest::mouseClick(f->MEPN2, Qt::LeftButton);
+    QTest::keyClick(f->MEPN2, Qt::Key_V, Qt::ControlModifier);
+    QVERIFY(f->RBPlan6->isChecked());
+    QVERIFY(f->EPN6->isVisible() && !f->MEPN2->isVisible());
+    QCOMPARE(f->EPN6->text(), QStringLiteral("2001:db8:7::/48"));
+    QCOMPARE(QApplication::focusWidget(), f->EPN6);
+    QCOMPARE(Texts(f->PlanNetworkFields()), octets);
+    TypeNeeds(QStringLiteral("LAN 3"));
+    fixture.Click(Find<QPushButton>("BPlan"));
+    QVERIFY2(PlanWindow() && PlanWindow()->isVisible(), qPrintable(fixture.MessagesText()));
+    QCOMPARE(PlanWindow()->windowTitle(), QStringLiteral("Plan d'adressage de 2001:db8:7::/48"));
+  }
+
   // The push brings the plan back to IPv4, as the user just calculated an
   // IPv4 subnet; the IPv6 network typed waits in its field.
   void subnetCalculatorPushesItsSubnet() {

@@ -164,6 +164,16 @@ void TPlanTab::Connect(const TabFrame& frame, std::function<void()> openAggregat
     FillRow(NetworkFields(), address);
     if (length) MEPNN->SetText(QString::fromStdString(PrefixText(*length)));
   });
+  // An IPv6 network pasted on an octet is the network the user means: the
+  // family follows it, and its field takes it as it is, to be checked there.
+  for (TMaskEdit* field : NetworkFields())
+    field->OnPasteText = field->OnPasteText.Rebound([this, takeIpv4 = field->OnPasteText](const QString& text) {
+      if (!text.contains(QLatin1Char(':'))) return takeIpv4(text);
+      RBPlan6->SetChecked(true);
+      EPN6->setText(text.trimmed());
+      FocusControl(EPN6);
+      return true;
+    });
 }
 
 void TPlanTab::NameForScreenReaders() {
