@@ -2,12 +2,18 @@
 
 #include <QRegularExpression>
 #include <QStringList>
+#include <charconv>
+#include <iterator>
 
 #include "address/Ip6Text.h"
 
 namespace ventrolis {
 
-QString FrenchNumber(std::uint64_t value) { return FrenchNumber(QString::number(value).toStdString()); }
+QString FrenchNumber(std::uint64_t value) {
+  char digits[20];
+  return FrenchNumber(
+      std::string_view(digits, static_cast<std::size_t>(std::to_chars(digits, std::end(digits), value).ptr - digits)));
+}
 
 QString FrenchNumber(std::string_view digits) { return QString::fromStdString(GroupDigits(digits)); }
 
