@@ -246,14 +246,17 @@ class CaptionTest : public QObject {
 
   // The summary window is wide enough for each column's caption and widest
   // cell whenever a summary is shown, as far as the screen allows: a first
-  // summary of small counts, then one of large counts.
+  // summary of small counts, then one of large counts, then the whole IPv6
+  // space's 39 digits.
   void summaryWindowShowsEveryColumnWhole() {
     fixture.ShowPage(fixture.form()->PC->widget(3));
     fixture.Click(fixture.form()->window->findChild<QPushButton*>(QStringLiteral("BAggregate")));
     auto* window = fixture.form()->window->findChild<TAggregateWindow*>(QStringLiteral("AggregateWindow"));
     QVERIFY(window && QTest::qWaitForWindowExposed(window));
     auto* box = window->findChild<QPlainTextEdit*>(QStringLiteral("MemoEntries"));
-    for (const char* line : {"192.168.3.7", "0.0.0.0/1"}) {
+    int entries = 0;
+    for (const char* line : {"192.168.3.7", "0.0.0.0/1", "::/0"}) {
+      ++entries;
       QTest::mouseClick(box->viewport(), Qt::LeftButton);
       QTest::keyClick(box, Qt::Key_End, Qt::ControlModifier);
       QTest::keyClicks(box, QString::fromLatin1(line));
@@ -261,7 +264,7 @@ class CaptionTest : public QObject {
       fixture.Click(window->findChild<QPushButton*>(QStringLiteral("BSummarize")));
       QTRY_VERIFY(window->SummaryWindow() && window->SummaryWindow()->isVisible());
       TResultWindow* summary = window->SummaryWindow();
-      QTRY_VERIFY(summary->SummaryText().startsWith(QString::fromUtf8(line[0] == '0' ? "2 entrées" : "1 entrée")));
+      QTRY_VERIFY(summary->SummaryText().startsWith(QStringLiteral("%1 entr").arg(entries)));
       QVERIFY(QTest::qWaitForWindowExposed(summary));
       TListView* view = summary->View();
       const int headerMargin = view->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, view);

@@ -1,5 +1,6 @@
 // The plan tab, the plan window and the aggregation window through real
 // events: keys, clicks, the clipboard and the recorded dialogs.
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
@@ -333,12 +334,16 @@ class PlanWindowTest : public QObject {
         {"CheckMargin", QStringLiteral("Marge de croissance")},
         {"SpinMargin", QStringLiteral("Marge de croissance")},
         {"CheckLinks31", "Liaisons en /31 (RFC" + Nbsp + "3021)"},
+        {"CheckNibbles", QStringLiteral("Aligner sur les quartets")},
+        {"RBPlan4", QStringLiteral("IPv4")},
+        {"RBPlan6", QStringLiteral("IPv6")},
+        {"EPN6", QStringLiteral("Réseau IPv6")},
     };
     for (const auto& [name, caption] : named) {
       QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(Find<QWidget>(name));
       QVERIFY2(accessible, name);
       QCOMPARE(accessible->text(QAccessible::Name), caption);
-      if (auto* box = Find<QCheckBox>(name)) QCOMPARE(box->text(), caption);
+      if (auto* button = Find<QAbstractButton>(name)) QCOMPARE(button->text(), caption);
     }
   }
 

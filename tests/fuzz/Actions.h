@@ -45,10 +45,10 @@ struct Action {
 };
 
 inline constexpr const char* EntryNames[] = {
-    "ME1",      "ME2",    "ME3",    "ME4",    "MESupernet", "MEIP1",  "MEIP2",  "MEIP3",  "MEIP4",  "MEIM1",
-    "MEIM2",    "MEIM3",  "MEIM4",  "MEIMN",  "MES2",       "MEIPC1", "MEIPC2", "MEIPC3", "MEIPC4", "EIPCH",
-    "EIPCB1",   "EIPCB2", "EIPCB3", "EIPCB4", "MESMC1",     "MESMC2", "MESMC3", "MESMC4", "MESMCN", "CBHost",
-    "CBSubnet", "MEPN1",  "MEPN2",  "MEPN3",  "MEPN4",      "MEPNN",  "MEWC1",  "MEWC2",  "MEWC3",  "MEWC4"};
+    "ME1",    "ME2",    "ME3",    "ME4",    "MESupernet", "MEIP1",  "MEIP2",  "MEIP3",  "MEIP4",    "MEIM1",  "MEIM2",
+    "MEIM3",  "MEIM4",  "MEIMN",  "MES2",   "MEIPC1",     "MEIPC2", "MEIPC3", "MEIPC4", "EIPCH",    "EIPCB1", "EIPCB2",
+    "EIPCB3", "EIPCB4", "MESMC1", "MESMC2", "MESMC3",     "MESMC4", "MESMCN", "CBHost", "CBSubnet", "MEPN1",  "MEPN2",
+    "MEPN3",  "MEPN4",  "MEPNN",  "MEWC1",  "MEWC2",      "MEWC3",  "MEWC4",  "EPN6"};
 inline constexpr const char* RadioNames[] = {"RBDefault", "RBClassA", "RBClassB", "RBClassC", "RBSupernet",
                                              "RBD2",      "RBA2",     "RBB2",     "RBC2",     "RBS2"};
 inline constexpr const char* HiddenNames[] = {"BCalculateSubnet", "BCalculateNetwork", "BCovertIPC1", "BCovertIPC2",
