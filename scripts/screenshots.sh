@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Screenshots of the real program under Xvfb: each tab, the list window, the
-# plan window and the aggregation windows,
+# plan window (IPv4, then IPv6) and the aggregation windows,
 # into doc/screenshots/. Run from the repository's root after a build.
 # SCALE (1, 1.5, 2...) renders at another scale factor.
 set -euo pipefail
@@ -84,6 +84,22 @@ plan=$(xdotool search --sync --onlyvisible --name "^Plan d'adressage de" | head 
 sleep 0.5
 import -window "$plan" "$out/plan-fenetre$suffix.png"
 escape "$plan"
+
+# The same tab on IPv6: the family's button, the network in one field, needs
+# of /64s, a block and a link; then its plan window.
+click 132 70   # "IPv6"
+click 294 70   # the IPv6 network
+xdotool key ctrl+a
+xdotool type "2001:db8:0:100::/56"
+click 200 200
+xdotool key ctrl+a Delete
+typelines "Wifi 12" "LAN;3" "DMZ /62" "R1 lien"
+click 57 390   # "Planifier"
+plan6=$(xdotool search --sync --onlyvisible --name "^Plan d'adressage de 2001" | head -n 1)
+sleep 0.5
+import -window "$plan6" "$out/plan6$suffix.png"
+escape "$plan6"
+click 78 70    # back to "IPv4"
 
 # The aggregation window: the covering network, then the summary.
 click 162 390   # "Agréger..."

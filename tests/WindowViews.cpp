@@ -142,7 +142,17 @@ ConvertTabView::ConvertTabView(const QWidget& root)
       FIND(Button4),
       FIND(Button5) {}
 
-PlanTabView::PlanTabView(const QWidget& root) : FIND(MEPN1), FIND(MEPN2), FIND(MEPN3), FIND(MEPN4), FIND(MEPNN) {}
+PlanTabView::PlanTabView(const QWidget& root)
+    : FIND(RBPlan4),
+      FIND(RBPlan6),
+      FIND(MEPN1),
+      FIND(MEPN2),
+      FIND(MEPN3),
+      FIND(MEPN4),
+      FIND(MEPNN),
+      FIND(EPN6),
+      FIND(LabelNeeds),
+      FIND(CheckNibbles) {}
 
 Ipv6TabView::Ipv6TabView(const QWidget& root)
     : FIND(GBIPv6),

@@ -5,9 +5,11 @@
 
 #include <QAction>
 #include <QByteArray>
+#include <QCheckBox>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QStatusBar>
@@ -91,7 +93,11 @@ struct ConvertTabView {
 
 struct PlanTabView {
   explicit PlanTabView(const QWidget& root);
+  ventrolis::TRadioButton *RBPlan4, *RBPlan6;
   ventrolis::TMaskEdit *MEPN1, *MEPN2, *MEPN3, *MEPN4, *MEPNN;
+  QLineEdit* EPN6;
+  ventrolis::TLabel* LabelNeeds;
+  QCheckBox* CheckNibbles;
   ventrolis::OctetFields PlanNetworkFields() const { return {MEPN1, MEPN2, MEPN3, MEPN4}; }
 };
 

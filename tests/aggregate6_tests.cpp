@@ -231,6 +231,9 @@ TEST(Aggregate6Test, BadLinesOfBothFamiliesSayWhatIsWrong) {
   EXPECT_EQ(mixed.Reason(),
             "la plage « 10.0.0.1 - ::1 » va d'une adresse IPv4 à une adresse IPv6 : ses deux bouts doivent être de la "
             "même famille.");
+  EXPECT_EQ(std::get<BadEntryLine>(ParseMixedEntryList("2001:db8::1-10.0.0.9")).Reason(),
+            "la plage « 2001:db8::1-10.0.0.9 » va d'une adresse IPv6 à une adresse IPv4 : ses deux bouts doivent être "
+            "de la même famille.");
   const auto bad = std::get<BadEntryLine>(ParseMixedEntryList("2001:db8::12345\n"));
   EXPECT_EQ(bad.Reason(), "« 2001:db8::12345 » n'est ni une adresse, ni un réseau, ni une plage : " +
                               ParseAddress6("2001:db8::12345").Reason() + ".");

@@ -19,6 +19,7 @@
 #include "TestFiles.h"
 #include "WindowFixture.h"
 #include "aggregatewindow/AggregateWindow.h"
+#include "forms/FrenchNumbers.h"
 #include "resultwindow/ResultWindow.h"
 
 namespace {
@@ -217,10 +218,17 @@ class AggregateWindowTest : public QObject {
     QVERIFY(Box(window)->toPlainText() != QStringLiteral("10.1.1.1\n"));  // the typing is what undo takes back
   }
 
+  void longFileWithABadLineIsRefused_data() {
+    QTest::addColumn<QByteArray>("bad");
+    QTest::newRow("not an address") << QByteArray("10.0.0.300");
+    QTest::newRow("a range of two families") << QByteArray("10.0.0.1 - 2001:db8::1");
+  }
+
   // Too long for the box, a file with a bad line is refused with its name and
   // line; nothing is held.
   void longFileWithABadLineIsRefused() {
-    QByteArray text = QByteArray("10.0.0.1\n").repeated(10004) + "10.0.0.300\n" + QByteArray("10.0.0.2\n").repeated(10);
+    QFETCH(QByteArray, bad);
+    QByteArray text = QByteArray("10.0.0.1\n").repeated(10004) + bad + "\n" + QByteArray("10.0.0.2\n").repeated(10);
     const QString path = folder.filePath(QStringLiteral("longue.txt"));
     Write(path, text);
     OpenOn(path);
@@ -231,10 +239,142 @@ class AggregateWindowTest : public QObject {
     const QString message = fixture.messages[0].text;
     QVERIFY2(
         message.startsWith("Fichier «" + Nbsp + "longue.txt" + Nbsp + "», ligne 10" + Nnbsp + "005" + Nbsp + ": ") &&
-            message.contains(QStringLiteral("10.0.0.300")) && message.endsWith("\rRien n'a été ajouté."),
+            message.contains(QString::fromLatin1(bad)) && message.endsWith("\rRien n'a été ajouté."),
         qPrintable(message));
     QCOMPARE(window->HeldEntries(), std::size_t{0});
     QVERIFY(Box(window)->toPlainText().isEmpty());
+  }
+
+  // Both families in one list, opened from the command line's own file: the
+  // summary's blocks are its `--resume` lines, IPv4 first, each counted
+  // exactly; the covers are its `--englobant` networks, one per family.
+  void mixedListIsSummarisedAndCoveredPerFamily() {
+    OpenOn(QStringLiteral("tests/data/cli/mixte.txt"));
+    TAggregateWindow* window = OpenAggregation();
+    fixture.Click(Button(window, "BOpen"));
+    QTRY_VERIFY(!window->Working());
+    QVERIFY(Box(window)->toPlainText().contains(QStringLiteral("2001:db8:0:2:: - 2001:db8:0:3:ffff:ffff:ffff:ffff")));
+    fixture.Click(Button(window, "BSummarize"));
+    QTRY_VERIFY(window->SummaryWindow() && window->SummaryWindow()->isVisible());
+    TResultWindow* summary = window->SummaryWindow();
+    QFile resume(QStringLiteral("tests/data/cli/resume-mixte.out"));
+    QVERIFY(resume.open(QIODevice::ReadOnly));
+    const QStringList blocks = QString::fromUtf8(resume.readAll()).split('\n', Qt::SkipEmptyParts);
+    QCOMPARE(summary->View()->RowCount(), blocks.size());
+    for (int i = 0; i < blocks.size(); ++i) QCOMPARE(summary->RowTexts(i).front(), blocks[i]);
+    QCOMPARE(summary->RowTexts(1), (QStringList{"192.168.0.1/32", "192.168.0.1", "192.168.0.1", "1"}));
+    QCOMPARE(summary->RowTexts(3), (QStringList{"2001:db8::/62", "2001:db8::", "2001:db8:0:3:ffff:ffff:ffff:ffff",
+                                                "73" + Nnbsp + "786" + Nnbsp + "976" + Nnbsp + "294" + Nnbsp + "838" +
+                                                    Nnbsp + "206" + Nnbsp + "464"}));
+    QCOMPARE(summary->SummaryText(), "7 entrées, 4 réseaux, 513 adresses IPv4 et 73" + Nnbsp + "786" + Nnbsp + "976" +
+                                         Nnbsp + "294" + Nnbsp + "838" + Nnbsp + "206" + Nnbsp + "465 adresses IPv6.");
+    summary->hide();
+
+    fixture.Click(Button(window, "BCover"));
+    QFile englobant(QStringLiteral("tests/data/cli/englobant-mixte.out"));
+    QVERIFY(englobant.open(QIODevice::ReadOnly));
+    const QStringList cover = QString::fromUtf8(englobant.readAll()).split('\n', Qt::SkipEmptyParts);
+    QCOMPARE(cover.size(), 4);
+    QTRY_VERIFY(!Cover(window)->text().isEmpty());
+    QCOMPARE(Cover(window)->text().split('\n'),
+             (QStringList{"Réseau englobant" + Nbsp + ": " + cover[0],
+                          "4" + Nnbsp + "294" + Nnbsp + "966" + Nnbsp +
+                              "783 adresses de ce réseau ne sont dans aucune "
+                              "entrée.",
+                          "Réseau englobant" + Nbsp + ": " + cover[2],
+                          "85" + Nnbsp + "070" + Nnbsp + "591" + Nnbsp + "730" + Nnbsp + "234" + Nnbsp + "615" + Nnbsp +
+                              "792" + Nnbsp + "056" + Nnbsp + "675" + Nnbsp + "563" + Nnbsp + "103" + Nnbsp + "846" +
+                              Nnbsp + "399 adresses de ce réseau ne sont dans aucune entrée."}));
+    QCOMPARE(cover[1], QStringLiteral("# 4294966783 adresses hors de la liste"));
+    QCOMPARE(cover[3], QStringLiteral("# 85070591730234615792056675563103846399 adresses hors de la liste"));
+    QVERIFY2(fixture.messages.isEmpty(), qPrintable(fixture.MessagesText()));
+  }
+
+  // The whole IPv6 space holds 2^128 addresses, one more than 128 bits
+  // count: written exactly, in the table, its export and the line under it.
+  void wholeSpacesAreCountedExactly() {
+    TAggregateWindow* window = OpenAggregation();
+    TypeEntries(window, QStringLiteral("::/0\n0.0.0.0/0"));
+    fixture.Click(Button(window, "BSummarize"));
+    QTRY_VERIFY(window->SummaryWindow() && window->SummaryWindow()->isVisible());
+    TResultWindow* summary = window->SummaryWindow();
+    const QString all6 = QStringLiteral("340282366920938463463374607431768211456");
+    const QString grouped6 = FrenchNumber(all6.toStdString());
+    QCOMPARE(grouped6.count(Nnbsp), 12);
+    QCOMPARE(summary->RowTexts(0), (QStringList{"0.0.0.0/0", "0.0.0.0", "255.255.255.255",
+                                                "4" + Nnbsp + "294" + Nnbsp + "967" + Nnbsp + "296"}));
+    QCOMPARE(summary->RowTexts(1), (QStringList{"::/0", "::", "ffff:ffff:ffff:ffff:ffff:ffff:ffff:ffff", grouped6}));
+    QCOMPARE(summary->SummaryText(), "2 entrées, 2 réseaux, 4" + Nnbsp + "294" + Nnbsp + "967" + Nnbsp +
+                                         "296 adresses IPv4 et " + grouped6 + " adresses IPv6.");
+    fixture.saveAnswer = {folder.filePath(QStringLiteral("r.csv")), QStringLiteral("Fichier CSV (*.csv)")};
+    QTest::keyClick(summary->View(), Qt::Key_S, Qt::ControlModifier);
+    QTRY_VERIFY(!summary->ExportRunning());
+    QFile file(folder.filePath(QStringLiteral("r.csv")));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(),
+             "Réseau;Première adresse;Dernière adresse;Adresses\r\n"
+             "0.0.0.0/0;0.0.0.0;255.255.255.255;4294967296\r\n"
+             "::/0;::;ffff:ffff:ffff:ffff:ffff:ffff:ffff:ffff;" +
+                 all6.toUtf8() + "\r\n");
+    summary->hide();
+
+    Box(window)->clear();
+    TypeEntries(window, QStringLiteral("::\nffff:ffff:ffff:ffff:ffff:ffff:ffff:ffff"));
+    fixture.Click(Button(window, "BCover"));
+    QTRY_COMPARE(Cover(window)->text(), "Réseau englobant" + Nbsp + ": ::/0\n" +
+                                            FrenchNumber(std::string_view("340282366920938463463374607431768211454")) +
+                                            " adresses de ce réseau ne sont dans aucune entrée.");
+  }
+
+  // The help page's example of both families, as the window shows it.
+  void helpPagesMixedExampleIsWhatTheWindowShows() {
+    TAggregateWindow* window = OpenAggregation();
+    TypeEntries(window,
+                QStringLiteral("2001:db8::/120\n10.1.0.0/24\n2001:db8::100/120\n10.1.1.0/24\n2001:db8::300/120"));
+    fixture.Click(Button(window, "BSummarize"));
+    QTRY_VERIFY(window->SummaryWindow() && window->SummaryWindow()->isVisible());
+    QCOMPARE(window->SummaryWindow()->SummaryText(),
+             QStringLiteral("5 entrées, 3 réseaux, 512 adresses IPv4 et 768 adresses IPv6."));
+    window->SummaryWindow()->hide();
+    fixture.Click(Button(window, "BCover"));
+    QTRY_COMPARE(Cover(window)->text(), "Réseau englobant" + Nbsp + ": 10.1.0.0/23\nAucune adresse en plus.\n" +
+                                            "Réseau englobant" + Nbsp +
+                                            ": 2001:db8::/118\n256 adresses de ce réseau ne sont dans aucune entrée.");
+  }
+
+  // A range from one family to the other is a bad line, typed or held.
+  void mixedFamilyRangeIsABadLine() {
+    TAggregateWindow* window = OpenAggregation();
+    TypeEntries(window, QStringLiteral("10.0.0.1\n\n2001:db8::1 - 10.0.0.9"));
+    fixture.Click(Button(window, "BCover"));
+    QTRY_COMPARE(fixture.messages.size(), 1);
+    QCOMPARE(fixture.messages[0].text, "Ligne 3" + Nbsp + ": la plage «" + Nbsp + "2001:db8::1 - 10.0.0.9" + Nbsp +
+                                           "» va d'une adresse IPv6 à une adresse IPv4" + Nbsp +
+                                           ": ses deux bouts doivent être de la même famille.");
+    QCOMPARE(Box(window)->textCursor().selectedText(), QStringLiteral("2001:db8::1 - 10.0.0.9"));
+    QVERIFY(Cover(window)->text().isEmpty());
+    QVERIFY(!window->SummaryWindow());
+  }
+
+  // A file too long for the box holds both families beside it.
+  void longMixedFileIsHeldWithBothFamilies() {
+    const QString path = folder.filePath(QStringLiteral("mixte.txt"));
+    Write(path, QByteArray("2001:db8::/64\n10.0.2.0/24\n").repeated(5001));
+    OpenOn(path);
+    TAggregateWindow* window = OpenAggregation();
+    fixture.Click(Button(window, "BOpen"));
+    QTRY_VERIFY(!window->Working());
+    QCOMPARE(window->HeldEntries(), std::size_t{10002});
+    TypeEntries(window, QStringLiteral("2001:db8:0:1::/64"));
+    fixture.Click(Button(window, "BSummarize"));
+    QTRY_VERIFY(window->SummaryWindow() && window->SummaryWindow()->isVisible());
+    TResultWindow* summary = window->SummaryWindow();
+    QCOMPARE(summary->View()->RowCount(), 2);
+    QCOMPARE(summary->RowTexts(0).front(), QStringLiteral("10.0.2.0/24"));
+    QCOMPARE(summary->RowTexts(1).front(), QStringLiteral("2001:db8::/63"));
+    QCOMPARE(summary->SummaryText(), "10" + Nnbsp + "003 entrées, 2 réseaux, 256 adresses IPv4 et 36" + Nnbsp + "893" +
+                                         Nnbsp + "488" + Nnbsp + "147" + Nnbsp + "419" + Nnbsp + "103" + Nnbsp +
+                                         "232 adresses IPv6.");
   }
 
   // The cover answers the entries it was asked about: typing, undoing or a

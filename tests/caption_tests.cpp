@@ -166,13 +166,22 @@ class CaptionTest : public QObject {
 
   void mainWindowCaptionsFitTheirRoom_data() {
     QTest::addColumn<int>("page");
-    for (int page = 0; page < 6; ++page) QTest::newRow(qPrintable(QStringLiteral("page %1").arg(page))) << page;
+    QTest::addColumn<bool>("ipv6");
+    for (int page = 0; page < 6; ++page)
+      QTest::newRow(qPrintable(QStringLiteral("page %1").arg(page))) << page << false;
+    // The plan tab's IPv6 network and captions.
+    QTest::newRow("page 3, IPv6") << 3 << true;
   }
 
   void mainWindowCaptionsFitTheirRoom() {
     QFETCH(int, page);
+    QFETCH(bool, ipv6);
     QWidget* sheet = fixture.form()->PC->widget(page);
     fixture.ShowPage(sheet);
+    if (ipv6) {
+      fixture.Click(fixture.form()->RBPlan6);
+      QVERIFY(fixture.form()->EPN6->isVisible());
+    }
     QVector<Overflow> overflows;
     CheckRowCaptions(sheet, overflows);
     CheckButtonCaptions(sheet, overflows);
@@ -239,14 +248,17 @@ class CaptionTest : public QObject {
 
   // The summary window is wide enough for each column's caption and widest
   // cell whenever a summary is shown, as far as the screen allows: a first
-  // summary of small counts, then one of large counts.
+  // summary of small counts, then one of large counts, then the whole IPv6
+  // space's 39 digits.
   void summaryWindowShowsEveryColumnWhole() {
     fixture.ShowPage(fixture.form()->PC->widget(3));
     fixture.Click(fixture.form()->window->findChild<QPushButton*>(QStringLiteral("BAggregate")));
     auto* window = fixture.form()->window->findChild<TAggregateWindow*>(QStringLiteral("AggregateWindow"));
     QVERIFY(window && QTest::qWaitForWindowExposed(window));
     auto* box = window->findChild<QPlainTextEdit*>(QStringLiteral("MemoEntries"));
-    for (const char* line : {"192.168.3.7", "0.0.0.0/1"}) {
+    int entries = 0;
+    for (const char* line : {"192.168.3.7", "0.0.0.0/1", "::/0"}) {
+      ++entries;
       QTest::mouseClick(box->viewport(), Qt::LeftButton);
       QTest::keyClick(box, Qt::Key_End, Qt::ControlModifier);
       QTest::keyClicks(box, QString::fromLatin1(line));
@@ -254,7 +266,7 @@ class CaptionTest : public QObject {
       fixture.Click(window->findChild<QPushButton*>(QStringLiteral("BSummarize")));
       QTRY_VERIFY(window->SummaryWindow() && window->SummaryWindow()->isVisible());
       TResultWindow* summary = window->SummaryWindow();
-      QTRY_VERIFY(summary->SummaryText().startsWith(QString::fromUtf8(line[0] == '0' ? "2 entrées" : "1 entrée")));
+      QTRY_VERIFY(summary->SummaryText().startsWith(QStringLiteral("%1 entr").arg(entries)));
       QVERIFY(QTest::qWaitForWindowExposed(summary));
       TListView* view = summary->View();
       const int headerMargin = view->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, view);
@@ -276,6 +288,39 @@ class CaptionTest : public QObject {
             {QStringLiteral("LV"), QStringLiteral("columns"), 0. + columns, 0. + view->viewport()->width()});
       QVERIFY2(overflows.isEmpty(), qPrintable(line + (": " + Describe(overflows))));
     }
+  }
+
+  // The IPv6 plan's widest rows (a link's /127, the last unused blocks of
+  // ::/0) are shown whole, as far as the screen allows.
+  void ipv6PlanWindowShowsEveryColumnWhole() {
+    MainView* f = fixture.form();
+    fixture.ShowPage(f->PC->widget(3));
+    fixture.Click(f->RBPlan6);
+    f->EPN6->setText(QStringLiteral("::/0"));
+    auto* box = f->window->findChild<QPlainTextEdit*>(QStringLiteral("MemoNeeds"));
+    box->setPlainText(QStringLiteral("Liaison du site principal lien\n1152921504606846976"));
+    fixture.Click(f->window->findChild<QPushButton*>(QStringLiteral("BPlan")));
+    auto* window = f->window->findChild<TResultWindow*>(QStringLiteral("PlanWindow"));
+    QVERIFY(window && QTest::qWaitForWindowExposed(window));
+    QVERIFY(window->View()->RowCount() > 60);
+    TListView* view = window->View();
+    const int headerMargin = view->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, view);
+    QVector<Overflow> overflows;
+    int columns = 0;
+    for (std::size_t c = 0; c < view->Columns().size(); ++c) {
+      const TListView::Column& column = view->Columns()[c];
+      columns += column.Width;
+      qreal needed = TextWidth(view, column.Caption) + 2 * headerMargin;
+      for (int row = 0; row < view->RowCount(); ++row)
+        needed = std::max(needed,
+                          TextWidth(view, window->RowTexts(row).value(static_cast<qsizetype>(c))) + 2 * headerMargin);
+      if (needed > column.Width) overflows.push_back({column.Caption, QString(), needed, 0. + column.Width});
+    }
+    const bool screenFull = window->frameGeometry().width() >= window->screen()->availableGeometry().width() * 9 / 10;
+    if (columns > view->viewport()->width() && !screenFull)
+      overflows.push_back(
+          {QStringLiteral("LV"), QStringLiteral("columns"), 0. + columns, 0. + view->viewport()->width()});
+    QVERIFY2(overflows.isEmpty(), qPrintable(Describe(overflows)));
   }
 
   void planAndIpv6TabsAreBetweenConvertersAndAbout() {

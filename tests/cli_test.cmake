@@ -283,6 +283,11 @@ LAN;4;2001:db8:0:4::;/62;2001:db8:0:4::;2001:db8:0:7:ffff:ffff:ffff:ffff;4
 (libre);;2001:db8:0:2::;/63;2001:db8:0:2::;2001:db8:0:3:ffff:ffff:ffff:ffff;2
 (libre);;2001:db8:0:8::;/61;2001:db8:0:8::;2001:db8:0:f:ffff:ffff:ffff:ffff;8
 ")
+# Every IPv6 option, as the plan window's export with LF for CR LF.
+file(READ "${DATA}/plan-2001_db8_0_100__-56-options.csv" plan6_export)
+string(REPLACE "\r\n" "\n" plan6_export "${plan6_export}")
+run(plan6_options 0 "" ARGS --plan --ordre-saisi --sans-quartets 2001:db8:0:100::/56 R1=lien Wifi=12 DMZ=/62 3)
+expect_text(plan6_options "${plan6_export}")
 run(plan6_whole 0 "" ARGS --plan ::/0 9223372036854775808)
 expect_text(plan6_whole "${plan6_header}Segment 1;9223372036854775808;::;/0;::;ffff:ffff:ffff:ffff:ffff:ffff:ffff:ffff;18446744073709551616\n")
 run(plan6_small 1 "ventrolis : le réseau 2001:db8::/56 est trop petit pour ce plan : il offre 256 sous-réseaux /64, le plan en demande 272 ; le plus petit réseau qui convient est un /52.\n"

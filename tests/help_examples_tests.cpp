@@ -498,6 +498,26 @@ TEST(FrenchNumber, GroupsCountsOfFiveDigitsAndMore) {
   for (const auto& [value, text] : cases) EXPECT_EQ(FrenchNumber(value).toStdString(), text) << value;
 }
 
+// IPv6 counts go past 2^64: written exactly, as digits or from a 128-bit
+// value, and the same in a core message set the French way.
+TEST(FrenchNumber, GroupsCountsBeyond64Bits) {
+  EXPECT_EQ(FrenchNumber(U128(1, 0)).toStdString(), "18\u202F446\u202F744\u202F073\u202F709\u202F551\u202F616");
+  EXPECT_EQ(FrenchNumber(U128::Max()).toStdString(),
+            "340\u202F282\u202F366\u202F920\u202F938\u202F463\u202F463\u202F374\u202F607\u202F431\u202F768"
+            "\u202F211\u202F455");
+  EXPECT_EQ(FrenchNumber(std::string_view("340282366920938463463374607431768211456")).toStdString(),
+            "340\u202F282\u202F366\u202F920\u202F938\u202F463\u202F463\u202F374\u202F607\u202F431\u202F768"
+            "\u202F211\u202F456");
+  EXPECT_EQ(FrenchNumber(U128(4094)).toStdString(), "4094");
+  EXPECT_EQ(
+      FrenchText("il offre 18446744073709551616 sous-réseaux /64, le plan en demande 018 ; « 123456 »").toStdString(),
+      "il offre 18\u202F446\u202F744\u202F073\u202F709\u202F551\u202F616 sous-réseaux /64, le plan en "
+      "demande 18\u202F; «\u00A0123456\u00A0»");
+  // A colon that starts an IPv6 address keeps its space.
+  EXPECT_EQ(FrenchText("Le réseau ::/0 est trop petit : il offre").toStdString(),
+            "Le réseau ::/0 est trop petit\u00A0: il offre");
+}
+
 TEST(FrenchPercent, WritesOneDecimalAfterACommaAndANarrowSpace) {
   const std::tuple<std::uint64_t, std::uint64_t, const char*> cases[] = {
       {0, 256, "0,0\u202F%"},

@@ -477,9 +477,10 @@ void MainFormTest::screenReadersReadNamesAndRows() {
       ++named;
     }
   }
-  // Every entry and result field of the four IPv4 working tabs, the needs'
-  // box, the IPv6 tab's address, ten results and length, and the licence.
-  QCOMPARE(named, 16 + 21 + 20 + 6 + 12 + 2);
+  // Every entry and result field of the four IPv4 working tabs (the plan's
+  // IPv6 network too, hidden at start), the needs' box, the IPv6 tab's
+  // address, ten results and length, and the licence.
+  QCOMPARE(named, 16 + 21 + 20 + 7 + 12 + 2);
   QCOMPARE(form->Bevel1->accessibleDescription(),
            QString("octet 1\u00A0: 8 bits réseau\u202F; octet 2\u00A0: 8 bits réseau\u202F; "
                    "octet 3\u00A0: 8 bits réseau\u202F; octet 4\u00A0: 4 bits sous-réseau, 4 bits machine"));

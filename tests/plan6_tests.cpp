@@ -327,5 +327,76 @@ TEST(Plan6Test, ReadsEveryFormOfANeed) {
   }
 }
 
+// A line of the window's box: a blank, `;`, `=` or tab between name and
+// need, as the IPv4 box takes them.
+TEST(Plan6Test, ReadsEveryFormOfABoxLine) {
+  struct Case {
+    const char* line;
+    Need6LineKind kind;
+    Need6 need;
+  };
+  const Case cases[] = {
+      {"Wifi 12", Need6LineKind::Need, Subnets(12, "Wifi")},
+      {"Wifi;12", Need6LineKind::Need, Subnets(12, "Wifi")},
+      {"Salle 2\t4\r", Need6LineKind::Need, Subnets(4, "Salle 2")},
+      {"DMZ = /62", Need6LineKind::Need, Block(62, "DMZ")},
+      {"DMZ /62", Need6LineKind::Need, Block(62, "DMZ")},
+      {"  R1; lien ", Need6LineKind::Need, Link("R1")},
+      {"lien", Need6LineKind::Need, Link()},
+      {"/48", Need6LineKind::Need, Block(48)},
+      {"=lien", Need6LineKind::Need, Link()},
+      {" \t ", Need6LineKind::Blank, {}},
+      {"", Need6LineKind::Blank, {}},
+      {"Wifi beaucoup", Need6LineKind::NotANeed, {}},
+      {"R1 liens", Need6LineKind::NotANeed, {}},
+      {"Wifi 0", Need6LineKind::SubnetsOutOfRange, {}},
+      {"Wifi -2", Need6LineKind::SubnetsOutOfRange, {}},
+      {"DMZ /65", Need6LineKind::LengthOutOfRange, {}},
+      {"D\"M\" 3", Need6LineKind::BadName, {}},
+      {"Caf\xe9 3", Need6LineKind::NameNotUtf8, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    const Need6Line line = ParseNeed6Line(c.line);
+    EXPECT_EQ(line.kind, c.kind);
+    if (c.kind == Need6LineKind::Need) {
+      EXPECT_EQ(line.need, c.need);
+    }
+  }
+}
+
+TEST(Plan6Test, ABoxOfNeedsNamesItsFirstBadLine) {
+  const auto needs = std::get<std::vector<Need6>>(ParseNeed6Lines("Wifi 12\n\n DMZ /62\r\nlien"));
+  EXPECT_EQ(needs, (std::vector<Need6>{Subnets(12, "Wifi"), Block(62, "DMZ"), Link()}));
+  struct Case {
+    const char* box;
+    std::size_t line;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"Wifi 12\n\n Wifi beaucoup \nDMZ x", 3,
+       "Ligne 3 : « Wifi beaucoup » n'indique ni un nombre de sous-réseaux /64, ni un bloc /L, ni une liaison "
+       "« lien »."},
+      {"LAN 0", 1, "Ligne 1 : « LAN 0 » demande de 1 à 9223372036854775808 sous-réseaux /64."},
+      {"\nDMZ /0", 2, "Ligne 2 : le bloc de « DMZ /0 » va de /1 à /64."},
+      {"A;B 3", 1, "Ligne 1 : le nom de « A;B 3 » contient un point-virgule, un guillemet ou une tabulation."},
+      {"\n \n", 0,
+       "Aucun besoin : indiquez au moins un nombre de sous-réseaux /64, un bloc /L ou une liaison « lien »."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.box);
+    const auto error = std::get<Need6LineError>(ParseNeed6Lines(c.box));
+    EXPECT_EQ(error.line, c.line);
+    EXPECT_EQ(error.Message(), c.message);
+  }
+}
+
+TEST(Plan6Test, ANetworkLongerThanA64IsNamedMasked) {
+  EXPECT_EQ(Plan6NetworkFault(P6("2001:db8::/64")), "");
+  EXPECT_EQ(Plan6NetworkFault(P6("::/0")), "");
+  EXPECT_EQ(Plan6NetworkFault(P6("2001:db8::1:2/96")),
+            "Le réseau 2001:db8::/96 est plus long qu'un /64 : un plan IPv6 répartit des sous-réseaux /64 entiers.");
+}
+
 }  // namespace
 }  // namespace ventrolis

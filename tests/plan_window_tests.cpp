@@ -1,5 +1,6 @@
 // The plan tab, the plan window and the aggregation window through real
 // events: keys, clicks, the clipboard and the recorded dialogs.
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
@@ -10,6 +11,7 @@
 #include <QPlainTextEdit>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSettings>
 #include <QSpinBox>
 #include <QTemporaryDir>
@@ -42,6 +44,13 @@ QByteArray Tabbed(QByteArray csv) { return csv.replace(';', '\t'); }
 // The plan with every option that the command line's test writes too:
 // `ventrolis --plan 192.168.0.0/24 --ordre-saisi --marge 20 --liaisons-31 Routeurs=2 LAN=50 1`.
 const char* const OptionsExport = "tests/data/plan-192.168.0.0-24-options.csv";
+
+// The IPv6 plan the tests type: 12 and 3 /64s, a /62 and a link in a /56.
+const QString FourNeeds6 = QStringLiteral("Wifi 12\nLAN;3\n\nDMZ = /62\nR1 lien\n");
+
+// The IPv6 plan with every option that the command line's test writes too:
+// `ventrolis --plan --ordre-saisi --sans-quartets 2001:db8:0:100::/56 R1=lien Wifi=12 DMZ=/62 3`.
+const char* const Options6Export = "tests/data/plan-2001_db8_0_100__-56-options.csv";
 
 // The options the last run left behind would change every plan.
 void ForgetPlanOptions() { QSettings(QStringLiteral("Ventrolis"), QStringLiteral("Ventrolis")).remove("plan"); }
@@ -325,12 +334,16 @@ class PlanWindowTest : public QObject {
         {"CheckMargin", QStringLiteral("Marge de croissance")},
         {"SpinMargin", QStringLiteral("Marge de croissance")},
         {"CheckLinks31", "Liaisons en /31 (RFC" + Nbsp + "3021)"},
+        {"CheckNibbles", QStringLiteral("Aligner sur les quartets")},
+        {"RBPlan4", QStringLiteral("IPv4")},
+        {"RBPlan6", QStringLiteral("IPv6")},
+        {"EPN6", QStringLiteral("Réseau IPv6")},
     };
     for (const auto& [name, caption] : named) {
       QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(Find<QWidget>(name));
       QVERIFY2(accessible, name);
       QCOMPARE(accessible->text(QAccessible::Name), caption);
-      if (auto* box = Find<QCheckBox>(name)) QCOMPARE(box->text(), caption);
+      if (auto* button = Find<QAbstractButton>(name)) QCOMPARE(button->text(), caption);
     }
   }
 
@@ -398,6 +411,261 @@ class PlanWindowTest : public QObject {
     QCOMPARE(Find<QPlainTextEdit>("MemoNeeds")->textCursor().selectedText(), selected);
   }
 
+  // The network typed in the IPv6 field, the needs of the three kinds: with
+  // nibble alignment (the default) LAN's three /64s take a /60, without it a
+  // /62, and the blocks after it move.
+  void ipv6PlanIsTypedInTheTab_data() {
+    QTest::addColumn<bool>("nibbles");
+    QTest::addColumn<QList<QStringList>>("needRows");
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<QString>("summary");
+    const QString last = "2001:db8:0:1ff:ffff:ffff:ffff:ffff";
+    QTest::newRow("nibbles") << true
+                             << QList<QStringList>{{"Wifi", "12", "2001:db8:0:100::", "/60",
+                                                    "2001:db8:0:100::", "2001:db8:0:10f:ffff:ffff:ffff:ffff", "16"},
+                                                   {"LAN", "3", "2001:db8:0:110::", "/60",
+                                                    "2001:db8:0:110::", "2001:db8:0:11f:ffff:ffff:ffff:ffff", "16"},
+                                                   {"DMZ", "/62", "2001:db8:0:120::", "/62",
+                                                    "2001:db8:0:120::", "2001:db8:0:123:ffff:ffff:ffff:ffff", "4"},
+                                                   {"R1", "lien", "2001:db8:0:124::", "/127",
+                                                    "2001:db8:0:124::", "2001:db8:0:124::1", "1"}}
+                             << 10
+                             << QStringLiteral(
+                                    "37 sous-réseaux /64 attribués sur 256 (14,5\u202F%), 219 libres en "
+                                    "6 blocs.");
+    QTest::newRow("no nibbles")
+        << false
+        << QList<QStringList>{{"Wifi", "12", "2001:db8:0:100::", "/60",
+                               "2001:db8:0:100::", "2001:db8:0:10f:ffff:ffff:ffff:ffff", "16"},
+                              {"DMZ", "/62", "2001:db8:0:110::", "/62",
+                               "2001:db8:0:110::", "2001:db8:0:113:ffff:ffff:ffff:ffff", "4"},
+                              {"LAN", "3", "2001:db8:0:114::", "/62",
+                               "2001:db8:0:114::", "2001:db8:0:117:ffff:ffff:ffff:ffff", "4"},
+                              {"R1", "lien", "2001:db8:0:118::", "/127", "2001:db8:0:118::", "2001:db8:0:118::1", "1"}}
+        << 10
+        << "25 sous-réseaux /64 attribués sur 256 (9,8\u202F%), 231 libres en 6 blocs.\nOptions" + Nbsp +
+               ": sans alignement sur les quartets.";
+  }
+
+  void ipv6PlanIsTypedInTheTab() {
+    QFETCH(bool, nibbles);
+    QFETCH(QList<QStringList>, needRows);
+    QFETCH(int, rows);
+    QFETCH(QString, summary);
+    ChooseFamily("RBPlan6");
+    TypeNetwork6(QStringLiteral(" 2001:db8:0:1ff::/56"));
+    if (!nibbles) ClickCheckBox("CheckNibbles");
+    TypeNeeds(FourNeeds6);
+    // From the box, Tab goes through the options IPv6 has to « Planifier ».
+    for (const char* next : {"CheckInputOrder", "CheckNibbles", "BPlan"}) {
+      fixture.PressTab();
+      QCOMPARE(QApplication::focusWidget()->objectName(), QString::fromLatin1(next));
+    }
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    TResultWindow* window = PlanWindow();
+    QVERIFY2(window && QTest::qWaitForWindowExposed(window), qPrintable(fixture.MessagesText()));
+    QCOMPARE(window->windowTitle(), QStringLiteral("Plan d'adressage de 2001:db8:0:100::/56"));
+    QCOMPARE(window->View()->RowCount(), rows);
+    for (int i = 0; i < needRows.size(); ++i) {
+      QCOMPARE(window->RowTexts(i), needRows[i]);
+      QVERIFY(!window->Table()->Shaded(static_cast<std::size_t>(i)));
+    }
+    QVERIFY(window->Table()->Shaded(4));
+    QCOMPARE(window->RowTexts(rows - 1), (QStringList{"(libre)", "", "2001:db8:0:180::", "/57", "2001:db8:0:180::",
+                                                      "2001:db8:0:1ff:ffff:ffff:ffff:ffff", "128"}));
+    QCOMPARE(window->SummaryText(), summary);
+    QVERIFY2(fixture.messages.isEmpty(), qPrintable(fixture.MessagesText()));
+    // Copied, the header and the rows as the table holds them, tab-separated.
+    QTest::keyClick(window->View(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(window->View(), Qt::Key_C, Qt::ControlModifier);
+    const QStringList copied = QApplication::clipboard()->text().split(QStringLiteral("\r\n"));
+    QCOMPARE(copied.size(), rows + 2);
+    QCOMPARE(copied[0], QStringLiteral("Segment\tDemande\tRéseau\tPréfixe\tPremière adresse\tDernière adresse\t"
+                                       "Sous-réseaux /64"));
+    QCOMPARE(copied[1], needRows[0].join('\t'));
+  }
+
+  // The window's export of an IPv6 plan with every option is the command
+  // line's output for the same needs, but for its CR LF line ends; the file
+  // suggested names the network without a colon.
+  void ipv6ExportIsTheCommandLinesCsv() {
+    ChooseFamily("RBPlan6");
+    TypeNetwork6(QStringLiteral("2001:db8:0:100::/56"));
+    ClickCheckBox("CheckInputOrder");
+    ClickCheckBox("CheckNibbles");
+    TypeNeeds(QStringLiteral("R1 lien\nWifi 12\nDMZ /62\n3"));
+    fixture.Click(Find<QPushButton>("BPlan"));
+    TResultWindow* window = PlanWindow();
+    QVERIFY2(window && QTest::qWaitForWindowExposed(window), qPrintable(fixture.MessagesText()));
+    QCOMPARE(window->SummaryText(),
+             "25 sous-réseaux /64 attribués sur 256 (9,8\u202F%), 231 libres en 8 blocs.\nOptions" + Nbsp +
+                 ": dans l'ordre saisi, sans alignement sur les quartets.");
+    QTemporaryDir folder;
+    fixture.saveAnswer = {folder.filePath(QStringLiteral("plan6")), QStringLiteral("Fichier CSV (*.csv)")};
+    QTest::keyClick(window->View(), Qt::Key_S, Qt::ControlModifier);
+    QCOMPARE(fixture.suggestedNames, QStringList{QStringLiteral("plan-2001_db8_0_100__-56.csv")});
+    QTRY_VERIFY(!window->ExportRunning());
+    QFile written(folder.filePath(QStringLiteral("plan6.csv")));
+    QFile expected(QString::fromLatin1(Options6Export));
+    QVERIFY(written.open(QIODevice::ReadOnly) && expected.open(QIODevice::ReadOnly));
+    QCOMPARE(written.readAll(), expected.readAll());
+  }
+
+  // Counts past 2^64 are written exactly: the whole space as one block.
+  void wholeIpv6SpaceCountsExactly() {
+    ChooseFamily("RBPlan6");
+    TypeNetwork6(QStringLiteral("::/0"));
+    TypeNeeds(QStringLiteral("Tout 9223372036854775808"));
+    fixture.Click(Find<QPushButton>("BPlan"));
+    TResultWindow* window = PlanWindow();
+    QVERIFY2(window && QTest::qWaitForWindowExposed(window), qPrintable(fixture.MessagesText()));
+    const QString all = "18\u202F446\u202F744\u202F073\u202F709\u202F551\u202F616";
+    QCOMPARE(window->RowTexts(0), (QStringList{"Tout", "9223372036854775808", "::", "/0",
+                                               "::", "ffff:ffff:ffff:ffff:ffff:ffff:ffff:ffff", all}));
+    QCOMPARE(window->SummaryText(),
+             all + " sous-réseaux /64 attribués sur " + all + " (100,0\u202F%), 0 libre en 0 bloc.");
+  }
+
+  void badIpv6InputIsRefusedAndNothingOpens_data() {
+    QTest::addColumn<QString>("network");
+    QTest::addColumn<bool>("nibbles");
+    QTest::addColumn<QString>("needs");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<QString>("selected");
+    const QString small = "Le réseau 2001:db8::/56 est trop petit pour ce plan" + Nbsp +
+                          ": il offre 256 sous-réseaux /64, le plan en demande 272\u202F; le plus petit réseau qui "
+                          "convient est un /";
+    QTest::newRow("too small, nibbles") << "2001:db8::/56" << true << "256\n16" << small + "52."
+                                        << "BPlan"
+                                        << "";
+    QTest::newRow("too small, no nibbles") << "2001:db8::/56" << false << "256\n16" << small + "55."
+                                           << "BPlan"
+                                           << "";
+    QTest::newRow("no IPv6 network can hold it")
+        << "::/0" << true << "9223372036854775808\nlien"
+        << "Le réseau ::/0 est trop petit pour ce plan" + Nbsp +
+               ": il offre 18\u202F446\u202F744\u202F073\u202F709\u202F551\u202F616 sous-réseaux /64, le plan en "
+               "demande 18\u202F446\u202F744\u202F073\u202F709\u202F551\u202F617\u202F; aucun réseau IPv6 ne peut le "
+               "contenir."
+        << "BPlan"
+        << "";
+    QTest::newRow("not a network") << "2001:db8::g/48" << true << "3"
+                                   << "«" + Nbsp + "2001:db8::g/48" + Nbsp + "» n'est pas un réseau IPv6" + Nbsp +
+                                          ": le groupe 3 «" + Nbsp + "g" + Nbsp + "» contient «" + Nbsp + "g" + Nbsp +
+                                          "», qui n'est pas un chiffre hexadécimal."
+                                   << "EPN6"
+                                   << "";
+    QTest::newRow("no length") << "2001:db8::" << true << "3"
+                               << "«" + Nbsp + "2001:db8::" + Nbsp + "» n'est pas un réseau IPv6" + Nbsp +
+                                      ": la longueur du préfixe manque" + Nbsp + ": «" + Nbsp + "/n" + Nbsp +
+                                      "» doit suivre l'adresse."
+                               << "EPN6"
+                               << "";
+    QTest::newRow("longer than a /64") << "2001:db8::1:2/96" << true << "3"
+                                       << "Le réseau 2001:db8::/96 est plus long qu'un /64" + Nbsp +
+                                              ": un plan IPv6 répartit des sous-réseaux /64 entiers."
+                                       << "EPN6"
+                                       << "";
+    QTest::newRow("an IPv4 network") << "10.0.0.0/8" << true << "3"
+                                     << "«" + Nbsp + "10.0.0.0/8" + Nbsp + "» n'est pas un réseau IPv6" + Nbsp +
+                                            ": l'adresse n'a que 2 groupes" + Nbsp + ": il en faut huit, ou un «" +
+                                            Nbsp + "::" + Nbsp + "»."
+                                     << "EPN6"
+                                     << "";
+    QTest::newRow("a need of machines")
+        << "2001:db8::/48" << true << "Wifi 12\nLAN 50 machines\n"
+        << "Ligne 2" + Nbsp + ": «" + Nbsp + "LAN 50 machines" + Nbsp +
+               "» n'indique ni un nombre de sous-réseaux /64, ni un bloc /L, ni une liaison «" + Nbsp + "lien" + Nbsp +
+               "»."
+        << "MemoNeeds"
+        << "LAN 50 machines";
+    QTest::newRow("a block too long") << "2001:db8::/48" << true << "DMZ /65"
+                                      << "Ligne 1" + Nbsp + ": le bloc de «" + Nbsp + "DMZ /65" + Nbsp +
+                                             "» va de /1 à /64."
+                                      << "MemoNeeds"
+                                      << "DMZ /65";
+    QTest::newRow("no need") << "2001:db8::/48" << true << "\n \n"
+                             << "Aucun besoin" + Nbsp +
+                                    ": indiquez au moins un nombre de sous-réseaux /64, un bloc /L ou une liaison «" +
+                                    Nbsp + "lien" + Nbsp + "»."
+                             << "MemoNeeds"
+                             << "";
+  }
+
+  void badIpv6InputIsRefusedAndNothingOpens() {
+    QFETCH(QString, network);
+    QFETCH(bool, nibbles);
+    QFETCH(QString, needs);
+    QFETCH(QString, message);
+    QFETCH(QString, focus);
+    QFETCH(QString, selected);
+    ChooseFamily("RBPlan6");
+    TypeNetwork6(network);
+    if (!nibbles) ClickCheckBox("CheckNibbles");
+    TypeNeeds(needs);
+    fixture.Click(Find<QPushButton>("BPlan"));
+    QCOMPARE(fixture.messages.size(), 1);
+    QCOMPARE(fixture.messages[0].text, message);
+    QVERIFY(!PlanWindow());
+    QCOMPARE(QApplication::focusWidget()->objectName(), focus);
+    QCOMPARE(Find<QPlainTextEdit>("MemoNeeds")->textCursor().selectedText(), selected);
+  }
+
+  // Each family shows its network and enables its options; back to IPv4,
+  // the IPv4 plan is as it was, the margin's field following its box again.
+  // The nibble alignment is kept across runs like the other options.
+  void familySwitchesBackAndForth() {
+    fixture.ShowPage(Find<QWidget>("TSPlan"));
+    MainView* f = fixture.form();
+    const auto expectFamily = [&](bool ipv6) {
+      QCOMPARE(f->RBPlan6->isChecked(), ipv6);
+      QCOMPARE(f->RBPlan4->isChecked(), !ipv6);
+      for (QWidget* field :
+           {static_cast<QWidget*>(f->MEPN1), static_cast<QWidget*>(f->MEPN4), static_cast<QWidget*>(f->MEPNN)})
+        QCOMPARE(field->isVisible(), !ipv6);
+      QCOMPARE(f->EPN6->isVisible(), ipv6);
+      QCOMPARE(f->CheckNibbles->isEnabled(), ipv6);
+      QCOMPARE(Find<QCheckBox>("CheckInputOrder")->isEnabled(), true);
+      QCOMPARE(Find<QCheckBox>("CheckMargin")->isEnabled(), !ipv6);
+      QCOMPARE(Find<QCheckBox>("CheckLinks31")->isEnabled(), !ipv6);
+      QCOMPARE(Find<QSpinBox>("SpinMargin")->isEnabled(), !ipv6 && Find<QCheckBox>("CheckMargin")->isChecked());
+      const QString needsLabel =
+          ipv6 ? "Besoins (un par ligne" + Nbsp + ": nom et nombre de /64, /L ou lien)" + Nbsp + ":"
+               : "Besoins (un par ligne" + Nbsp + ": nom et nombre de machines)" + Nbsp + ":";
+      QCOMPARE(f->LabelNeeds->text(), needsLabel);
+      QCOMPARE(QAccessible::queryAccessibleInterface(Find<QPlainTextEdit>("MemoNeeds"))->text(QAccessible::Name),
+               needsLabel);
+    };
+    expectFamily(false);
+    QVERIFY(f->CheckNibbles->isChecked());
+    QCOMPARE(f->EPN6->text(), QStringLiteral("2001:db8::/48"));
+    ClickCheckBox("CheckMargin");
+    // The arrow keys switch, as in any group of radio buttons.
+    QTest::mouseClick(f->RBPlan4, Qt::LeftButton, {}, QPoint(6, f->RBPlan4->height() / 2));
+    QTest::keyClick(f->RBPlan4, Qt::Key_Right);
+    expectFamily(true);
+    ClickCheckBox("CheckNibbles");
+    TypeNetwork6(QStringLiteral("2001:db8:5::/48"));
+    ChooseFamily("RBPlan4");
+    expectFamily(false);
+    ClickCheckBox("CheckMargin");
+    PlanThreeNeeds();
+    TResultWindow* window = PlanWindow();
+    QCOMPARE(window->RowTexts(0), QString::fromUtf8(Tabbed(ThreeNeedsCsv).split('\n')[1]).trimmed().split('\t'));
+    QCOMPARE(window->SummaryText(),
+             QStringLiteral("112 adresses attribuées sur 256 (43,8\u202F%), 144 libres en 2 blocs."));
+    ChooseFamily("RBPlan6");
+    expectFamily(true);
+    QCOMPARE(f->EPN6->text(), QStringLiteral("2001:db8:5::/48"));
+    QVERIFY(!f->CheckNibbles->isChecked());
+    fixture.Close();
+    fixture.Open();
+    fixture.ShowPage(Find<QWidget>("TSPlan"));
+    QVERIFY(!fixture.form()->CheckNibbles->isChecked());
+    QVERIFY(fixture.form()->RBPlan4->isChecked());
+  }
+
   void badPrefixIsRefused() {
     TypeNetwork("192.168.0.0", "33");
     TypeNeeds(ThreeNeeds);
@@ -421,13 +689,43 @@ class PlanWindowTest : public QObject {
     QCOMPARE(QApplication::focusWidget(), Find<TMaskEdit>("MEPN2"));
   }
 
+  // An IPv6 network pasted on an octet switches the family and lands whole in
+  // the IPv6 field; the octets stay as they were.
+  void ipv6NetworkPastedOnAnOctetSwitchesTheFamily() {
+    fixture.ShowPage(Find<QWidget>("TSPlan"));
+    MainView* f = fixture.form();
+    const QStringList octets = Texts(f->PlanNetworkFields());
+    QApplication::clipboard()->setText(QStringLiteral(" 2001:db8:7::/48\n"));
+    QTest::mouseClick(f->MEPN2, Qt::LeftButton);
+    QTest::keyClick(f->MEPN2, Qt::Key_V, Qt::ControlModifier);
+    QVERIFY(f->RBPlan6->isChecked());
+    QVERIFY(f->EPN6->isVisible() && !f->MEPN2->isVisible());
+    QCOMPARE(f->EPN6->text(), QStringLiteral("2001:db8:7::/48"));
+    QCOMPARE(QApplication::focusWidget(), f->EPN6);
+    QCOMPARE(Texts(f->PlanNetworkFields()), octets);
+    TypeNeeds(QStringLiteral("LAN 3"));
+    fixture.Click(Find<QPushButton>("BPlan"));
+    QVERIFY2(PlanWindow() && PlanWindow()->isVisible(), qPrintable(fixture.MessagesText()));
+    QCOMPARE(PlanWindow()->windowTitle(), QStringLiteral("Plan d'adressage de 2001:db8:7::/48"));
+  }
+
+  // The push brings the plan back to IPv4, as the user just calculated an
+  // IPv4 subnet; the IPv6 network typed waits in its field.
   void subnetCalculatorPushesItsSubnet() {
+    ChooseFamily("RBPlan6");
+    TypeNetwork6(QStringLiteral("2001:db8:7::/48"));
     fixture.ShowPage(Find<QWidget>("TSNetwork"));
     QApplication::clipboard()->setText(QStringLiteral("10.1.2.3/16"));
     QTest::mouseClick(Find<TMaskEdit>("MEIP1"), Qt::LeftButton);
     QTest::keyClick(Find<TMaskEdit>("MEIP1"), Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(Texts(fixture.form()->PlanNetworkFields()), (QStringList{"10 ", "1  ", "0  ", "0  "}));
     QCOMPARE(Find<TMaskEdit>("MEPNN")->Text(), QStringLiteral("/16"));
+    QVERIFY(fixture.form()->RBPlan4->isChecked());
+    fixture.ShowPage(Find<QWidget>("TSPlan"));
+    QVERIFY(fixture.form()->MEPN1->isVisible());
+    QVERIFY(!fixture.form()->EPN6->isVisible());
+    ChooseFamily("RBPlan6");
+    QCOMPARE(fixture.form()->EPN6->text(), QStringLiteral("2001:db8:7::/48"));
   }
 
   void aggregationSummarisesIntoTheResultWindow() {
@@ -551,6 +849,19 @@ class PlanWindowTest : public QObject {
     const bool was = box->isChecked();
     QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2));
     QCOMPARE(box->isChecked(), !was);
+  }
+  // A click on the family's button, as the user aims at it.
+  void ChooseFamily(const char* name) {
+    fixture.ShowPage(Find<QWidget>("TSPlan"));
+    auto* button = Find<QRadioButton>(name);
+    QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(6, button->height() / 2));
+    QVERIFY(button->isChecked());
+  }
+  void TypeNetwork6(const QString& network) {
+    QLineEdit* field = fixture.form()->EPN6;
+    QTest::mouseClick(field, Qt::LeftButton);
+    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(field, network);
   }
   void TypeMargin(const QString& percent) {
     auto* spin = Find<QSpinBox>("SpinMargin");

@@ -277,9 +277,13 @@ std::string BadEntryLine::Reason() const {
   if (kind == EntryLineKind::TooLong) return "trop longue (plus de 255 caractères).";
   const std::string quoted = QuotedInput(text);
   if (kind == EntryLineKind::Reversed) return "la plage " + quoted + " commence après sa fin.";
-  if (kind == EntryLineKind::Mixed)
+  if (kind == EntryLineKind::Mixed) {
+    // Neither family writes a dash inside an address: the first end is before it.
+    const bool firstIs6 = IsIpv6Text(text.substr(0, text.find('-')));
     return "la plage " + quoted +
-           " va d'une adresse IPv4 à une adresse IPv6 : ses deux bouts doivent être de la même famille.";
+           (firstIs6 ? " va d'une adresse IPv6 à une adresse IPv4" : " va d'une adresse IPv4 à une adresse IPv6") +
+           " : ses deux bouts doivent être de la même famille.";
+  }
   const std::string fault = IsIpv6Text(text) ? Ip6Fault(text) : NotationFault(text);
   return quoted + " n'est ni une adresse, ni un réseau, ni une plage" + (fault.empty() ? "" : " : " + fault) + ".";
 }

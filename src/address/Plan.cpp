@@ -12,14 +12,6 @@ namespace ventrolis {
 
 namespace {
 
-bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
-
-std::string_view Trim(std::string_view text) {
-  while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
-  while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
-  return text;
-}
-
 // log2 of a block for that many planned hosts: 1 (a /31 link) to 36.
 int BlockBits(std::uint64_t planned, bool links31) {
   if (links31 && planned == 2) return 1;
@@ -185,23 +177,36 @@ void AppendPlanCsvFields(std::string& out, const PlanLayout& plan, std::size_t i
   AppendBlockFields(out, block, isNeed && block.Length() == 31);
 }
 
-NeedLine ParseNeedLine(std::string_view line) {
-  const std::string_view text = Trim(line);
-  if (text.empty()) return {NeedLineKind::Blank, {}};
+std::string_view TrimNeedText(std::string_view text) {
+  const auto isBlank = [](char c) { return c == ' ' || c == '\t' || c == '\r'; };
+  while (!text.empty() && isBlank(text.front())) text.remove_prefix(1);
+  while (!text.empty() && isBlank(text.back())) text.remove_suffix(1);
+  return text;
+}
+
+std::optional<NeedArgument> SplitNeedLine(std::string_view line) {
+  const std::string_view text = TrimNeedText(line);
+  if (text.empty()) return std::nullopt;
   const auto split = text.find_last_of(" \t;=");
-  if (split == std::string_view::npos) return NeedOf({}, text);
-  std::string_view name = Trim(text.substr(0, split));
+  if (split == std::string_view::npos) return NeedArgument{{}, text};
+  std::string_view name = TrimNeedText(text.substr(0, split));
   // `nom = 50` and `nom; 50`: the separator before the blank.
-  if (!name.empty() && (name.back() == ';' || name.back() == '=')) name = Trim(name.substr(0, name.size() - 1));
-  return NeedOf(name, text.substr(split + 1));
+  if (!name.empty() && (name.back() == ';' || name.back() == '=')) name = TrimNeedText(name.substr(0, name.size() - 1));
+  return NeedArgument{name, text.substr(split + 1)};
+}
+
+NeedLine ParseNeedLine(std::string_view line) {
+  const auto split = SplitNeedLine(line);
+  if (!split) return {NeedLineKind::Blank, {}};
+  return NeedOf(split->name, split->value);
 }
 
 std::optional<NeedArgument> SplitNeedArgument(std::string_view argument) {
   const auto split = argument.rfind('=');
-  if (split == std::string_view::npos) return NeedArgument{{}, Trim(argument)};
-  const std::string_view name = Trim(argument.substr(0, split));
+  if (split == std::string_view::npos) return NeedArgument{{}, TrimNeedText(argument)};
+  const std::string_view name = TrimNeedText(argument.substr(0, split));
   if (name.empty()) return std::nullopt;
-  return NeedArgument{name, Trim(argument.substr(split + 1))};
+  return NeedArgument{name, TrimNeedText(argument.substr(split + 1))};
 }
 
 NeedLine ParseNeedArgument(std::string_view argument) {
@@ -227,22 +232,7 @@ std::string NeedLineError::Message() const {
 }
 
 std::variant<std::vector<Need>, NeedLineError> ParseNeedLines(std::string_view text) {
-  std::vector<Need> needs;
-  std::size_t number = 0;
-  while (!text.empty()) {
-    const auto end = std::min(text.find('\n'), text.size());
-    const std::string_view line = text.substr(0, end);
-    text.remove_prefix(std::min(end + 1, text.size()));
-    ++number;
-    NeedLine parsed = ParseNeedLine(line);
-    if (parsed.kind == NeedLineKind::Need) {
-      needs.push_back(std::move(parsed.need));
-    } else if (parsed.kind != NeedLineKind::Blank) {
-      return NeedLineError{number, std::string(Trim(line)), parsed.kind};
-    }
-  }
-  if (needs.empty()) return NeedLineError{};
-  return needs;
+  return ParseNeedLinesWith<NeedLineError>(text, ParseNeedLine);
 }
 
 }  // namespace ventrolis

@@ -3,6 +3,7 @@
 // Integer arithmetic only; counts are 64-bit, so a /0 network works.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -108,6 +109,16 @@ struct NeedLine {
 };
 
 NeedLine ParseNeedLine(std::string_view line);
+
+struct NeedArgument {
+  std::string_view name;  // empty when none was given
+  std::string_view value;
+};
+// A line of a box split as ParseNeedLine splits it, for needs of either
+// family: at the last blank, `;` or `=`; empty for a blank line.
+std::optional<NeedArgument> SplitNeedLine(std::string_view line);
+// Spaces, tabs and a carriage return dropped at either end.
+std::string_view TrimNeedText(std::string_view text);
 // What is wrong with a need's name: NameNotUtf8, BadName, or Need when it is
 // fine (empty included: the need is unnamed).
 NeedLineKind NeedNameFault(std::string_view name);
@@ -115,10 +126,6 @@ NeedLineKind NeedNameFault(std::string_view name);
 // `MACHINES`; blanks around either part ignored.
 NeedLine ParseNeedArgument(std::string_view argument);
 
-struct NeedArgument {
-  std::string_view name;  // empty when none was given
-  std::string_view value;
-};
 // An argument of either family split as ParseNeedArgument does; empty when an
 // `=` has no name before it.
 std::optional<NeedArgument> SplitNeedArgument(std::string_view argument);
@@ -134,5 +141,29 @@ struct NeedLineError {
 // Every line of a box; blank lines skipped. An error when a line is not a
 // need, or when there is none.
 std::variant<std::vector<Need>, NeedLineError> ParseNeedLines(std::string_view text);
+
+// The same for needs of any family: parse(line) gives a kind (Blank, Need or
+// a fault) and a need; Error is built from the line's number (from 1, blank
+// lines counted; 0 when there is no need at all), its trimmed text and kind.
+template <class Error, class Parse>
+auto ParseNeedLinesWith(std::string_view text, Parse parse)
+    -> std::variant<std::vector<decltype(parse(text).need)>, Error> {
+  using Kind = decltype(parse(text).kind);
+  std::vector<decltype(parse(text).need)> needs;
+  std::size_t number = 0;
+  while (!text.empty()) {
+    const std::size_t end = std::min(text.find('\n'), text.size());
+    const std::string_view line = text.substr(0, end);
+    text.remove_prefix(std::min(end + 1, text.size()));
+    ++number;
+    auto parsed = parse(line);
+    if (parsed.kind == Kind::Need)
+      needs.push_back(std::move(parsed.need));
+    else if (parsed.kind != Kind::Blank)
+      return Error{number, std::string(TrimNeedText(line)), parsed.kind};
+  }
+  if (needs.empty()) return Error{};
+  return needs;
+}
 
 }  // namespace ventrolis

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "address/Aggregate.h"
+#include "address/InputText.h"
 #include "address/Ip6Text.h"
 #include "address/Plan.h"
 #include "address/PlanPlacement.h"
@@ -67,6 +68,21 @@ Need6Line NeedOfValue(std::string_view value) {
   }
   if (const auto n = ParseCount(value, MaxNeedSubnets)) return {Need6LineKind::Need, {{}, Need6Kind::Subnets, *n}};
   return {IsNumberText(value) ? Need6LineKind::SubnetsOutOfRange : Need6LineKind::NotANeed, {}};
+}
+
+// The need a split argument or line names, or its fault.
+Need6Line NamedNeed(const NeedArgument& split) {
+  Need6Line line = NeedOfValue(split.value);
+  if (line.kind != Need6LineKind::Need) return line;
+  switch (NeedNameFault(split.name)) {
+    case NeedLineKind::NameNotUtf8:
+      return {Need6LineKind::NameNotUtf8, {}};
+    case NeedLineKind::BadName:
+      return {Need6LineKind::BadName, {}};
+    default:
+      line.need.name = split.name;
+      return line;
+  }
 }
 
 }  // namespace
@@ -172,17 +188,42 @@ void AppendPlan6CsvFields(std::string& out, const PlanLayout6& plan, std::size_t
 Need6Line ParseNeed6Argument(std::string_view argument) {
   const auto split = SplitNeedArgument(argument);
   if (!split) return {Need6LineKind::BadName, {}};
-  Need6Line line = NeedOfValue(split->value);
-  if (line.kind != Need6LineKind::Need) return line;
-  switch (NeedNameFault(split->name)) {
-    case NeedLineKind::NameNotUtf8:
-      return {Need6LineKind::NameNotUtf8, {}};
-    case NeedLineKind::BadName:
-      return {Need6LineKind::BadName, {}};
+  return NamedNeed(*split);
+}
+
+Need6Line ParseNeed6Line(std::string_view line) {
+  const auto split = SplitNeedLine(line);
+  if (!split) return {Need6LineKind::Blank, {}};
+  return NamedNeed(*split);
+}
+
+std::string Need6LineError::Message() const {
+  if (line == 0)
+    return "Aucun besoin : indiquez au moins un nombre de sous-réseaux /64, un bloc /L ou une liaison « lien ».";
+  const std::string where = "Ligne " + std::to_string(line) + " : ";
+  const std::string quoted = QuotedInput(text);
+  switch (kind) {
+    case Need6LineKind::SubnetsOutOfRange:
+      return where + quoted + " demande de 1 à 9223372036854775808 sous-réseaux /64.";
+    case Need6LineKind::LengthOutOfRange:
+      return where + "le bloc de " + quoted + " va de /1 à /64.";
+    case Need6LineKind::BadName:
+      return NeedLineError{line, text, NeedLineKind::BadName}.Message();
+    case Need6LineKind::NameNotUtf8:
+      return NeedLineError{line, text, NeedLineKind::NameNotUtf8}.Message();
     default:
-      line.need.name = split->name;
-      return line;
+      return where + quoted + " n'indique ni un nombre de sous-réseaux /64, ni un bloc /L, ni une liaison « lien ».";
   }
+}
+
+std::variant<std::vector<Need6>, Need6LineError> ParseNeed6Lines(std::string_view text) {
+  return ParseNeedLinesWith<Need6LineError>(text, ParseNeed6Line);
+}
+
+std::string Plan6NetworkFault(Prefix6 network) {
+  if (network.Length() <= SubnetLength6) return {};
+  return "Le réseau " + ToString(network.Masked()) +
+         " est plus long qu'un /64 : un plan IPv6 répartit des sous-réseaux /64 entiers.";
 }
 
 }  // namespace ventrolis

@@ -84,7 +84,11 @@ inline constexpr std::string_view PlanCsvColumns6 =
 // `(libre)` for an unused block.
 void AppendPlan6CsvFields(std::string& out, const PlanLayout6& plan, std::size_t i);
 
-enum class Need6LineKind { Need, NotANeed, SubnetsOutOfRange, LengthOutOfRange, BadName, NameNotUtf8 };
+// The network's fault for a plan, or empty: « Le réseau 2001:db8::/96 est
+// plus long qu'un /64 : un plan IPv6 répartit des sous-réseaux /64 entiers. »
+std::string Plan6NetworkFault(Prefix6 network);
+
+enum class Need6LineKind { Blank, Need, NotANeed, SubnetsOutOfRange, LengthOutOfRange, BadName, NameNotUtf8 };
 
 struct Need6Line {
   Need6LineKind kind;
@@ -94,5 +98,21 @@ struct Need6Line {
 // `NOM=N`, `NOM=/L`, `NOM=lien`, or the same without `NOM=`; split at the last
 // `=`, blanks around either part ignored.
 Need6Line ParseNeed6Argument(std::string_view argument);
+// A line of a box: `nom N`, `nom /L`, `nom lien`, with a blank, `;`, `=` or a
+// tab between name and need, or the need alone; Blank for a blank line.
+Need6Line ParseNeed6Line(std::string_view line);
+
+struct Need6LineError {
+  std::size_t line = 0;  // from 1, blank lines counted; 0: no need at all
+  std::string text;      // the line, trimmed
+  Need6LineKind kind = Need6LineKind::Blank;
+  // « Ligne 2 : « Wifi beaucoup » n'indique ni un nombre de sous-réseaux /64,
+  // ni un bloc /L, ni une liaison « lien ». »
+  std::string Message() const;
+};
+
+// Every line of a box; blank lines skipped. An error when a line is not a
+// need, or when there is none.
+std::variant<std::vector<Need6>, Need6LineError> ParseNeed6Lines(std::string_view text);
 
 }  // namespace ventrolis

@@ -12,7 +12,9 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cerrno>
+#include <utility>
 
+#include "address/Family.h"
 #include "aggregatewindow/AggregateTexts.h"
 #include "forms/Dialogs.h"
 #include "forms/ErrorHandler.h"
@@ -92,6 +94,27 @@ class TFd {
 
 QString FileNameOf(const QString& path) { return Excerpt(QFileInfo(path).fileName()); }
 
+// The addresses of disjoint blocks (one at least), exactly: the sum of their
+// last offsets and of one a block but the first, then its successor, which
+// holds ::/0's 2^128.
+template <class P>
+QString AddressesOf(const std::vector<P>& blocks, const QString& family) {
+  using F = Family<decltype(std::declval<P>().Addr())>;
+  U128 lessOne(F::LastOffset(blocks.front()));
+  for (std::size_t i = 1; i < blocks.size(); ++i) lessOne = lessOne + U128(F::LastOffset(blocks[i])) + U128(1);
+  char digits[Count128MaxLength];
+  const char* end = WriteSuccessor(digits, lessOne);
+  return Texts::ResultWindow::Addresses(FrenchNumber(std::string_view(digits, static_cast<std::size_t>(end - digits))),
+                                        !lessOne.IsZero(), family);
+}
+
+// « 0 », or more than one: counts of either family.
+template <class Count>
+QString OutsideText(Count outside) {
+  if (outside == Count(0)) return T::NothingOutside;
+  return T::Outside(FrenchNumber(U128(outside)), outside > Count(1));
+}
+
 }  // namespace
 
 void SelectLineOf(QPlainTextEdit* box, std::uint64_t line) {
@@ -115,13 +138,13 @@ void TThreadJob::Stop() {
   if (thread_) thread_->wait();
 }
 
-TEntryJob::TEntryJob(std::string text, std::shared_ptr<const std::vector<Range>> held, TEntryJobKind kind)
+TEntryJob::TEntryJob(std::string text, std::shared_ptr<const MixedEntries> held, TEntryJobKind kind)
     : text_(std::move(text)), held_(std::move(held)), kind_(kind) {
   total_ = text_.size();
 }
 
 void TEntryJob::Run() {
-  std::vector<Range> entries;
+  MixedEntries entries;
   if (held_) entries = *held_;
   EntryReader reader(entries);
   for (std::size_t at = 0; at < text_.size(); at += ReadPiece) {
@@ -135,11 +158,14 @@ void TEntryJob::Run() {
     result_.bad = reader.Error();
     return;
   }
-  result_.entries = entries.size();
-  if (kind_ == TEntryJobKind::Summary)
-    result_.blocks = ventrolis::Summarize(entries);
-  else
-    result_.cover = Covering(entries);
+  result_.entries = entries.ipv4.size() + entries.ipv6.size();
+  if (kind_ == TEntryJobKind::Summary) {
+    result_.blocks = ventrolis::Summarize(entries.ipv4);
+    result_.blocks6 = ventrolis::Summarize(entries.ipv6);
+  } else {
+    result_.cover = Covering(entries.ipv4);
+    result_.cover6 = Covering(entries.ipv6);
+  }
 }
 
 // Its size is all the progress knows of a file; a pipe's is unknown.
@@ -199,7 +225,8 @@ void TFileReadJob::Run() {
     result.bad = reader.Error();
   } else {
     result.outcome = Outcome::Entries;
-    result.entries.shrink_to_fit();
+    result.entries.ipv4.shrink_to_fit();
+    result.entries.ipv6.shrink_to_fit();
   }
 }
 
@@ -311,10 +338,19 @@ void TAggregateWindow::EndEntryJob(TEntryJob& job) {
     return;
   }
   if (job.Kind() == TEntryJobKind::Summary) return ShowSummary(result);
-  const Cover& cover = *result.cover;
-  const QString outside =
-      cover.outside == 0 ? T::NothingOutside : T::Outside(FrenchNumber(cover.outside), cover.outside > 1);
-  LCover->setText(T::CoverLabel + QString::fromStdString(ToString(cover.network)) + QLatin1Char('\n') + outside);
+  WriteCover(result);
+}
+
+// One network per family present, IPv4 first, each with the addresses it
+// holds that no entry does.
+void TAggregateWindow::WriteCover(const TEntryJobResult& result) {
+  QStringList lines;
+  const auto add = [&](const auto& cover) {
+    lines << T::CoverLabel + QString::fromStdString(ToString(cover.network)) << OutsideText(cover.outside);
+  };
+  if (result.cover) add(*result.cover);
+  if (result.cover6) add(*result.cover6);
+  LCover->setText(lines.join(QLatin1Char('\n')));
 }
 
 void TAggregateWindow::EndFileRead(TFileReadJob& job) {
@@ -355,12 +391,15 @@ void TAggregateWindow::AddToBox(const QString& text) {
   FocusControl(MemoEntries);
 }
 
-void TAggregateWindow::HoldEntries(std::vector<Range> entries, const QString& fileName) {
-  if (held_) entries.insert(entries.end(), held_->begin(), held_->end());
-  held_ = std::make_shared<const std::vector<Range>>(std::move(entries));
+void TAggregateWindow::HoldEntries(MixedEntries entries, const QString& fileName) {
+  if (held_) {
+    entries.ipv4.insert(entries.ipv4.end(), held_->ipv4.begin(), held_->ipv4.end());
+    entries.ipv6.insert(entries.ipv6.end(), held_->ipv6.begin(), held_->ipv6.end());
+  }
+  held_ = std::make_shared<const MixedEntries>(std::move(entries));
   heldFileName_ = fileName;
   ++heldFiles_;
-  LFiles->setText(T::HeldEntries(FrenchNumber(held_->size()), held_->size() > 1, heldFiles_, heldFileName_,
+  LFiles->setText(T::HeldEntries(FrenchNumber(HeldEntries()), HeldEntries() > 1, heldFiles_, heldFileName_,
                                  FrenchNumber(BoxLineLimit)));
   LFiles->show();
   BDropFiles->show();
@@ -385,11 +424,14 @@ void TAggregateWindow::ShowSummary(const TEntryJobResult& result) {
         new TResultWindow(QStringLiteral("SummaryWindow"), R::SummaryExportItem, R::SummaryExportTitle, this);
     summaryWindow_->setWindowFlag(Qt::Window);
   }
-  std::uint64_t addresses = 0;
-  for (const Prefix& block : result.blocks) addresses += block.Size();
-  const QString summary = R::SummaryLine(result.entries, result.blocks.size(), addresses);
-  summaryWindow_->ShowTable(R::SummaryTitle, std::make_shared<const TSummaryTable>(result.blocks), summary,
-                            R::SummaryFileName);
+  // The family is named only beside the other's.
+  const bool both = !result.blocks.empty() && !result.blocks6.empty();
+  QStringList addresses;
+  if (!result.blocks.empty()) addresses << AddressesOf(result.blocks, both ? R::Family4 : QString());
+  if (!result.blocks6.empty()) addresses << AddressesOf(result.blocks6, both ? R::Family6 : QString());
+  const QString summary = R::SummaryLine(result.entries, result.blocks.size() + result.blocks6.size(), addresses);
+  summaryWindow_->ShowTable(R::SummaryTitle, std::make_shared<const TSummaryTable>(result.blocks, result.blocks6),
+                            summary, R::SummaryFileName);
 }
 
 }  // namespace ventrolis

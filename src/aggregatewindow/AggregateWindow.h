@@ -1,6 +1,6 @@
-// The aggregation window: a list of addresses, networks and ranges, typed,
-// pasted or read from files, summarised exactly into the summary window or
-// covered by one network. Reading a file and the work run on a thread of their
+// The aggregation window: a list of addresses, networks and ranges of both
+// families, typed, pasted or read from files, summarised exactly into the
+// summary window or covered by one network per family. Reading a file and the work run on a thread of their
 // own, their progress shown with « Annuler » when they last.
 #pragma once
 
@@ -57,8 +57,10 @@ class TThreadJob : public QObject {
 struct TEntryJobResult {
   std::optional<BadEntryLine> bad;
   std::size_t entries = 0;
-  std::vector<Prefix> blocks;  // the exact summary
-  std::optional<Cover> cover;
+  std::vector<Prefix> blocks;  // the exact summary, IPv4
+  std::vector<Prefix6> blocks6;
+  std::optional<Cover> cover;  // the covering network of each family present
+  std::optional<Cover6> cover6;
 };
 
 enum class TEntryJobKind { Summary, Cover };
@@ -68,7 +70,7 @@ enum class TEntryJobKind { Summary, Cover };
 class TEntryJob : public TThreadJob {
   Q_OBJECT
  public:
-  TEntryJob(std::string text, std::shared_ptr<const std::vector<Range>> held, TEntryJobKind kind);
+  TEntryJob(std::string text, std::shared_ptr<const MixedEntries> held, TEntryJobKind kind);
   ~TEntryJob() override { Stop(); }
   TEntryJobKind Kind() const { return kind_; }
   TEntryJobResult& Result() { return result_; }
@@ -76,7 +78,7 @@ class TEntryJob : public TThreadJob {
  private:
   void Run() override;
   const std::string text_;
-  const std::shared_ptr<const std::vector<Range>> held_;
+  const std::shared_ptr<const MixedEntries> held_;
   const TEntryJobKind kind_;
   TEntryJobResult result_;
 };
@@ -87,7 +89,7 @@ struct TFileReadResult {
   enum class Outcome { Text, Entries, CannotRead, NotText, BadLine };
   Outcome outcome = Outcome::CannotRead;
   QString text;
-  std::vector<Range> entries;
+  MixedEntries entries;
   std::optional<BadEntryLine> bad;
 };
 
@@ -125,7 +127,7 @@ class TAggregateWindow : public QWidget {
   // Forgets the entries of the files too long for the box.
   void DropHeldEntries();
   bool Working() const { return job_ != nullptr; }
-  std::size_t HeldEntries() const { return held_ ? held_->size() : 0; }
+  std::size_t HeldEntries() const { return held_ ? held_->ipv4.size() + held_->ipv6.size() : 0; }
   TResultWindow* SummaryWindow() const { return summaryWindow_; }
 
  private:
@@ -137,7 +139,8 @@ class TAggregateWindow : public QWidget {
   void EndEntryJob(TEntryJob& job);
   void EndFileRead(TFileReadJob& job);
   void AddToBox(const QString& text);
-  void HoldEntries(std::vector<Range> entries, const QString& fileName);
+  void HoldEntries(MixedEntries entries, const QString& fileName);
+  void WriteCover(const TEntryJobResult& result);
   void ShowSummary(const TEntryJobResult& result);
 
   QPlainTextEdit* MemoEntries;
@@ -147,7 +150,7 @@ class TAggregateWindow : public QWidget {
   TThreadJob* job_ = nullptr;
   std::unique_ptr<TProgress> progress_;
   // The entries of files too long for the box, and how many files gave them.
-  std::shared_ptr<const std::vector<Range>> held_;
+  std::shared_ptr<const MixedEntries> held_;
   int heldFiles_ = 0;
   QString heldFileName_;
   bool shownBefore_ = false;

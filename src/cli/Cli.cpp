@@ -134,9 +134,7 @@ int RunPlan6(const Io& io, Args args) {
   if (auto problem = ReadPlanOptions6(io.options, options)) return Refuse(io, std::move(*problem));
   const auto network = ParseNetwork6(args[0]);
   if (!network) return NotANetwork6(io, args[0], network.Reason());
-  if (network->Length() > SubnetLength6)
-    return Refuse(io, "le réseau " + ToString(network->Masked()) +
-                          " est plus long qu'un /64 : un plan IPv6 répartit des sous-réseaux /64 entiers.");
+  if (std::string fault = Plan6NetworkFault(*network); !fault.empty()) return Refuse(io, std::move(fault));
   std::vector<Need6> needs;
   for (const std::string_view argument : args.subspan(1)) {
     Need6Line parsed = ParseNeed6Argument(argument);

@@ -1,21 +1,34 @@
 #include "forms/FrenchNumbers.h"
 
+#include <QRegularExpression>
 #include <QStringList>
+#include <charconv>
 #include <cmath>
 #include <iterator>
+
+#include "address/Ip6Text.h"
 
 namespace ventrolis {
 
 QString FrenchNumber(std::uint64_t value) {
-  constexpr QChar narrowNoBreakSpace(0x202F);
-  QString digits = QString::number(value);
-  if (digits.size() < 5) return digits;
-  for (qsizetype at = digits.size() - 3; at > 0; at -= 3) digits.insert(at, narrowNoBreakSpace);
-  return digits;
+  char digits[20];
+  return FrenchNumber(
+      std::string_view(digits, static_cast<std::size_t>(std::to_chars(digits, std::end(digits), value).ptr - digits)));
+}
+
+QString FrenchNumber(std::string_view digits) { return QString::fromStdString(GroupDigits(digits)); }
+
+QString FrenchNumber(U128 value) {
+  char digits[Count128MaxLength];
+  return FrenchNumber(std::string_view(digits, static_cast<std::size_t>(WriteDecimal(digits, value) - digits)));
 }
 
 QString FrenchPercent(std::uint64_t part, std::uint64_t whole) {
-  const double percent = 100.0 * static_cast<double>(part) / static_cast<double>(whole);
+  return FrenchPercent(static_cast<double>(part), static_cast<double>(whole));
+}
+
+QString FrenchPercent(double part, double whole) {
+  const double percent = 100.0 * part / whole;
   return QString::number(percent, 'f', 1).replace(QLatin1Char('.'), QLatin1Char(',')) + QStringLiteral("\u202F%");
 }
 
@@ -41,11 +54,17 @@ QString GroupNumbers(const QString& text) {
   QString out;
   qsizetype digitsStart = -1;
   const auto flush = [&](qsizetype end) {
-    if (digitsStart >= 0) out += FrenchNumber(text.mid(digitsStart, end - digitsStart).toULongLong());
+    // Leading zeros dropped, as a number reads; a count beyond 2^64 kept whole.
+    if (digitsStart >= 0) {
+      const QString digits = text.mid(digitsStart, end - digitsStart);
+      qsizetype zeros = 0;
+      while (zeros + 1 < digits.size() && digits[zeros] == QLatin1Char('0')) ++zeros;
+      out += FrenchNumber(digits.mid(zeros).toStdString());
+    }
     digitsStart = -1;
   };
   for (qsizetype i = 0; i < text.size(); ++i) {
-    if (text[i].isDigit()) {
+    if (text[i] >= QLatin1Char('0') && text[i] <= QLatin1Char('9')) {
       if (digitsStart < 0) digitsStart = i;
       continue;
     }
@@ -62,7 +81,8 @@ QString FrenchText(std::string_view text) {
   QString spaced = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
   spaced.replace(QStringLiteral("« "), QStringLiteral("«\u00A0"))
       .replace(QStringLiteral(" »"), QStringLiteral("\u00A0»"))
-      .replace(QStringLiteral(" :"), QStringLiteral("\u00A0:"));
+      // Not before an IPv6 address that starts with `::`.
+      .replace(QRegularExpression(QStringLiteral(" :(?!:)")), QStringLiteral("\u00A0:"));
   for (const char* mark : {" ;", " ?", " !"})
     spaced.replace(QString::fromLatin1(mark), QStringLiteral("\u202F") + QLatin1Char(mark[1]));
   // Text inside the quotes is the user's own: its digits stay as typed.

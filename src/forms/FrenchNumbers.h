@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "address/U128.h"
+
 namespace ventrolis {
 
 // Groups of three digits joined by a narrow no-break space (U+202F), which
@@ -12,10 +14,15 @@ namespace ventrolis {
 // digits stay whole ("4094"), as French typography allows and as the
 // calculators' own fields show them.
 QString FrenchNumber(std::uint64_t value);
+// The same for a number written in decimal digits, of any size: the exact
+// counts of IPv6, up to 2^128.
+QString FrenchNumber(std::string_view digits);
+QString FrenchNumber(U128 value);
 
 // A share in percent with one decimal after a comma, and the narrow no-break
 // space before the sign: "43,8 %".
 QString FrenchPercent(std::uint64_t part, std::uint64_t whole);
+QString FrenchPercent(double part, double whole);
 
 // A file's size in the decimal units a French reader knows (ko, Mo, Go, To,
 // Po, Eo), one decimal below ten and none above, a no-break space before the

@@ -5,9 +5,12 @@
 #include <QShortcut>
 #include <variant>
 
+#include "address/InputText.h"
 #include "address/Ip.h"
+#include "address/Ip6Text.h"
 #include "address/NumberText.h"
 #include "address/Plan.h"
+#include "address/Plan6.h"
 #include "aggregatewindow/AggregateWindow.h"
 #include "forms/Dialogs.h"
 #include "forms/ErrorHandler.h"
@@ -31,6 +34,7 @@ const QString InputOrderKey = QStringLiteral("plan/ordre-saisi");
 const QString MarginKey = QStringLiteral("plan/marge");
 const QString MarginPercentKey = QStringLiteral("plan/marge-pourcentage");
 const QString Links31Key = QStringLiteral("plan/liaisons-31");
+const QString NibblesKey = QStringLiteral("plan/quartets");
 constexpr int DefaultMargin = 20;
 
 QSettings Settings() { return QSettings(QStringLiteral("Ventrolis"), QStringLiteral("Ventrolis")); }
@@ -48,14 +52,18 @@ TPlanTab::TPlanTab(const TabFrame& frame, std::function<void()> openAggregation)
       // clang-format off
       {&TPlanTab::GBPlan,          "GBPlan",          Group,       nullptr, T::Group,           {},                {8, 16, 409, 329}},
       {&TPlanTab::LabelNetwork,    "LabelNetwork",    Label,       group,   T::NetworkLabel,    {},                {9, 21, 0, 0}},
+      {&TPlanTab::RBPlan4,         "RBPlan4",         Radio,       group,   T::Ipv4Radio,       T::FamilyHint,     {62, 18, 52, 20}, StartState::Checked},
+      {&TPlanTab::RBPlan6,         "RBPlan6",         Radio,       group,   T::Ipv6Radio,       T::FamilyHint,     {116, 18, 54, 20}},
       {&TPlanTab::MEPN1,           "MEPN1",           OctetEntry,  group,   "192",              T::NetworkHint,    {176, 16, 33, 24}},
       {&TPlanTab::MEPN2,           "MEPN2",           OctetEntry,  group,   "168",              T::NetworkHint,    {216, 16, 33, 24}},
       {&TPlanTab::MEPN3,           "MEPN3",           OctetEntry,  group,   "10 ",              T::NetworkHint,    {256, 16, 33, 24}},
       {&TPlanTab::MEPN4,           "MEPN4",           OctetEntry,  group,   "0  ",              T::NetworkHint,    {296, 16, 33, 24}},
       {&TPlanTab::MEPNN,           "MEPNN",           PrefixEntry, group,   "/28",              T::PrefixHint,     {352, 16, 41, 24}},
+      {&TPlanTab::EPN6,            "EPN6",            TextEntry,   group,   T::Network6Start,   T::Network6Hint,   {176, 16, 217, 24}, StartState::Hidden},
       {&TPlanTab::LabelNeeds,      "LabelNeeds",      Label,       group,   T::NeedsLabel,      {},                {9, 52, 0, 0}},
       {&TPlanTab::MemoNeeds,       "MemoNeeds",       Box,         group,   {},                 T::NeedsHint,      {9, 72, 384, 165}},
-      {&TPlanTab::CheckInputOrder, "CheckInputOrder", CheckBox,    group,   T::InputOrderCheck, T::InputOrderHint, {9, 246, 200, 20}},
+      {&TPlanTab::CheckInputOrder, "CheckInputOrder", CheckBox,    group,   T::InputOrderCheck, T::InputOrderHint, {9, 246, 185, 20}},
+      {&TPlanTab::CheckNibbles,    "CheckNibbles",    CheckBox,    group,   T::NibblesCheck,    T::NibblesHint,    {200, 246, 193, 20}},
       {&TPlanTab::CheckMargin,     "CheckMargin",     CheckBox,    group,   T::MarginCheck,     T::MarginHint,     {9, 272, 180, 20}},
       {&TPlanTab::CheckLinks31,    "CheckLinks31",    CheckBox,    group,   T::Links31Check,    T::Links31Hint,    {9, 298, 260, 20}},
 
@@ -67,6 +75,7 @@ TPlanTab::TPlanTab(const TabFrame& frame, std::function<void()> openAggregation)
   };
   BuildControls(*this, frame.page, rows);
   BuildOptions();
+  ShowFamily();
   Connect(frame, std::move(openAggregation));
   NameForScreenReaders();
 }
@@ -93,6 +102,7 @@ void TPlanTab::RestoreOptions() {
   SpinMargin->setValue(settings.value(MarginPercentKey, DefaultMargin).toInt());
   SpinMargin->setEnabled(CheckMargin->isChecked());
   CheckLinks31->setChecked(settings.value(Links31Key, false).toBool());
+  CheckNibbles->setChecked(settings.value(NibblesKey, true).toBool());
 }
 
 void TPlanTab::KeepOptions() const {
@@ -101,12 +111,31 @@ void TPlanTab::KeepOptions() const {
   settings.setValue(MarginKey, CheckMargin->isChecked());
   settings.setValue(MarginPercentKey, SpinMargin->value());
   settings.setValue(Links31Key, CheckLinks31->isChecked());
+  settings.setValue(NibblesKey, CheckNibbles->isChecked());
 }
 
 PlanOptions TPlanTab::ReadOptions() const {
   PlanOptions options{CheckInputOrder->isChecked(), std::nullopt, CheckLinks31->isChecked()};
   if (CheckMargin->isChecked()) options.margin = static_cast<std::uint32_t>(SpinMargin->value());
   return options;
+}
+
+PlanOptions6 TPlanTab::ReadOptions6() const { return {CheckInputOrder->isChecked(), CheckNibbles->isChecked()}; }
+
+// The options IPv6 has none of stay as they are, out of reach; the network
+// and the box's caption are the family's.
+void TPlanTab::ShowFamily() {
+  const bool ipv6 = RBPlan6->isChecked();
+  for (QWidget* field : {MEPN1, MEPN2, MEPN3, MEPN4, MEPNN}) field->setVisible(!ipv6);
+  EPN6->setVisible(ipv6);
+  CheckNibbles->setEnabled(ipv6);
+  CheckMargin->setEnabled(!ipv6);
+  SpinMargin->setEnabled(!ipv6 && CheckMargin->isChecked());
+  CheckLinks31->setEnabled(!ipv6);
+  LabelNeeds->SetCaption(ipv6 ? Texts::PlanTab::Needs6Label : Texts::PlanTab::NeedsLabel);
+  LabelNeeds->adjustSize();
+  MemoNeeds->setAccessibleName(LabelNeeds->text());
+  SetHint(MemoNeeds, ipv6 ? Texts::PlanTab::Needs6Hint : Texts::PlanTab::NeedsHint);
 }
 
 void TPlanTab::Connect(const TabFrame& frame, std::function<void()> openAggregation) {
@@ -124,7 +153,8 @@ void TPlanTab::Connect(const TabFrame& frame, std::function<void()> openAggregat
                      [this] { RunHandler([this] { BPlanClick(); }); });
   }
   QObject::connect(CheckMargin, &QCheckBox::toggled, SpinMargin, &QWidget::setEnabled);
-  for (QCheckBox* box : {CheckInputOrder, CheckMargin, CheckLinks31})
+  for (TRadioButton* family : {RBPlan4, RBPlan6}) family->OnClick = {handlerContext_, [this] { ShowFamily(); }};
+  for (QCheckBox* box : {CheckInputOrder, CheckNibbles, CheckMargin, CheckLinks31})
     QObject::connect(box, &QCheckBox::toggled, &handlerContext_, [this] { KeepOptions(); });
   QObject::connect(SpinMargin, &QSpinBox::valueChanged, &handlerContext_, [this] { KeepOptions(); });
   ChainRow(handlerContext_, NetworkFields(), false);
@@ -134,17 +164,29 @@ void TPlanTab::Connect(const TabFrame& frame, std::function<void()> openAggregat
     FillRow(NetworkFields(), address);
     if (length) MEPNN->SetText(QString::fromStdString(PrefixText(*length)));
   });
+  // An IPv6 network pasted on an octet is the network the user means: the
+  // family follows it, and its field takes it as it is, to be checked there.
+  for (TMaskEdit* field : NetworkFields())
+    field->OnPasteText = field->OnPasteText.Rebound([this, takeIpv4 = field->OnPasteText](const QString& text) {
+      if (!text.contains(QLatin1Char(':'))) return takeIpv4(text);
+      RBPlan6->SetChecked(true);
+      EPN6->setText(text.trimmed());
+      FocusControl(EPN6);
+      return true;
+    });
 }
 
 void TPlanTab::NameForScreenReaders() {
   NameOctets(NetworkFields(), Texts::ScreenReader::Network);
   MEPNN->setAccessibleName(Texts::ScreenReader::NetworkPrefix);
+  EPN6->setAccessibleName(Texts::PlanTab::Network6Name);
   MemoNeeds->setAccessibleName(LabelNeeds->text());
 }
 
 void TPlanTab::ReceiveNetwork(Address network, const QString& prefix) {
   WriteTexts(NetworkFields(), FieldOctets(network));
   MEPNN->SetText(prefix);
+  RBPlan4->SetChecked(true);
 }
 
 std::optional<Prefix> TPlanTab::ReadNetwork() {
@@ -163,39 +205,83 @@ std::optional<Prefix> TPlanTab::ReadNetwork() {
   return Prefix::Make(*address, *length);
 }
 
+// Blanks around the text are the user's slip, not a fault of the network.
+std::optional<Prefix6> TPlanTab::ReadNetwork6() {
+  const std::string text = Str(EPN6->text().trimmed());
+  const Parsed<Prefix6> network = ParsePrefix6(text);
+  const std::string fault = network
+                                ? Plan6NetworkFault(*network)
+                                : Str(Texts::PlanTab::Network6Warning(QStr(QuotedInput(text)), QStr(network.Reason())));
+  if (fault.empty()) return *network;
+  Warn(FrenchText(fault), EPN6);
+  return std::nullopt;
+}
+
+template <class Parsed>
+auto TPlanTab::ReadNeeds(const Parsed& parsed) -> const std::variant_alternative_t<0, Parsed>* {
+  const auto* error = std::get_if<1>(&parsed);
+  if (!error) return &std::get<0>(parsed);
+  MessageDlg(FrenchText(error->Message()), TMsgDlgType::mtWarning, mbOK);
+  if (error->line > 0)
+    SelectLineOf(MemoNeeds, error->line);
+  else
+    FocusControl(MemoNeeds);
+  return nullptr;
+}
+
 // Errors leave every window as it was: a bad line is selected in the box.
 void TPlanTab::BPlanClick() {
-  const std::optional<Prefix> network = ReadNetwork();
-  if (!network) return;
-  const auto needs = ParseNeedLines(MemoNeeds->toPlainText().toStdString());
-  if (const auto* error = std::get_if<NeedLineError>(&needs)) {
-    MessageDlg(FrenchText(error->Message()), TMsgDlgType::mtWarning, mbOK);
-    if (error->line > 0)
-      SelectLineOf(MemoNeeds, error->line);
-    else
-      FocusControl(MemoNeeds);
+  const std::string box = MemoNeeds->toPlainText().toStdString();
+  if (RBPlan6->isChecked()) {
+    const std::optional<Prefix6> network = ReadNetwork6();
+    if (!network) return;
+    const auto needs = ParseNeed6Lines(box);
+    if (const auto* read = ReadNeeds(needs)) ShowPlan(Plan6(*network, *read, ReadOptions6()));
     return;
   }
-  const PlanOptions options = ReadOptions();
-  auto plan = Plan(*network, std::get<std::vector<Need>>(needs), options);
-  if (const auto* refusal = std::get_if<PlanRefusal>(&plan)) {
+  const std::optional<Prefix> network = ReadNetwork();
+  if (!network) return;
+  const auto needs = ParseNeedLines(box);
+  if (const auto* read = ReadNeeds(needs)) ShowPlan(Plan(*network, *read, ReadOptions()));
+}
+
+namespace {
+
+namespace R = Texts::ResultWindow;
+
+QString PlanSummaryOf(const PlanLayout& plan) {
+  return R::PlanSummary(plan.assigned, plan.network.Size(), plan.unused.size());
+}
+QString PlanSummaryOf(const PlanLayout6& plan) {
+  return R::PlanSummary6(plan.assigned, U128(1) << (SubnetLength6 - plan.network.Length()), plan.unused.size());
+}
+
+// "plan-192.168.0.0-24.csv": a file name holds no slash; nor a colon, which
+// a Windows share or a FAT key refuses: "plan-2001_db8__-48.csv".
+template <class P>
+QString PlanFileName(const P& network) {
+  const QString address = QString::fromStdString(ToString(network.Addr())).replace(QLatin1Char(':'), QLatin1Char('_'));
+  return R::PlanFilePrefix + address + QLatin1Char('-') + QString::number(network.Length()) + QStringLiteral(".csv");
+}
+
+}  // namespace
+
+template <class Layout, class Refusal>
+void TPlanTab::ShowPlan(std::variant<Layout, Refusal> plan) {
+  if (const auto* refusal = std::get_if<Refusal>(&plan)) {
     MessageDlg(FrenchText(refusal->Message()), TMsgDlgType::mtWarning, mbOK);
     return;
   }
-  namespace T = Texts::ResultWindow;
   if (!planWindow_) {
-    planWindow_ = new TResultWindow(QStringLiteral("PlanWindow"), T::PlanExportItem, T::PlanExportTitle, window_);
+    planWindow_ = new TResultWindow(QStringLiteral("PlanWindow"), R::PlanExportItem, R::PlanExportTitle, window_);
     planWindow_->setWindowFlag(Qt::Window);
   }
-  auto table = std::make_shared<const TPlanTable>(std::get<PlanLayout>(std::move(plan)));
-  const PlanLayout& layout = table->Plan();
-  const QString name = QString::fromStdString(ToString(layout.network));
-  QString summary = T::PlanSummary(layout.assigned, layout.network.Size(), layout.unused.size());
-  if (options != PlanOptions{}) summary += QLatin1Char('\n') + T::PlanOptionsLine(options);
-  // "plan-192.168.0.0-24.csv": a file name holds no slash.
-  const QString file = T::PlanFilePrefix + QString::fromStdString(ToString(layout.network.Addr())) + QLatin1Char('-') +
-                       QString::number(layout.network.Length()) + QStringLiteral(".csv");
-  planWindow_->ShowTable(T::PlanTitle(name), std::move(table), summary, file);
+  auto table = std::make_shared<const TPlanTableOf<Layout>>(std::get<Layout>(std::move(plan)));
+  const Layout& layout = table->Plan();
+  QString summary = PlanSummaryOf(layout);
+  if (layout.options != decltype(layout.options){}) summary += QLatin1Char('\n') + R::PlanOptionsLine(layout.options);
+  const QString title = R::PlanTitle(QString::fromStdString(ToString(layout.network)));
+  planWindow_->ShowTable(title, std::move(table), summary, PlanFileName(layout.network));
 }
 
 }  // namespace ventrolis

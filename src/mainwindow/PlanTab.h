@@ -10,9 +10,12 @@
 #include <QString>
 #include <functional>
 #include <optional>
+#include <variant>
 
 #include "address/Ip.h"
+#include "address/Ip6.h"
 #include "address/Plan.h"
+#include "address/Plan6.h"
 #include "forms/Controls.h"
 #include "forms/MaskEdit.h"
 #include "mainwindow/FieldIO.h"
@@ -28,17 +31,28 @@ class TPlanTab {
   TPlanTab(const TabFrame& frame, std::function<void()> openAggregation);
 
   // The network the plan carves: the subnet calculator's subnet, with the
-  // prefix text it shows.
+  // prefix text it shows. An IPv6 plan gives way to it; its network stays
+  // in its field for the IPv6 button to bring back.
   void ReceiveNetwork(Address network, const QString& prefix);
 
  private:
   void BPlanClick();
   OctetFields NetworkFields() const { return {MEPN1, MEPN2, MEPN3, MEPN4}; }
   std::optional<Prefix> ReadNetwork();
+  std::optional<Prefix6> ReadNetwork6();
+  // The needs of the box, or none after a warning that selects the bad line.
+  template <class Parsed>
+  auto ReadNeeds(const Parsed& parsed) -> const std::variant_alternative_t<0, Parsed>*;
+  // The plan in its window, or the refusal's warning.
+  template <class Layout, class Refusal>
+  void ShowPlan(std::variant<Layout, Refusal> plan);
+  // The family's controls shown, and enabled, for the button checked.
+  void ShowFamily();
   void Connect(const TabFrame& frame, std::function<void()> openAggregation);
   void NameForScreenReaders();
   // The plan's options, as the tab shows them and as the last run left them.
   PlanOptions ReadOptions() const;
+  PlanOptions6 ReadOptions6() const;
   void BuildOptions();
   void RestoreOptions();
   void KeepOptions() const;
@@ -46,9 +60,11 @@ class TPlanTab {
   QWidget* window_;
   QGroupBox* GBPlan;
   TLabel *LabelNetwork, *LabelNeeds;
+  TRadioButton *RBPlan4, *RBPlan6;
   TMaskEdit *MEPN1, *MEPN2, *MEPN3, *MEPN4, *MEPNN;
+  TTextEntry* EPN6;
   QPlainTextEdit* MemoNeeds;
-  QCheckBox *CheckInputOrder, *CheckMargin, *CheckLinks31;
+  QCheckBox *CheckInputOrder, *CheckNibbles, *CheckMargin, *CheckLinks31;
   QSpinBox* SpinMargin;
   TButton *BPlan, *BAggregate, *BExplainPlan, *Button6;
   TResultWindow* planWindow_ = nullptr;  // a window of its own, created when first shown

@@ -186,6 +186,28 @@ inline const QString PercentSuffix = QStringLiteral("\u202F%");
 inline const QString Links31Check = QStringLiteral("Liaisons en /31 (RFC\u00A03021)");
 inline const QString Links31Hint =
     QStringLiteral("Donner un /31 sans broadcast à chaque besoin de deux machines exactement");
+// The family of the network: IPv6 takes one field for the network and its
+// length, and needs counted in /64 subnets.
+inline const QString Ipv4Radio = QStringLiteral("IPv4");
+inline const QString Ipv6Radio = QStringLiteral("IPv6");
+inline const QString FamilyHint = QStringLiteral("Choisir la famille du réseau à découper");
+inline const QString Network6Start = QStringLiteral("2001:db8::/48");
+inline const QString Network6Hint =
+    QStringLiteral("Entrer le réseau IPv6 à découper et sa longueur, de /0 à /64, par exemple 2001:db8::/48.");
+inline const QString Network6Name = QStringLiteral("Réseau IPv6");
+// « « 2001:db8::g/48 » n'est pas un réseau IPv6 : le groupe 3... », with the
+// parser's reason.
+inline QString Network6Warning(const QString& quoted, const QString& reason) {
+  return quoted + QStringLiteral(" n'est pas un réseau IPv6\u00A0: ") + reason + QLatin1Char('.');
+}
+inline const QString Needs6Label =
+    QStringLiteral("Besoins (un par ligne\u00A0: nom et nombre de /64, /L ou lien)\u00A0:");
+inline const QString Needs6Hint = QStringLiteral(
+    "Une ligne par segment\u00A0: «\u00A0LAN 4\u00A0» (quatre /64), «\u00A0DMZ /62\u00A0», «\u00A0R1 lien\u00A0». "
+    "Ctrl+Entrée planifie.");
+inline const QString NibblesCheck = QStringLiteral("Aligner sur les quartets");
+inline const QString NibblesHint =
+    QStringLiteral("Arrondir chaque bloc de N sous-réseaux à une longueur multiple de 4 (/60, /56…)");
 }  // namespace PlanTab
 
 // The IPv6 tab: its result labels are the lines of `ventrolis --info`, which

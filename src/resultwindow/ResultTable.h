@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "address/Ip.h"
+#include "address/Ip6.h"
 #include "address/Plan.h"
+#include "address/Plan6.h"
 
 namespace ventrolis {
 
@@ -25,39 +27,61 @@ class TResultTable {
   virtual bool CountColumn(std::size_t column) const = 0;
 };
 
-// The needs' blocks, then the unused blocks, shaded.
-class TPlanTable : public TResultTable {
+// What a plan table reads of each family's plan: its columns, its rows and
+// which columns hold counts.
+inline std::string_view PlanColumns(const PlanLayout& plan) { return PlanCsvHeader(plan.options); }
+inline std::string_view PlanColumns(const PlanLayout6&) { return PlanCsvColumns6; }
+inline void AppendPlanFields(std::string& out, const PlanLayout& plan, std::size_t i) {
+  AppendPlanCsvFields(out, plan, i);
+}
+inline void AppendPlanFields(std::string& out, const PlanLayout6& plan, std::size_t i) {
+  AppendPlan6CsvFields(out, plan, i);
+}
+// Machines demandées, Machines prévues with a margin, Machines disponibles.
+inline bool IsPlanCountColumn(const PlanLayout& plan, std::size_t column) {
+  const std::size_t margin = plan.options.margin ? 1 : 0;
+  return column == 1 || column == 1 + margin || column == 8 + margin;
+}
+// Sous-réseaux /64; Demande holds `/L` and `lien` too, written as given.
+inline bool IsPlanCountColumn(const PlanLayout6&, std::size_t column) { return column == 6; }
+
+// The needs' blocks, then the unused blocks, shaded; of either family.
+template <class Layout>
+class TPlanTableOf : public TResultTable {
  public:
-  explicit TPlanTable(PlanLayout plan) : plan_(std::move(plan)) {}
+  explicit TPlanTableOf(Layout plan) : plan_(std::move(plan)) {}
   std::size_t RowCount() const override { return plan_.RowCount(); }
-  std::string_view Columns() const override { return PlanCsvHeader(plan_.options); }
-  void AppendFields(std::string& out, std::size_t i) const override { AppendPlanCsvFields(out, plan_, i); }
+  std::string_view Columns() const override { return PlanColumns(plan_); }
+  void AppendFields(std::string& out, std::size_t i) const override { AppendPlanFields(out, plan_, i); }
   bool Shaded(std::size_t i) const override { return i >= plan_.blocks.size(); }
-  // Machines demandées, Machines prévues with a margin, Machines disponibles.
-  bool CountColumn(std::size_t column) const override {
-    const std::size_t margin = plan_.options.margin ? 1 : 0;
-    return column == 1 || column == 1 + margin || column == 8 + margin;
-  }
-  const PlanLayout& Plan() const { return plan_; }
+  bool CountColumn(std::size_t column) const override { return IsPlanCountColumn(plan_, column); }
+  const Layout& Plan() const { return plan_; }
 
  private:
-  PlanLayout plan_;
+  Layout plan_;
 };
+
+using TPlanTable = TPlanTableOf<PlanLayout>;
+using TPlanTable6 = TPlanTableOf<PlanLayout6>;
 
 inline constexpr std::string_view SummaryColumns = "Réseau;Première adresse;Dernière adresse;Adresses";
 
-// An exact summary's blocks: the block, its first and last address, its size.
+// An exact summary's blocks, the IPv4 ones first, then the IPv6 ones: the
+// block, its first and last address, its size (exact to 2^128).
 class TSummaryTable : public TResultTable {
  public:
-  explicit TSummaryTable(std::vector<Prefix> blocks) : blocks_(std::move(blocks)) {}
-  std::size_t RowCount() const override { return blocks_.size(); }
+  explicit TSummaryTable(std::vector<Prefix> blocks, std::vector<Prefix6> blocks6 = {})
+      : blocks_(std::move(blocks)), blocks6_(std::move(blocks6)) {}
+  std::size_t RowCount() const override { return blocks_.size() + blocks6_.size(); }
   std::string_view Columns() const override { return SummaryColumns; }
   void AppendFields(std::string& out, std::size_t i) const override;
   bool CountColumn(std::size_t column) const override { return column == 3; }
   const std::vector<Prefix>& Blocks() const { return blocks_; }
+  const std::vector<Prefix6>& Blocks6() const { return blocks6_; }
 
  private:
   std::vector<Prefix> blocks_;
+  std::vector<Prefix6> blocks6_;
 };
 
 }  // namespace ventrolis

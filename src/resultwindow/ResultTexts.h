@@ -3,8 +3,10 @@
 
 #include <QString>
 #include <QStringList>
+#include <cmath>
 
 #include "address/Plan.h"
+#include "address/Plan6.h"
 #include "forms/FrenchNumbers.h"
 
 namespace ventrolis::Texts::ResultWindow {
@@ -25,14 +27,37 @@ inline QString PlanTitle(const QString& network) { return QStringLiteral("Plan d
 inline const QString PlanExportItem = QStringLiteral("&Exporter le plan...");
 inline const QString PlanExportTitle = QStringLiteral("Exporter le plan");
 inline const QString PlanFilePrefix = QStringLiteral("plan-");
+namespace detail {
+
+inline double Approximately(U128 count) { return std::ldexp(static_cast<double>(count.High()), 64) + count.Low(); }
+
+// The plan's shares, counted in the units named: the assigned units out of
+// the network's, and the rest in how many blocks.
+inline QString PlanShares(U128 assigned, U128 size, std::uint64_t unusedBlocks, const QString& oneAssigned,
+                          const QString& manyAssigned) {
+  const U128 left = size - assigned;
+  return FrenchNumber(assigned) + (assigned > U128(1) ? manyAssigned : oneAssigned) + QStringLiteral(" sur ") +
+         FrenchNumber(size) + QStringLiteral(" (") + FrenchPercent(Approximately(assigned), Approximately(size)) +
+         QStringLiteral("), ") + FrenchNumber(left) +
+         (left > U128(1) ? QStringLiteral(" libres en ") : QStringLiteral(" libre en ")) + FrenchNumber(unusedBlocks) +
+         (unusedBlocks > 1 ? QStringLiteral(" blocs.") : QStringLiteral(" bloc."));
+}
+
+inline QString OptionsLine(const QStringList& named) {
+  return QStringLiteral("Options\u00A0: ") + named.join(QStringLiteral(", ")) + QLatin1Char('.');
+}
+
+}  // namespace detail
+
 // « 112 adresses attribuées sur 256 (43,8 %), 144 libres en 2 blocs. »
 inline QString PlanSummary(std::uint64_t assigned, std::uint64_t size, std::uint64_t unusedBlocks) {
-  const std::uint64_t left = size - assigned;
-  return FrenchNumber(assigned) +
-         (assigned > 1 ? QStringLiteral(" adresses attribuées sur ") : QStringLiteral(" adresse attribuée sur ")) +
-         FrenchNumber(size) + QStringLiteral(" (") + FrenchPercent(assigned, size) + QStringLiteral("), ") +
-         FrenchNumber(left) + (left > 1 ? QStringLiteral(" libres en ") : QStringLiteral(" libre en ")) +
-         FrenchNumber(unusedBlocks) + (unusedBlocks > 1 ? QStringLiteral(" blocs.") : QStringLiteral(" bloc."));
+  return detail::PlanShares(U128(assigned), U128(size), unusedBlocks, QStringLiteral(" adresse attribuée"),
+                            QStringLiteral(" adresses attribuées"));
+}
+// « 36 sous-réseaux /64 attribués sur 256 (14,1 %), 220 libres en 6 blocs. »
+inline QString PlanSummary6(U128 assigned, U128 size, std::uint64_t unusedBlocks) {
+  return detail::PlanShares(assigned, size, unusedBlocks, QStringLiteral(" sous-réseau /64 attribué"),
+                            QStringLiteral(" sous-réseaux /64 attribués"));
 }
 
 // The options in force, under the summary: « Options : dans l'ordre saisi,
@@ -43,7 +68,14 @@ inline QString PlanOptionsLine(const PlanOptions& options) {
   if (options.margin)
     named << QStringLiteral("marge de croissance de ") + FrenchNumber(*options.margin) + QStringLiteral("\u202F%");
   if (options.links31) named << QStringLiteral("liaisons en /31 (RFC\u00A03021)");
-  return QStringLiteral("Options\u00A0: ") + named.join(QStringLiteral(", ")) + QLatin1Char('.');
+  return detail::OptionsLine(named);
+}
+// « Options : dans l'ordre saisi, sans alignement sur les quartets. »
+inline QString PlanOptionsLine(const PlanOptions6& options) {
+  QStringList named;
+  if (options.inputOrder) named << QStringLiteral("dans l'ordre saisi");
+  if (!options.nibbles) named << QStringLiteral("sans alignement sur les quartets");
+  return detail::OptionsLine(named);
 }
 
 // The summary window.
@@ -54,11 +86,20 @@ inline const QString SummaryFileName = QStringLiteral("resume.csv");
 inline QString Counted(std::uint64_t count, const QString& one, const QString& many) {
   return FrenchNumber(count) + QLatin1Char(' ') + (count > 1 ? many : one);
 }
-// « 1 000 000 entrées, 167 884 réseaux, 12 345 678 adresses. »
-inline QString SummaryLine(std::uint64_t entries, std::uint64_t blocks, std::uint64_t addresses) {
+inline const QString Family4 = QStringLiteral("IPv4");
+inline const QString Family6 = QStringLiteral("IPv6");
+// « 518 adresses », or with the family named when the summary holds both:
+// « 65 536 adresses IPv6 ».
+inline QString Addresses(const QString& count, bool several, const QString& family = {}) {
+  return count + (several ? QStringLiteral(" adresses") : QStringLiteral(" adresse")) +
+         (family.isEmpty() ? QString() : QLatin1Char(' ') + family);
+}
+// « 1 000 000 entrées, 167 884 réseaux, 12 345 678 adresses. »; both
+// families: « 4 entrées, 3 réseaux, 512 adresses IPv4 et 1 adresse IPv6. »
+inline QString SummaryLine(std::uint64_t entries, std::uint64_t blocks, const QStringList& addresses) {
   return Counted(entries, QStringLiteral("entrée"), QStringLiteral("entrées")) + QStringLiteral(", ") +
          Counted(blocks, QStringLiteral("réseau"), QStringLiteral("réseaux")) + QStringLiteral(", ") +
-         Counted(addresses, QStringLiteral("adresse"), QStringLiteral("adresses")) + QLatin1Char('.');
+         addresses.join(QStringLiteral(" et ")) + QLatin1Char('.');
 }
 
 }  // namespace ventrolis::Texts::ResultWindow

@@ -172,7 +172,7 @@ QStringList TResultWindow::RowTexts(int row) const {
   QStringList cells = Fields(*table_, static_cast<std::size_t>(row));
   for (qsizetype c = 0; c < cells.size(); ++c)
     if (table_->CountColumn(static_cast<std::size_t>(c)) && !cells[c].isEmpty())
-      cells[c] = FrenchNumber(cells[c].toULongLong());
+      cells[c] = FrenchNumber(cells[c].toStdString());
   return cells;
 }
 

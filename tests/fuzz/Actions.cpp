@@ -82,6 +82,9 @@ QString EditedIpv6(QRandomGenerator& random) {
 const char* const NeedNames[] = {"", "", "LAN ", "DMZ=", "Wifi;", "Salle 2 ", "x = "};
 const char* const NeedCounts[] = {"1",  "2",  "2",   "3",   "6",   "14", "14", "30",
                                   "50", "62", "100", "126", "500", "0",  "-3", "x"};
+// An IPv6 plan's: /64 counts on and around nibble boundaries, blocks, links.
+const char* const NeedValues6[] = {"1",    "3",    "16",  "17", "/62", "/60", "/64", "lien",
+                                   "lien", "4096", "/48", "0",  "/65", "x",   "/0",  "12"};
 
 template <class T, std::size_t N>
 constexpr int CountOf(const T (&)[N]) {
@@ -99,7 +102,7 @@ QString RandomText(QRandomGenerator& random, int maxLength) {
   return text;
 }
 
-QString NeedLines(QRandomGenerator& random) {
+QString NeedLines(QRandomGenerator& random, std::span<const char* const> values) {
   QStringList lines;
   const int count = 1 + random.bounded(5);
   for (int i = 0; i < count; ++i) {
@@ -108,7 +111,7 @@ QString NeedLines(QRandomGenerator& random) {
       continue;
     }
     const QString name = PickText(random, NeedNames);
-    lines << name + PickText(random, NeedCounts);
+    lines << name + PickText(random, values);
   }
   return lines.join(QLatin1Char('\n'));
 }
@@ -167,9 +170,9 @@ void Draw(QRandomGenerator& random, Action& a) {
       a.key = random.bounded(3);
       break;
     case Kind::Plan:
-      a.target = random.bounded(16);
+      a.target = random.bounded(2 * Ipv6Plan);
       a.key = random.bounded(CountOf(Margins));
-      a.text = NeedLines(random);
+      a.text = (a.target & Ipv6Plan) != 0 ? NeedLines(random, NeedValues6) : NeedLines(random, NeedCounts);
       break;
     case Kind::Ipv6:
       a.text = EditedIpv6(random);

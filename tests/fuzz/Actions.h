@@ -7,6 +7,7 @@
 #include <QString>
 #include <QtGlobal>
 #include <cstddef>
+#include <iterator>
 #include <vector>
 
 namespace session_fuzz {
@@ -45,11 +46,11 @@ struct Action {
 };
 
 inline constexpr const char* EntryNames[] = {
-    "ME1",    "ME2",    "ME3",    "ME4",      "MESupernet", "MEIP1",   "MEIP2",  "MEIP3",  "MEIP4",
-    "MEIM1",  "MEIM2",  "MEIM3",  "MEIM4",    "MEIMN",      "MES2",    "MEIPC1", "MEIPC2", "MEIPC3",
-    "MEIPC4", "EIPCH",  "EIPCB1", "EIPCB2",   "EIPCB3",     "EIPCB4",  "MESMC1", "MESMC2", "MESMC3",
-    "MESMC4", "MESMCN", "CBHost", "CBSubnet", "MEPN1",      "MEPN2",   "MEPN3",  "MEPN4",  "MEPNN",
-    "MEWC1",  "MEWC2",  "MEWC3",  "MEWC4",    "EAddress6",  "MESplit6"};
+    "ME1",    "ME2",    "ME3",    "ME4",      "MESupernet", "MEIP1",    "MEIP2",  "MEIP3",  "MEIP4",
+    "MEIM1",  "MEIM2",  "MEIM3",  "MEIM4",    "MEIMN",      "MES2",     "MEIPC1", "MEIPC2", "MEIPC3",
+    "MEIPC4", "EIPCH",  "EIPCB1", "EIPCB2",   "EIPCB3",     "EIPCB4",   "MESMC1", "MESMC2", "MESMC3",
+    "MESMC4", "MESMCN", "CBHost", "CBSubnet", "MEPN1",      "MEPN2",    "MEPN3",  "MEPN4",  "MEPNN",
+    "MEWC1",  "MEWC2",  "MEWC3",  "MEWC4",    "EAddress6",  "MESplit6", "EPN6"};
 inline constexpr const char* RadioNames[] = {"RBDefault", "RBClassA", "RBClassB", "RBClassC", "RBSupernet",
                                              "RBD2",      "RBA2",     "RBB2",     "RBC2",     "RBS2"};
 inline constexpr const char* HiddenNames[] = {"BCalculateSubnet", "BCalculateNetwork", "BCovertIPC1", "BCovertIPC2",
@@ -80,9 +81,15 @@ inline constexpr int Keys[][2] = {{Qt::Key_Backspace, 0},
 
 // The growth margins a plan action types; its target's bits say which options
 // it wants on (1 in the order typed, 2 a margin, 4 /31 links) and whether it
-// types the network 10.0.0.0/22 first (8).
+// types the network 10.0.0.0/22 first (8). With bit 16 the plan is IPv6: the
+// network typed is Networks6[key], and bit 2 turns the nibble alignment off.
 inline constexpr const char* Margins[] = {"0", "1", "20", "50", "100", "1000"};
 inline constexpr const char* PlanOptionBoxes[] = {"CheckInputOrder", "CheckMargin", "CheckLinks31"};
+inline constexpr int Ipv6Plan = 16;
+// Networks of a plan, one bad and one too long among them.
+inline constexpr const char* Networks6[] = {"2001:db8::/56", " 2001:db8:0:ff::/48", "2001:db8:0:100::/60",
+                                            "::/0",          "2001:db8::g/48",      "2001:db8::/80"};
+static_assert(std::size(Networks6) == std::size(Margins));
 
 // How an IPv6 action ends the address it typed (its key): Enter, Tab, a click
 // on « Lister les sous-réseaux », or not at all; its target's low bits pick a

@@ -18,8 +18,8 @@ std::uint32_t Value(Address a) { return a.Value(); }
 
 Tab TabOf(const QWidget* control) {
   const QString name = control->objectName();
-  // The plan tab's network calculates nothing: it only receives.
-  if (name.startsWith("MEPN")) return Tab::None;
+  // The plan tab's network and family calculate nothing: they only receive.
+  if (name.startsWith("MEPN") || name.startsWith("RBPlan") || name == "EPN6") return Tab::None;
   if (name == "EAddress6" || name == "MESplit6" || name == "BList6") return Tab::Ipv6;
   if (name.startsWith("MEIPC") || name.startsWith("EIPC") || name.startsWith("BCovertIPC"))
     return Tab::AddressConverter;
@@ -126,6 +126,10 @@ QString Checks::CheckPlanWindow(qsizetype before) {
   const std::size_t rows = model.rows.size() + model.unusedBlocks;
   if (static_cast<std::size_t>(window->View()->RowCount()) != rows)
     return QStringLiteral("plan: %1 rows, the model has %2").arg(window->View()->RowCount()).arg(rows);
+  if (in.ipv6) {
+    ++checked.plans6;
+    return CheckPlan6Rows(*window, model);
+  }
   for (std::size_t i = 0; i < model.rows.size(); ++i) {
     const PlanRowModel& row = model.rows[i];
     QStringList expected{row.name, Count(row.hosts)};
@@ -139,6 +143,29 @@ QString Checks::CheckPlanWindow(qsizetype before) {
   const bool anyOption = in.inputOrder || in.margin || in.links31;
   if (window->SummaryText().contains('\n') != anyOption)
     return "plan: the summary names the options wrongly: " + window->SummaryText();
+  return {};
+}
+
+// The needs' rows: name, need, the block's first address (read back by Qt's
+// own parser), its length (a link's /127) and its /64s; then the options line.
+QString Checks::CheckPlan6Rows(const TResultWindow& window, const PlanOutcome& model) const {
+  for (std::size_t i = 0; i < model.rows.size(); ++i) {
+    const PlanRowModel& row = model.rows[i];
+    const QStringList shown = window.RowTexts(static_cast<int>(i));
+    const QHostAddress first(shown.value(2));
+    const bool same = shown.size() == 7 && shown[0] == row.name && shown[1] == row.demand &&
+                      first.protocol() == QAbstractSocket::IPv6Protocol && Address6Value(first) == row.address6 &&
+                      shown[3] == QStringLiteral("/%1").arg(row.length) && shown[4] == shown[2] &&
+                      QString(shown[6]).remove(QChar(0x202F)) == QString::number(row.subnets);
+    if (!same)
+      return QStringLiteral("plan: IPv6 row %1 where the model has %2;%3;/%4;%5 /64s")
+          .arg(shown.join(';'), row.name, row.demand)
+          .arg(row.length)
+          .arg(row.subnets);
+  }
+  const PlanInputs in = PlanTabInputs();
+  if (window.SummaryText().contains('\n') != (in.inputOrder || !in.nibbles))
+    return "plan: the summary names the options wrongly: " + window.SummaryText();
   return {};
 }
 
@@ -174,7 +201,10 @@ PlanInputs Checks::PlanTabInputs() const {
                 f()->window->findChild<QPlainTextEdit*>("MemoNeeds")->toPlainText(),
                 box("CheckInputOrder"),
                 std::nullopt,
-                box("CheckLinks31")};
+                box("CheckLinks31"),
+                f()->RBPlan6->isChecked(),
+                f()->EPN6->text(),
+                f()->CheckNibbles->isChecked()};
   if (box("CheckMargin")) in.margin = f()->window->findChild<QSpinBox*>("SpinMargin")->value();
   return in;
 }

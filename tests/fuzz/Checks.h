@@ -14,6 +14,7 @@
 #include "Actions.h"
 #include "Model.h"
 #include "WindowFixture.h"
+#include "resultwindow/ResultWindow.h"
 
 namespace session_fuzz {
 
@@ -37,7 +38,7 @@ struct Calculation {
 // were read besides the first and the last.
 struct Checked {
   int maskResults = 0, subnetResults = 0, addresses = 0, masks = 0, pushes = 0, lists = 0, copies = 0, plans = 0,
-      ipv6Results = 0, ipv6Refusals = 0;
+      ipv6Results = 0, ipv6Refusals = 0, plans6 = 0;
   std::vector<std::uint32_t> listRows;
   bool operator==(const Checked&) const = default;
 };
@@ -99,6 +100,7 @@ class Checks {
   QString CheckConverters();
   QString CheckIpv6Tab(const Calculation& calculation);
   QString CheckPlanWindow(qsizetype before);
+  QString CheckPlan6Rows(const ventrolis::TResultWindow& window, const PlanOutcome& model) const;
 
   QString CheckPushes(const Calculation& calculation);
   bool SameClassChoice() const;

@@ -1,5 +1,6 @@
 #include "Model.h"
 
+#include <QHostAddress>
 #include <algorithm>
 #include <bit>
 #include <numeric>
@@ -186,16 +187,20 @@ QStringList ListRow(const Kept& kept, std::uint32_t i) {
 
 namespace {
 
-// A need's line split at its last blank, `;` or `=`; nothing for a line that
-// is not one.
-std::optional<std::pair<QString, std::uint32_t>> NeedOf(QString line) {
+// A need's line split at its last blank, `;` or `=`: its name and its value.
+std::pair<QString, QString> SplitNeed(QString line) {
   line = line.trimmed();
   qsizetype split = -1;
   for (qsizetype i = 0; i < line.size(); ++i)
     if (line[i] == ' ' || line[i] == '\t' || line[i] == ';' || line[i] == '=') split = i;
   QString name = split < 0 ? QString() : line.left(split).trimmed();
   if (name.endsWith(';') || name.endsWith('=')) name = name.chopped(1).trimmed();
-  const QString number = line.mid(split + 1);
+  return {name, line.mid(split + 1)};
+}
+
+// Nothing for a line that is not a need.
+std::optional<std::pair<QString, std::uint32_t>> NeedOf(const QString& line) {
+  const auto [name, number] = SplitNeed(line);
   bool digits = !number.isEmpty();
   for (const QChar c : number) digits = digits && c >= '0' && c <= '9';
   if (!digits || number.size() > 10 || name.contains(';') || name.contains('"')) return std::nullopt;
@@ -211,21 +216,123 @@ std::uint64_t SizeFor(std::uint64_t planned, bool links31) {
   return size;
 }
 
-// The fewest blocks covering offsets from to to, each on its own boundary.
-std::size_t BlocksBetween(std::uint64_t from, std::uint64_t to) {
+// The fewest blocks covering offsets from to to, each on its own boundary,
+// none larger than whole.
+template <class T>
+std::size_t BlocksBetween(T from, T to, T whole) {
   std::size_t blocks = 0;
   while (from < to) {
-    std::uint64_t size = from == 0 ? std::uint64_t{1} << 32 : from & (~from + 1);
+    T size = from == 0 ? whole : from & (~from + 1);
     while (from + size > to) size /= 2;
     from += size;
     ++blocks;
   }
   return blocks;
 }
+std::size_t BlocksBetween(std::uint64_t from, std::uint64_t to) {
+  return BlocksBetween(from, to, std::uint64_t{1} << 32);
+}
+
+// An IPv6 need's value: its block's bits (a block of 2^bits /64s) and the
+// /64s it asks; nothing for a value that is none.
+struct Need6Model {
+  int bits = 0;
+  std::uint64_t asked = 0;
+};
+
+std::optional<std::uint64_t> Digits(const QString& text, std::uint64_t limit) {
+  if (text.isEmpty() || text.size() > 19) return std::nullopt;
+  std::uint64_t value = 0;
+  for (const QChar c : text) {
+    if (c < '0' || c > '9') return std::nullopt;
+    value = value * 10 + static_cast<std::uint64_t>(c.unicode() - u'0');
+  }
+  if (value == 0 || value > limit) return std::nullopt;
+  return value;
+}
+
+std::optional<Need6Model> Need6Of(const QString& value, bool nibbles) {
+  if (value == "lien") return Need6Model{0, 1};
+  if (value.startsWith('/')) {
+    const auto length = Digits(value.mid(1), 64);
+    if (!length) return std::nullopt;
+    return Need6Model{64 - static_cast<int>(*length), std::uint64_t{1} << (64 - *length)};
+  }
+  const auto count = Digits(value, std::uint64_t{1} << 63);
+  if (!count) return std::nullopt;
+  int bits = 0;
+  while ((Value128{1} << bits) < *count) ++bits;
+  if (nibbles) bits = (bits + 3) / 4 * 4;
+  return Need6Model{bits, *count};
+}
+
+// `address/n`, n at most 64: the network's first address and its length.
+std::optional<std::pair<Value128, int>> Network6Of(const QString& text) {
+  if (!text.contains('/')) return std::nullopt;
+  const auto [address, length] = QHostAddress::parseSubnet(text.trimmed());
+  if (address.protocol() != QAbstractSocket::IPv6Protocol || length < 0 || length > 64) return std::nullopt;
+  Value128 value = Address6Value(address);
+  const Value128 hostBits = length == 0 ? ~Value128{0} : (Value128{1} << (128 - length)) - 1;
+  return std::pair{value & ~hostBits, length};
+}
+
+PlanOutcome ModelPlan6(const PlanInputs& in) {
+  PlanOutcome outcome;
+  const auto network = Network6Of(in.network6);
+  if (!network) return outcome;
+  struct Need {
+    PlanRowModel row;
+    Need6Model value;
+  };
+  std::vector<Need> needs;
+  for (const QString& line : in.needs.split('\n')) {
+    if (line.trimmed().isEmpty()) continue;
+    const auto [name, text] = SplitNeed(line);
+    const auto value = Need6Of(text, in.nibbles);
+    if (!value || name.contains(';') || name.contains('"')) return outcome;
+    PlanRowModel row;
+    row.name = name.isEmpty() ? QStringLiteral("Segment %1").arg(needs.size() + 1) : name;
+    row.demand = text.startsWith('/') ? "/" + QString::number(64 - value->bits) : text;
+    row.length = text == "lien" ? 127 : 64 - value->bits;
+    row.subnets = std::uint64_t{1} << value->bits;
+    needs.push_back({row, *value});
+  }
+  if (needs.empty()) return outcome;
+  std::vector<std::size_t> order(needs.size());
+  std::iota(order.begin(), order.end(), std::size_t{0});
+  if (!in.inputOrder)
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+      const Need6Model &x = needs[a].value, &y = needs[b].value;
+      return x.bits != y.bits ? x.bits > y.bits : x.asked > y.asked;
+    });
+  const Value128 whole = Value128{1} << (64 - network->second);  // in /64s
+  Value128 end = 0;
+  for (const std::size_t i : order) {
+    const Value128 size = Value128{1} << needs[i].value.bits;
+    const Value128 start = (end + size - 1) / size * size;
+    outcome.unusedBlocks += BlocksBetween(end, start, whole);
+    PlanRowModel row = needs[i].row;
+    row.address6 = network->first + (start << 64);
+    outcome.rows.push_back(row);
+    end = start + size;
+  }
+  if (end > whole) return {};
+  outcome.unusedBlocks += BlocksBetween(end, whole, whole);
+  outcome.warned = false;
+  return outcome;
+}
 
 }  // namespace
 
+Value128 Address6Value(const QHostAddress& address) {
+  const Q_IPV6ADDR bytes = address.toIPv6Address();
+  Value128 value = 0;
+  for (const quint8 byte : bytes.c) value = value << 8 | byte;
+  return value;
+}
+
 PlanOutcome ModelPlan(const PlanInputs& in) {
+  if (in.ipv6) return ModelPlan6(in);
   PlanOutcome outcome;
   if (!in.address || !in.prefix || *in.prefix < 0 || *in.prefix > 32) return outcome;
   std::vector<PlanRowModel> needs;
@@ -236,7 +343,7 @@ PlanOutcome ModelPlan(const PlanInputs& in) {
     const std::uint64_t wanted = std::uint64_t{need->second} * (100 + in.margin.value_or(0));
     const std::uint64_t planned = in.margin ? (wanted + 99) / 100 : need->second;
     const QString name = need->first.isEmpty() ? QStringLiteral("Segment %1").arg(needs.size() + 1) : need->first;
-    needs.push_back({name, need->second, planned, 0, 0});
+    needs.push_back({name, need->second, planned, 0, 0, {}, 0, 0});
   }
   if (needs.empty()) return outcome;
   std::vector<std::size_t> order(needs.size());

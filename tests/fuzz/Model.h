@@ -3,6 +3,7 @@
 // results or routines.
 #pragma once
 
+#include <QHostAddress>
 #include <QSet>
 #include <QString>
 #include <QStringList>
@@ -113,7 +114,13 @@ struct PlanInputs {
   bool inputOrder = false;
   std::optional<int> margin;
   bool links31 = false;
+  // The IPv6 family: the network's text and the nibble alignment.
+  bool ipv6 = false;
+  QString network6;
+  bool nibbles = true;
 };
+
+using Value128 = unsigned __int128;
 
 struct PlanRowModel {
   QString name;
@@ -121,6 +128,11 @@ struct PlanRowModel {
   std::uint64_t planned = 0;
   std::uint32_t address = 0;
   int length = 0;
+  // An IPv6 row: the need as typed (`N`, `/L`, `lien`), its first address
+  // and the /64s its block holds.
+  QString demand;
+  Value128 address6 = 0;
+  std::uint64_t subnets = 0;
 };
 
 // What « Planifier » gives: a warning (the network, a line, no room), or the
@@ -131,6 +143,9 @@ struct PlanOutcome {
   std::size_t unusedBlocks = 0;
 };
 PlanOutcome ModelPlan(const PlanInputs& in);
+// An IPv6 address as one number, most significant byte first, as Qt's own
+// parser reads it.
+Value128 Address6Value(const QHostAddress& address);
 
 // The warning the wildcard row gives for its octets' texts: when it converts
 // them (Enter, or leaving the row with four numbers), or when it is left with

@@ -115,7 +115,8 @@ QString Checks::CheckSubnetPushes() {
        Expect(ConverterMaskShown(), "the mask conversion"),
        Expect(mask && ParseAddress(f->PlanNetworkFields()) == (*ParseAddress(f->SubnetAddressFields()) & *mask) &&
                   f->window->findChild<TMaskEdit*>("MEPNN")->Text() == f->MEIMN->Text(),
-              "MEPN1..4 and MEPNN from the subnet")});
+              "MEPN1..4 and MEPNN from the subnet"),
+       Expect(f->RBPlan4->isChecked() && !f->EPN6->isVisibleTo(f->window), "the plan back to IPv4")});
 }
 
 QString Checks::CheckAddressConverterPushes() {

@@ -200,6 +200,10 @@ namespace session_fuzz {
 // margin typed, the needs typed line by line, then « Planifier » clicked.
 void User::Plan(const Action& a) {
   ShowPageOf("MemoNeeds");
+  const bool ipv6 = (a.target & Ipv6Plan) != 0;
+  auto* family = f()->window->findChild<TRadioButton*>(ipv6 ? "RBPlan6" : "RBPlan4");
+  if (!family->isChecked()) QTest::mouseClick(family, Qt::LeftButton, {}, QPoint(6, family->height() / 2));
+  if (ipv6) return Plan6(a);
   // Half the time a network that most plans fit, typed as the user does.
   if ((a.target & 8) != 0 && ClickInto("MEPN1")) {
     const QStringList octets{"10", "0", "0", "0"};
@@ -224,6 +228,26 @@ void User::Plan(const Action& a) {
     QTest::keyClick(spin, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClicks(spin, QString::fromLatin1(Margins[a.key]));
   }
+  TypeNeedsAndPlan(a);
+}
+
+// The network typed in the IPv6 field, the order and the nibbles as the
+// target's bits 1 and 2 ask.
+void User::Plan6(const Action& a) {
+  if (QWidget* field = ClickInto("EPN6")) {
+    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(field, QString::fromLatin1(Networks6[a.key]));
+  }
+  const std::pair<const char*, bool> wanted[] = {{"CheckInputOrder", (a.target & 1) != 0},
+                                                 {"CheckNibbles", (a.target & 2) == 0}};
+  for (const auto& [name, on] : wanted) {
+    auto* box = f()->window->findChild<QCheckBox*>(name);
+    if (box->isChecked() != on) QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2));
+  }
+  TypeNeedsAndPlan(a);
+}
+
+void User::TypeNeedsAndPlan(const Action& a) {
   auto* box = f()->window->findChild<QPlainTextEdit*>("MemoNeeds");
   QTest::mouseClick(box->viewport(), Qt::LeftButton);
   QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);

@@ -38,6 +38,8 @@ class User {
   void TypeRow(const Action& a);
   void Plan(const Action& a);
   void TypeIpv6(const Action& a);
+  void Plan6(const Action& a);
+  void TypeNeedsAndPlan(const Action& a);
 
   WindowFixture& fx_;
   Checks& checks_;
