@@ -30,6 +30,7 @@
 #include "forms/Dialogs.h"
 #include "listwindow/List.h"
 #include "listwindow/ListExport.h"
+#include "listwindow/ListRows.h"
 #include "mainwindow/MainForm.h"
 #include "resultwindow/ResultWindow.h"
 
@@ -201,7 +202,7 @@ ExportRun ExportLargestList(const QString& path) {
   long peak = baseline;
   const auto start = std::chrono::steady_clock::now();
   const TExportResult result =
-      ExportRows(SubnetRows(10u << 24, 8, 31), TExportFormat::Csv, path, [&peak](std::uint32_t) {
+      ExportRows(TSubnetListRows(SubnetRows(10u << 24, 8, 31), {}), TExportFormat::Csv, path, [&peak](std::uint64_t) {
         QCoreApplication::processEvents();
         peak = std::max(peak, ResidentKilobytes());
         return true;

@@ -10,9 +10,10 @@
 #include <string_view>
 
 #include "address/RowText.h"
-#include "address/SubnetRows.h"
 
 namespace ventrolis {
+
+class TListRows;
 
 enum class TExportFormat { Csv, Text };
 
@@ -33,11 +34,12 @@ void SetExportWriteHandler(ExportWriteHandler handler);
 // Rows written between two calls of keepGoing.
 inline constexpr std::uint32_t ExportChunkRows = 16384;
 
-// Writes every row to path beside it and renames it there only when all is
-// written, so a cancel or a failure leaves no partial file and an earlier
-// file untouched. keepGoing(rows written) runs between chunks; false cancels.
-TExportResult ExportRows(const SubnetRows& rows, TExportFormat format, const QString& path,
-                         const std::function<bool(std::uint32_t)>& keepGoing);
+// Writes every row of either family to path beside it and renames it there
+// only when all is written, so a cancel or a failure leaves no partial file
+// and an earlier file untouched. keepGoing(rows written) runs between chunks;
+// false cancels.
+TExportResult ExportRows(const TListRows& rows, TExportFormat format, const QString& path,
+                         const std::function<bool(std::uint64_t)>& keepGoing);
 
 // The same for any table: header (its line end included), then each row that
 // appendRow(text, i) appends with its line end; keepGoing(rows written) runs
