@@ -143,7 +143,9 @@ class TListTableReading : public QAccessibleWidget, public QAccessibleTableInter
   }
   int columnCount() const override { return Columns(); }
   // So many rows that every cell still has a child index.
-  int rowCount() const override { return Capped(std::min(View()->LastRow() + 1, IntLimit / std::max(1, Columns()))); }
+  int rowCount() const override {
+    return static_cast<int>(std::min(View()->LastRow(), IntLimit / std::max(1, Columns()) - 1) + 1);
+  }
   QList<int> selectedColumns() const override { return {}; }
   QList<int> selectedRows() const override {
     QList<int> rows;
