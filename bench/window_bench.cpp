@@ -23,11 +23,13 @@
 #include <vector>
 
 #include "WindowViews.h"
+#include "address/Ip6Text.h"
 #include "address/Plan.h"
 #include "address/SubnetRows.h"
 #include "aggregatewindow/AggregateWindow.h"
 #include "forms/Controls.h"
 #include "forms/Dialogs.h"
+#include "forms/Prompts.h"
 #include "listwindow/List.h"
 #include "listwindow/ListExport.h"
 #include "listwindow/ListRows.h"
@@ -177,6 +179,69 @@ void CopyTenThousandRows(benchmark::State& state) {
   for (auto _ : state) list.CopySelectedRows();
 }
 BENCHMARK(CopyTenThousandRows)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+
+// IPv6 lists: 8 rows (2001:db8::/61), a /32 in /64s (2^32 rows) and ::/1 in
+// /64s (2^63 rows), shown until painted; the same work whatever the count.
+Prefix6 BenchNetwork6(const char* text) { return *ParsePrefix6(text); }
+
+void ShowPrefixList(benchmark::State& state) {
+  const char* networks[] = {"2001:db8::/61", "2001:db8::/32", "::/1"};
+  const Prefix6 network = BenchNetwork6(networks[state.range(0)]);
+  TFormList list;
+  const ListWindowView view(list);
+  PaintWaiter painted(view.LV->viewport());
+  list.ShowPrefixList(network, 64);
+  painted.Wait();
+  for (auto _ : state) {
+    list.ShowPrefixList(network, 64);
+    painted.Wait();
+    state.PauseTiming();
+    list.hide();
+    QCoreApplication::processEvents();
+    state.ResumeTiming();
+  }
+  state.counters["rows"] = static_cast<double>(view.LV->RowCount());
+}
+BENCHMARK(ShowPrefixList)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
+
+void JumpToLastRowOf2To63(benchmark::State& state) {
+  TFormList list;
+  const ListWindowView view(list);
+  PaintWaiter painted(view.LV->viewport());
+  list.ShowPrefixList(BenchNetwork6("::/1"), 64);
+  painted.Wait();
+  for (auto _ : state) {
+    QTest::keyClick(view.LV, Qt::Key_End, Qt::ControlModifier);
+    painted.Wait();
+    state.PauseTiming();
+    QTest::keyClick(view.LV, Qt::Key_Home, Qt::ControlModifier);
+    painted.Wait();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(JumpToLastRowOf2To63)->Unit(benchmark::kMillisecond);
+
+// Ctrl+F's work once the address is typed, in turn far apart in ::/1's 2^63
+// rows, until the found row is painted.
+void FindAddressIn2To63(benchmark::State& state) {
+  TFormList list;
+  const ListWindowView view(list);
+  PaintWaiter painted(view.LV->viewport());
+  list.ShowPrefixList(BenchNetwork6("::/1"), 64);
+  painted.Wait();
+  const QStringList addresses{"7fff:ffff:ffff:ffff::1", "1234:5678:9abc:def0::", "::1", "4000::/3"};
+  int next = 0;
+  SetInputQueryHandler([&](const QString&, const QString&, QString& value) {
+    value = addresses[next++ % addresses.size()];
+    return true;
+  });
+  for (auto _ : state) {
+    list.FindAddress();
+    painted.Wait();
+  }
+  SetInputQueryHandler({});
+}
+BENCHMARK(FindAddressIn2To63)->Unit(benchmark::kMillisecond);
 
 // One row's four texts, rows taken in turn over the largest list.
 void SubnetRowsRow(benchmark::State& state) {

@@ -170,6 +170,11 @@ void List6Test::longestListsOpenAndReachTheirEnds() {
   QCOMPARE(lv->verticalScrollBar()->value(), lv->verticalScrollBar()->maximum());
   const QStringList lastRow = Slash64Row(baseHigh, rows - 1);
   QCOMPARE(list->window->LVData(last), lastRow);
+  // Painted: the last row, at the bottom of the page, in the selection's colour.
+  const QImage painted = lv->viewport()->grab().toImage();
+  const int lastY = lv->HeaderHeight() + (lv->VisibleRowCount() - 1) * lv->RowHeight() + 2;
+  QCOMPARE(painted.pixelColor(2, lastY), lv->palette().color(QPalette::Highlight));
+  QVERIFY(painted.pixelColor(2, lv->HeaderHeight() + 2) != lv->palette().color(QPalette::Highlight));
   // Drawn whole: the columns are wide enough for the last row's texts.
   for (int column = 0; column < 4; ++column) QCOMPARE(lv->CellText(last, column), lastRow[column]);
   if (rows == TwoTo63) {

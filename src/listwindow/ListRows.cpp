@@ -33,11 +33,6 @@ std::optional<std::uint32_t> ParseSearchedAddress(const QString& text) {
   return std::nullopt;
 }
 
-// Rows measured at each end of an IPv6 list for its columns' widths: the
-// addresses grow with the numbers of their blocks, the last rows hold the
-// widest of most lists.
-constexpr std::uint64_t MeasuredRows = 32;
-
 }  // namespace
 
 QString TSubnetListRows::Title() const { return T::TitleOfNetwork(networkName_); }
@@ -112,9 +107,12 @@ std::vector<TListView::Column> TPrefixListRows::Columns(const TListView& view) c
       columns[c].Width =
           std::max(columns[c].Width, view.ColumnWidthFor(cells[static_cast<qsizetype>(c)] + QStringLiteral("00")));
   };
-  const std::uint64_t count = rows_.Count();
-  for (std::uint64_t i = 0; i < std::min(count, MeasuredRows); ++i) measure(i);
-  for (std::uint64_t i = count - std::min(count, MeasuredRows); i < count; ++i) measure(i);
+  // The first and the last row, whatever the count, so that a list opens in
+  // the same time however long: the last row's number is the longest, and its
+  // addresses hold the most digits of the bits that change, with a margin of
+  // two digits for the rows between whose zeros are written out.
+  measure(0);
+  measure(rows_.Count() - 1);
   return columns;
 }
 

@@ -351,7 +351,7 @@ void TListView::paintEvent(QPaintEvent*) {
   QPainter painter(viewport());
   painter.translate(-horizontalScrollBar()->value(), 0);
   // The last row shown may be cut by the bottom edge.
-  const std::int64_t shown = std::min<std::int64_t>(lastRow_ - top_ + 1, VisibleRowCount() + 1);
+  const std::int64_t shown = std::min<std::int64_t>(lastRow_ - top_, VisibleRowCount()) + 1;
   int y = headerHeight_;
   for (std::int64_t n = 0; n < shown; ++n, y += rowHeight_) PaintRow(painter, top_ + n, y);
   PaintHeader(painter);
