@@ -47,6 +47,17 @@ std::int64_t TopOfPosition(int value, std::int64_t lastTop, int steps) {
   return static_cast<std::int64_t>((product + static_cast<unsigned>(steps) - 1) / static_cast<unsigned>(steps));
 }
 
+// Some text drawn in the band of the n-th row shown, in its first column.
+bool RowTextPainted(TListView* lv, int n) {
+  const QImage image = lv->viewport()->grab().toImage();
+  const QColor base = lv->palette().color(QPalette::Base);
+  const int top = lv->HeaderHeight() + n * lv->RowHeight() + 2;
+  for (int y = top; y < top + lv->RowHeight() - 4; ++y)
+    for (int x = 4; x < lv->Columns()[0].Width - 4; ++x)
+      if (image.pixelColor(x, y) != base) return true;
+  return false;
+}
+
 QStyleOptionSlider BarOption(const QScrollBar* bar) {
   QStyleOptionSlider option;
   option.initFrom(bar);
@@ -162,6 +173,8 @@ void List6Test::longestListsOpenAndReachTheirEnds() {
   QCOMPARE(lv->TopRow(), 0);
   QVERIFY(lv->Selection().Empty());
   QCOMPARE(list->window->LVData(0), Slash64Row(baseHigh, 0));
+  QVERIFY(RowTextPainted(lv, 0));
+  QVERIFY(RowTextPainted(lv, lv->VisibleRowCount() - 1));
 
   const auto last = static_cast<std::int64_t>(rows - 1);
   QTest::keyClick(lv, Qt::Key_End, Qt::ControlModifier);
