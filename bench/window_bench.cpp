@@ -180,12 +180,14 @@ void CopyTenThousandRows(benchmark::State& state) {
 }
 BENCHMARK(CopyTenThousandRows)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
-// IPv6 lists: 8 rows (2001:db8::/61), a /32 in /64s (2^32 rows) and ::/1 in
-// /64s (2^63 rows), shown until painted; the same work whatever the count.
+// IPv6 lists: 8 rows (2001:db8::/61), a /32 in /64s (2^32 rows), ::/1 in
+// /64s (2^63 rows), and 32 rows (2001:db8::/59), which fill the window's page
+// as the long lists do: shown until painted. The rows shown are painted; the
+// count adds nothing.
 Prefix6 BenchNetwork6(const char* text) { return *ParsePrefix6(text); }
 
 void ShowPrefixList(benchmark::State& state) {
-  const char* networks[] = {"2001:db8::/61", "2001:db8::/32", "::/1"};
+  const char* networks[] = {"2001:db8::/61", "2001:db8::/32", "::/1", "2001:db8::/59"};
   const Prefix6 network = BenchNetwork6(networks[state.range(0)]);
   TFormList list;
   const ListWindowView view(list);
@@ -202,7 +204,7 @@ void ShowPrefixList(benchmark::State& state) {
   }
   state.counters["rows"] = static_cast<double>(view.LV->RowCount());
 }
-BENCHMARK(ShowPrefixList)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
+BENCHMARK(ShowPrefixList)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
 
 void JumpToLastRowOf2To63(benchmark::State& state) {
   TFormList list;

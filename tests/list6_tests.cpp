@@ -119,6 +119,7 @@ class List6Test : public QObject {
   void exportWritesTheCommandLinesRows();
   void screenReadersGetACappedTable();
   void oneWindowSwitchesBetweenTheFamilies();
+  void cellsAreCutWhereTheirTextStopsFitting();
 
  private:
   ListWindowView* Open6(const char* network, int length);
@@ -567,6 +568,29 @@ void List6Test::oneWindowSwitchesBetweenTheFamilies() {
     ExpectCurrentAlone(list->LV, 4);
   }
   QVERIFY2(fixture.messages.isEmpty(), qPrintable(fixture.MessagesText()));
+}
+
+// The cells of addresses and numbers are laid out from the font's glyphs and
+// kerning ("11", "ff" kern in the list's face): a column as wide as the text
+// measures shows it whole, a pixel less cuts it, as for the texts Qt lays out.
+void List6Test::cellsAreCutWhereTheirTextStopsFitting() {
+  ListWindowView* list = Open6("2001:db8:1111:ff00::/56", 64);
+  TListView* lv = list->LV;
+  const QStringList texts = list->window->LVData(17);
+  QCOMPARE(texts, (QStringList{"18", "2001:db8:1111:ff11::/64",
+                               "2001:db8:1111:ff11::", "2001:db8:1111:ff11:ffff:ffff:ffff:ffff"}));
+  const std::vector<TListView::Column> fitted = lv->Columns();
+  for (int c = 0; c < 4; ++c) {
+    std::vector<TListView::Column> columns = fitted;
+    columns[static_cast<std::size_t>(c)].Width = lv->ColumnWidthFor(texts[c]);
+    lv->SetColumns(columns);
+    QCOMPARE(lv->CellText(17, c), texts[c]);
+    columns[static_cast<std::size_t>(c)].Width -= 1;
+    lv->SetColumns(columns);
+    const QString cut = lv->CellText(17, c);
+    QVERIFY2(cut.endsWith(QChar(0x2026)) && texts[c].startsWith(cut.chopped(1)), qPrintable(cut));
+    QVERIFY(lv->ColumnWidthFor(cut) <= columns[static_cast<std::size_t>(c)].Width);
+  }
 }
 
 QTEST_MAIN(List6Test)

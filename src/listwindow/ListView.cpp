@@ -3,6 +3,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QFontMetricsF>
+#include <QGlyphRun>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -25,6 +26,21 @@ constexpr int CellPadding = 4;
 constexpr int BorderReach = 4;
 // A wheel's notch turns by this many eighths of a degree.
 constexpr int NotchDelta = QWheelEvent::DefaultDeltasPerStep;
+
+// The characters of numbers and addresses, and the ellipsis of a cut text: in
+// them the font's kerning gives the width a text layout would (checked by the
+// tests), without the shaping Qt runs for every text it draws, which would
+// make a page of rows cost many times a short list.
+bool IsAddressText(const QString& text) {
+  for (const QChar c : text) {
+    const char16_t u = c.unicode();
+    const bool digit = u >= '0' && u <= '9';
+    const bool hex = (u >= 'a' && u <= 'f') || (u >= 'A' && u <= 'F');
+    if (!digit && !hex && u != ':' && u != '.' && u != '/' && u != '-' && u != ' ' && u != '#' && u != 0x2026)
+      return false;
+  }
+  return true;
+}
 
 // row + delta kept within 0..last, never past INT64_MAX on the way.
 std::int64_t Moved(std::int64_t row, std::int64_t delta, std::int64_t last) {
@@ -371,8 +387,56 @@ void TListView::PaintHeader(QPainter& painter) {
   }
 }
 
+std::optional<TListView::GlyphLine> TListView::Glyphs(const QString& text) const {
+  if (!IsAddressText(text)) return std::nullopt;
+  if (rawFontOf_ != font() || !rawFont_.isValid()) {
+    rawFont_ = QRawFont::fromFont(font());
+    rawFontOf_ = font();
+  }
+  GlyphLine line;
+  line.glyphs = rawFont_.glyphIndexesForString(text);
+  if (line.glyphs.contains(0u)) return std::nullopt;  // a character the font lacks
+  line.advances = rawFont_.advancesForGlyphIndexes(line.glyphs, QRawFont::KernedAdvances);
+  for (const QPointF& advance : line.advances) line.width += advance.x();
+  return line;
+}
+
+// Cut with "…" where the column is too narrow: the longest start that fits
+// with it.
 QString TListView::Elided(const QString& text, std::size_t column) const {
-  return fontMetrics().elidedText(text, Qt::ElideRight, columns_[column].Width - 2 * CellPadding);
+  const int room = columns_[column].Width - 2 * CellPadding;
+  const std::optional<GlyphLine> line = Glyphs(text);
+  if (!line) return fontMetrics().elidedText(text, Qt::ElideRight, room);
+  if (line->width <= room) return text;
+  const QString ellipsis(QChar(0x2026));
+  const std::optional<GlyphLine> mark = Glyphs(ellipsis);
+  if (!mark) return fontMetrics().elidedText(text, Qt::ElideRight, room);
+  qreal width = mark->width;
+  qsizetype kept = 0;
+  while (kept < line->advances.size() && width + line->advances[kept].x() <= room) width += line->advances[kept++].x();
+  return kept == 0 && mark->width > room ? QString() : text.left(kept) + ellipsis;
+}
+
+void TListView::DrawCellText(QPainter& painter, const QRect& box, Qt::Alignment alignment, const QString& text) const {
+  const std::optional<GlyphLine> line = Glyphs(text);
+  if (!line) return painter.drawText(box, alignment | Qt::AlignVCenter, text);
+  qreal x = box.left();
+  if (alignment & Qt::AlignHCenter) x += (box.width() - line->width) / 2;
+  if (alignment & Qt::AlignRight) x = box.right() + 1 - line->width;
+  const QFontMetricsF metrics(font());
+  const qreal baseline = box.top() + (box.height() - metrics.ascent() - metrics.descent()) / 2 + metrics.ascent();
+  QList<QPointF> positions;
+  positions.reserve(line->advances.size());
+  QPointF at;
+  for (const QPointF& advance : line->advances) {
+    positions << at;
+    at += advance;
+  }
+  QGlyphRun run;
+  run.setRawFont(rawFont_);
+  run.setGlyphIndexes(line->glyphs);
+  run.setPositions(positions);
+  painter.drawGlyphRun(QPointF(x, baseline), run);
 }
 
 // Rounded up: a narrow face's digits have fractional advances, and the text
@@ -398,8 +462,7 @@ void TListView::PaintRow(QPainter& painter, std::int64_t row, int y) {
     if (shaded) painter.fillRect(cell, palette().color(QPalette::AlternateBase).darker(108));
     painter.setPen(palette().color(selected ? QPalette::HighlightedText : QPalette::Text));
     const QString text = static_cast<qsizetype>(c) < texts.size() ? texts[static_cast<qsizetype>(c)] : QString();
-    painter.drawText(cell.adjusted(CellPadding, 0, -CellPadding, 0), columns_[c].Alignment | Qt::AlignVCenter,
-                     Elided(text, c));
+    DrawCellText(painter, cell.adjusted(CellPadding, 0, -CellPadding, 0), columns_[c].Alignment, Elided(text, c));
     painter.setPen(GridColor);
     painter.drawLine(cell.topRight(), cell.bottomRight());
     painter.drawLine(cell.bottomLeft(), cell.bottomRight());

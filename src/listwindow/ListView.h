@@ -4,9 +4,12 @@
 #pragma once
 
 #include <QAbstractScrollArea>
+#include <QGlyphRun>
+#include <QRawFont>
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "listwindow/RowScroll.h"
@@ -99,6 +102,15 @@ class TListView : public QAbstractScrollArea {
   void PaintHeader(QPainter& painter);
   void PaintRow(QPainter& painter, std::int64_t row, int y);
   QString Elided(const QString& text, std::size_t column) const;
+  // The glyphs of a text of digits and address punctuation, placed with the
+  // font's kerning; none for other texts, which Qt lays out.
+  struct GlyphLine {
+    QList<quint32> glyphs;
+    QList<QPointF> advances;
+    qreal width = 0;
+  };
+  std::optional<GlyphLine> Glyphs(const QString& text) const;
+  void DrawCellText(QPainter& painter, const QRect& box, Qt::Alignment alignment, const QString& text) const;
 
   std::vector<Column> columns_;
   std::int64_t lastRow_ = -1;
@@ -113,7 +125,9 @@ class TListView : public QAbstractScrollArea {
   TRowSelection selection_;
   Drag drag_ = Drag::None;
   int resizedColumn_ = -1;
-  int resizeOffset_ = 0;  // from the pointer to the border being dragged
+  int resizeOffset_ = 0;      // from the pointer to the border being dragged
+  mutable QRawFont rawFont_;  // of rawFontOf_
+  mutable QFont rawFontOf_;
 };
 
 }  // namespace ventrolis
