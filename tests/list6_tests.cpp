@@ -271,8 +271,12 @@ void List6Test::draggingTheThumbShowsTheRowsThere() {
     QVERIFY(value > 0);
     const std::int64_t top = TopOfPosition(value, lastTop, bar->maximum());
     QCOMPARE(lv->TopRow(), top);
-    for (const std::int64_t row : {top, top + 1, top + lv->VisibleRowCount() - 1})
-      QCOMPARE(list->window->LVData(row), Slash64Row(baseHigh, static_cast<std::uint64_t>(row)));
+    for (const std::int64_t row : {top, top + 1, top + lv->VisibleRowCount() - 1}) {
+      const QStringList texts = Slash64Row(baseHigh, static_cast<std::uint64_t>(row));
+      QCOMPARE(list->window->LVData(row), texts);
+      // Drawn whole, not cut: the columns hold any row's texts.
+      for (int column = 0; column < 4; ++column) QCOMPARE(lv->CellText(row, column), texts[column]);
+    }
     QCOMPARE(lv->RowAt(lv->HeaderHeight() + lv->RowHeight() / 2), top);
     // A click on the top row selects that row, exactly.
     QTest::mouseClick(lv->viewport(), Qt::LeftButton, {}, QPoint(40, lv->HeaderHeight() + lv->RowHeight() / 2));
@@ -534,15 +538,12 @@ void List6Test::oneWindowSwitchesBetweenTheFamilies() {
     return result;
   };
   for (int round = 0; round < 2; ++round) {
-    list->window->ShowPrefixList(Network6("2001:db8:abcd:1234:5600::/72"), 128);
-    QCOMPARE(list->window->windowTitle(),
-             QString("Liste des sous-réseaux /128 du réseau 2001:db8:abcd:1234:5600::/72"));
+    list->window->ShowPrefixList(Network6("::/1"), 64);
+    QCOMPARE(list->window->windowTitle(), QString("Liste des sous-réseaux /64 du réseau ::/1"));
     QCOMPARE(captions(), (QStringList{"#", "Réseau", "Première adresse", "Dernière adresse"}));
-    QCOMPARE(list->LV->RowCount(), std::uint64_t{1} << 56);
-    QCOMPARE(list->window->LVData(list->LV->LastRow()),
-             (QStringList{"72057594037927936", "2001:db8:abcd:1234:56ff:ffff:ffff:ffff/128",
-                          "2001:db8:abcd:1234:56ff:ffff:ffff:ffff", "2001:db8:abcd:1234:56ff:ffff:ffff:ffff"}));
-    QCOMPARE(list->window->SuggestedExportName(), QString("sous-reseaux-2001-db8-abcd-1234-5600---72-128.csv"));
+    QCOMPARE(list->LV->RowCount(), TwoTo63);
+    QCOMPARE(list->window->LVData(list->LV->LastRow()), Slash64Row(0, TwoTo63 - 1));
+    QCOMPARE(list->window->SuggestedExportName(), QString("sous-reseaux----1-64.csv"));
     // Wider than an IPv4 list, so that every column shows whole.
     QVERIFY(list->window->width() > ipv4Size.width());
     int columns = 0;
@@ -551,9 +552,9 @@ void List6Test::oneWindowSwitchesBetweenTheFamilies() {
     QTRY_VERIFY(list->LV->verticalScrollBar()->isVisible());
     QVERIFY(!list->LV->horizontalScrollBar()->isVisible());
     QVERIFY(list->LV->viewport()->width() >= columns);
-    fixture.inputAnswers = {"2001:db8:abcd:1234:5600::12"};
+    fixture.inputAnswers = {"1234:5678:9abc:def0::1"};
     PressCtrl(list, Qt::Key_F);
-    ExpectCurrentAlone(list->LV, 0x12);
+    ExpectCurrentAlone(list->LV, 0x123456789abcdef0);
 
     fixture.Click(fixture.form()->BListSubnet);
     QCOMPARE(list->window->windowTitle(), QString("Liste des sous-réseaux du réseau Classe C 192.168.10.0"));

@@ -95,24 +95,25 @@ QString TPrefixListRows::ExportName() const {
          QString::number(rows_.Length()) + QStringLiteral(".csv");
 }
 
+// Wide enough for every row, measured on one text per column: the last row's
+// (the longest number, the most groups written, the fewest zeros folded into
+// "::"), each of its digits as wide as the widest the font has.
 std::vector<TListView::Column> TPrefixListRows::Columns(const TListView& view) const {
   std::vector<TListView::Column> columns{{T::NumberColumn, 0, Qt::AlignLeft},
                                          {T::NetworkColumn, 0, Qt::AlignHCenter},
                                          {T::FirstAddressColumn, 0, Qt::AlignHCenter},
                                          {T::LastAddressColumn, 0, Qt::AlignHCenter}};
-  for (TListView::Column& column : columns) column.Width = view.ColumnWidthFor(column.Caption);
-  const auto measure = [&](std::uint64_t i) {
-    const QStringList cells = Texts(i);
-    for (std::size_t c = 0; c < columns.size(); ++c)
-      columns[c].Width =
-          std::max(columns[c].Width, view.ColumnWidthFor(cells[static_cast<qsizetype>(c)] + QStringLiteral("00")));
-  };
-  // The first and the last row, whatever the count, so that a list opens in
-  // the same time however long: the last row's number is the longest, and its
-  // addresses hold the most digits of the bits that change, with a margin of
-  // two digits for the rows between whose zeros are written out.
-  measure(0);
-  measure(rows_.Count() - 1);
+  const QString digits = QStringLiteral("0123456789abcdef");
+  const QChar widest = *std::max_element(digits.begin(), digits.end(), [&view](QChar a, QChar b) {
+    return view.ColumnWidthFor(QString(a)) < view.ColumnWidthFor(QString(b));
+  });
+  const QStringList cells = Texts(rows_.Count() - 1);
+  for (std::size_t c = 0; c < columns.size(); ++c) {
+    QString bound = cells[static_cast<qsizetype>(c)];
+    for (QChar& character : bound)
+      if (digits.contains(character)) character = widest;
+    columns[c].Width = std::max(view.ColumnWidthFor(columns[c].Caption), view.ColumnWidthFor(bound));
+  }
   return columns;
 }
 
