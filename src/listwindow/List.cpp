@@ -60,22 +60,21 @@ TFormList::TFormList(QWidget* parent) : QMainWindow(parent) {
   setAttribute(Qt::WA_QuitOnClose, false);
   setFont(SansSerifFont());
   client_ = new QWidget(this);
-  auto* client = client_;
-  setCentralWidget(client);
+  setCentralWidget(client_);
 
-  LV = new TListView(client);
+  LV = new TListView(client_);
   LV->setObjectName(QStringLiteral("LV"));
   LV->setAccessibleName(T::Title);
   rows_ = std::make_shared<TSubnetListRows>(SubnetRows(), QString());
   FitToColumns(rows_->Columns(*LV));
   LV->OnData = [this](std::int64_t row) { return LVData(row); };
 
-  BExit = new TButton(T::ExitButton, client);
+  BExit = new TButton(T::ExitButton, client_);
   BExit->setObjectName(QStringLiteral("BExit"));
   BExit->setGeometry(280, 349, 121, 25);
   BExit->hide();
   BExit->OnClick = {handlerContext_, [this] { hide(); }};
-  BClip = new TButton(T::CopyButton, client);
+  BClip = new TButton(T::CopyButton, client_);
   BClip->setObjectName(QStringLiteral("BClip"));
   BClip->setGeometry(55, 349, 122, 25);
   BClip->hide();
