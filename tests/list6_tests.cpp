@@ -180,7 +180,7 @@ void List6Test::longestListsOpenAndReachTheirEnds() {
   const auto last = static_cast<std::int64_t>(rows - 1);
   QTest::keyClick(lv, Qt::Key_End, Qt::ControlModifier);
   ExpectCurrentAlone(lv, last);
-  QCOMPARE(lv->TopRow() + lv->VisibleRowCount() - 1, last);
+  QCOMPARE(lv->TopRow() - 1 + lv->VisibleRowCount(), last);
   QCOMPARE(lv->verticalScrollBar()->value(), lv->verticalScrollBar()->maximum());
   const QStringList lastRow = Slash64Row(baseHigh, rows - 1);
   QCOMPARE(list->window->LVData(last), lastRow);
@@ -271,7 +271,7 @@ void List6Test::draggingTheThumbShowsTheRowsThere() {
     QVERIFY(value > 0);
     const std::int64_t top = TopOfPosition(value, lastTop, bar->maximum());
     QCOMPARE(lv->TopRow(), top);
-    for (const std::int64_t row : {top, top + 1, top + lv->VisibleRowCount() - 1}) {
+    for (const std::int64_t row : {top, top + 1, top - 1 + lv->VisibleRowCount()}) {
       const QStringList texts = Slash64Row(baseHigh, static_cast<std::uint64_t>(row));
       QCOMPARE(list->window->LVData(row), texts);
       // Drawn whole, not cut: the columns hold any row's texts.
@@ -334,27 +334,26 @@ void List6Test::wheelAndBarButtonsScrollByRows() {
 
 void List6Test::findGoesToTheAddressRow_data() {
   QTest::addColumn<QString>("network");
+  QTest::addColumn<int>("length");
   QTest::addColumn<QString>("typed");
   QTest::addColumn<qint64>("row");
   // clang-format off
-  QTest::newRow("the first") << "::/1" << "::" << qint64{0};
-  QTest::newRow("the last") << "::/1" << "7fff:ffff:ffff:ffff:ffff:ffff:ffff:ffff" << std::numeric_limits<qint64>::max();
-  QTest::newRow("the middle") << "::/1" << "4000::1" << (qint64{1} << 62);
-  QTest::newRow("with its prefix, blanks around") << "2001:db8::/32" << " 2001:db8:1234:5678:9::/80 " << qint64{0x12345678};
-  QTest::newRow("upper case, a zone") << "fe80::/48" << "FE80::ABCD:1%eth0" << qint64{0};
-  QTest::newRow("an IPv4 tail") << "::ffff:0:0/96" << "::ffff:192.0.2.1" << qint64{0};
-  QTest::newRow("in /127 links") << "2001:db8::/64" << "2001:db8::ffff:ffff:ffff:fffe" << qint64{0x7fffffffffffffff};
+  QTest::newRow("the first") << "::/1" << 64 << "::" << qint64{0};
+  QTest::newRow("the last") << "::/1" << 64 << "7fff:ffff:ffff:ffff:ffff:ffff:ffff:ffff" << std::numeric_limits<qint64>::max();
+  QTest::newRow("the middle") << "::/1" << 64 << "4000::1" << (qint64{1} << 62);
+  QTest::newRow("with its prefix, blanks around") << "2001:db8::/32" << 64 << " 2001:db8:1234:5678:9::/80 " << qint64{0x12345678};
+  QTest::newRow("upper case, a zone") << "fe80::/48" << 64 << "FE80::ABCD:1%eth0" << qint64{0};
+  QTest::newRow("an IPv4 tail, in /128s") << "::ffff:0:0/96" << 128 << "::ffff:192.0.2.1" << qint64{0xc0000201};
+  QTest::newRow("in /127 links") << "2001:db8::/64" << 127 << "2001:db8::ffff:ffff:ffff:fffe" << qint64{0x7fffffffffffffff};
   // clang-format on
 }
 
 void List6Test::findGoesToTheAddressRow() {
   QFETCH(QString, network);
+  QFETCH(int, length);
   QFETCH(QString, typed);
   QFETCH(qint64, row);
-  const Prefix6 net = Network6(network.toLatin1().constData());
-  ListWindowView* list = fixture.list();
-  list->window->ShowPrefixList(net, net.Length() == 64 ? 127 : 64);
-  QVERIFY(QTest::qWaitForWindowActive(list->window));
+  ListWindowView* list = Open6(network.toLatin1().constData(), length);
   TListView* lv = list->LV;
   lv->SelectRange(100, 200);
   fixture.inputAnswers = {typed};

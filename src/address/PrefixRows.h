@@ -207,12 +207,13 @@ class PrefixRowCsvWriter {
     *out++ = ';';
     // The block is its first address and its length: the address is written
     // once, then copied whole (a fixed size copies fastest; the room holds it).
+    // The copy's end overlaps its start when the address is short: memmove.
     char* const address = out;
     char* const addressEnd = WriteAddress(address, A(first_));
     *addressEnd = '/';
     out = std::to_chars(addressEnd + 1, addressEnd + 4, length_).ptr;
     *out++ = ';';
-    std::memcpy(out, address, Family<A>::AddressMaxLength);
+    std::memmove(out, address, Family<A>::AddressMaxLength);
     out += addressEnd - address;
     *out++ = ';';
     out = WriteAddress(out, A(first_ | hostMask_));
