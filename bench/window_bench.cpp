@@ -30,8 +30,10 @@
 #include "aggregatewindow/AggregateWindow.h"
 #include "forms/Controls.h"
 #include "forms/Dialogs.h"
+#include "forms/Prompts.h"
 #include "listwindow/List.h"
 #include "listwindow/ListExport.h"
+#include "listwindow/ListRows.h"
 #include "mainwindow/MainForm.h"
 #include "resultwindow/ResultWindow.h"
 
@@ -179,6 +181,71 @@ void CopyTenThousandRows(benchmark::State& state) {
 }
 BENCHMARK(CopyTenThousandRows)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
+// IPv6 lists: 8 rows (2001:db8::/61), a /32 in /64s (2^32 rows), ::/1 in
+// /64s (2^63 rows), and 32 rows (2001:db8::/59), which fill the window's page
+// as the long lists do: shown until painted. The rows shown are painted; the
+// count adds nothing.
+Prefix6 BenchNetwork6(const char* text) { return *ParsePrefix6(text); }
+
+void ShowPrefixList(benchmark::State& state) {
+  const char* networks[] = {"2001:db8::/61", "2001:db8::/32", "::/1", "2001:db8::/59"};
+  const Prefix6 network = BenchNetwork6(networks[state.range(0)]);
+  TFormList list;
+  const ListWindowView view(list);
+  PaintWaiter painted(view.LV->viewport());
+  list.ShowPrefixList(network, 64);
+  painted.Wait();
+  for (auto _ : state) {
+    list.ShowPrefixList(network, 64);
+    painted.Wait();
+    state.PauseTiming();
+    list.hide();
+    QCoreApplication::processEvents();
+    state.ResumeTiming();
+  }
+  state.counters["rows"] = static_cast<double>(view.LV->RowCount());
+}
+BENCHMARK(ShowPrefixList)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
+
+void JumpToLastRowOf2To63(benchmark::State& state) {
+  TFormList list;
+  const ListWindowView view(list);
+  PaintWaiter painted(view.LV->viewport());
+  list.ShowPrefixList(BenchNetwork6("::/1"), 64);
+  painted.Wait();
+  for (auto _ : state) {
+    QTest::keyClick(view.LV, Qt::Key_End, Qt::ControlModifier);
+    painted.Wait();
+    state.PauseTiming();
+    QTest::keyClick(view.LV, Qt::Key_Home, Qt::ControlModifier);
+    painted.Wait();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(JumpToLastRowOf2To63)->Unit(benchmark::kMillisecond);
+
+// Ctrl+F's work once the address is typed, in turn far apart in ::/1's 2^63
+// rows, until the found row is painted.
+void FindAddressIn2To63(benchmark::State& state) {
+  TFormList list;
+  const ListWindowView view(list);
+  PaintWaiter painted(view.LV->viewport());
+  list.ShowPrefixList(BenchNetwork6("::/1"), 64);
+  painted.Wait();
+  const QStringList addresses{"7fff:ffff:ffff:ffff::1", "1234:5678:9abc:def0::", "::1", "4000::/3"};
+  int next = 0;
+  SetInputQueryHandler([&](const QString&, const QString&, QString& value) {
+    value = addresses[next++ % addresses.size()];
+    return true;
+  });
+  for (auto _ : state) {
+    list.FindAddress();
+    painted.Wait();
+  }
+  SetInputQueryHandler({});
+}
+BENCHMARK(FindAddressIn2To63)->Unit(benchmark::kMillisecond);
+
 // One row's four texts, rows taken in turn over the largest list.
 void SubnetRowsRow(benchmark::State& state) {
   const SubnetRows rows(10u << 24, 8, 31);
@@ -203,7 +270,7 @@ ExportRun ExportLargestList(const QString& path) {
   long peak = baseline;
   const auto start = std::chrono::steady_clock::now();
   const TExportResult result =
-      ExportRows(SubnetRows(10u << 24, 8, 31), TExportFormat::Csv, path, [&peak](std::uint32_t) {
+      ExportRows(TSubnetListRows(SubnetRows(10u << 24, 8, 31), {}), TExportFormat::Csv, path, [&peak](std::uint64_t) {
         QCoreApplication::processEvents();
         peak = std::max(peak, ResidentKilobytes());
         return true;
@@ -339,7 +406,7 @@ BENCHMARK(SummarizeMillionThroughWindow)->UseManualTime()->Unit(benchmark::kMill
 // by arithmetic for the lists (the largest IPv4 list; IPv6 lists of 2^24 and
 // 2^63 rows), row by row for a summary of one million blocks.
 void SizeBeforeExport(benchmark::State& state) {
-  const SubnetRows list(10u << 24, 8, 31);
+  const TSubnetListRows list(SubnetRows(10u << 24, 8, 31), QString());
   const PrefixRows<Address6> ipv6(*ParsePrefix6(state.range(0) == 1 ? "2001:db8::/40" : "::/1"), 64);
   std::mt19937 random(20270103);
   std::vector<Prefix> blocks;

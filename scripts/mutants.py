@@ -131,7 +131,7 @@ FAULTS = [
      "else if (position <= cls.NetBits)", "else if (position < cls.NetBits)"),
     # The list window.
     ("select-all limit off by one", "src/listwindow/List.cpp",
-     "LV->SelectRange(0, std::min(rows, ListRowLimit) - 1);", "LV->SelectRange(0, std::min(rows, ListRowLimit + 1) - 1);"),
+     "std::min<std::uint64_t>(rows, ListRowLimit)) - 1);", "std::min<std::uint64_t>(rows, ListRowLimit + 1)) - 1);"),
     ("copied lines without carriage return", "src/address/RowText.cpp",
      "  out = WriteDotted(out, rows.Broadcast(i));\n  return Put(Put(out, '\\r'), '\\n');\n}",
      "  out = WriteDotted(out, rows.Broadcast(i));\n  return Put(out, '\\n');\n}"),

@@ -89,6 +89,17 @@ std::uint64_t WrittenBytes(const Prefix6& network, int length, std::string_view 
   return total;
 }
 
+// The IPv6 list's text file: block, first and last address, tab-separated.
+std::uint64_t WrittenTextBytes(const Prefix6& network, int length) {
+  const PrefixRows<Address6> rows(network, length);
+  std::uint64_t total = 0;
+  for (std::uint64_t i = 0; i < rows.Count(); ++i)
+    total += (ToString(*Prefix6::Make(rows.First(i), length)) + "\t" + ToString(rows.First(i)) + "\t" +
+              ToString(rows.Last(i)) + "\r\n")
+                 .size();
+  return total;
+}
+
 Prefix6 Network(std::string_view text) {
   const auto network = ParsePrefix6(text);
   EXPECT_TRUE(network) << text;
@@ -127,6 +138,9 @@ TEST(ExportSize, Ipv6ListsAreCountedExactly) {
       EXPECT_TRUE(size.Exact()) << split.network << " en /" << split.length;
       EXPECT_EQ(size, FileSize::Of(WrittenBytes(network, split.length, lineEnd)))
           << split.network << " en /" << split.length << " " << lineEnd.size();
+      EXPECT_EQ(PrefixListTextSize(PrefixRows<Address6>(network, split.length)),
+                FileSize::Of(WrittenTextBytes(network, split.length)))
+          << split.network << " en /" << split.length << " (texte)";
     }
 }
 
@@ -168,6 +182,9 @@ TEST(ExportSize, ListsOfMappedAddressesAreBounded) {
       EXPECT_FALSE(size.Exact()) << split.network;
       EXPECT_LE(size.least, written) << split.network << " en /" << split.length;
       EXPECT_GE(size.most, written) << split.network << " en /" << split.length;
+      const FileSize text = PrefixListTextSize(PrefixRows<Address6>(network, split.length));
+      const std::uint64_t textWritten = WrittenTextBytes(network, split.length);
+      EXPECT_TRUE(text.least <= textWritten && textWritten <= text.most) << split.network << " (texte)";
       // Each mapped address counts at most 8 characters apart.
       EXPECT_LE(size.most - size.least, 3 * 8 * PrefixRows<Address6>(network, split.length).Count());
     }

@@ -164,6 +164,8 @@ class ExportSpaceTest : public QObject {
   void largeTableExportsAskFirst_data();
   void largeTableExportsAskFirst();
   void boundedSizesSayWhichBound();
+  void ipv6ListExportsAreCheckedAlike_data();
+  void ipv6ListExportsAreCheckedAlike();
 
  private:
   ListWindowView* OpenClassAList(int maskLength) {
@@ -360,6 +362,52 @@ void ExportSpaceTest::boundedSizesSayWhichBound() {
            "Cette exportation écrit 4\u202F294\u202F967\u202F296 lignes, un fichier d'au plus " +
                FrenchFileSize(PrefixListCsvSize(mapped, "\r\n").most) + ". Continuer\u202F?");
   QCOMPARE(fixture.messages[1].kind, TMsgDlgType::mtConfirmation);
+  QCOMPARE(disk.Entries(), QStringList());
+}
+
+void ExportSpaceTest::ipv6ListExportsAreCheckedAlike_data() {
+  QTest::addColumn<QString>("network");
+  QTest::addColumn<int>("length");
+  QTest::addColumn<QString>("filter");
+  QTest::addColumn<qint64>("diskBytes");
+  QTest::addColumn<bool>("written");
+  QTest::newRow("2^63 rows, refused") << "::/1" << 64 << CsvFilter << (qint64{1} << 20) << false;
+  QTest::newRow("2^25 rows, asked, no") << "2001:db8::/32" << 57 << CsvFilter << (qint64{1} << 40) << false;
+  QTest::newRow("4,096 rows, CSV, fits") << "2001:db8::/52" << 64 << CsvFilter << (qint64{1} << 20) << true;
+  QTest::newRow("4,096 rows, text, fits") << "2001:db8::/52" << 64 << TextFilter << (qint64{1} << 20) << true;
+  QTest::newRow("65,536 rows, text, refused") << "2001:db8::/48" << 64 << TextFilter << (qint64{1} << 20) << false;
+}
+
+// The IPv6 list's export goes through the check with the size of the format
+// chosen: refused when it cannot fit, asked above 16,777,216 rows, and
+// written to its computed size.
+void ExportSpaceTest::ipv6ListExportsAreCheckedAlike() {
+  QFETCH(QString, network);
+  QFETCH(int, length);
+  QFETCH(QString, filter);
+  QFETCH(qint64, diskBytes);
+  QFETCH(bool, written);
+  SmallDisk disk(diskBytes);
+  MOUNT_OR_SKIP(disk);
+  const Prefix6 prefix = *ParsePrefix6(network.toStdString());
+  const PrefixRows<Address6> rows(prefix, length);
+  ListWindowView* list = fixture.list();
+  list->window->ShowPrefixList(prefix, length);
+  QVERIFY(QTest::qWaitForWindowActive(list->window));
+  fixture.confirmationAnswer = mrNo;
+  const QString path = disk.FilePath(filter == CsvFilter ? "liste.csv" : "liste.txt");
+  ExportList(list, path, filter);
+  const FileSize size = filter == CsvFilter ? PrefixListCsvSize(rows, "\r\n") : PrefixListTextSize(rows);
+  if (written) {
+    QVERIFY2(fixture.messages.isEmpty(), qPrintable(fixture.MessagesText()));
+    QCOMPARE(static_cast<std::uint64_t>(QFileInfo(path).size()), size.least);
+    return;
+  }
+  QCOMPARE(fixture.messages.size(), 1);
+  const bool asked = rows.Count() > LargeExportRows && size.least <= static_cast<std::uint64_t>(diskBytes);
+  QCOMPARE(fixture.messages[0].kind, asked ? TMsgDlgType::mtConfirmation : TMsgDlgType::mtError);
+  if (size.Exact() && !asked)
+    QCOMPARE(fixture.messages[0].text, Refusal(path, size.least, static_cast<std::uint64_t>(diskBytes)));
   QCOMPARE(disk.Entries(), QStringList());
 }
 

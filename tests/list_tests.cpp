@@ -137,7 +137,7 @@ void ListTest::selectAllStopsAtTheLimit() {
   list->window->ShowSubnetList(AddressOf(classRow == 1 ? "10.0.0.0" : "172.16.0.0"), Mask(prefix), classRow);
   list->LV->SelectRow(list->LV->RowCount() - 1);  // an earlier selection stays
   list->Selectall2->trigger();
-  QCOMPARE(list->LV->Selection().Count(), selected + (selected < list->LV->RowCount() ? 1 : 0));
+  QCOMPARE(list->LV->Selection().Count(), selected + (selected <= list->LV->LastRow() ? 1 : 0));
   QVERIFY(list->LV->IsSelected(selected - 1));
   QCOMPARE(fixture.messages.size(), message ? 1 : 0);
   if (message) {

@@ -103,5 +103,87 @@ TEST(PrefixRowsTest, WholeSpacesAndTheLongestLists) {
   EXPECT_EQ(ToString(whole.Last(0)), "255.255.255.255");
 }
 
+// The row of an address by a slow walk: the last row whose first address is
+// at or before it, found by halving over the rows' own first addresses.
+template <class A>
+std::uint64_t RowByHalving(const PrefixRows<A>& rows, A address) {
+  std::uint64_t low = 0, high = rows.Count();  // First(low) <= address < First(high)
+  while (high - low > 1) {
+    const std::uint64_t middle = low + (high - low) / 2;
+    (rows.First(middle) <= address ? low : high) = middle;
+  }
+  return low;
+}
+
+template <class A, class P>
+void ExpectRowsFound(const P& network, int length, const std::vector<A>& addresses) {
+  const PrefixRows<A> rows(network, length);
+  const P masked = network.Masked();
+  for (const A address : addresses) {
+    const bool inside = masked.Network() <= address && address <= masked.Last();
+    ASSERT_EQ(rows.Contains(address), inside) << ToString(network) << " en /" << length << ": " << ToString(address);
+    if (!inside) continue;
+    const std::uint64_t row = rows.RowOf(address);
+    EXPECT_EQ(row, RowByHalving(rows, address)) << ToString(network) << " en /" << length << ": " << ToString(address);
+    EXPECT_TRUE(rows.First(row) <= address && address <= rows.Last(row)) << ToString(address);
+  }
+}
+
+Address6 Of6(const char* text) { return *ParseAddress6(text); }
+
+TEST(PrefixRowsTest, RowOfAnAddressIsFoundByArithmetic) {
+  const struct {
+    const char* network;
+    int length;
+    std::vector<const char*> addresses;
+  } splits6[] = {
+      {"::/1",
+       64,
+       {"::", "::1", "7fff:ffff:ffff:ffff::", "7fff:ffff:ffff:ffff:ffff:ffff:ffff:ffff",
+        "8000::", "4000::", "3fff:ffff:ffff:ffff:ffff::1", "1234:5678:9abc:def0:1::"}},
+      {"2001:db8::/32",
+       64,
+       {"2001:db8::", "2001:db8:ffff:ffff:ffff:ffff:ffff:ffff", "2001:db8:1:2::3",
+        "2001:db7:ffff:ffff:ffff:ffff:ffff:ffff", "2001:db9::", "2001:db8:8000::"}},
+      {"2001:db8::1/48", 48, {"2001:db8::", "2001:db8:0:ffff::", "2001:db8:1::"}},
+      {"8000::/1", 64, {"8000::", "ffff:ffff:ffff:ffff:ffff:ffff:ffff:ffff", "::1", "7fff:ffff:ffff:ffff::"}},
+      {"::/0", 63, {"::", "ffff:ffff:ffff:ffff:ffff:ffff:ffff:ffff", "8000::", "0:0:0:1::"}},
+      {"fe80::/64", 127, {"fe80::", "fe80::1", "fe80::2", "fe80::ffff:ffff:ffff:fffe", "fe80:0:0:1::"}},
+      {"ffff:ffff:ffff:ffff:ffff:ffff:ffff:ff00/120",
+       128,
+       {"ffff:ffff:ffff:ffff:ffff:ffff:ffff:ffff", "ffff:ffff:ffff:ffff:ffff:ffff:ffff:ff7f"}},
+  };
+  for (const auto& split : splits6) {
+    std::vector<Address6> addresses;
+    for (const char* text : split.addresses) addresses.push_back(Of6(text));
+    ExpectRowsFound<Address6>(*ParsePrefix6(split.network), split.length, addresses);
+  }
+  ExpectRowsFound<Address>(*ParsePrefix("0.0.0.0/0"), 32,
+                           {Address(0, 0, 0, 0), Address(255, 255, 255, 255), Address(10, 1, 2, 3)});
+  ExpectRowsFound<Address>(*ParsePrefix("0.0.0.0/0"), 0, {Address(0, 0, 0, 0), Address(255, 255, 255, 255)});
+  ExpectRowsFound<Address>(*ParsePrefix("10.0.0.0/8"), 31,
+                           {Address(10, 0, 0, 0), Address(10, 255, 255, 255), Address(9, 255, 255, 255),
+                            Address(11, 0, 0, 0), Address(10, 93, 17, 201)});
+}
+
+// The window's file: the command line's lines, each ended by CR LF; and the
+// text line, the block and its two addresses as the plain writers write them.
+TEST(PrefixRowsTest, FileLinesAreTheCommandLinesWithCrLf) {
+  for (const char* network : {"2001:db8::/52", "1::/56", "ffff:ffff:ffff:ffff:ffff:ffff:ffff:ff00/120"}) {
+    const Prefix6 p = *ParsePrefix6(network);
+    const PrefixRows<Address6> rows(p, p.Length() + 12 > 128 ? 128 : p.Length() + 12);
+    PrefixRowCsvWriter<Address6> lf(rows), crLf(rows, LineEnd::CrLf);
+    for (std::uint64_t i = 0; i < rows.Count(); ++i) {
+      char lfRoom[PrefixRowCsvMaxLength<Address6>], crLfRoom[PrefixRowCsvMaxLength<Address6>];
+      const std::string line(lfRoom, lf.Next(lfRoom) - 1);  // without its LF
+      ASSERT_EQ(std::string(crLfRoom, crLf.Next(crLfRoom)), line + "\r\n") << network << ", row " << i;
+      char textRoom[PrefixRowTextMaxLength<Address6>];
+      const std::string expected = ToString(*Prefix6::Make(rows.First(i), rows.Length())) + "\t" +
+                                   ToString(rows.First(i)) + "\t" + ToString(rows.Last(i)) + "\r\n";
+      ASSERT_EQ(std::string(textRoom, WritePrefixRowTextLine(textRoom, rows, i)), expected) << network << ", row " << i;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace ventrolis

@@ -191,6 +191,12 @@ FileSize PrefixListCsvSize(const PrefixRows<Address6>& rows, std::string_view li
   return Plus(fixed, RowAddressBytes(rows).Total());
 }
 
+FileSize PrefixListTextSize(const PrefixRows<Address6>& rows) {
+  // `/` and the length, two tabs, CR LF.
+  const std::uint64_t marks = 5 + static_cast<std::uint64_t>(DecimalDigits(static_cast<std::uint64_t>(rows.Length())));
+  return Plus(FileSize::Of(Times(rows.Count(), marks)), RowAddressBytes(rows).Total());
+}
+
 FileSize MeasuredSize(std::string_view header, std::uint64_t rowCount,
                       const std::function<void(std::string&, std::uint64_t)>& appendRow) {
   std::uint64_t total = header.size();

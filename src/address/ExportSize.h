@@ -43,6 +43,9 @@ FileSize SubnetListTextSize(const SubnetRows& rows);
 // lineEnd. Exact, but where an address of ::ffff:0:0/96 (written with its IPv4
 // tail) is among the rows: those count between their shortest and longest.
 FileSize PrefixListCsvSize(const PrefixRows<Address6>& rows, std::string_view lineEnd);
+// The same list as the window's text file writes it: block, first and last
+// address, tab-separated, each line ended by CR LF; bounded alike.
+FileSize PrefixListTextSize(const PrefixRows<Address6>& rows);
 
 // Any table its writer makes row by row: header, then each row as
 // appendRow(text, i) appends it. Exact; it makes every row, so it is for the

@@ -33,10 +33,22 @@ class PrefixRows {
         hostMask_(Family<A>::LastOffset(*Prefix::Make(network.Network(), length))),
         length_(length),
         hostBits_(Family<A>::Bits - length),
+        netLength_(network.Length()),
         count_(std::uint64_t{1} << (length - network.Length())) {}
 
   std::uint64_t Count() const { return count_; }
   int Length() const { return length_; }
+  int NetworkLength() const { return netLength_; }
+  Prefix Network() const { return *Prefix::Make(A(network_), netLength_); }
+
+  bool Contains(A address) const { return Network().Contains(address); }
+  // The row of the block holding address, by arithmetic; Contains(address)
+  // must hold. A list of one block (length 0 among them, whose shift would
+  // be the family's width) is row 0.
+  std::uint64_t RowOf(A address) const {
+    if (count_ == 1) return 0;
+    return Low64((address.Value() - network_) >> hostBits_);
+  }
 
   // Row i counts from 0; i < Count(). The shift of row 0 is skipped, so that
   // a whole IPv4 space split into one /0 shifts no 32-bit value by 32.
@@ -48,8 +60,29 @@ class PrefixRows {
   Value hostMask_;
   int length_;
   int hostBits_;
+  int netLength_;
   std::uint64_t count_;
+
+  // Below 2^63 once shifted: the low half holds it whole.
+  static std::uint64_t Low64(std::uint32_t value) { return value; }
+  static std::uint64_t Low64(U128 value) { return value.Low(); }
 };
+
+// Row i's block, first and last address joined by tabs, then CR LF: the
+// line the list window copies and writes to a text file.
+template <class A>
+inline constexpr std::size_t PrefixRowTextMaxLength = Family<A>::PrefixMaxLength + 2 * Family<A>::AddressMaxLength + 4;
+template <class A>
+char* WritePrefixRowTextLine(char* out, const PrefixRows<A>& rows, std::uint64_t i) {
+  out = WritePrefix(out, *Family<A>::Prefix::Make(rows.First(i), rows.Length()));
+  *out++ = '\t';
+  out = WriteAddress(out, rows.First(i));
+  *out++ = '\t';
+  out = WriteAddress(out, rows.Last(i));
+  *out++ = '\r';
+  *out++ = '\n';
+  return out;
+}
 
 inline constexpr std::string_view PrefixRowsCsvColumns = "#;Réseau;Première adresse;Dernière adresse";
 // The text of IPv6 rows after their number. Consecutive rows differ in the
@@ -129,23 +162,27 @@ class Row6Texts {
   std::ptrdiff_t size_ = 0;
 };
 
-// Room one CSV line may touch, its line feed included.
+// Room one CSV line may touch, its line end included.
 template <class A>
 inline constexpr std::size_t PrefixRowCsvMaxLength =
-    20 + Family<A>::PrefixMaxLength + 2 * Family<A>::AddressMaxLength + 4 + Row6Texts::CopyChunk;
+    20 + Family<A>::PrefixMaxLength + 2 * Family<A>::AddressMaxLength + 5 + Row6Texts::CopyChunk;
+
+// The command line ends its lines with LF, the window's files with CR LF.
+enum class LineEnd { Lf, CrLf };
 
 // Writes the rows in order, each as number;block;first address;last address
-// and a line feed. Made for streaming millions of rows: the number is counted
+// and the line end. Made for streaming millions of rows: the number is counted
 // up in its text and the address stepped, rather than each made anew.
 template <class A>
 class PrefixRowCsvWriter {
  public:
   using Value = typename Family<A>::Value;
 
-  explicit PrefixRowCsvWriter(const PrefixRows<A>& rows)
+  explicit PrefixRowCsvWriter(const PrefixRows<A>& rows, LineEnd lineEnd = LineEnd::Lf)
       : first_(rows.First(0).Value()),
         hostMask_(rows.Last(0).Value() ^ first_),
         length_(rows.Length()),
+        crLf_(lineEnd == LineEnd::CrLf),
         texts_(first_, length_) {}
 
   // The next row at out, whose room holds PrefixRowCsvMaxLength<A> bytes.
@@ -165,7 +202,7 @@ class PrefixRowCsvWriter {
   }
 
  private:
-  // ;block;first address;last address and the line feed.
+  // ;block;first address;last address and the line end.
   char* WriteTexts(char* out) const {
     *out++ = ';';
     // The block is its first address and its length: the address is written
@@ -180,6 +217,7 @@ class PrefixRowCsvWriter {
     out += addressEnd - address;
     *out++ = ';';
     out = WriteAddress(out, A(first_ | hostMask_));
+    if (crLf_) *out++ = '\r';
     *out++ = '\n';
     return out;
   }
@@ -204,6 +242,7 @@ class PrefixRowCsvWriter {
   Value first_;
   Value hostMask_;
   int length_;
+  bool crLf_;
   struct None {
     None(Value, int) {}
   };

@@ -4,14 +4,14 @@
 
 namespace ventrolis {
 
-TExportJob::TExportJob(const SubnetRows& rows, TExportFormat format, const QString& path)
-    : rows_(rows), format_(format), path_(path) {}
+TExportJob::TExportJob(std::shared_ptr<const TListRows> rows, TExportFormat format, const QString& path)
+    : rows_(std::move(rows)), format_(format), path_(path) {}
 
 TExportJob::~TExportJob() { Abandon(); }
 
 void TExportJob::Start() {
   thread_.reset(QThread::create([this] {
-    result_ = ExportRows(rows_, format_, path_, [this](std::uint32_t written) {
+    result_ = ExportRows(*rows_, format_, path_, [this](std::uint64_t written) {
       rowsWritten_ = written;
       return !cancelled_;
     });

@@ -8,8 +8,8 @@
 #include <atomic>
 #include <memory>
 
-#include "address/SubnetRows.h"
 #include "listwindow/ListExport.h"
+#include "listwindow/ListRows.h"
 
 class QThread;
 
@@ -18,7 +18,7 @@ namespace ventrolis {
 class TExportJob : public QObject {
   Q_OBJECT
  public:
-  TExportJob(const SubnetRows& rows, TExportFormat format, const QString& path);
+  TExportJob(std::shared_ptr<const TListRows> rows, TExportFormat format, const QString& path);
   // Cancels the writing and waits for the thread: no partial file is left.
   ~TExportJob() override;
 
@@ -27,8 +27,8 @@ class TExportJob : public QObject {
   void Cancel() { cancelled_ = true; }
   // Cancels, then waits for the thread to end.
   void Abandon();
-  std::uint32_t RowsWritten() const { return rowsWritten_; }
-  std::uint32_t RowCount() const { return rows_.Count(); }
+  std::uint64_t RowsWritten() const { return rowsWritten_; }
+  std::uint64_t RowCount() const { return rows_->Count(); }
   const QString& Path() const { return path_; }
 
  signals:
@@ -36,12 +36,12 @@ class TExportJob : public QObject {
   void Finished(const ventrolis::TExportResult& result);
 
  private:
-  const SubnetRows rows_;
+  const std::shared_ptr<const TListRows> rows_;
   const TExportFormat format_;
   const QString path_;
   std::unique_ptr<QThread> thread_;
   std::atomic<bool> cancelled_ = false;
-  std::atomic<std::uint32_t> rowsWritten_ = 0;
+  std::atomic<std::uint64_t> rowsWritten_ = 0;
   TExportResult result_{TExportOutcome::Cancelled, {}};
 };
 

@@ -7,8 +7,9 @@
 #include <QFileInfo>
 #include <QLayout>
 #include <QMenuBar>
+#include <QScreen>
+#include <QScrollBar>
 #include <algorithm>
-#include <optional>
 #include <string>
 
 #include "address/Ip.h"
@@ -27,11 +28,13 @@ namespace {
 
 namespace T = Texts::ListWindow;
 
-QString Text(std::string_view text) { return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())); }
+// The window's room for an IPv4 list's columns; an IPv6 list's may need more.
+constexpr int ClientWidth = 532;
+constexpr int ClientHeight = 412;
 
 QString DottedText(std::uint32_t address) {
   char buffer[DottedMaxLength];
-  return Text({buffer, static_cast<std::size_t>(WriteDotted(buffer, address) - buffer)});
+  return QString::fromLatin1(buffer, WriteDotted(buffer, address) - buffer);
 }
 
 // The name's suffix decides the format: the save dialog has given it the
@@ -57,29 +60,22 @@ TFormList::TFormList(QWidget* parent) : QMainWindow(parent) {
   setWindowTitle(T::Title);
   setAttribute(Qt::WA_QuitOnClose, false);
   setFont(SansSerifFont());
-  auto* client = new QWidget(this);
-  client->setFixedSize(532, 412);
-  setCentralWidget(client);
+  client_ = new QWidget(this);
+  setCentralWidget(client_);
 
-  LV = new TListView(client);
+  LV = new TListView(client_);
   LV->setObjectName(QStringLiteral("LV"));
   LV->setAccessibleName(T::Title);
-  LV->setGeometry(0, 0, 532, 412);
-  // Wide enough for the number of the last row of the longest list, a class A
-  // network cut into /31 subnets.
-  const int numberWidth = LV->ColumnWidthFor(QString::number(1 << 23));
-  LV->SetColumns({{T::NumberColumn, numberWidth, Qt::AlignLeft},
-                  {T::SubnetColumn, 130, Qt::AlignHCenter},
-                  {T::HostsColumn, 200, Qt::AlignHCenter},
-                  {T::BroadcastColumn, 130, Qt::AlignHCenter}});
-  LV->OnData = [this](int row) { return LVData(row); };
+  rows_ = std::make_shared<TSubnetListRows>(SubnetRows(), QString());
+  FitToColumns(rows_->Columns(*LV));
+  LV->OnData = [this](std::int64_t row) { return LVData(row); };
 
-  BExit = new TButton(T::ExitButton, client);
+  BExit = new TButton(T::ExitButton, client_);
   BExit->setObjectName(QStringLiteral("BExit"));
   BExit->setGeometry(280, 349, 121, 25);
   BExit->hide();
   BExit->OnClick = {handlerContext_, [this] { hide(); }};
-  BClip = new TButton(T::CopyButton, client);
+  BClip = new TButton(T::CopyButton, client_);
   BClip->setObjectName(QStringLiteral("BClip"));
   BClip->setGeometry(55, 349, 122, 25);
   BClip->hide();
@@ -122,42 +118,64 @@ void TFormList::closeEvent(QCloseEvent* event) {
 }
 
 void TFormList::ShowSubnetList(Address address, Address mask, int row) {
-  rows_ = SubnetRows::OfResult(address, mask, row);
+  const SubnetRows rows = SubnetRows::OfResult(address, mask, row);
   const std::string_view className = ClassRow(row).Name;
-  networkName_ = QString::fromUtf8(className.data(), static_cast<qsizetype>(className.size())) + QLatin1Char(' ') +
-                 DottedText(rows_.ClassNetwork());
-  setWindowTitle(T::TitleOfNetwork(networkName_));
+  const QString networkName = QString::fromUtf8(className.data(), static_cast<qsizetype>(className.size())) +
+                              QLatin1Char(' ') + DottedText(rows.ClassNetwork());
+  ShowRows(std::make_shared<TSubnetListRows>(rows, networkName));
+}
+
+void TFormList::ShowPrefixList(const Prefix6& network, int length) {
+  ShowRows(std::make_shared<TPrefixListRows>(network, length));
+}
+
+void TFormList::ShowRows(std::shared_ptr<const TListRows> rows) {
+  rows_ = std::move(rows);
+  setWindowTitle(rows_->Title());
+  FitToColumns(rows_->Columns(*LV));
 
   hide();
   show();
   setWindowState(Qt::WindowNoState);
   raise();
   activateWindow();
-  LV->SetRowCount(static_cast<int>(rows_.Count()));
+  LV->SetRowCount(rows_->Count());
 }
 
-QStringList TFormList::LVData(int i) const {
-  const SubnetRowTexts row = rows_.Row(static_cast<std::uint32_t>(i));
-  return {Text(row.Number()), Text(row.Subnet()), Text(row.Hosts()), Text(row.Broadcast())};
+// The same columns again keep the widths the user gave them. The window
+// widens for columns wider than an IPv4 list's, as far as the screen allows,
+// and narrows back for an IPv4 list.
+void TFormList::FitToColumns(std::vector<TListView::Column> columns) {
+  if (columns == columnsSet_) return;
+  columnsSet_ = columns;
+  int width = 2 * LV->frameWidth() + LV->verticalScrollBar()->sizeHint().width();
+  for (const TListView::Column& column : columns) width += column.Width;
+  width = std::clamp(width, ClientWidth, std::max(ClientWidth, screen()->availableGeometry().width() * 9 / 10));
+  LV->SetColumns(std::move(columns));
+  client_->setFixedSize(width, ClientHeight);
+  LV->setGeometry(0, 0, width, ClientHeight);
+  adjustSize();
 }
+
+QStringList TFormList::LVData(std::int64_t i) const { return rows_->Texts(static_cast<std::uint64_t>(i)); }
 
 void TFormList::SelectAllRows() {
   TWaitCursor wait;
-  const int rows = LV->RowCount();
-  if (rows > 0) LV->SelectRange(0, std::min(rows, ListRowLimit) - 1);
+  const std::uint64_t rows = LV->RowCount();
+  if (rows > 0) LV->SelectRange(0, static_cast<std::int64_t>(std::min<std::uint64_t>(rows, ListRowLimit)) - 1);
   if (rows >= ListRowLimit) MessageDlg(T::TooManyToSelect(ListRowLimit), TMsgDlgType::mtInformation, mbOK);
 }
 
 QString TFormList::SelectedRowsText() const {
-  const auto count = static_cast<int>(std::min<std::int64_t>(LV->Selection().Count(), ListRowLimit));
-  std::string text(static_cast<std::size_t>(count) * LineMaxLength, '\0');
+  const std::uint64_t count = std::min<std::uint64_t>(LV->Selection().Count(), ListRowLimit);
+  std::string text(count * rows_->LineRoom(), '\0');
   char* out = text.data();
-  int left = count;
-  for (auto range = LV->Selection().Ranges().begin(); left > 0; ++range) {
-    const auto& [first, end] = *range;
-    const int last = first + std::min(end - first, left);
-    for (int i = first; i < last; ++i) out = WriteTextLine(out, rows_, static_cast<std::uint32_t>(i));
-    left -= last - first;
+  std::uint64_t left = count;
+  for (auto span = LV->Selection().Spans().begin(); left > 0; ++span) {
+    const auto first = static_cast<std::uint64_t>(span->first);
+    const std::uint64_t taken = std::min(static_cast<std::uint64_t>(span->second) - first + 1, left);
+    out = rows_->WriteTextLines(out, first, first + taken);
+    left -= taken;
   }
   text.resize(static_cast<std::size_t>(out - text.data()));
   return QString::fromLatin1(text);
@@ -172,16 +190,13 @@ void TFormList::CopySelectedRows() {
     MessageDlg(T::TooManyToCopy(ListRowLimit), TMsgDlgType::mtInformation, mbOK);
 }
 
-QString TFormList::SuggestedExportName() const {
-  return T::ExportFilePrefix + DottedText(rows_.ClassNetwork()) + QLatin1Char('-') +
-         QString::number(rows_.MaskLength()) + QStringLiteral(".csv");
-}
+QString TFormList::SuggestedExportName() const { return rows_->ExportName(); }
 
 // One export at a time: asked again while one runs, its progress comes forward.
 void TFormList::ExportList() {
   if (export_) return exportProgress_->Raise();
   const TSaveChoice choice = PromptSaveFile(this, T::ExportTitle, SuggestedExportName(), {T::CsvFilter, T::TextFilter});
-  if (choice.path.isEmpty() || !ExportMayStart(choice.path, rows_.Count(), ExportSize(rows_, FormatOf(choice.path))))
+  if (choice.path.isEmpty() || !ExportMayStart(choice.path, rows_->Count(), ExportSize(*rows_, FormatOf(choice.path))))
     return;
   export_ = new TExportJob(rows_, FormatOf(choice.path), choice.path);
   export_->setParent(this);
@@ -226,33 +241,15 @@ void TFormList::AbandonExport() {
   export_ = nullptr;
 }
 
-namespace {
-
-// An address written with its prefix, as it is often copied, is found by its
-// address part.
-std::optional<std::uint32_t> ParseSearchedAddress(const QString& text) {
-  const std::string typed = text.trimmed().toStdString();
-  if (const auto prefix = ParsePrefix(typed)) return prefix->Addr().Value();
-  std::uint32_t address = 0;
-  if (ParseDotted(typed, address)) return address;
-  return std::nullopt;
-}
-
-}  // namespace
-
+// The text typed stays for the next search, found or not.
 void TFormList::FindAddress() {
-  if (!InputQuery(this, T::FindTitle, T::FindPrompt, lastSearch_)) return;
-  const auto found = ParseSearchedAddress(lastSearch_);
-  if (!found) {
-    MessageDlg(T::NotAnAddress(Excerpt(lastSearch_)), TMsgDlgType::mtWarning, mbOK);
+  if (!InputQuery(this, T::FindTitle, rows_->FindPrompt(), lastSearch_)) return;
+  const TFoundRow found = rows_->Find(lastSearch_);
+  if (!found.message.isEmpty()) {
+    MessageDlg(found.message, found.kind, mbOK);
     return;
   }
-  const std::uint32_t address = *found;
-  if (!rows_.Contains(address)) {
-    MessageDlg(T::NotInNetwork(DottedText(address), networkName_), TMsgDlgType::mtInformation, mbOK);
-    return;
-  }
-  LV->SelectOnly(static_cast<int>(rows_.RowOf(address)));
+  LV->SelectOnly(static_cast<std::int64_t>(found.row));
 }
 
 }  // namespace ventrolis

@@ -1,5 +1,6 @@
-// The subnet list window: every subnet of a calculator's kept result, one row
-// each, computed from its index when a row is painted or visited.
+// The subnet list window: every subnet of a calculator's kept result, or every
+// block of one length in an IPv6 network (up to 2^63 of them), one row each,
+// computed from its index when a row is painted or visited.
 #pragma once
 
 #include <QAction>
@@ -7,13 +8,16 @@
 #include <QMenu>
 #include <QString>
 #include <QStringList>
+#include <memory>
 
+#include "address/Ip6.h"
 #include "address/NumberText.h"
 #include "address/SubnetRows.h"
 #include "forms/Controls.h"
 #include "forms/Prompts.h"
 #include "listwindow/ExportJob.h"
 #include "listwindow/ListExport.h"
+#include "listwindow/ListRows.h"
 #include "listwindow/ListView.h"
 
 namespace ventrolis {
@@ -31,12 +35,16 @@ class TFormList : public QMainWindow {
   ~TFormList() override;
 
   void ShowSubnetList(Address address, Address mask, int row);
-  const SubnetRows& Rows() const { return rows_; }
-  // "#", subnet address, host range, broadcast address of row i (from 0).
-  QStringList LVData(int i) const;
+  // The network's blocks of length bits: network.Length() <= length and
+  // length - network.Length() <= 63.
+  void ShowPrefixList(const Prefix6& network, int length);
+  const TListRows& Rows() const { return *rows_; }
+  // The cells of row i (from 0): "#", subnet address, host range, broadcast
+  // address of an IPv4 list; "#", block, first and last address of an IPv6 one.
+  QStringList LVData(std::int64_t i) const;
   void SelectAllRows();
   void CopySelectedRows();
-  // The three address columns of the first ListRowLimit selected rows,
+  // The address columns of the first ListRowLimit selected rows,
   // wherever they stand, in row order, tab-separated, each line ended by CR LF.
   QString SelectedRowsText() const;
   // Every row to a CSV or text file the user names, on a thread of its own.
@@ -49,7 +57,9 @@ class TFormList : public QMainWindow {
   bool ConfirmQuit();
   // Selects, shows and focuses the row of an address the user types.
   void FindAddress();
-  // "sous-reseaux-10.0.0.0-31.csv": the class network and the mask's prefix.
+  // "sous-reseaux-10.0.0.0-31.csv": the class network and the mask's prefix;
+  // "sous-reseaux-2001-db8---32-64.csv": the IPv6 network, its length and the
+  // blocks'.
   QString SuggestedExportName() const;
 
  protected:
@@ -65,10 +75,14 @@ class TFormList : public QMainWindow {
   QAction *Copyselect2, *Selectall1, *Exportlist2, *Findaddress2, *Exitthelist2;
 
   void BuildMenus();
+  void ShowRows(std::shared_ptr<const TListRows> rows);
+  void FitToColumns(std::vector<TListView::Column> columns);
   void EndExport(const TExportResult& result);
 
-  SubnetRows rows_;
-  QString networkName_;  // "Classe C 192.168.10.0"
+  QWidget* client_;
+  // Shared with an export under way, which goes on over the rows it started with.
+  std::shared_ptr<const TListRows> rows_;
+  std::vector<TListView::Column> columnsSet_;  // as the rows gave them, before the user widened any
   QString lastSearch_;
   TExportJob* export_ = nullptr;  // a child of the window, while one runs
   std::unique_ptr<TProgress> exportProgress_;

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <vector>
 
+#include "listwindow/ListRows.h"
 #include "listwindow/ListTexts.h"
 
 namespace ventrolis {
@@ -67,20 +68,23 @@ bool WriteAll(QSaveFile& file, const char* data, std::size_t size) {
 
 void SetExportWriteHandler(ExportWriteHandler handler) { WriteHandler() = std::move(handler); }
 
-TExportResult ExportRows(const SubnetRows& rows, TExportFormat format, const QString& path,
-                         const std::function<bool(std::uint32_t)>& keepGoing) {
+TExportResult ExportRows(const TListRows& rows, TExportFormat format, const QString& path,
+                         const std::function<bool(std::uint64_t)>& keepGoing) {
   QSaveFile file(path);
   // QSaveFile refuses a folder without a system error to report.
   if (QFileInfo(path).isDir()) return {TExportOutcome::Failed, ReasonOf(EISDIR, file, path)};
   errno = 0;
   if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return Failure(errno, file, path);
-  std::vector<char> buffer(ExportChunkRows * LineMaxLength + CsvHeader.size());
-  char* out = buffer.data();
-  if (format == TExportFormat::Csv) out = std::copy(CsvHeader.begin(), CsvHeader.end(), out);
-  const auto writeLine = format == TExportFormat::Csv ? WriteCsvLine : WriteTextLine;
-  for (std::uint32_t first = 0; first < rows.Count();) {
-    const std::uint32_t end = first + std::min(ExportChunkRows, rows.Count() - first);
-    for (std::uint32_t i = first; i < end; ++i) out = writeLine(out, rows, i);
+  const bool csv = format == TExportFormat::Csv;
+  const std::string_view header = csv ? rows.CsvHeader() : std::string_view();
+  std::vector<char> buffer(ExportChunkRows * rows.LineRoom() + header.size());
+  char* out = std::copy(header.begin(), header.end(), buffer.data());
+  const TLineWriter writeLines = csv ? rows.CsvLines() : [&rows](char* at, std::uint64_t first, std::uint64_t end) {
+    return rows.WriteTextLines(at, first, end);
+  };
+  for (std::uint64_t first = 0; first < rows.Count();) {
+    const std::uint64_t end = first + std::min<std::uint64_t>(ExportChunkRows, rows.Count() - first);
+    out = writeLines(out, first, end);
     if (!WriteAll(file, buffer.data(), static_cast<std::size_t>(out - buffer.data())))
       return Failure(errno, file, path);
     out = buffer.data();
@@ -97,8 +101,8 @@ TExportResult ExportRows(const SubnetRows& rows, TExportFormat format, const QSt
   return {TExportOutcome::Written, {}};
 }
 
-FileSize ExportSize(const SubnetRows& rows, TExportFormat format) {
-  return format == TExportFormat::Csv ? SubnetListCsvSize(rows) : SubnetListTextSize(rows);
+FileSize ExportSize(const TListRows& rows, TExportFormat format) {
+  return format == TExportFormat::Csv ? rows.CsvSize() : rows.TextSize();
 }
 
 TExportResult ExportTable(const QString& path, std::string_view header, std::uint64_t rowCount,

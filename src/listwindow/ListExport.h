@@ -11,9 +11,10 @@
 
 #include "address/ExportSize.h"
 #include "address/RowText.h"
-#include "address/SubnetRows.h"
 
 namespace ventrolis {
+
+class TListRows;
 
 enum class TExportFormat { Csv, Text };
 
@@ -34,14 +35,15 @@ void SetExportWriteHandler(ExportWriteHandler handler);
 // Rows written between two calls of keepGoing.
 inline constexpr std::uint32_t ExportChunkRows = 16384;
 
-// Writes every row to path beside it and renames it there only when all is
-// written, so a cancel or a failure leaves no partial file and an earlier
-// file untouched. keepGoing(rows written) runs between chunks; false cancels.
-TExportResult ExportRows(const SubnetRows& rows, TExportFormat format, const QString& path,
-                         const std::function<bool(std::uint32_t)>& keepGoing);
+// Writes every row of either family to path beside it and renames it there
+// only when all is written, so a cancel or a failure leaves no partial file
+// and an earlier file untouched. keepGoing(rows written) runs between chunks;
+// false cancels.
+TExportResult ExportRows(const TListRows& rows, TExportFormat format, const QString& path,
+                         const std::function<bool(std::uint64_t)>& keepGoing);
 
-// The exact size of the file ExportRows writes.
-FileSize ExportSize(const SubnetRows& rows, TExportFormat format);
+// The size of the file ExportRows writes.
+FileSize ExportSize(const TListRows& rows, TExportFormat format);
 
 // The same for any table: header (its line end included), then each row that
 // appendRow(text, i) appends with its line end; keepGoing(rows written) runs

@@ -14,12 +14,21 @@ inline const QString Title = QStringLiteral("Liste des sous-réseaux");
 inline QString TitleOfNetwork(const QString& network) {
   return QStringLiteral("Liste des sous-réseaux du réseau ") + network;
 }
+// "Liste des sous-réseaux /64 du réseau 2001:db8::/32": the blocks' length, a
+// prefix length rather than a count, in plain digits.
+inline QString TitleOfPrefixList(const QString& network, const QString& length) {
+  return QStringLiteral("Liste des sous-réseaux /") + length + QStringLiteral(" du réseau ") + network;
+}
 
 // The columns.
 inline const QString NumberColumn = QStringLiteral("#");
 inline const QString SubnetColumn = QStringLiteral("Adresse du sous-réseau");
 inline const QString HostsColumn = QStringLiteral("Adresses IP des machines");
 inline const QString BroadcastColumn = QStringLiteral("Adresse de broacast");
+// The columns of an IPv6 list.
+inline const QString NetworkColumn = QStringLiteral("Réseau");
+inline const QString FirstAddressColumn = QStringLiteral("Première adresse");
+inline const QString LastAddressColumn = QStringLiteral("Dernière adresse");
 
 // The buttons, and the items of the menu and of the pop-up menu.
 inline const QString ExitButton = QStringLiteral("&Exit List");
@@ -96,6 +105,12 @@ inline const QString FindPrompt = QStringLiteral("Adresse IP à rechercher (par 
 inline QString NotAnAddress(const QString& typed) {
   return QStringLiteral("«\u00A0") + typed +
          QStringLiteral("\u00A0» n'est pas une adresse IP\u00A0: quatre nombres de 0 à 255 séparés par des points.");
+}
+inline const QString FindPrompt6 = QStringLiteral("Adresse IPv6 à rechercher (par exemple 2001:db8::1)\u00A0:");
+// The reason is the parser's, a phrase in lower case.
+inline QString NotAnAddress6(const QString& typed, const QString& reason) {
+  return QStringLiteral("«\u00A0") + typed + QStringLiteral("\u00A0» n'est pas une adresse IPv6\u00A0: ") + reason +
+         QLatin1Char('.');
 }
 // The network is named as the caption names it ("Classe C 192.168.10.0"),
 // without its capital in the middle of the sentence.

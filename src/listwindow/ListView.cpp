@@ -1,12 +1,15 @@
 #include "listwindow/ListView.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QFontMetricsF>
+#include <QGlyphRun>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
 #include <QStyleOptionHeader>
+#include <QWheelEvent>
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -21,6 +24,29 @@ const QColor GridColor(0xC0, 0xC0, 0xC0);
 constexpr int CellPadding = 4;
 // How far from a header border, on either side, a press still takes it.
 constexpr int BorderReach = 4;
+// A wheel's notch turns by this many eighths of a degree.
+constexpr int NotchDelta = QWheelEvent::DefaultDeltasPerStep;
+
+// The characters of numbers and addresses, and the ellipsis of a cut text: in
+// them the font's kerning gives the width a text layout would (checked by the
+// tests), without the shaping Qt runs for every text it draws, which would
+// make a page of rows cost many times a short list.
+bool IsAddressText(const QString& text) {
+  for (const QChar c : text) {
+    const char16_t u = c.unicode();
+    const bool digit = u >= '0' && u <= '9';
+    const bool hex = (u >= 'a' && u <= 'f') || (u >= 'A' && u <= 'F');
+    if (!digit && !hex && u != ':' && u != '.' && u != '/' && u != '-' && u != ' ' && u != '#' && u != 0x2026)
+      return false;
+  }
+  return true;
+}
+
+// row + delta kept within 0..last, never past INT64_MAX on the way.
+std::int64_t Moved(std::int64_t row, std::int64_t delta, std::int64_t last) {
+  if (delta > 0) return last - row <= delta ? last : row + delta;
+  return row <= -delta ? 0 : std::min(last, row + delta);
+}
 }  // namespace
 
 TListView::TListView(QWidget* parent) : QAbstractScrollArea(parent) {
@@ -31,6 +57,9 @@ TListView::TListView(QWidget* parent) : QAbstractScrollArea(parent) {
   viewport()->setMouseTracking(true);
   viewport()->setBackgroundRole(QPalette::Base);
   viewport()->setAutoFillBackground(true);
+  verticalScrollBar()->installEventFilter(this);
+  connect(verticalScrollBar(), &QAbstractSlider::actionTriggered, this, [this](int action) { OnScrollAction(action); });
+  connect(verticalScrollBar(), &QAbstractSlider::valueChanged, this, [this](int value) { OnScrollValue(value); });
   rowHeight_ = fontMetrics().height() + 4;
   headerHeight_ = fontMetrics().height() + 6;
 }
@@ -41,21 +70,21 @@ void TListView::SetColumns(std::vector<Column> columns) {
   viewport()->update();
 }
 
-void TListView::SetRowCount(int count) {
-  rowCount_ = std::max(0, count);
+void TListView::SetRowCount(std::uint64_t count) {
+  lastRow_ = static_cast<std::int64_t>(std::min(count, std::uint64_t{1} << 63) - 1);
   selection_.Clear();
   current_ = 0;
   anchor_ = 0;
+  top_ = 0;
   UpdateScrollRange();
-  verticalScrollBar()->setValue(0);
   viewport()->update();
   QAccessibleTableModelChangeEvent reset(this, QAccessibleTableModelChangeEvent::ModelReset);
   QAccessible::updateAccessibility(&reset);
   DescribeCurrentRow();
 }
 
-QString TListView::RowDescription(int row) const {
-  if (row < 0 || row >= rowCount_ || !OnData) return {};
+QString TListView::RowDescription(std::int64_t row) const {
+  if (!HasRow(row) || !OnData) return {};
   const QStringList texts = OnData(row);
   QStringList parts;
   for (std::size_t c = 0; c < columns_.size() && static_cast<qsizetype>(c) < texts.size(); ++c)
@@ -72,45 +101,50 @@ void TListView::DescribeCurrentRow() {
   QAccessible::updateAccessibility(&event);
 }
 
-void TListView::SelectRow(int row) {
-  if (row < 0 || row >= rowCount_) return;
+void TListView::SelectRow(std::int64_t row) {
+  if (!HasRow(row)) return;
   selection_.Select(row);
   viewport()->update();
 }
 
-void TListView::DeselectRow(int row) {
+void TListView::DeselectRow(std::int64_t row) {
   selection_.Deselect(row);
   viewport()->update();
 }
 
-void TListView::SelectRange(int first, int last) {
-  first = std::max(first, 0);
-  last = std::min(last, rowCount_ - 1);
+void TListView::SelectRange(std::int64_t first, std::int64_t last) {
+  first = std::max<std::int64_t>(first, 0);
+  last = std::min(last, lastRow_);
   if (first > last) return;
   selection_.SelectRange(first, last);
   viewport()->update();
 }
 
-void TListView::SelectOnly(int row) {
+void TListView::SelectOnly(std::int64_t row) {
   MoveTo(row, Extend::Replace);
   setFocus(Qt::OtherFocusReason);
 }
 
-int TListView::TopRow() const { return verticalScrollBar()->value(); }
-
 int TListView::VisibleRowCount() const { return std::max(1, (viewport()->height() - headerHeight_) / rowHeight_); }
 
-int TListView::RowAt(int y) const {
+std::int64_t TListView::RowAt(int y) const {
   if (y < headerHeight_) return -1;
-  const int row = TopRow() + (y - headerHeight_) / rowHeight_;
-  return row < rowCount_ ? row : -1;
+  const int offset = (y - headerHeight_) / rowHeight_;
+  return offset <= lastRow_ - top_ ? top_ + offset : -1;
 }
 
+// The bar's steps hold one row each as long as they can; past that, the
+// thumb still goes from the first page to the last.
 void TListView::UpdateScrollRange() {
   const int page = VisibleRowCount();
-  verticalScrollBar()->setRange(0, std::max(0, rowCount_ - page));
-  verticalScrollBar()->setPageStep(page);
+  scroll_ = TRowScroll(lastRow_ - page + 1);
+  top_ = std::clamp<std::int64_t>(top_, 0, scroll_.LastTop());
+  settingBar_ = true;
+  verticalScrollBar()->setRange(0, scroll_.Steps());
+  verticalScrollBar()->setPageStep(std::max(1, scroll_.ValueOf(page)));
   verticalScrollBar()->setSingleStep(1);
+  verticalScrollBar()->setValue(scroll_.ValueOf(top_));
+  settingBar_ = false;
   horizontalScrollBar()->setRange(0, std::max(0, ContentWidth() - viewport()->width()));
   horizontalScrollBar()->setPageStep(viewport()->width());
 }
@@ -128,18 +162,77 @@ void TListView::resizeEvent(QResizeEvent* event) {
 
 void TListView::scrollContentsBy(int, int) { viewport()->update(); }
 
-void TListView::EnsureVisible(int row) {
-  const int top = TopRow();
-  const int page = VisibleRowCount();
-  if (row < top)
-    verticalScrollBar()->setValue(row);
-  else if (row >= top + page)
-    verticalScrollBar()->setValue(row - page + 1);
+void TListView::ScrollTo(std::int64_t top) {
+  top_ = std::clamp<std::int64_t>(top, 0, scroll_.LastTop());
+  settingBar_ = true;
+  verticalScrollBar()->setValue(scroll_.ValueOf(top_));
+  settingBar_ = false;
+  viewport()->update();
 }
 
-void TListView::MoveTo(int row, Extend extend) {
-  if (rowCount_ == 0) return;
-  row = std::clamp(row, 0, rowCount_ - 1);
+void TListView::OnScrollAction(int action) {
+  const int page = VisibleRowCount();
+  switch (action) {
+    case QAbstractSlider::SliderSingleStepAdd:
+      return ScrollTo(Moved(top_, 1, scroll_.LastTop()));
+    case QAbstractSlider::SliderSingleStepSub:
+      return ScrollTo(Moved(top_, -1, scroll_.LastTop()));
+    case QAbstractSlider::SliderPageStepAdd:
+      return ScrollTo(Moved(top_, page, scroll_.LastTop()));
+    case QAbstractSlider::SliderPageStepSub:
+      return ScrollTo(Moved(top_, -page, scroll_.LastTop()));
+    default:
+      return;  // a position: its row comes with the value
+  }
+}
+
+// A value the bar reached by itself (a drag, a click, the first or last
+// position): the top row is the value's, unless top_ already stands there.
+void TListView::OnScrollValue(int value) {
+  if (settingBar_ || value == scroll_.ValueOf(top_)) return;
+  top_ = scroll_.TopOf(value);
+  viewport()->update();
+}
+
+// A notch moves the rows the desktop asks (a page with Ctrl or Shift), the
+// same on the rows and on the bar, whatever a bar step holds.
+void TListView::Wheel(QWheelEvent* event) {
+  const int delta = event->inverted() ? -event->angleDelta().y() : event->angleDelta().y();
+  const int page = VisibleRowCount();
+  const bool byPage = event->modifiers() & (Qt::ControlModifier | Qt::ShiftModifier);
+  const int rowsPerNotch = byPage ? page : QApplication::wheelScrollLines();
+  const int turned = wheelRest_ + delta * rowsPerNotch;
+  const int rows = turned / NotchDelta;
+  wheelRest_ = turned % NotchDelta;
+  ScrollTo(Moved(top_, -rows, scroll_.LastTop()));
+  event->accept();
+}
+
+void TListView::wheelEvent(QWheelEvent* event) {
+  if (std::abs(event->angleDelta().x()) > std::abs(event->angleDelta().y()))
+    return QAbstractScrollArea::wheelEvent(event);
+  Wheel(event);
+}
+
+bool TListView::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == verticalScrollBar() && event->type() == QEvent::Wheel) {
+    Wheel(static_cast<QWheelEvent*>(event));
+    return true;
+  }
+  return QAbstractScrollArea::eventFilter(watched, event);
+}
+
+void TListView::EnsureVisible(std::int64_t row) {
+  const int page = VisibleRowCount();
+  if (row < top_)
+    ScrollTo(row);
+  else if (row - top_ >= page)
+    ScrollTo(row - page + 1);
+}
+
+void TListView::MoveTo(std::int64_t row, Extend extend) {
+  if (lastRow_ < 0) return;
+  row = std::clamp<std::int64_t>(row, 0, lastRow_);
   current_ = row;
   switch (extend) {
     case Extend::Replace:
@@ -170,18 +263,18 @@ void TListView::keyPressEvent(QKeyEvent* event) {
   const int page = std::max(1, VisibleRowCount() - 1);
   switch (event->key()) {
     case Qt::Key_Up:
-      return MoveTo(current_ - 1, extend);
+      return MoveTo(Moved(current_, -1, lastRow_), extend);
     case Qt::Key_Down:
-      return MoveTo(current_ + 1, extend);
+      return MoveTo(Moved(current_, 1, lastRow_), extend);
     case Qt::Key_PageUp:
-      return MoveTo(current_ - page, extend);
+      return MoveTo(Moved(current_, -page, lastRow_), extend);
     case Qt::Key_PageDown:
-      return MoveTo(current_ + page, extend);
+      return MoveTo(Moved(current_, page, lastRow_), extend);
     // With or without Ctrl, as the first and last rows are where both lead.
     case Qt::Key_Home:
       return MoveTo(0, shift ? Extend::Range : Extend::Replace);
     case Qt::Key_End:
-      return MoveTo(rowCount_ - 1, shift ? Extend::Range : Extend::Replace);
+      return MoveTo(lastRow_, shift ? Extend::Range : Extend::Replace);
     case Qt::Key_Space:
       return MoveTo(current_, ctrl ? Extend::Toggle : Extend::Replace);
     default:
@@ -233,7 +326,7 @@ void TListView::mousePressEvent(QMouseEvent* event) {
     resizeOffset_ = ColumnLeft(resizedColumn_ + 1) - point.x();
     return;
   }
-  const int row = RowAt(point.y());
+  const std::int64_t row = RowAt(point.y());
   if (row < 0) return;
   const bool ctrl = event->modifiers() & Qt::ControlModifier;
   const bool shift = event->modifiers() & Qt::ShiftModifier;
@@ -257,7 +350,7 @@ void TListView::mouseMoveEvent(QMouseEvent* event) {
       return ResizeColumn(point.x());
     case Drag::Rows: {
       if (event->modifiers() & Qt::ControlModifier) return;
-      const int row = RowAt(std::clamp(point.y(), headerHeight_, viewport()->height() - 1));
+      const std::int64_t row = RowAt(std::clamp(point.y(), headerHeight_, viewport()->height() - 1));
       if (row >= 0 && row != current_) MoveTo(row, Extend::Range);
       return;
     }
@@ -273,10 +366,10 @@ void TListView::mouseReleaseEvent(QMouseEvent* event) {
 void TListView::paintEvent(QPaintEvent*) {
   QPainter painter(viewport());
   painter.translate(-horizontalScrollBar()->value(), 0);
-  const int top = TopRow();
-  const int last = std::min(rowCount_, top + VisibleRowCount() + 1);
+  // The last row shown may be cut by the bottom edge.
+  const std::int64_t shown = std::min<std::int64_t>(lastRow_ - top_, VisibleRowCount()) + 1;
   int y = headerHeight_;
-  for (int row = top; row < last; ++row, y += rowHeight_) PaintRow(painter, row, y);
+  for (std::int64_t n = 0; n < shown; ++n, y += rowHeight_) PaintRow(painter, top_ + n, y);
   PaintHeader(painter);
 }
 
@@ -294,8 +387,56 @@ void TListView::PaintHeader(QPainter& painter) {
   }
 }
 
+std::optional<TListView::GlyphLine> TListView::Glyphs(const QString& text) const {
+  if (!IsAddressText(text)) return std::nullopt;
+  if (rawFontOf_ != font() || !rawFont_.isValid()) {
+    rawFont_ = QRawFont::fromFont(font());
+    rawFontOf_ = font();
+  }
+  GlyphLine line;
+  line.glyphs = rawFont_.glyphIndexesForString(text);
+  if (line.glyphs.contains(0u)) return std::nullopt;  // a character the font lacks
+  line.advances = rawFont_.advancesForGlyphIndexes(line.glyphs, QRawFont::KernedAdvances);
+  for (const QPointF& advance : line.advances) line.width += advance.x();
+  return line;
+}
+
+// Cut with "…" where the column is too narrow: the longest start that fits
+// with it.
 QString TListView::Elided(const QString& text, std::size_t column) const {
-  return fontMetrics().elidedText(text, Qt::ElideRight, columns_[column].Width - 2 * CellPadding);
+  const int room = columns_[column].Width - 2 * CellPadding;
+  const std::optional<GlyphLine> line = Glyphs(text);
+  if (!line) return fontMetrics().elidedText(text, Qt::ElideRight, room);
+  if (line->width <= room) return text;
+  const QString ellipsis(QChar(0x2026));
+  const std::optional<GlyphLine> mark = Glyphs(ellipsis);
+  if (!mark) return fontMetrics().elidedText(text, Qt::ElideRight, room);
+  qreal width = mark->width;
+  qsizetype kept = 0;
+  while (kept < line->advances.size() && width + line->advances[kept].x() <= room) width += line->advances[kept++].x();
+  return kept == 0 && mark->width > room ? QString() : text.left(kept) + ellipsis;
+}
+
+void TListView::DrawCellText(QPainter& painter, const QRect& box, Qt::Alignment alignment, const QString& text) const {
+  const std::optional<GlyphLine> line = Glyphs(text);
+  if (!line) return painter.drawText(box, alignment | Qt::AlignVCenter, text);
+  qreal x = box.left();
+  if (alignment & Qt::AlignHCenter) x += (box.width() - line->width) / 2;
+  if (alignment & Qt::AlignRight) x = box.right() + 1 - line->width;
+  const QFontMetricsF metrics(font());
+  const qreal baseline = box.top() + (box.height() - metrics.ascent() - metrics.descent()) / 2 + metrics.ascent();
+  QList<QPointF> positions;
+  positions.reserve(line->advances.size());
+  QPointF at;
+  for (const QPointF& advance : line->advances) {
+    positions << at;
+    at += advance;
+  }
+  QGlyphRun run;
+  run.setRawFont(rawFont_);
+  run.setGlyphIndexes(line->glyphs);
+  run.setPositions(positions);
+  painter.drawGlyphRun(QPointF(x, baseline), run);
 }
 
 // Rounded up: a narrow face's digits have fractional advances, and the text
@@ -304,14 +445,13 @@ int TListView::ColumnWidthFor(const QString& text) const {
   return static_cast<int>(std::ceil(QFontMetricsF(font()).horizontalAdvance(text))) + 2 * CellPadding;
 }
 
-QString TListView::CellText(int row, int column) const {
-  if (row < 0 || row >= rowCount_ || column < 0 || static_cast<std::size_t>(column) >= columns_.size() || !OnData)
-    return {};
+QString TListView::CellText(std::int64_t row, int column) const {
+  if (!HasRow(row) || column < 0 || static_cast<std::size_t>(column) >= columns_.size() || !OnData) return {};
   const QStringList texts = OnData(row);
   return column < texts.size() ? Elided(texts[column], static_cast<std::size_t>(column)) : QString();
 }
 
-void TListView::PaintRow(QPainter& painter, int row, int y) {
+void TListView::PaintRow(QPainter& painter, std::int64_t row, int y) {
   const bool selected = selection_.IsSelected(row);
   const QStringList texts = OnData ? OnData(row) : QStringList();
   const bool shaded = !selected && OnShaded && OnShaded(row);
@@ -322,8 +462,7 @@ void TListView::PaintRow(QPainter& painter, int row, int y) {
     if (shaded) painter.fillRect(cell, palette().color(QPalette::AlternateBase).darker(108));
     painter.setPen(palette().color(selected ? QPalette::HighlightedText : QPalette::Text));
     const QString text = static_cast<qsizetype>(c) < texts.size() ? texts[static_cast<qsizetype>(c)] : QString();
-    painter.drawText(cell.adjusted(CellPadding, 0, -CellPadding, 0), columns_[c].Alignment | Qt::AlignVCenter,
-                     Elided(text, c));
+    DrawCellText(painter, cell.adjusted(CellPadding, 0, -CellPadding, 0), columns_[c].Alignment, Elided(text, c));
     painter.setPen(GridColor);
     painter.drawLine(cell.topRight(), cell.bottomRight());
     painter.drawLine(cell.bottomLeft(), cell.bottomRight());

@@ -5,7 +5,8 @@
 #include <QScrollBar>
 #include <algorithm>
 #include <limits>
-#include <unordered_map>
+#include <map>
+#include <utility>
 
 #include "listwindow/ListView.h"
 
@@ -18,16 +19,21 @@ namespace {
 constexpr int SelectionListLimit = 10000;
 // Cell readings kept at most; past it they are all dropped and made anew.
 constexpr std::size_t CellCacheLimit = 4096;
+// Qt's table interface counts rows and children in ints: a longer list is
+// reported as its first rows that these can number, the others still read
+// by their cells (under the pointer, the current row).
+constexpr std::int64_t IntLimit = std::numeric_limits<int>::max();
+int Capped(std::int64_t value) { return static_cast<int>(std::min(value, IntLimit)); }
 
 class TListTableReading;
 
 // Row -1 is the header's.
 class TListCellReading : public QAccessibleInterface, public QAccessibleTableCellInterface {
  public:
-  TListCellReading(TListView* view, int row, int column) : view_(view), row_(row), column_(column) {}
+  TListCellReading(TListView* view, std::int64_t row, int column) : view_(view), row_(row), column_(column) {}
 
   bool isValid() const override {
-    return view_ && row_ < view_->RowCount() && column_ < static_cast<int>(view_->Columns().size());
+    return view_ && row_ <= view_->LastRow() && column_ < static_cast<int>(view_->Columns().size());
   }
   QObject* object() const override { return nullptr; }
   QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(view_); }
@@ -49,7 +55,7 @@ class TListCellReading : public QAccessibleInterface, public QAccessibleTableCel
     state.selectable = true;
     state.selected = view_->IsSelected(row_);
     state.focused = view_->hasFocus() && view_->CurrentRow() == row_;
-    state.invisible = row_ < view_->TopRow() || row_ >= view_->TopRow() + view_->VisibleRowCount();
+    state.invisible = row_ < view_->TopRow() || row_ - view_->TopRow() >= view_->VisibleRowCount();
     return state;
   }
   void* interface_cast(QAccessible::InterfaceType type) override {
@@ -60,14 +66,14 @@ class TListCellReading : public QAccessibleInterface, public QAccessibleTableCel
   QList<QAccessibleInterface*> columnHeaderCells() const override;
   QList<QAccessibleInterface*> rowHeaderCells() const override { return {}; }
   int columnIndex() const override { return column_; }
-  int rowIndex() const override { return row_; }
+  int rowIndex() const override { return Capped(row_); }
   int columnExtent() const override { return 1; }
   int rowExtent() const override { return 1; }
   QAccessibleInterface* table() const override { return parent(); }
 
  private:
   QPointer<TListView> view_;
-  int row_;
+  std::int64_t row_;
   int column_;
 };
 
@@ -84,7 +90,7 @@ class TListTableReading : public QAccessibleWidget, public QAccessibleTableInter
   // for the cell at row i / columns, column i % columns, and asks the table
   // for that cell: the header's cells are not children, but each cell's
   // column header and the table's.
-  int childCount() const override { return View()->RowCount() * Columns(); }
+  int childCount() const override { return rowCount() * Columns(); }
   QAccessibleInterface* child(int index) const override {
     if (index < 0 || index >= childCount()) return nullptr;
     return Cell(index / Columns(), index % Columns());
@@ -97,7 +103,7 @@ class TListTableReading : public QAccessibleWidget, public QAccessibleTableInter
       const int width = View()->Columns()[static_cast<std::size_t>(column)].Width;
       if (point.x() >= left && point.x() < left + width) {
         if (point.y() >= 0 && point.y() < View()->HeaderHeight()) return Cell(-1, column);
-        const int row = View()->RowAt(point.y());
+        const std::int64_t row = View()->RowAt(point.y());
         return row >= 0 ? Cell(row, column) : nullptr;
       }
       left += width;
@@ -106,7 +112,7 @@ class TListTableReading : public QAccessibleWidget, public QAccessibleTableInter
   }
   int indexOfChild(const QAccessibleInterface* child) const override {
     const auto* cell = const_cast<QAccessibleInterface*>(child)->tableCellInterface();
-    if (!cell || child->parent() != this || cell->rowIndex() < 0) return -1;
+    if (!cell || child->parent() != this || cell->rowIndex() < 0 || cell->rowIndex() >= rowCount()) return -1;
     return cell->rowIndex() * Columns() + cell->columnIndex();
   }
   void* interface_cast(QAccessible::InterfaceType type) override {
@@ -133,15 +139,19 @@ class TListTableReading : public QAccessibleWidget, public QAccessibleTableInter
   QString rowDescription(int row) const override { return View()->RowDescription(row); }
   int selectedColumnCount() const override { return 0; }
   int selectedRowCount() const override {
-    return static_cast<int>(std::min<std::int64_t>(View()->Selection().Count(), std::numeric_limits<int>::max()));
+    return static_cast<int>(std::min<std::uint64_t>(View()->Selection().Count(), IntLimit));
   }
   int columnCount() const override { return Columns(); }
-  int rowCount() const override { return View()->RowCount(); }
+  // So many rows that every cell still has a child index.
+  int rowCount() const override {
+    return static_cast<int>(std::min(View()->LastRow(), IntLimit / std::max(1, Columns()) - 1) + 1);
+  }
   QList<int> selectedColumns() const override { return {}; }
   QList<int> selectedRows() const override {
     QList<int> rows;
-    for (const auto& [first, end] : View()->Selection().Ranges())
-      for (int row = first; row < end && rows.size() < SelectionListLimit; ++row) rows << row;
+    for (const auto& [first, last] : View()->Selection().Spans())
+      for (std::int64_t row = first; row <= last && row < rowCount() && rows.size() < SelectionListLimit; ++row)
+        rows << static_cast<int>(row);
     return rows;
   }
   bool isColumnSelected(int) const override { return false; }
@@ -159,8 +169,8 @@ class TListTableReading : public QAccessibleWidget, public QAccessibleTableInter
   void modelChange(QAccessibleTableModelChangeEvent*) override { ForgetCells(); }
 
  private:
-  QAccessibleInterface* Cell(int row, int column) const {
-    const std::int64_t key = std::int64_t{row + 1} * Columns() + column;
+  QAccessibleInterface* Cell(std::int64_t row, int column) const {
+    const std::pair key(row, column);
     if (const auto found = cells_.find(key); found != cells_.end())
       return QAccessible::accessibleInterface(found->second);
     if (cells_.size() >= CellCacheLimit) ForgetCells();
@@ -173,14 +183,14 @@ class TListTableReading : public QAccessibleWidget, public QAccessibleTableInter
     cells_.clear();
   }
 
-  mutable std::unordered_map<std::int64_t, QAccessible::Id> cells_;
+  mutable std::map<std::pair<std::int64_t, int>, QAccessible::Id> cells_;
 };
 
 QRect TListCellReading::rect() const {
   if (!isValid() || state().invisible) return {};
   int left = -view_->horizontalScrollBar()->value();
   for (int c = 0; c < column_; ++c) left += view_->Columns()[static_cast<std::size_t>(c)].Width;
-  const int top = row_ < 0 ? 0 : view_->HeaderHeight() + (row_ - view_->TopRow()) * view_->RowHeight();
+  const int top = row_ < 0 ? 0 : view_->HeaderHeight() + static_cast<int>(row_ - view_->TopRow()) * view_->RowHeight();
   const int height = row_ < 0 ? view_->HeaderHeight() : view_->RowHeight();
   const QRect local(left, top, view_->Columns()[static_cast<std::size_t>(column_)].Width, height);
   return QRect(view_->viewport()->mapToGlobal(local.topLeft()), local.size());

@@ -57,8 +57,8 @@ TResultWindow::TResultWindow(const QString& objectName, const QString& exportIte
   auto* layout = new QVBoxLayout(client);
   view_ = new TListView(client);
   view_->setObjectName(QStringLiteral("LV"));
-  view_->OnData = [this](int row) { return RowTexts(row); };
-  view_->OnShaded = [this](int row) { return table_ && table_->Shaded(static_cast<std::size_t>(row)); };
+  view_->OnData = [this](std::int64_t row) { return RowTexts(static_cast<int>(row)); };
+  view_->OnShaded = [this](std::int64_t row) { return table_ && table_->Shaded(static_cast<std::size_t>(row)); };
   summary_ = new QLabel(client);
   summary_->setObjectName(QStringLiteral("Summary"));
   summary_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
@@ -118,7 +118,7 @@ void TResultWindow::ShowTable(const QString& title, std::shared_ptr<const TResul
   summary_->setText(summary);
   view_->setAccessibleName(title);
   FitColumns();
-  view_->SetRowCount(static_cast<int>(table_->RowCount()));
+  view_->SetRowCount(table_->RowCount());
   FitWidth();
   if (!shownBefore_) CenterOnScreen(this);
   shownBefore_ = true;
@@ -183,8 +183,8 @@ void TResultWindow::SelectAllRows() {
 QString TResultWindow::SelectedRowsText() const {
   std::string text(table_->Columns());
   text += "\r\n";
-  for (const auto& [first, end] : view_->Selection().Ranges())
-    for (int i = first; i < end; ++i) {
+  for (const auto& [first, last] : view_->Selection().Spans())
+    for (std::int64_t i = first; i <= last; ++i) {
       table_->AppendFields(text, static_cast<std::size_t>(i));
       text += "\r\n";
     }

@@ -70,11 +70,11 @@ QString Checks::CheckCopied(const Kept& listed) {
   QString expected;
   std::uint64_t selected = 0;
   std::uint32_t taken = 0;
-  for (const auto& [first, end] : list()->LV->Selection().Ranges()) {
-    for (auto i = static_cast<std::uint32_t>(first); i < static_cast<std::uint32_t>(end) && taken < RowLimit;
+  for (const auto& [first, last] : list()->LV->Selection().Spans()) {
+    for (auto i = static_cast<std::uint32_t>(first); i <= static_cast<std::uint32_t>(last) && taken < RowLimit;
          ++i, ++taken)
       expected += ListRow(listed, i).mid(1).join('\t') + "\r\n";
-    selected += static_cast<std::uint64_t>(end - first);
+    selected += static_cast<std::uint64_t>(last - first) + 1;
   }
   if (selected == 0) expected = clipboardBefore_;
   const bool pastLimit = selected > RowLimit;
