@@ -4,6 +4,7 @@
 // the IPv4 tabs.
 #include <QApplication>
 #include <QTest>
+#include <limits>
 #include <map>
 
 #include "WindowFixture.h"
@@ -42,6 +43,7 @@ class Ipv6TabTest : public QObject {
   void textThatIsNoAddressIsWarnedAndKept();
   void theIpv4TabsAndTheIpv6TabDoNotPushIntoEachOther();
   void listButtonGivesTheNetworkAndTheLength();
+  void listButtonOpensTheListWindow();
 
  private:
   // Types into the address field and ends it with the key (Enter or Tab).
@@ -264,6 +266,33 @@ void Ipv6TabTest::theIpv4TabsAndTheIpv6TabDoNotPushIntoEachOther() {
 // The tab on a page of its own, with a hook that records what it is asked to
 // list: the network of the address calculated last and the length shown, or
 // nothing beside a warning.
+// In the window, « Lister les sous-réseaux » shows the network's blocks of
+// the length asked in the list window, 2^63 of them at most.
+void Ipv6TabTest::listButtonOpensTheListWindow() {
+  MainView* f = fixture.form();
+  Calculate("2001:db8:ab::5/48");
+  QTest::mouseClick(f->MESplit6, Qt::LeftButton);
+  f->MESplit6->selectAll();
+  QTest::keyClicks(f->MESplit6, "/56");
+  QTest::mouseClick(f->window->findChild<TButton*>("BList6"), Qt::LeftButton);
+  ListWindowView* list = fixture.list();
+  QVERIFY(QTest::qWaitForWindowExposed(list->window));
+  QVERIFY2(fixture.messages.isEmpty(), qPrintable(fixture.MessagesText()));
+  QCOMPARE(list->window->Rows().Count(), 256u);
+  QCOMPARE(list->window->LVData(0),
+           (QStringList{"1", "2001:db8:ab::/56", "2001:db8:ab::", "2001:db8:ab:ff:ffff:ffff:ffff:ffff"}));
+  QCOMPARE(list->window->LVData(255).value(1), QString("2001:db8:ab:ff00::/56"));
+  // The longest list of a /1: 2^63 rows.
+  f->window->activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(f->window));
+  Calculate("::/1");
+  QCOMPARE(f->MESplit6->Text(), QString("/64 "));
+  QTest::mouseClick(f->window->findChild<TButton*>("BList6"), Qt::LeftButton);
+  QCOMPARE(list->window->Rows().Count(), std::uint64_t{1} << 63);
+  QCOMPARE(list->window->LVData(std::numeric_limits<std::int64_t>::max()).value(1),
+           QString("7fff:ffff:ffff:ffff::/64"));
+}
+
 void Ipv6TabTest::listButtonGivesTheNetworkAndTheLength() {
   fixture.Close();
   QWidget window;

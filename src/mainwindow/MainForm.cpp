@@ -298,8 +298,9 @@ void TMainForm::ShowList(const ListedResult& result) {
     list->ShowSubnetList(result.address, result.mask, result.classRow);
 }
 
-void TMainForm::ShowList6(const Prefix6&, int) {
-  // wired to the list window at merge
+// The tab has checked the length against the network: at most 2^63 rows.
+void TMainForm::ShowList6(const Prefix6& network, int length) {
+  if (TFormList* list = ListWindow()) list->ShowPrefixList(network, length);
 }
 
 void TMainForm::BAggregateClick() {
