@@ -43,6 +43,21 @@ xdotool key Return
 sleep 0.4
 import -window "$main" "$out/${names[4]}$suffix.png"
 
+# The 4,294,967,296 /64s of a /32 in the list window, which holds none of them.
+click 260 59
+xdotool key ctrl+a
+xdotool type --delay 20 "2001:db8::/32"
+xdotool key Return
+sleep 0.4
+click 197 388  # "Lister les sous-réseaux", at its /64 default
+list6=$(xdotool search --sync --onlyvisible --name '^Liste des sous-réseaux /64 du réseau 2001:db8::/32' | head -n 1)
+sleep 0.5
+xdotool windowfocus --sync "$list6" key ctrl+End
+sleep 0.4
+import -window "$list6" "$out/liste6$suffix.png"
+xdotool windowfocus --sync "$list6" key Escape
+sleep 0.3
+
 # Qt's own context menu of the host count's field, in French: the screen
 # around the window, since the menu is a window of its own.
 click "${tabs[0]}" 11
