@@ -311,7 +311,7 @@ class CaptionTest : public QObject {
       const TListView::Column& column = view->Columns()[c];
       columns += column.Width;
       qreal needed = TextWidth(view, column.Caption) + 2 * headerMargin;
-      for (int row = 0; row < view->RowCount(); ++row)
+      for (int row = 0; row < static_cast<int>(view->RowCount()); ++row)
         needed = std::max(needed,
                           TextWidth(view, window->RowTexts(row).value(static_cast<qsizetype>(c))) + 2 * headerMargin);
       if (needed > column.Width) overflows.push_back({column.Caption, QString(), needed, 0. + column.Width});

@@ -117,13 +117,6 @@ QString OutsideText(Count outside) {
 
 }  // namespace
 
-void SelectLineOf(QPlainTextEdit* box, std::uint64_t line) {
-  QTextCursor cursor(box->document()->findBlockByNumber(static_cast<int>(line - 1)));
-  cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
-  box->setTextCursor(cursor);
-  FocusControl(box);
-}
-
 TThreadJob::~TThreadJob() { Stop(); }
 
 void TThreadJob::Start() {

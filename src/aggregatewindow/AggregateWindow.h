@@ -21,9 +21,6 @@ namespace ventrolis {
 
 class TResultWindow;
 
-// That line of the box (from 1) selected and the box focused.
-void SelectLineOf(QPlainTextEdit* box, std::uint64_t line);
-
 // Work on a thread of its own, which the window learns the end of through its
 // event loop. A job that ends is deleted by its window only: each kind's
 // destructor cancels and waits, before its results go.

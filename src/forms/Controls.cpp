@@ -9,6 +9,8 @@
 #include <QScreen>
 #include <QStyle>
 #include <QStyleOptionFrame>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QVariant>
 
 #include "forms/Accessible.h"
@@ -32,6 +34,13 @@ QString Hint(const QWidget* control) { return control->property(HintProperty).to
 
 void FocusControl(QWidget* control) {
   if (control->isVisible() && control->isEnabled()) control->setFocus(Qt::OtherFocusReason);
+}
+
+void SelectLineOf(QPlainTextEdit* box, std::uint64_t line) {
+  QTextCursor cursor(box->document()->findBlockByNumber(static_cast<int>(line - 1)));
+  cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+  box->setTextCursor(cursor);
+  FocusControl(box);
 }
 
 void SetGeometry(QWidget* control, int left, int top, int width, int height) {

@@ -9,9 +9,11 @@
 #include <QFont>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QString>
+#include <cstdint>
 #include <functional>
 
 #include "forms/Handlers.h"
@@ -25,6 +27,10 @@ QString Hint(const QWidget* control);
 // Gives the focus to control when it can take it (shown and enabled);
 // otherwise nothing happens and the caller goes on.
 void FocusControl(QWidget* control);
+
+// That line of the box (from 1) selected and the box focused: where a box of
+// lines the user typed has its first wrong one.
+void SelectLineOf(QPlainTextEdit* box, std::uint64_t line);
 
 void SetGeometry(QWidget* control, int left, int top, int width, int height);
 

@@ -11,7 +11,6 @@
 #include "address/NumberText.h"
 #include "address/Plan.h"
 #include "address/Plan6.h"
-#include "aggregatewindow/AggregateWindow.h"
 #include "forms/Dialogs.h"
 #include "forms/ErrorHandler.h"
 #include "forms/FrenchNumbers.h"
