@@ -49,6 +49,7 @@ void Checks::Reset() {
   maskKept_ = {};
   subnetKept_ = {};
   listed_.reset();
+  listed6_.reset();
   copied_ = false;
   textsAfterMove_.reset();
 }

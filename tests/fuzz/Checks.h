@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <map>
 #include <optional>
@@ -13,6 +14,7 @@
 
 #include "Actions.h"
 #include "Model.h"
+#include "Model6.h"
 #include "WindowFixture.h"
 #include "resultwindow/ResultWindow.h"
 
@@ -61,6 +63,8 @@ class Checks {
   // A key that moved the focus acts on no field after the move.
   void CheckNothingTypedAfterMove();
   void RecordListed(bool network);
+  // The IPv6 tab's « Lister les sous-réseaux », just clicked.
+  void RecordListed6();
   // The list's menu commands, run with the checks of what they did.
   void SelectAll();
   void Copy();
@@ -117,14 +121,19 @@ class Checks {
 
   bool TakeMessage(const QString& text);
   QString CheckList(quint32 listRow);
-  QString CheckCopied(const Kept& listed);
+  QString CheckList6(quint32 listRow, bool copied);
+  // The rows' texts, "#" first.
+  QString CheckCopied(const std::function<QStringList(std::uint64_t)>& row);
 
   WindowFixture& fx_;
   QString failure_;
   std::set<QWidget*> dirty_;
   bool hostKind_ = true;
   KeptModel maskKept_, subnetKept_;
-  std::optional<Kept> listed_;  // what the list window shows
+  // What the list window shows: a calculator's result or an IPv6 network's
+  // blocks.
+  std::optional<Kept> listed_;
+  std::optional<List6> listed6_;
   bool copied_ = false;
   QString clipboardBefore_;
   bool copyLimitShown_ = false;

@@ -12,21 +12,31 @@ void Checks::RecordListed(bool network) {
   const bool ready = network ? f()->window->Kept().subnetCalc.listReady : f()->window->Kept().maskCalc.listReady;
   const KeptModel& model = network ? subnetKept_ : maskKept_;
   if (!ready) return;  // the list goes on showing what it showed
+  listed6_.reset();
   if (model.known && model.kept)
     listed_ = *model.kept;
   else
     listed_.reset();
 }
 
+// A shown network whose text and split the tab lists replaces the list;
+// otherwise the tab warns and the list goes on showing what it showed.
+void Checks::RecordListed6() {
+  if (std::optional<List6> model = ModelList6(f()->EAddress6->Text(), f()->MESplit6->Text())) {
+    listed6_ = std::move(model);
+    listed_.reset();
+  }
+}
+
 void Checks::SelectAll() {
-  const int rows = list()->LV->RowCount();
-  const bool pastLimitSelected = rows > static_cast<int>(RowLimit) && list()->LV->IsSelected(RowLimit);
+  const std::uint64_t rows = list()->LV->RowCount();
+  const bool pastLimitSelected = rows > RowLimit && list()->LV->IsSelected(RowLimit);
   list()->Selectall2->trigger();
   const bool message = TakeMessage(SelectLimitMessage);
-  const int last = std::min(rows, static_cast<int>(RowLimit)) - 1;
-  if (message != (rows >= static_cast<int>(RowLimit))) Fail("list: select-all message for " + QString::number(rows));
+  const auto last = static_cast<std::int64_t>(std::min<std::uint64_t>(rows, RowLimit)) - 1;
+  if (message != (rows >= RowLimit)) Fail("list: select-all message for " + QString::number(rows));
   if (!list()->LV->IsSelected(0) || !list()->LV->IsSelected(last)) Fail("list: select-all left rows out");
-  if (rows > static_cast<int>(RowLimit) && list()->LV->IsSelected(RowLimit) != pastLimitSelected)
+  if (rows > RowLimit && list()->LV->IsSelected(RowLimit) != pastLimitSelected)
     Fail("list: select-all went past the limit");
 }
 
@@ -48,6 +58,7 @@ bool Checks::TakeMessage(const QString& text) {
 
 QString Checks::CheckList(quint32 listRow) {
   const bool copied = std::exchange(copied_, false);
+  if (list()->window->isVisible() && listed6_) return CheckList6(listRow, copied);
   if (!list()->window->isVisible() || !listed_) return {};
   const std::uint32_t rows = ListRows(*listed_);
   ++checked.lists;
@@ -61,19 +72,38 @@ QString Checks::CheckList(quint32 listRow) {
   for (std::uint32_t i : {std::uint32_t{0}, rows - 1, drawn})
     if (list()->window->LVData(static_cast<int>(i)) != ListRow(*listed_, i))
       return QStringLiteral("list: row %1").arg(i);
-  return copied ? CheckCopied(*listed_) : QString();
+  return copied ? CheckCopied([&](std::uint64_t i) { return ListRow(*listed_, static_cast<std::uint32_t>(i)); })
+                : QString();
+}
+
+// The first, the last and a drawn row against 128-bit arithmetic, up to 2^63
+// rows.
+QString Checks::CheckList6(quint32 listRow, bool copied) {
+  const List6& listed = *listed6_;
+  ++checked.lists;
+  if (list()->LV->RowCount() != listed.Count())
+    return QStringLiteral("IPv6 list: %1 rows, %2 due").arg(list()->LV->RowCount()).arg(listed.Count());
+  const QString title =
+      QStringLiteral("Liste des sous-réseaux /%1 du réseau %2").arg(listed.length).arg(listed.networkText);
+  if (list()->window->windowTitle() != title) return "IPv6 list: caption " + list()->window->windowTitle();
+  const auto drawn = static_cast<std::uint64_t>(static_cast<unsigned __int128>(listRow) * listed.Count() >> 32);
+  checked.listRows.push_back(static_cast<std::uint32_t>(drawn));
+  for (std::uint64_t i : {std::uint64_t{0}, listed.Count() - 1, drawn})
+    if (list()->window->LVData(static_cast<std::int64_t>(i)) != listed.Row(i))
+      return QStringLiteral("IPv6 list: row %1").arg(i);
+  return copied ? CheckCopied([&](std::uint64_t i) { return listed.Row(i); }) : QString();
 }
 
 // The first RowLimit selected rows wherever they stand; none selected leaves
 // the clipboard as it was.
-QString Checks::CheckCopied(const Kept& listed) {
+QString Checks::CheckCopied(const std::function<QStringList(std::uint64_t)>& row) {
   QString expected;
   std::uint64_t selected = 0;
   std::uint32_t taken = 0;
   for (const auto& [first, last] : list()->LV->Selection().Spans()) {
-    for (auto i = static_cast<std::uint32_t>(first); i <= static_cast<std::uint32_t>(last) && taken < RowLimit;
+    for (auto i = static_cast<std::uint64_t>(first); i <= static_cast<std::uint64_t>(last) && taken < RowLimit;
          ++i, ++taken)
-      expected += ListRow(listed, i).mid(1).join('\t') + "\r\n";
+      expected += row(i).mid(1).join('\t') + "\r\n";
     selected += static_cast<std::uint64_t>(last - first) + 1;
   }
   if (selected == 0) expected = clipboardBefore_;

@@ -108,6 +108,43 @@ std::optional<QStringList> ModelIpv6(const QString& text) {
                      Q(facts.reverseZone)};
 }
 
+namespace {
+
+Bytes BytesOf(unsigned __int128 value) {
+  Bytes bytes{};
+  for (int i = 15; i >= 0; --i, value >>= 8) bytes[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(value);
+  return bytes;
+}
+
+unsigned __int128 ValueOf(const Bytes& bytes) {
+  unsigned __int128 value = 0;
+  for (std::uint8_t byte : bytes) value = value << 8 | byte;
+  return value;
+}
+
+}  // namespace
+
+std::optional<List6> ModelList6(const QString& text, const QString& split) {
+  const std::optional<Read> read = ReadText(text);
+  static const QRegularExpression slashDigits(QStringLiteral("^/([0-9]{1,3}) *$"));
+  const QRegularExpressionMatch digits = slashDigits.match(split);
+  if (!read || !digits.hasMatch()) return std::nullopt;
+  const int length = digits.captured(1).toInt();
+  if (length < read->length || length > 128 || length - read->length > 63) return std::nullopt;
+  const Bytes network = Masked(read->address, read->length, false);
+  return List6{ValueOf(network), read->length, length, Canonical(network) + QStringLiteral("/%1").arg(read->length)};
+}
+
+QStringList List6::Row(std::uint64_t i) const {
+  const int hostBits = 128 - length;
+  const unsigned __int128 first = network | (hostBits == 128 ? 0 : static_cast<unsigned __int128>(i) << hostBits);
+  const unsigned __int128 hostMask =
+      hostBits == 128 ? ~static_cast<unsigned __int128>(0) : (static_cast<unsigned __int128>(1) << hostBits) - 1;
+  const QString firstText = Canonical(BytesOf(first));
+  return {QString::number(i + 1), firstText + QStringLiteral("/%1").arg(length), firstText,
+          Canonical(BytesOf(first | hostMask))};
+}
+
 bool IsIpv6Warning(const QString& text) {
   return text.startsWith(QStringLiteral("L'adresse IPv6 est incorrecte\u00A0: "));
 }

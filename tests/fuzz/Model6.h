@@ -8,6 +8,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <cstdint>
 #include <optional>
 
 namespace session_fuzz {
@@ -15,6 +16,24 @@ namespace session_fuzz {
 // The ten results, in the order of their lines; nothing for a text that is no
 // address.
 std::optional<QStringList> ModelIpv6(const QString& text);
+
+// The list « Lister les sous-réseaux » shows: the blocks of `length` bits of
+// the network the address text names.
+struct List6 {
+  unsigned __int128 network = 0;
+  int networkLength = 0;
+  int length = 0;
+  QString networkText;
+
+  std::uint64_t Count() const { return std::uint64_t{1} << (length - networkLength); }
+  // "#", the block, its first and its last address, of row i from 0.
+  QStringList Row(std::uint64_t i) const;
+};
+
+// Nothing where the text is no address, or the split field's text (« /64 »)
+// no length the tab lists: from the network's own to 63 bits longer, at most
+// /128.
+std::optional<List6> ModelList6(const QString& text, const QString& split);
 
 bool IsIpv6Warning(const QString& text);
 bool IsSplitWarning(const QString& text);

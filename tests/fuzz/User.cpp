@@ -279,7 +279,10 @@ void User::TypeIpv6(const Action& a) {
   TypeText(a.text);
   if (a.key == 0) SendKey(input, Qt::Key_Return);
   if (a.key == 1) SendKey(input, Qt::Key_Tab);
-  if (a.key == 2) QTest::mouseClick(f()->BList6, Qt::LeftButton);
+  if (a.key == 2) {
+    QTest::mouseClick(f()->BList6, Qt::LeftButton);
+    checks_.RecordListed6();
+  }
 }
 
 }  // namespace session_fuzz
