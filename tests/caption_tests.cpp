@@ -155,6 +155,28 @@ QString Describe(const QVector<Overflow>& overflows) {
   return lines.join(QLatin1Char('\n'));
 }
 
+// A result window's columns each as wide as its caption and every cell, and
+// all of them inside the window, unless it already fills the screen.
+QVector<Overflow> ColumnOverflows(const TResultWindow* window) {
+  TListView* view = window->View();
+  const int headerMargin = view->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, view);
+  QVector<Overflow> overflows;
+  int columns = 0;
+  for (std::size_t c = 0; c < view->Columns().size(); ++c) {
+    const TListView::Column& column = view->Columns()[c];
+    columns += column.Width;
+    qreal needed = TextWidth(view, column.Caption) + 2 * headerMargin;
+    for (int row = 0; row <= view->LastRow(); ++row)
+      needed =
+          std::max(needed, TextWidth(view, window->RowTexts(row).value(static_cast<qsizetype>(c))) + 2 * headerMargin);
+    if (needed > column.Width) overflows.push_back({column.Caption, QString(), needed, 0. + column.Width});
+  }
+  const bool screenFull = window->frameGeometry().width() >= window->screen()->availableGeometry().width() * 9 / 10;
+  if (columns > view->viewport()->width() && !screenFull)
+    overflows.push_back(
+        {QStringLiteral("LV"), QStringLiteral("columns"), 0. + columns, 0. + view->viewport()->width()});
+  return overflows;
+}
 }  // namespace
 
 class CaptionTest : public QObject {
@@ -268,24 +290,7 @@ class CaptionTest : public QObject {
       TResultWindow* summary = window->SummaryWindow();
       QTRY_VERIFY(summary->SummaryText().startsWith(QStringLiteral("%1 entr").arg(entries)));
       QVERIFY(QTest::qWaitForWindowExposed(summary));
-      TListView* view = summary->View();
-      const int headerMargin = view->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, view);
-      QVector<Overflow> overflows;
-      int columns = 0;
-      for (std::size_t c = 0; c < view->Columns().size(); ++c) {
-        const TListView::Column& column = view->Columns()[c];
-        columns += column.Width;
-        qreal needed = TextWidth(view, column.Caption) + 2 * headerMargin;
-        for (int row = 0; row <= view->LastRow(); ++row)
-          needed = std::max(
-              needed, TextWidth(view, summary->RowTexts(row).value(static_cast<qsizetype>(c))) + 2 * headerMargin);
-        if (needed > column.Width) overflows.push_back({column.Caption, QString(), needed, 0. + column.Width});
-      }
-      const bool screenFull =
-          summary->frameGeometry().width() >= summary->screen()->availableGeometry().width() * 9 / 10;
-      if (columns > view->viewport()->width() && !screenFull)
-        overflows.push_back(
-            {QStringLiteral("LV"), QStringLiteral("columns"), 0. + columns, 0. + view->viewport()->width()});
+      const QVector<Overflow> overflows = ColumnOverflows(summary);
       QVERIFY2(overflows.isEmpty(), qPrintable(line + (": " + Describe(overflows))));
     }
   }
@@ -303,23 +308,7 @@ class CaptionTest : public QObject {
     auto* window = f->window->findChild<TResultWindow*>(QStringLiteral("PlanWindow"));
     QVERIFY(window && QTest::qWaitForWindowExposed(window));
     QVERIFY(window->View()->RowCount() > 60);
-    TListView* view = window->View();
-    const int headerMargin = view->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, view);
-    QVector<Overflow> overflows;
-    int columns = 0;
-    for (std::size_t c = 0; c < view->Columns().size(); ++c) {
-      const TListView::Column& column = view->Columns()[c];
-      columns += column.Width;
-      qreal needed = TextWidth(view, column.Caption) + 2 * headerMargin;
-      for (int row = 0; row < static_cast<int>(view->RowCount()); ++row)
-        needed = std::max(needed,
-                          TextWidth(view, window->RowTexts(row).value(static_cast<qsizetype>(c))) + 2 * headerMargin);
-      if (needed > column.Width) overflows.push_back({column.Caption, QString(), needed, 0. + column.Width});
-    }
-    const bool screenFull = window->frameGeometry().width() >= window->screen()->availableGeometry().width() * 9 / 10;
-    if (columns > view->viewport()->width() && !screenFull)
-      overflows.push_back(
-          {QStringLiteral("LV"), QStringLiteral("columns"), 0. + columns, 0. + view->viewport()->width()});
+    const QVector<Overflow> overflows = ColumnOverflows(window);
     QVERIFY2(overflows.isEmpty(), qPrintable(Describe(overflows)));
   }
 
