@@ -96,7 +96,10 @@ struct ClassPair {
 };
 
 std::vector<ClassPair> ClassPairsOf(int index, std::uint16_t first, std::uint16_t last, Varying varying) {
-  const auto [at, bits] = varying.In(112 - 16 * index, 16);
+  // Named, not bound: the fuzzing build's clang does not let a lambda capture a
+  // structured binding.
+  const std::pair<int, int> field = varying.In(112 - 16 * index, 16);
+  const int at = field.first, bits = field.second;
   std::array<std::uint64_t, GroupClasses * GroupClasses> rows{};
   for (unsigned v = 0; v < 1u << bits; ++v) {
     const auto group = [&](std::uint16_t fixed) { return static_cast<std::uint16_t>(fixed | v << at); };
