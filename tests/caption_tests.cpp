@@ -334,6 +334,10 @@ class CaptionTest : public QObject {
     QTest::newRow("longest embedded IPv4")          << "2001:0:4136:e378:8000:63bf:0:0/125";
     QTest::newRow("longest multicast scope")        << "ff04:ffff:ffff:ffff:ffff:ffff:ffff:ffff/125";
     QTest::newRow("longest special block")          << "5f00:ffff:ffff:ffff:ffff:ffff:ffff:ffff/65";
+    // Names of digits and dots alone until ip6.arpa, where a line may only
+    // break past the first digit.
+    QTest::newRow("eight PTR names of zeros")       << "2001:db8::/125";
+    QTest::newRow("two PTR names of digits")        << "2001:db8:1234:5678:9abc:def0:1234:5678/127";
     // clang-format on
   }
   void ipv6FactsShowWhole() {

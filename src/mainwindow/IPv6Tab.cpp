@@ -1,5 +1,6 @@
 #include "mainwindow/IPv6Tab.h"
 
+#include <QTextOption>
 #include <initializer_list>
 #include <string>
 #include <utility>
@@ -86,6 +87,10 @@ void TIPv6Tab::BuildLayout(QWidget* page) {
   for (QWidget* field : std::initializer_list<QWidget*>{EExpanded6, ENetwork6, EFirst6, ELast6, EAddresses6, ESubnets64,
                                                         EInterfaceId6, EEmbeddedIpv4, ESpace6, EZone6})
     field->setFont(resultFont);
+  // A zone's name is nibbles and dots, where the line breaker finds a break
+  // only after its first digit: filling every line is what lets two names and
+  // their count fit the field's four lines.
+  EZone6->setWordWrapMode(QTextOption::WrapAnywhere);
 }
 
 void TIPv6Tab::Connect(const TabFrame& frame) {
