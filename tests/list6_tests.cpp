@@ -451,9 +451,9 @@ void List6Test::exportWritesTheCommandLinesRows_data() {
   QTest::addColumn<int>("length");
   QTest::addColumn<QString>("suggested");
   // clang-format off
-  QTest::newRow("2001:db8::/56 in /64s") << "2001:db8::/56" << 64 << "sous-reseaux-2001-db8---56-64.csv";
-  QTest::newRow("fe80::/120 in /127s") << "fe80::/120" << 127 << "sous-reseaux-fe80---120-127.csv";
-  QTest::newRow("the top /126 in /128s") << "ffff:ffff:ffff:ffff:ffff:ffff:ffff:fffc/126" << 128 << "sous-reseaux-ffff-ffff-ffff-ffff-ffff-ffff-ffff-fffc-126-128.csv";
+  QTest::newRow("2001:db8::/56 in /64s") << "2001:db8::/56" << 64 << "sous-reseaux-2001_db8__-56-64.csv";
+  QTest::newRow("fe80::/120 in /127s") << "fe80::/120" << 127 << "sous-reseaux-fe80__-120-127.csv";
+  QTest::newRow("the top /126 in /128s") << "ffff:ffff:ffff:ffff:ffff:ffff:ffff:fffc/126" << 128 << "sous-reseaux-ffff_ffff_ffff_ffff_ffff_ffff_ffff_fffc-126-128.csv";
   // clang-format on
 }
 
@@ -542,7 +542,7 @@ void List6Test::oneWindowSwitchesBetweenTheFamilies() {
     QCOMPARE(captions(), (QStringList{"#", "Réseau", "Première adresse", "Dernière adresse"}));
     QCOMPARE(list->LV->RowCount(), TwoTo63);
     QCOMPARE(list->window->LVData(list->LV->LastRow()), Slash64Row(0, TwoTo63 - 1));
-    QCOMPARE(list->window->SuggestedExportName(), QString("sous-reseaux----1-64.csv"));
+    QCOMPARE(list->window->SuggestedExportName(), QString("sous-reseaux-__-1-64.csv"));
     // Wider than an IPv4 list, so that every column shows whole.
     QVERIFY(list->window->width() > ipv4Size.width());
     int columns = 0;

@@ -87,6 +87,8 @@ std::optional<Prefix> ParsePrefix(std::string_view text);
 std::optional<Range> ParseRange(std::string_view text);
 
 std::string ToString(Address address);
+// An address as a file's name holds it; the dotted form as it is.
+inline std::string FileNameText(Address address) { return ToString(address); }
 // `a.b.c.d/n` with the address as held (host bits kept).
 std::string ToString(const Prefix& prefix);
 

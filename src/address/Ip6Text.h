@@ -88,6 +88,9 @@ char* WriteSuccessor(char* out, U128 value);
 char* WritePowerOfTwo(char* out, int k);
 
 std::string ToString(Address6 address);
+// An address as a file's name holds it: a colon, which a Windows share or a
+// FAT key refuses, written '_' ("2001_db8__").
+std::string FileNameText(Address6 address);
 std::string ToString(const Prefix6& prefix);
 // The address with its zone, as the « Adresse » line shows it: `fe80::1%eth0`.
 std::string GivenAddressText(const ZonedPrefix6& given);

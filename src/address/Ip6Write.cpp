@@ -163,6 +163,12 @@ std::string ToString(Address6 address) {
   return std::string(buffer, WriteAddress(buffer, address));
 }
 
+std::string FileNameText(Address6 address) {
+  std::string text = ToString(address);
+  std::ranges::replace(text, ':', '_');
+  return text;
+}
+
 std::string ToString(const Prefix6& prefix) {
   char buffer[Prefix6MaxLength];
   return std::string(buffer, WritePrefix(buffer, prefix));

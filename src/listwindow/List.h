@@ -58,7 +58,7 @@ class TFormList : public QMainWindow {
   // Selects, shows and focuses the row of an address the user types.
   void FindAddress();
   // "sous-reseaux-10.0.0.0-31.csv": the class network and the mask's prefix;
-  // "sous-reseaux-2001-db8---32-64.csv": the IPv6 network, its length and the
+  // "sous-reseaux-2001_db8__-32-64.csv": the IPv6 network, its length and the
   // blocks'.
   QString SuggestedExportName() const;
 

@@ -90,11 +90,9 @@ QString TPrefixListRows::NetworkText() const { return QString::fromStdString(ToS
 
 QString TPrefixListRows::Title() const { return T::TitleOfPrefixList(NetworkText(), QString::number(rows_.Length())); }
 
-// "sous-reseaux-2001-db8---32-64.csv": the network's address with its ':' as
-// '-', which file systems and their users take everywhere.
+// "sous-reseaux-2001_db8__-32-64.csv", named as the plan's files are.
 QString TPrefixListRows::ExportName() const {
-  QString address = QString::fromStdString(ToString(rows_.Network().Network()));
-  address.replace(QLatin1Char(':'), QLatin1Char('-'));
+  const QString address = QString::fromStdString(FileNameText(rows_.Network().Network()));
   return T::ExportFilePrefix + address + QLatin1Char('-') + QString::number(rows_.NetworkLength()) + QLatin1Char('-') +
          QString::number(rows_.Length()) + QStringLiteral(".csv");
 }

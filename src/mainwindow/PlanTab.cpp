@@ -255,11 +255,11 @@ QString PlanSummaryOf(const PlanLayout6& plan) {
   return R::PlanSummary6(plan.assigned, U128(1) << (SubnetLength6 - plan.network.Length()), plan.unused.size());
 }
 
-// "plan-192.168.0.0-24.csv": a file name holds no slash; nor a colon, which
-// a Windows share or a FAT key refuses: "plan-2001_db8__-48.csv".
+// "plan-192.168.0.0-24.csv", "plan-2001_db8__-48.csv": a file name holds no
+// slash, nor a colon.
 template <class P>
 QString PlanFileName(const P& network) {
-  const QString address = QString::fromStdString(ToString(network.Addr())).replace(QLatin1Char(':'), QLatin1Char('_'));
+  const QString address = QString::fromStdString(FileNameText(network.Addr()));
   return R::PlanFilePrefix + address + QLatin1Char('-') + QString::number(network.Length()) + QStringLiteral(".csv");
 }
 
