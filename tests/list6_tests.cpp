@@ -384,8 +384,9 @@ void List6Test::findOutsideTheNetworkOrOfBadTextChangesNothing_data() {
   // clang-format off
   QTest::newRow("just past the network") << "8000::" << "L'adresse 8000:: n'appartient pas au réseau ::/1." << information;
   QTest::newRow("the top of the space") << "ffff:ffff:ffff:ffff:ffff:ffff:ffff:ffff/64" << "L'adresse ffff:ffff:ffff:ffff:ffff:ffff:ffff:ffff n'appartient pas au réseau ::/1." << information;
-  QTest::newRow("an IPv4 address") << "10.1.2.3" << "«\u00A010.1.2.3" + notIPv6 + "l'adresse n'a que 2 groupes : il en faut huit, ou un « :: »." << warning;
-  QTest::newRow("a fifth digit") << "2001:db8::12345" << "«\u00A02001:db8::12345" + notIPv6 + "le groupe 3 « 12345 » a plus de quatre chiffres hexadécimaux." << warning;
+  QTest::newRow("an IPv4 address") << "10.1.2.3" << "«\u00A010.1.2.3" + notIPv6 + "c'est une adresse IPv4 (une adresse IPv6 s'écrit en groupes hexadécimaux séparés par «\u00A0:\u00A0»)." << warning;
+  QTest::newRow("seven groups") << "1:2:3:4:5:6:7" << "«\u00A01:2:3:4:5:6:7" + notIPv6 + "l'adresse n'a que 7 groupes\u00A0: il en faut huit, ou un «\u00A0::\u00A0»." << warning;
+  QTest::newRow("a fifth digit") << "2001:db8::12345" << "«\u00A02001:db8::12345" + notIPv6 + "le groupe 3 «\u00A012345\u00A0» a plus de quatre chiffres hexadécimaux." << warning;
   QTest::newRow("empty") << "" << "«\u00A0" + notIPv6 + "l'adresse est vide." << warning;
   // clang-format on
 }

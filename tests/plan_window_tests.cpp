@@ -569,8 +569,9 @@ class PlanWindowTest : public QObject {
                                        << "";
     QTest::newRow("an IPv4 network") << "10.0.0.0/8" << true << "3"
                                      << "«" + Nbsp + "10.0.0.0/8" + Nbsp + "» n'est pas un réseau IPv6" + Nbsp +
-                                            ": l'adresse n'a que 2 groupes" + Nbsp + ": il en faut huit, ou un «" +
-                                            Nbsp + "::" + Nbsp + "»."
+                                            ": c'est une adresse IPv4 (une adresse IPv6 s'écrit en groupes "
+                                            "hexadécimaux séparés par «" +
+                                            Nbsp + ":" + Nbsp + "»)."
                                      << "EPN6"
                                      << "";
     QTest::newRow("a need of machines")

@@ -251,6 +251,11 @@ Parsed<ZonedPrefix6> ParseZonedPrefix6(std::string_view text) {
   if (Refusal refusal = BlankOrBracket(text)) return Refuse<ZonedPrefix6>(std::move(*refusal));
   const std::size_t slash = std::min(text.find('/'), text.size());
   const std::size_t percent = std::min(text.find('%'), slash);
+  // Where a student types the IPv4 address of the last exercise, saying so
+  // helps more than counting its groups.
+  if (ParseAddress(text.substr(0, percent)))
+    return Refuse<ZonedPrefix6>(
+        "c'est une adresse IPv4 (une adresse IPv6 s'écrit en groupes hexadécimaux séparés par " + Quoted(":") + ")");
   ZonedPrefix6 given;
   Address6 address;
   int length = MaxPrefixLength6;

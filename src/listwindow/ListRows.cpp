@@ -8,6 +8,7 @@
 #include "address/Ip.h"
 #include "address/Ip6Text.h"
 #include "address/RowText.h"
+#include "forms/FrenchNumbers.h"
 #include "listwindow/ListTexts.h"
 
 namespace ventrolis {
@@ -158,8 +159,7 @@ QString TPrefixListRows::FindPrompt() const { return T::FindPrompt6; }
 
 TFoundRow TPrefixListRows::Find(const QString& typed) const {
   const Parsed<ZonedPrefix6> parsed = ParseZonedPrefix6(typed.trimmed().toStdString());
-  if (!parsed)
-    return {0, T::NotAnAddress6(Excerpt(typed), QString::fromStdString(parsed.Reason())), TMsgDlgType::mtWarning};
+  if (!parsed) return {0, T::NotAnAddress6(Excerpt(typed), FrenchText(parsed.Reason())), TMsgDlgType::mtWarning};
   const Address6 address = parsed->prefix.Addr();
   if (!rows_.Contains(address)) return {0, T::NotInNetwork(QString::fromStdString(ToString(address)), NetworkText())};
   return {rows_.RowOf(address), {}};
