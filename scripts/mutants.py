@@ -376,7 +376,7 @@ TEXT_FORMS = [
     ("French number: no-break space", "src/address/Ip6Write.cpp",
      "grouped += \"\\u202F\";", "grouped += \"\\u00A0\";"),
     ("French number: groups of 2", "src/address/Ip6Write.cpp", "(digits.size() - i) % 3 == 0", "(digits.size() - i) % 2 == 0"),
-    ("French percent: decimal point", "src/forms/FrenchNumbers.cpp",
+    ("French decimals: decimal point", "src/forms/FrenchNumbers.cpp",
      ".replace(QLatin1Char('.'), QLatin1Char(','))", ""),
 ]
 

@@ -10,6 +10,14 @@
 
 namespace ventrolis {
 
+namespace {
+
+QString WithDecimalComma(double value, int decimals) {
+  return QString::number(value, 'f', decimals).replace(QLatin1Char('.'), QLatin1Char(','));
+}
+
+}  // namespace
+
 QString FrenchNumber(std::uint64_t value) {
   char digits[20];
   return FrenchNumber(
@@ -28,8 +36,7 @@ QString FrenchPercent(std::uint64_t part, std::uint64_t whole) {
 }
 
 QString FrenchPercent(double part, double whole) {
-  const double percent = 100.0 * part / whole;
-  return QString::number(percent, 'f', 1).replace(QLatin1Char('.'), QLatin1Char(',')) + QStringLiteral("\u202F%");
+  return WithDecimalComma(100.0 * part / whole, 1) + QStringLiteral("\u202F%");
 }
 
 QString FrenchFileSize(std::uint64_t bytes) {
@@ -44,8 +51,7 @@ QString FrenchFileSize(std::uint64_t bytes) {
     ++unit;
   }
   const bool decimal = std::round(value * 10) < 100;
-  return QString::number(value, 'f', decimal ? 1 : 0).replace(QLatin1Char('.'), QLatin1Char(',')) + QChar(0x00A0) +
-         QLatin1String(units[unit]);
+  return WithDecimalComma(value, decimal ? 1 : 0) + QChar(0x00A0) + QLatin1String(units[unit]);
 }
 
 namespace {
