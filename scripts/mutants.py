@@ -29,6 +29,7 @@ ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 
 PUSHES = "src/mainwindow/Propagation.cpp"
 MASK_TAB = "src/mainwindow/MaskCalcTab.cpp"
+IPV6_TAB = "src/mainwindow/IPv6Tab.cpp"
 
 # (name, file, text as it stands, text of the fault). The text must occur
 # exactly once in the file.
@@ -378,6 +379,24 @@ TEXT_FORMS = [
     ("French number: groups of 2", "src/address/Ip6Write.cpp", "(digits.size() - i) % 3 == 0", "(digits.size() - i) % 2 == 0"),
     ("French decimals: decimal point", "src/forms/FrenchNumbers.cpp",
      ".replace(QLatin1Char('.'), QLatin1Char(','))", ""),
+    # The IPv6 tab, its list and the checks before an export.
+    ("IPv6 tab: counts not grouped", IPV6_TAB,
+     "DescribeAddress(*given, CountDigits::Grouped)", "DescribeAddress(*given, CountDigits::Plain)"),
+    ("IPv6 tab: a refused text leaves the last results", IPV6_TAB,
+     "    network_.reset();\n    ShowFacts({});\n", "    network_.reset();\n"),
+    ("IPv6 tab: the split length kept for a new network", IPV6_TAB,
+     "if (network != network_) MESplit6", "if (!network_) MESplit6"),
+    ("IPv6 tab: the list button lists what was calculated, not what is typed", IPV6_TAB,
+     "  if (EAddress6->Text() != shownFor_) Calculate();\n", ""),
+    ("IPv6 list: the found row one off", "src/listwindow/ListRows.cpp",
+     "return {rows_.RowOf(address), {}};", "return {rows_.RowOf(address) + 1, {}};"),
+    ("IPv6 list: the text file sized as the CSV file", "src/listwindow/ListRows.cpp",
+     "FileSize TPrefixListRows::TextSize() const { return PrefixListTextSize(rows_); }",
+     "FileSize TPrefixListRows::TextSize() const { return CsvSize(); }"),
+    ("export: the free space not checked", "src/listwindow/ExportCheck.cpp",
+     "if (free && size.least > *free) {", "if (false) {"),
+    ("export: no question above 16,777,216 rows", "src/listwindow/ExportCheck.cpp",
+     "return rowCount <= LargeExportRows ||", "return rowCount <= LargeExportRows * 2 ||"),
 ]
 
 # The table's own entries last: each rebuilds all the core.
@@ -391,7 +410,7 @@ TABLE_TESTS = {
     "listwindow": ["text_tests"],
 }
 WINDOW_TESTS = ["calculator_tests", "converter_tests", "list_tests", "list_export_tests", "forms_tests",
-                "plan_window_tests", "field_form_tests"]
+                "plan_window_tests", "field_form_tests", "ipv6_tab_tests", "list6_tests", "export_space_tests"]
 FUZZER = "session_fuzz_tests"
 
 # A fault may leave a variable unused: its build must not fail on warnings.
