@@ -417,24 +417,33 @@ QString TListView::Elided(const QString& text, std::size_t column) const {
   return kept == 0 && mark->width > room ? QString() : text.left(kept) + ellipsis;
 }
 
-void TListView::DrawCellText(QPainter& painter, const QRect& box, Qt::Alignment alignment, const QString& text) const {
+// A text that fits its column (nearly every one) is laid out once: the
+// glyphs that measured it are the ones drawn.
+void TListView::DrawCell(QPainter& painter, const QRect& box, std::size_t column, const QString& text) const {
+  const Qt::Alignment alignment = columns_[column].Alignment;
   const std::optional<GlyphLine> line = Glyphs(text);
-  if (!line) return painter.drawText(box, alignment | Qt::AlignVCenter, text);
+  if (line && line->width <= box.width()) return DrawGlyphs(painter, box, alignment, *line);
+  const QString elided = Elided(text, column);
+  if (const std::optional<GlyphLine> cut = Glyphs(elided)) return DrawGlyphs(painter, box, alignment, *cut);
+  painter.drawText(box, alignment | Qt::AlignVCenter, elided);
+}
+
+void TListView::DrawGlyphs(QPainter& painter, const QRect& box, Qt::Alignment alignment, const GlyphLine& line) const {
   qreal x = box.left();
-  if (alignment & Qt::AlignHCenter) x += (box.width() - line->width) / 2;
-  if (alignment & Qt::AlignRight) x = box.right() + 1 - line->width;
+  if (alignment & Qt::AlignHCenter) x += (box.width() - line.width) / 2;
+  if (alignment & Qt::AlignRight) x = box.right() + 1 - line.width;
   const QFontMetricsF metrics(font());
   const qreal baseline = box.top() + (box.height() - metrics.ascent() - metrics.descent()) / 2 + metrics.ascent();
   QList<QPointF> positions;
-  positions.reserve(line->advances.size());
+  positions.reserve(line.advances.size());
   QPointF at;
-  for (const QPointF& advance : line->advances) {
+  for (const QPointF& advance : line.advances) {
     positions << at;
     at += advance;
   }
   QGlyphRun run;
   run.setRawFont(rawFont_);
-  run.setGlyphIndexes(line->glyphs);
+  run.setGlyphIndexes(line.glyphs);
   run.setPositions(positions);
   painter.drawGlyphRun(QPointF(x, baseline), run);
 }
@@ -462,7 +471,7 @@ void TListView::PaintRow(QPainter& painter, std::int64_t row, int y) {
     if (shaded) painter.fillRect(cell, palette().color(QPalette::AlternateBase).darker(108));
     painter.setPen(palette().color(selected ? QPalette::HighlightedText : QPalette::Text));
     const QString text = static_cast<qsizetype>(c) < texts.size() ? texts[static_cast<qsizetype>(c)] : QString();
-    DrawCellText(painter, cell.adjusted(CellPadding, 0, -CellPadding, 0), columns_[c].Alignment, Elided(text, c));
+    DrawCell(painter, cell.adjusted(CellPadding, 0, -CellPadding, 0), c, text);
     painter.setPen(GridColor);
     painter.drawLine(cell.topRight(), cell.bottomRight());
     painter.drawLine(cell.bottomLeft(), cell.bottomRight());

@@ -110,7 +110,8 @@ class TListView : public QAbstractScrollArea {
     qreal width = 0;
   };
   std::optional<GlyphLine> Glyphs(const QString& text) const;
-  void DrawCellText(QPainter& painter, const QRect& box, Qt::Alignment alignment, const QString& text) const;
+  void DrawCell(QPainter& painter, const QRect& box, std::size_t column, const QString& text) const;
+  void DrawGlyphs(QPainter& painter, const QRect& box, Qt::Alignment alignment, const GlyphLine& line) const;
 
   std::vector<Column> columns_;
   std::int64_t lastRow_ = -1;
