@@ -69,8 +69,8 @@ SANITIZE_ENV := QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTI
 FUZZ_ACTIONS ?= 50000
 sanitize: deps
 	@cmake --preset sanitize > /dev/null
-	@cmake --build build-asan -j $(JOBS) --target session_fuzz_tests mainform_tests
-	@$(SANITIZE_ENV) ./build-asan/tests/mainform_tests teardownRunsNoHandler
+	@cmake --build build-asan -j $(JOBS) --target session_fuzz_tests main_form_tests
+	@$(SANITIZE_ENV) ./build-asan/tests/main_form_tests teardownRunsNoHandler
 	@$(SANITIZE_ENV) VENTROLIS_FUZZ_ACTIONS=$(FUZZ_ACTIONS) ./build-asan/tests/session_fuzz_tests
 
 # Deliberate faults, one at a time, that the table tests, the window tests or

@@ -19,9 +19,9 @@
 #include <variant>
 #include <vector>
 
-#include "address/Ip.h"
-#include "address/Ip6Text.h"
-#include "address/Plan.h"
+#include "address/value/Ip.h"
+#include "address/value/Ip6Text.h"
+#include "address/plan/Plan.h"
 
 extern char** environ;
 

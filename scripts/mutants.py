@@ -124,16 +124,16 @@ FAULTS = [
     ("count kind not updated", MASK_TAB,
      "    countKind_ = kind;\n", ""),
     # The arithmetic.
-    ("host count off by one", "src/address/ClassTable.cpp",
+    ("host count off by one", "src/address/calc/ClassTable.cpp",
      "static_cast<std::uint32_t>(count) + 2u", "static_cast<std::uint32_t>(count) + 1u"),
-    ("subnet count off by one", "src/address/ClassTable.cpp",
+    ("subnet count off by one", "src/address/calc/ClassTable.cpp",
      "BitsFor(count, 0)", "BitsFor(count + 1, 0)"),
-    ("bit roles: network bits one short", "src/address/ClassTable.cpp",
+    ("bit roles: network bits one short", "src/address/calc/ClassTable.cpp",
      "else if (position <= cls.NetBits)", "else if (position < cls.NetBits)"),
     # The list window.
     ("select-all limit off by one", "src/listwindow/List.cpp",
      "std::min<std::uint64_t>(rows, ListRowLimit)) - 1);", "std::min<std::uint64_t>(rows, ListRowLimit + 1)) - 1);"),
-    ("copied lines without carriage return", "src/address/RowText.cpp",
+    ("copied lines without carriage return", "src/address/rows/RowText.cpp",
      "  out = WriteDotted(out, rows.Broadcast(i));\n  return Put(Put(out, '\\r'), '\\n');\n}",
      "  out = WriteDotted(out, rows.Broadcast(i));\n  return Put(out, '\\n');\n}"),
     # The converters' warnings.
@@ -144,9 +144,9 @@ FAULTS = [
 ]
 
 
-LIMITS_FILE = "src/address/FieldLimits.h"
-CALCULATORS = "src/address/Calculators.cpp"
-CONVERTERS = "src/address/Converters.cpp"
+LIMITS_FILE = "src/address/text/FieldLimits.h"
+CALCULATORS = "src/address/calc/Calculators.cpp"
+CONVERTERS = "src/address/calc/Converters.cpp"
 # Each entry's bounds as the table writes them.
 ENTRIES = [
     ("Octet", "0", "255"),
@@ -258,9 +258,9 @@ OTHER_LIMITS = [
     ("subnet count maximum + 1", CALCULATORS, ": row.MaxSubnets}", ": row.MaxSubnets + 1}"),
     ("subnet count maximum - 1", CALCULATORS, ": row.MaxSubnets}", ": row.MaxSubnets - 1}"),
     ("count minimum + 1", CALCULATORS, "{FieldLimits.Count.Low,", "{FieldLimits.Count.Low + 1,"),
-    ("count text: INT32_MAX refused", "src/address/NumberText.cpp",
+    ("count text: INT32_MAX refused", "src/address/text/NumberText.cpp",
      "if (value > std::numeric_limits<std::int32_t>::max())", "if (value >= std::numeric_limits<std::int32_t>::max())"),
-    ("count text: INT32_MIN refused", "src/address/NumberText.cpp",
+    ("count text: INT32_MIN refused", "src/address/text/NumberText.cpp",
      "if (magnitude > std::int64_t{1} << 31)", "if (magnitude >= std::int64_t{1} << 31)"),
     ("octet field: 2 characters", "src/forms/MaskEdit.cpp", "    case EditMask::Octet:\n      return 3;",
      "    case EditMask::Octet:\n      return 2;"),
@@ -280,8 +280,8 @@ OTHER_LIMITS = [
     # A list has 2^n rows, never exactly 10,000, so it changes nothing.
     ("copy notice from the limit itself", "src/listwindow/List.cpp",
      "if (LV->Selection().Count() > ListRowLimit)", "if (LV->Selection().Count() >= ListRowLimit)"),
-    ("host range from /31 down", "src/address/SubnetRows.h", "return hostBits_ >= 2;", "return hostBits_ >= 1;"),
-    ("host range only from /29 down", "src/address/SubnetRows.h", "return hostBits_ >= 2;",
+    ("host range from /31 down", "src/address/rows/SubnetRows.h", "return hostBits_ >= 2;", "return hostBits_ >= 1;"),
+    ("host range only from /29 down", "src/address/rows/SubnetRows.h", "return hostBits_ >= 2;",
      "return hostBits_ >= 3;"),
     ("host number: subnet address not named", CALCULATORS,
      "if (host == 0) result.hostPosition", "if (host == 1) result.hostPosition"),
@@ -290,29 +290,29 @@ OTHER_LIMITS = [
     # Not listed: the counts' 2^32 clamp moved to 2^31. No count reaches an
     # exponent of 32: a row that is not reserved has a network bit, and every
     # mask either field gives has its first bit set.
-    ("reverse zone: /32 as a /31", "src/address/Facts.cpp", "if (length == 32) return", "if (length >= 31) return"),
-    ("reverse zone: RFC 2317 from /24", "src/address/Facts.cpp", "if (length > 24) {", "if (length >= 24) {"),
-    ("reverse zone: RFC 2317 from /26", "src/address/Facts.cpp", "if (length > 24) {", "if (length > 25) {"),
-    ("address count: plural from 3", "src/address/Ip.cpp", "(count < 2 ?", "(count < 3 ?"),
-    ("address count: singular 1 only", "src/address/Ip.cpp", "(count < 2 ?", "(count == 1 ?"),
-    ("French number: grouped from 4 digits", "src/address/Ip6Write.cpp",
+    ("reverse zone: /32 as a /31", "src/address/facts/Facts.cpp", "if (length == 32) return", "if (length >= 31) return"),
+    ("reverse zone: RFC 2317 from /24", "src/address/facts/Facts.cpp", "if (length > 24) {", "if (length >= 24) {"),
+    ("reverse zone: RFC 2317 from /26", "src/address/facts/Facts.cpp", "if (length > 24) {", "if (length > 25) {"),
+    ("address count: plural from 3", "src/address/value/Ip.cpp", "(count < 2 ?", "(count < 3 ?"),
+    ("address count: singular 1 only", "src/address/value/Ip.cpp", "(count < 2 ?", "(count == 1 ?"),
+    ("French number: grouped from 4 digits", "src/address/value/Ip6Write.cpp",
      "if (digits.size() <= 4) return std::string(digits);", "if (digits.size() <= 3) return std::string(digits);"),
-    ("French number: grouped from 6 digits", "src/address/Ip6Write.cpp",
+    ("French number: grouped from 6 digits", "src/address/value/Ip6Write.cpp",
      "if (digits.size() <= 4) return std::string(digits);", "if (digits.size() <= 5) return std::string(digits);"),
 ]
 
 # The exact form of each text a field shows.
 TEXT_FORMS = [
-    ("hex address in lower case", "src/address/NumberText.cpp", "\"0123456789ABCDEF\"", "\"0123456789abcdef\""),
+    ("hex address in lower case", "src/address/text/NumberText.cpp", "\"0123456789ABCDEF\"", "\"0123456789abcdef\""),
     ("hex field keeps lower case typed", "src/forms/MaskEdit.cpp",
      "slots_[slot] = ch == QLatin1Char(' ') ? QChar() : (mask_ == EditMask::Hex ? ch.toUpper() : ch);",
      "slots_[slot] = ch == QLatin1Char(' ') ? QChar() : ch;"),
     # Not listed: SetText keeping a hex field's lower case. Pasted and typed
     # text comes in through TypeChar; SetText only ever gets the program's
     # own hex, already in capitals.
-    ("octet padded on the left", "src/address/NumberText.cpp",
+    ("octet padded on the left", "src/address/text/NumberText.cpp",
      "while (text.size() < 3) text += ' ';", "while (text.size() < 3) text.insert(0, 1, ' ');"),
-    ("octet padded to 2", "src/address/NumberText.cpp",
+    ("octet padded to 2", "src/address/text/NumberText.cpp",
      "while (text.size() < 3) text += ' ';", "while (text.size() < 2) text += ' ';"),
     ("result octets padded", CALCULATORS,
      "texts[i] = std::to_string(address.Octet(static_cast<int>(i)));",
@@ -327,46 +327,46 @@ TEXT_FORMS = [
      "{FieldLimits.LastMaskOctet, \"0\"}}}"),
     ("repaired octet unpadded", CALCULATORS, "const std::string BlankOctet = \"0  \";",
      "const std::string BlankOctet = \"0\";"),
-    ("binary padded with blanks", "src/address/NumberText.cpp",
+    ("binary padded with blanks", "src/address/text/NumberText.cpp",
      "< width) digits += '0';", "< width) digits += ' ';"),
     ("binary octets of 7 bits", CONVERTERS, "bits.substr(i * 8, 8)", "bits.substr(i * 8 + 1, 7)"),
-    ("binary address of 31 bits", "src/address/NumberText.cpp",
+    ("binary address of 31 bits", "src/address/text/NumberText.cpp",
      "IntToBin(address.Value(), 32)", "IntToBin(address.Value(), 31)"),
     ("prefix without its slash", CALCULATORS, "std::string text = \"/\";", "std::string text;"),
     ("prefix padded with a blank", CALCULATORS, "std::string text = \"/\";", "std::string text = \"/ \";"),
     # Not listed: the refused mask's prefix reset to "/  " rather than "/". A
     # prefix field shows its slash and two blank places either way.
-    ("dotted address: colon after the second octet", "src/address/SubnetRows.cpp",
+    ("dotted address: colon after the second octet", "src/address/value/Ip.cpp",
      "out = WriteOctet(out, address >> 16);\n  *out++ = '.';", "out = WriteOctet(out, address >> 16);\n  *out++ = ':';"),
-    ("dotted address: two-digit octet reversed", "src/address/SubnetRows.cpp",
+    ("dotted address: two-digit octet reversed", "src/address/value/Ip.cpp",
      "t = {{char('0' + v / 10), char('0' + v % 10), 0}, 2};", "t = {{char('0' + v % 10), char('0' + v / 10), 0}, 2};"),
-    ("host range separator", "src/address/SubnetRows.cpp",
+    ("host range separator", "src/address/rows/SubnetRows.cpp",
      "std::memcpy(out, \" - \", 3);", "std::memcpy(out, \" -- \", 3);"),
-    ("copied row: blank before the host range", "src/address/RowText.cpp",
+    ("copied row: blank before the host range", "src/address/rows/RowText.cpp",
      "out = Put(WriteDotted(out, rows.Subnet(i)), '\\t');", "out = Put(WriteDotted(out, rows.Subnet(i)), ' ');"),
-    ("copied row: blank before the broadcast", "src/address/RowText.cpp",
+    ("copied row: blank before the broadcast", "src/address/rows/RowText.cpp",
      "rows.LastHost(i)), '\\t');", "rows.LastHost(i)), ' ');"),
-    ("CSV row: comma after the number", "src/address/RowText.cpp",
+    ("CSV row: comma after the number", "src/address/rows/RowText.cpp",
      "out = Put(WriteDecimal(out, i + 1), ';');", "out = Put(WriteDecimal(out, i + 1), ',');"),
-    ("CSV row: number from 0", "src/address/RowText.cpp",
+    ("CSV row: number from 0", "src/address/rows/RowText.cpp",
      "out = Put(WriteDecimal(out, i + 1), ';');", "out = Put(WriteDecimal(out, i), ';');"),
-    ("CSV row: host columns merged on /31", "src/address/RowText.cpp",
+    ("CSV row: host columns merged on /31", "src/address/rows/RowText.cpp",
      "  out = Put(out, ';');\n  if (rows.HasHostRange()) out = WriteDotted(out, rows.LastHost(i));\n",
      "  if (rows.HasHostRange()) out = WriteDotted(out, rows.LastHost(i));\n"),
-    ("CSV header: commas", "src/address/RowText.h",
+    ("CSV header: commas", "src/address/rows/RowText.h",
      "\"N°;Adresse du sous-réseau;", "\"N°,Adresse du sous-réseau;"),
-    ("reverse zone: dashes between labels", "src/address/Facts.cpp",
+    ("reverse zone: dashes between labels", "src/address/facts/Facts.cpp",
      "std::to_string(address.Octet(i)) + '.';", "std::to_string(address.Octet(i)) + '-';"),
-    ("reverse zone: labels in address order", "src/address/Facts.cpp",
+    ("reverse zone: labels in address order", "src/address/facts/Facts.cpp",
      "for (int i = octets - 1; i >= 0; --i) zone", "for (int i = 0; i < octets; ++i) zone"),
-    ("reverse zone: upper case domain", "src/address/Facts.cpp",
+    ("reverse zone: upper case domain", "src/address/facts/Facts.cpp",
      "Arpa = \"in-addr.arpa\";", "Arpa = \"IN-ADDR.ARPA\";"),
-    ("reverse zone: trailing dot", "src/address/Facts.cpp",
+    ("reverse zone: trailing dot", "src/address/facts/Facts.cpp",
      "Arpa = \"in-addr.arpa\";", "Arpa = \"in-addr.arpa.\";"),
-    ("reverse zone: RFC 2317 label with a dash", "src/address/Facts.cpp",
+    ("reverse zone: RFC 2317 label with a dash", "src/address/facts/Facts.cpp",
      "std::to_string(network.Octet(3)) + '/'", "std::to_string(network.Octet(3)) + '-'"),
-    ("reverse zone: range with a hyphen", "src/address/Facts.cpp", "\" … \"", "\" - \""),
-    ("address count: no blank before the unit", "src/address/Ip.cpp", "\" adresse\" : \" adresses\"",
+    ("reverse zone: range with a hyphen", "src/address/facts/Facts.cpp", "\" … \"", "\" - \""),
+    ("address count: no blank before the unit", "src/address/value/Ip.cpp", "\" adresse\" : \" adresses\"",
      "\"adresse\" : \"adresses\""),
     ("result table: counts without thousands separators", "src/resultwindow/ResultWindow.cpp",
      "cells[c] = FrenchNumber(cells[c].toStdString());", "cells[c] = QString(cells[c]);"),
@@ -374,9 +374,9 @@ TEXT_FORMS = [
      "  std::replace(text.begin(), text.end(), ';', '\\t');\n", ""),
     ("aggregate window: count outside without separators", "src/aggregatewindow/AggregateWindow.cpp",
      "T::Outside(FrenchNumber(U128(outside)),", "T::Outside(QString::number(U128(outside).Low()),"),
-    ("French number: no-break space", "src/address/Ip6Write.cpp",
+    ("French number: no-break space", "src/address/value/Ip6Write.cpp",
      "grouped += \"\\u202F\";", "grouped += \"\\u00A0\";"),
-    ("French number: groups of 2", "src/address/Ip6Write.cpp", "(digits.size() - i) % 3 == 0", "(digits.size() - i) % 2 == 0"),
+    ("French number: groups of 2", "src/address/value/Ip6Write.cpp", "(digits.size() - i) % 3 == 0", "(digits.size() - i) % 2 == 0"),
     ("French decimals: decimal point", "src/forms/FrenchNumbers.cpp",
      ".replace(QLatin1Char('.'), QLatin1Char(','))", ""),
     # The IPv6 tab, its list and the checks before an export.
@@ -405,12 +405,12 @@ FAULTS += USE_FAULTS + OTHER_LIMITS + TEXT_FORMS + entry_faults()
 # The table tests each library feeds, fast and without a window; then the
 # window tests and the session fuzzer, for every fault that passes them.
 TABLE_TESTS = {
-    "address": ["address_tests", "core_tests", "cli_args_tests", "text_tests"],
+    "address": ["core_tests", "cli_args_tests", "text_tests"],
     "forms": ["text_tests"],
     "listwindow": ["text_tests"],
 }
-WINDOW_TESTS = ["calculator_tests", "converter_tests", "list_tests", "list_export_tests", "forms_tests",
-                "plan_window_tests", "field_form_tests", "ipv6_tab_tests", "list6_tests", "export_space_tests"]
+WINDOW_TESTS = ["calculator_tabs_tests", "convert_tab_tests", "list_window_tests", "list_export_tests", "forms_tests",
+                "plan_window_tests", "field_form_tests", "ipv6_tab_tests", "list_window6_tests", "export_check_tests"]
 FUZZER = "session_fuzz_tests"
 
 # A fault may leave a variable unused: its build must not fail on warnings.

@@ -14,7 +14,7 @@
 #include <cerrno>
 #include <utility>
 
-#include "address/Family.h"
+#include "address/value/Family.h"
 #include "aggregatewindow/AggregateTexts.h"
 #include "forms/Dialogs.h"
 #include "forms/ErrorHandler.h"

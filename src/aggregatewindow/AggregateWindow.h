@@ -11,7 +11,7 @@
 #include <optional>
 #include <vector>
 
-#include "address/Aggregate.h"
+#include "address/aggregate/Aggregate.h"
 #include "forms/Controls.h"
 #include "forms/Prompts.h"
 

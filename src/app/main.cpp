@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-#include "address/InputText.h"
+#include "address/text/InputText.h"
 #include "forms/Translations.h"
 #include "listwindow/List.h"
 #include "mainwindow/MainForm.h"

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "address/Ip.h"
-#include "address/Plan.h"
-#include "address/Plan6.h"
+#include "address/value/Ip.h"
+#include "address/plan/Plan.h"
+#include "address/plan/Plan6.h"
 #include "cli/Common.h"
 #include "cli/Help.h"
 #include "cli/Output.h"

@@ -4,7 +4,7 @@
 
 #include <cerrno>
 
-#include "address/InputText.h"
+#include "address/text/InputText.h"
 #include "cli/Cli.h"
 
 namespace ventrolis::cli {

@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "address/Ip.h"
-#include "address/Ip6Text.h"
+#include "address/value/Ip.h"
+#include "address/value/Ip6Text.h"
 #include "cli/Output.h"
 
 namespace ventrolis::cli {

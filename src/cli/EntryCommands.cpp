@@ -11,11 +11,11 @@
 #include <string>
 #include <vector>
 
-#include "address/Aggregate.h"
-#include "address/Family.h"
-#include "address/InputText.h"
-#include "address/Ip.h"
-#include "address/Ip6Text.h"
+#include "address/aggregate/Aggregate.h"
+#include "address/value/Family.h"
+#include "address/text/InputText.h"
+#include "address/value/Ip.h"
+#include "address/value/Ip6Text.h"
 #include "cli/Common.h"
 
 namespace ventrolis::cli {

@@ -4,13 +4,13 @@
 #include <optional>
 #include <string>
 
-#include "address/Facts.h"
-#include "address/Facts6.h"
-#include "address/Ip.h"
-#include "address/Ip6Text.h"
-#include "address/PrefixRows.h"
-#include "address/RowText.h"
-#include "address/SubnetRows.h"
+#include "address/facts/Facts.h"
+#include "address/facts/Facts6.h"
+#include "address/value/Ip.h"
+#include "address/value/Ip6Text.h"
+#include "address/rows/PrefixRows.h"
+#include "address/rows/RowText.h"
+#include "address/rows/SubnetRows.h"
 #include "cli/Common.h"
 
 namespace ventrolis::cli {

@@ -3,7 +3,7 @@
 #include <QApplication>
 #include <QMessageBox>
 
-#include "address/InputText.h"
+#include "address/text/InputText.h"
 #include "forms/Controls.h"
 
 namespace ventrolis {

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "address/U128.h"
+#include "address/value/U128.h"
 
 namespace ventrolis {
 

@@ -5,7 +5,7 @@
 #include <QString>
 #include <cstdint>
 
-#include "address/ExportSize.h"
+#include "address/rows/ExportSize.h"
 
 namespace ventrolis {
 

@@ -12,7 +12,7 @@
 #include <algorithm>
 #include <string>
 
-#include "address/Ip.h"
+#include "address/value/Ip.h"
 #include "forms/Dialogs.h"
 #include "forms/ErrorHandler.h"
 #include "forms/Prompts.h"

@@ -9,8 +9,8 @@
 #include <string>
 #include <string_view>
 
-#include "address/ExportSize.h"
-#include "address/RowText.h"
+#include "address/rows/ExportSize.h"
+#include "address/rows/RowText.h"
 
 namespace ventrolis {
 

@@ -11,10 +11,10 @@
 #include <string_view>
 #include <vector>
 
-#include "address/ExportSize.h"
-#include "address/Ip6.h"
-#include "address/PrefixRows.h"
-#include "address/SubnetRows.h"
+#include "address/rows/ExportSize.h"
+#include "address/value/Ip6.h"
+#include "address/rows/PrefixRows.h"
+#include "address/rows/SubnetRows.h"
 #include "forms/Dialogs.h"
 #include "listwindow/ListView.h"
 

@@ -3,7 +3,7 @@
 
 #include <QString>
 
-#include "address/ExportSize.h"
+#include "address/rows/ExportSize.h"
 #include "forms/FrenchNumbers.h"
 
 namespace ventrolis {

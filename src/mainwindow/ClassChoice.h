@@ -5,8 +5,8 @@
 
 #include <functional>
 
-#include "address/Calculators.h"
-#include "address/Ip.h"
+#include "address/calc/Calculators.h"
+#include "address/value/Ip.h"
 #include "forms/Controls.h"
 #include "forms/MaskEdit.h"
 

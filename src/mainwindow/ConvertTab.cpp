@@ -3,8 +3,8 @@
 #include <QApplication>
 #include <algorithm>
 
-#include "address/Facts.h"
-#include "address/NumberText.h"
+#include "address/facts/Facts.h"
+#include "address/text/NumberText.h"
 #include "forms/Dialogs.h"
 #include "mainwindow/FormBuilder.h"
 #include "mainwindow/Help.h"

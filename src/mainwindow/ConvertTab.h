@@ -12,8 +12,8 @@
 #include <initializer_list>
 #include <optional>
 
-#include "address/Calculators.h"
-#include "address/Ip.h"
+#include "address/calc/Calculators.h"
+#include "address/value/Ip.h"
 #include "forms/Controls.h"
 #include "forms/MaskEdit.h"
 #include "mainwindow/FieldIO.h"

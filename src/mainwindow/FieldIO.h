@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "address/Calculators.h"
+#include "address/calc/Calculators.h"
 #include "forms/Controls.h"
 #include "forms/MaskEdit.h"
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <utility>
 
-#include "address/Ip6Text.h"
-#include "address/NumberText.h"
+#include "address/value/Ip6Text.h"
+#include "address/text/NumberText.h"
 #include "forms/FrenchNumbers.h"
 #include "mainwindow/FieldIO.h"
 #include "mainwindow/FormBuilder.h"

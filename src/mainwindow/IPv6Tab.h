@@ -11,8 +11,8 @@
 #include <functional>
 #include <optional>
 
-#include "address/Facts6.h"
-#include "address/Ip6.h"
+#include "address/facts/Facts6.h"
+#include "address/value/Ip6.h"
 #include "forms/Controls.h"
 #include "forms/MaskEdit.h"
 #include "mainwindow/TabFrame.h"

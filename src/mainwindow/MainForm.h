@@ -15,8 +15,8 @@
 #include <functional>
 #include <memory>
 
-#include "address/Calculators.h"
-#include "address/Ip6.h"
+#include "address/calc/Calculators.h"
+#include "address/value/Ip6.h"
 #include "forms/Controls.h"
 #include "mainwindow/ClassChoice.h"
 

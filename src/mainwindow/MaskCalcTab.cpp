@@ -3,7 +3,7 @@
 #include <QAccessible>
 #include <QScopedValueRollback>
 
-#include "address/NumberText.h"
+#include "address/text/NumberText.h"
 #include "forms/Accessible.h"
 #include "forms/Dialogs.h"
 #include "mainwindow/FormBuilder.h"

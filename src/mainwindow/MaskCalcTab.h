@@ -8,8 +8,8 @@
 #include <QString>
 #include <array>
 
-#include "address/Calculators.h"
-#include "address/ClassTable.h"
+#include "address/calc/Calculators.h"
+#include "address/calc/ClassTable.h"
 #include "forms/Controls.h"
 #include "forms/MaskEdit.h"
 #include "mainwindow/ClassChoice.h"

@@ -5,12 +5,12 @@
 #include <QShortcut>
 #include <variant>
 
-#include "address/InputText.h"
-#include "address/Ip.h"
-#include "address/Ip6Text.h"
-#include "address/NumberText.h"
-#include "address/Plan.h"
-#include "address/Plan6.h"
+#include "address/text/InputText.h"
+#include "address/value/Ip.h"
+#include "address/value/Ip6Text.h"
+#include "address/text/NumberText.h"
+#include "address/plan/Plan.h"
+#include "address/plan/Plan6.h"
 #include "forms/Dialogs.h"
 #include "forms/ErrorHandler.h"
 #include "forms/FrenchNumbers.h"

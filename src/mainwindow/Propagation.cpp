@@ -17,7 +17,7 @@
 // whose own change started the chain, so what the user types stays what they
 // typed (TMaskCalcTab::ReceiveCount). Every value is read from its tab when
 // it is pushed, after whatever an earlier push of the same function changed.
-#include "address/NumberText.h"
+#include "address/text/NumberText.h"
 #include "mainwindow/ConvertTab.h"
 #include "mainwindow/MainForm.h"
 #include "mainwindow/MaskCalcTab.h"

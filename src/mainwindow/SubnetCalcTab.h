@@ -7,8 +7,8 @@
 #include <QString>
 #include <array>
 
-#include "address/Calculators.h"
-#include "address/Ip.h"
+#include "address/calc/Calculators.h"
+#include "address/value/Ip.h"
 #include "forms/Controls.h"
 #include "forms/MaskEdit.h"
 #include "mainwindow/ClassChoice.h"

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <optional>
 
-#include "address/Calculators.h"
-#include "address/Ip.h"
+#include "address/calc/Calculators.h"
+#include "address/value/Ip.h"
 
 namespace ventrolis {
 

@@ -9,7 +9,7 @@
 #include <functional>
 #include <optional>
 
-#include "address/Ip.h"
+#include "address/value/Ip.h"
 #include "mainwindow/FieldIO.h"
 
 namespace ventrolis {

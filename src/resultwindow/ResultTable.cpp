@@ -1,6 +1,6 @@
 #include "resultwindow/ResultTable.h"
 
-#include "address/Family.h"
+#include "address/value/Family.h"
 
 namespace ventrolis {
 

@@ -5,8 +5,8 @@
 #include <QStringList>
 #include <cmath>
 
-#include "address/Plan.h"
-#include "address/Plan6.h"
+#include "address/plan/Plan.h"
+#include "address/plan/Plan6.h"
 #include "forms/FrenchNumbers.h"
 
 namespace ventrolis::Texts::ResultWindow {

@@ -8,8 +8,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "address/Facts6.h"
-#include "address/Ip6Text.h"
+#include "address/facts/Facts6.h"
+#include "address/value/Ip6Text.h"
 
 using namespace ventrolis;
 

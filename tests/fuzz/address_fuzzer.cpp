@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "address/Aggregate.h"
-#include "address/NumberText.h"
-#include "address/Plan.h"
+#include "address/aggregate/Aggregate.h"
+#include "address/text/NumberText.h"
+#include "address/plan/Plan.h"
 
 using namespace ventrolis;
 

@@ -1,0 +1,401 @@
+#include "address/aggregate/Aggregate.h"
+
+#include <sys/mman.h>
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <utility>
+
+#include "address/value/Family.h"
+#include "address/text/InputText.h"
+#include "address/value/Ip6Text.h"
+
+namespace ventrolis {
+
+namespace {
+
+constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
+
+// Room for count more entries, held in 2 MB pages where the system gives
+// them on request: a million IPv6 entries then fault 16 times, not 8,192.
+template <class T>
+void ReserveLarge(std::vector<T>& list, std::size_t count) {
+  list.reserve(list.size() + count);
+  constexpr std::uintptr_t Page = std::uintptr_t{2} << 20;
+  const auto begin = (reinterpret_cast<std::uintptr_t>(list.data() + list.size()) + Page - 1) & ~(Page - 1);
+  const auto end = reinterpret_cast<std::uintptr_t>(list.data() + list.capacity()) & ~(Page - 1);
+  // Only advice: refused, the list is held in small pages as before.
+  if (end > begin) madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);
+}
+
+bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
+
+// An IPv6 address always holds a colon, an IPv4 one never does.
+bool IsIpv6Text(std::string_view text) { return text.find(':') != std::string_view::npos; }
+
+std::string_view Trim(std::string_view text) {
+  while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
+  while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
+  return text;
+}
+
+void Keep(EntryLine& line, Range range) { line.range = range; }
+void Keep(EntryLine& line, Range6 range) {
+  line.ipv6 = true;
+  line.range6 = range;
+}
+
+template <class A>
+EntryLine ReadRange(std::string_view firstText, std::string_view lastText) {
+  const auto first = Family<A>::Parse(firstText);
+  const auto last = Family<A>::Parse(lastText);
+  if (!first || !last) return {EntryLineKind::Bad, {}};
+  if (*first > *last) return {EntryLineKind::Reversed, {}};
+  EntryLine line{EntryLineKind::Entry, {}};
+  Keep(line, typename Family<A>::Range{*first, *last});
+  return line;
+}
+
+// A range's ends, each of the family its text shows.
+EntryLine ParseRangeEntry(std::string_view text, std::size_t dash) {
+  const std::string_view firstText = Trim(text.substr(0, dash));
+  const std::string_view lastText = Trim(text.substr(dash + 1));
+  const bool firstIs6 = IsIpv6Text(firstText);
+  if (firstIs6 != IsIpv6Text(lastText)) {
+    const bool bothRead = firstIs6 ? ParseAddress6(firstText) && ParseAddress(lastText)
+                                   : ParseAddress(firstText) && ParseAddress6(lastText);
+    return {bothRead ? EntryLineKind::Mixed : EntryLineKind::Bad, {}};
+  }
+  return firstIs6 ? ReadRange<Address6>(firstText, lastText) : ReadRange<Address>(firstText, lastText);
+}
+
+EntryLine ParseEntry6(std::string_view text) {
+  const auto prefix = text.find('/') != std::string_view::npos ? ParsePrefix6(text) : Parsed<Prefix6>::Refused("");
+  if (prefix) return {EntryLineKind::Entry, {}, true, RangeOf(*prefix)};
+  if (const auto address = ParseAddress6(text)) return {EntryLineKind::Entry, {}, true, {*address, *address}};
+  return {EntryLineKind::Bad, {}};
+}
+
+// What the IPv6 parser says is wrong with a bad line, when it is IPv6 text.
+std::string Ip6Fault(std::string_view text) {
+  if (text.find('-') != std::string_view::npos) return ParseRange6(text).Reason();
+  if (text.find('/') != std::string_view::npos) return ParsePrefix6(text).Reason();
+  return ParseAddress6(text).Reason();
+}
+
+// The pieces of the two families' numbers the algorithms below need beyond
+// their operators.
+int BitWidthOf(std::uint32_t v) { return std::bit_width(v); }
+int BitWidthOf(U128 v) { return v.BitWidth(); }
+// The n low bits set, n from 0 to the width.
+std::uint32_t LowOnes(std::uint32_t, int n) { return n >= 32 ? ~0u : (1u << n) - 1; }
+U128 LowOnes(U128, int n) { return ~U128::MaskOfLength(MaxPrefixLength6 - n); }
+
+constexpr int DigitBits = 11;
+constexpr std::size_t Buckets = std::size_t{1} << DigitBits;
+// Digit d of a sort key, least significant first. A 128-bit key is cut into
+// digits within each half, so that a half every entry shares (the zero host
+// half of /64 networks) is skipped whole, and no digit straddles the halves.
+constexpr int DigitCount(std::uint32_t) { return 3; }
+constexpr int DigitCount(U128) { return 12; }
+std::size_t Digit(std::uint32_t v, int d) { return (v >> (DigitBits * d)) & (Buckets - 1); }
+std::size_t Digit(U128 v, int d) {
+  return (d < 6 ? v.Low() >> (DigitBits * d) : v.High() >> (DigitBits * (d - 6))) & (Buckets - 1);
+}
+
+template <class R>
+using AddressOf = decltype(R{}.first);
+template <class R>
+using ValueOf = typename Family<AddressOf<R>>::Value;
+template <class R>
+using PrefixOf = typename Family<AddressOf<R>>::Prefix;
+
+// Stable by first address, 11 bits a pass; a digit every entry shares costs
+// no pass (the zero host bits of networks, the common top of a list).
+template <class R>
+void RadixSortByFirst(std::span<R> entries) {
+  constexpr int Digits = DigitCount(ValueOf<R>{});
+  std::vector<std::array<std::size_t, Buckets>> counts(Digits);
+  for (const R& r : entries) {
+    const auto value = r.first.Value();
+    for (int d = 0; d < Digits; ++d) ++counts[d][Digit(value, d)];
+  }
+  std::vector<R> scratch;
+  ReserveLarge(scratch, entries.size());
+  scratch.resize(entries.size());
+  std::span<R> from = entries;
+  std::span<R> to = scratch;
+  for (int d = 0; d < Digits; ++d) {
+    auto& start = counts[d];
+    if (std::find(start.begin(), start.end(), entries.size()) != start.end()) continue;
+    std::size_t sum = 0;
+    for (auto& s : start) sum += std::exchange(s, sum);
+    for (const R& r : from) to[start[Digit(r.first.Value(), d)]++] = r;
+    std::swap(from, to);
+  }
+  if (from.data() != entries.data()) std::copy(from.begin(), from.end(), entries.begin());
+}
+
+template <class R>
+void SortEntries(std::span<R> entries) {
+  // Below this the scratch and the counting cost more than a comparison sort.
+  constexpr std::size_t RadixFrom = 4096;
+  if (entries.size() < RadixFrom) {
+    std::stable_sort(entries.begin(), entries.end(), [](const R& a, const R& b) { return a.first < b.first; });
+  } else {
+    RadixSortByFirst(entries);
+  }
+}
+
+// Calls visit(first, last) for each maximal run of the union, in order. A run
+// that reaches the top address swallows every later entry, so last + 1 is
+// never taken there.
+template <class R, typename Visit>
+void ForEachRun(std::span<R> entries, Visit visit) {
+  using Value = ValueOf<R>;
+  if (entries.empty()) return;
+  SortEntries(entries);
+  const Value top = ~Value{};
+  Value first = entries[0].first.Value();
+  Value last = entries[0].last.Value();
+  for (const R& r : entries.subspan(1)) {
+    if (last == top || r.first.Value() <= last + Value(1)) {
+      last = std::max(last, r.last.Value());
+    } else {
+      visit(first, last);
+      first = r.first.Value();
+      last = r.last.Value();
+    }
+  }
+  visit(first, last);
+}
+
+// The largest block aligned at first that does not pass last, again and again:
+// the fewest blocks, in order.
+template <class A, class Emit>
+void EmitBlocks(typename Family<A>::Value first, typename Family<A>::Value last, Emit emit) {
+  using Value = typename Family<A>::Value;
+  constexpr int Bits = Family<A>::Bits;
+  for (;;) {
+    const Value span = last - first;
+    const int fit = span == ~Value{} ? Bits : BitWidthOf(span + Value(1)) - 1;
+    const int hostBits = std::min(Family<A>::TrailingZeros(first), fit);
+    emit(*Family<A>::Prefix::Make(A(first), Bits - hostBits));
+    const Value blockLast = first | LowOnes(first, hostBits);
+    if (blockLast == last) return;
+    first = blockLast + Value(1);
+  }
+}
+
+template <class R>
+std::vector<R> Merged(std::span<R> entries) {
+  using A = AddressOf<R>;
+  std::vector<R> runs;
+  ForEachRun(entries, [&](ValueOf<R> first, ValueOf<R> last) { runs.push_back({A(first), A(last)}); });
+  return runs;
+}
+
+template <class A, class P>
+void AppendBlocks(typename Family<A>::Value first, typename Family<A>::Value last, std::vector<P>& out) {
+  EmitBlocks<A>(first, last, [&](const P& block) { out.push_back(block); });
+}
+
+template <class R, class Visit>
+void VisitSummary(std::span<R> entries, Visit visit) {
+  ForEachRun(entries, [&](ValueOf<R> first, ValueOf<R> last) { EmitBlocks<AddressOf<R>>(first, last, visit); });
+}
+
+template <class R>
+std::vector<PrefixOf<R>> Summary(std::span<R> entries) {
+  std::vector<PrefixOf<R>> blocks;
+  VisitSummary(entries, [&](const PrefixOf<R>& block) { blocks.push_back(block); });
+  return blocks;
+}
+
+// The cover's network and its addresses outside the entries. Counts are taken
+// modulo 2^Bits: the held count wraps to 0 only when the whole space is held,
+// and the network's size wraps with it, so their difference stays exact.
+template <class R>
+std::optional<std::pair<PrefixOf<R>, ValueOf<R>>> CoverOf(std::span<R> entries) {
+  using Value = ValueOf<R>;
+  using A = AddressOf<R>;
+  if (entries.empty()) return std::nullopt;
+  Value held{};
+  Value lowest{};
+  Value highest{};
+  bool started = false;
+  ForEachRun(entries, [&](Value runFirst, Value runLast) {
+    if (!started) lowest = runFirst;
+    started = true;
+    highest = runLast;
+    held = held + (runLast - runFirst) + Value(1);
+  });
+  const int length = Family<A>::Bits - BitWidthOf(lowest ^ highest);
+  const PrefixOf<R> network = PrefixOf<R>::Make(A(lowest), length)->Masked();
+  return std::pair{network, Value(Family<A>::LastOffset(network) - held + Value(1))};
+}
+
+}  // namespace
+
+void AppendRangePrefixes(Range range, std::vector<Prefix>& out) {
+  AppendBlocks<Address>(range.first.Value(), range.last.Value(), out);
+}
+
+void AppendRangePrefixes(Range6 range, std::vector<Prefix6>& out) {
+  AppendBlocks<Address6>(range.first.Value(), range.last.Value(), out);
+}
+
+std::vector<Prefix> RangeToPrefixes(Range range) {
+  std::vector<Prefix> out;
+  AppendRangePrefixes(range, out);
+  return out;
+}
+
+std::vector<Prefix6> RangeToPrefixes(Range6 range) {
+  std::vector<Prefix6> out;
+  AppendRangePrefixes(range, out);
+  return out;
+}
+
+EntryLine ParseEntryLine(std::string_view line) {
+  const std::string_view text = Trim(line);
+  if (text.empty() || text.front() == '#') return {EntryLineKind::Skipped, {}};
+  if (text.find('-') == std::string_view::npos && IsIpv6Text(text)) return ParseEntry6(text);
+  if (const auto dash = text.find('-'); dash != std::string_view::npos) return ParseRangeEntry(text, dash);
+  if (text.find('/') != std::string_view::npos) {
+    const auto prefix = ParsePrefix(text);
+    if (!prefix) return {EntryLineKind::Bad, {}};
+    return {EntryLineKind::Entry, RangeOf(*prefix)};
+  }
+  const auto address = ParseAddress(text);
+  if (!address) return {EntryLineKind::Bad, {}};
+  return {EntryLineKind::Entry, {*address, *address}};
+}
+
+std::string BadEntryLine::Reason() const {
+  if (kind == EntryLineKind::TooLong) return "trop longue (plus de 255 caractères).";
+  const std::string quoted = QuotedInput(text);
+  if (kind == EntryLineKind::Reversed) return "la plage " + quoted + " commence après sa fin.";
+  if (kind == EntryLineKind::Mixed) {
+    // Neither family writes a dash inside an address: the first end is before it.
+    const bool firstIs6 = IsIpv6Text(text.substr(0, text.find('-')));
+    return "la plage " + quoted +
+           (firstIs6 ? " va d'une adresse IPv6 à une adresse IPv4" : " va d'une adresse IPv4 à une adresse IPv6") +
+           " : ses deux bouts doivent être de la même famille.";
+  }
+  const std::string fault = IsIpv6Text(text) ? Ip6Fault(text) : NotationFault(text);
+  return quoted + " n'est ni une adresse, ni un réseau, ni une plage" + (fault.empty() ? "" : " : " + fault) + ".";
+}
+
+bool EntryReader::Stop(BadEntryLine bad) {
+  error_ = std::move(bad);
+  pending_.clear();
+  return false;
+}
+
+bool EntryReader::ReadLine(std::string_view line) {
+  if (++lineNumber_ == 1 && line.starts_with(ByteOrderMark)) line.remove_prefix(ByteOrderMark.size());
+  if (line.size() > EntryLineMaxLength) return Stop({lineNumber_, {}, EntryLineKind::TooLong});
+  const EntryLine parsed = ParseEntryLine(line);
+  if (parsed.kind == EntryLineKind::Entry && parsed.ipv6 && entries6_ == nullptr) {
+    return Stop({lineNumber_, std::string(Trim(line)), EntryLineKind::Bad});
+  } else if (parsed.kind == EntryLineKind::Entry) {
+    if (parsed.ipv6) {
+      entries6_->push_back(parsed.range6);
+    } else {
+      entries_.push_back(parsed.range);
+    }
+  } else if (parsed.kind != EntryLineKind::Skipped) {
+    return Stop({lineNumber_, std::string(Trim(line)), parsed.kind});
+  }
+  return true;
+}
+
+// Holds no more of a line than it may have: one byte past the limit (and the
+// first line's byte-order mark) tells it is too long.
+bool EntryReader::Keep(std::string_view piece) {
+  pending_.append(piece.substr(0, EntryLineMaxLength + ByteOrderMark.size() + 1 - pending_.size()));
+  const std::size_t mark = lineNumber_ == 0 && pending_.starts_with(ByteOrderMark) ? ByteOrderMark.size() : 0;
+  if (pending_.size() - mark <= EntryLineMaxLength) return true;
+  return Stop({lineNumber_ + 1, {}, EntryLineKind::TooLong});
+}
+
+bool EntryReader::Feed(std::string_view text) {
+  if (error_) return false;
+  for (auto end = text.find('\n'); end != std::string_view::npos; end = text.find('\n')) {
+    const std::string_view piece = text.substr(0, end);
+    text.remove_prefix(end + 1);
+    if (pending_.empty()) {
+      if (!ReadLine(piece)) return false;
+    } else {
+      if (!Keep(piece) || !ReadLine(pending_)) return false;
+      pending_.clear();
+    }
+  }
+  return Keep(text);
+}
+
+void EntryReader::Expect(std::uint64_t bytes) {
+  // Shorter than most lines of either family (`10.0.0.0/8`, `2001:db8::/32`);
+  // room not used is address space only, never touched.
+  constexpr std::uint64_t ShortLine = 12;
+  // Past this a larger list grows as usual: address space asked in one piece
+  // far beyond the memory may be refused where the entries would fit.
+  constexpr std::uint64_t MostExpected = std::uint64_t{1} << 24;
+  const auto likely = static_cast<std::size_t>(std::min(bytes / ShortLine, MostExpected));
+  ReserveLarge(entries_, likely);
+  if (entries6_ != nullptr) ReserveLarge(*entries6_, likely);
+}
+
+bool EntryReader::Finish() {
+  if (error_) return false;
+  if (pending_.empty()) return true;
+  const bool read = ReadLine(pending_);
+  pending_.clear();
+  return read;
+}
+
+std::variant<std::vector<Range>, BadEntryLine> ParseEntryList(std::string_view text) {
+  std::vector<Range> entries;
+  EntryReader reader(entries);
+  if (!reader.Feed(text) || !reader.Finish()) return *reader.Error();
+  return entries;
+}
+
+std::variant<MixedEntries, BadEntryLine> ParseMixedEntryList(std::string_view text) {
+  MixedEntries entries;
+  EntryReader reader(entries);
+  if (!reader.Feed(text) || !reader.Finish()) return *reader.Error();
+  return entries;
+}
+
+void SortByFirst(std::span<Range> entries) { SortEntries(entries); }
+void SortByFirst(std::span<Range6> entries) { SortEntries(entries); }
+
+std::vector<Range> MergeRanges(std::span<Range> entries) { return Merged(entries); }
+std::vector<Range6> MergeRanges(std::span<Range6> entries) { return Merged(entries); }
+
+std::vector<Prefix> Summarize(std::span<Range> entries) { return Summary(entries); }
+std::vector<Prefix6> Summarize(std::span<Range6> entries) { return Summary(entries); }
+
+void ForEachSummaryBlock(std::span<Range> entries, const std::function<void(const Prefix&)>& visit) {
+  VisitSummary(entries, visit);
+}
+void ForEachSummaryBlock(std::span<Range6> entries, const std::function<void(const Prefix6&)>& visit) {
+  VisitSummary(entries, visit);
+}
+
+std::optional<Cover> Covering(std::span<Range> entries) {
+  const auto cover = CoverOf(entries);
+  if (!cover) return std::nullopt;
+  return Cover{cover->first, cover->second};
+}
+
+std::optional<Cover6> Covering(std::span<Range6> entries) {
+  const auto cover = CoverOf(entries);
+  if (!cover) return std::nullopt;
+  return Cover6{cover->first, cover->second};
+}
+
+}  // namespace ventrolis

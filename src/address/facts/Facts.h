@@ -1,0 +1,37 @@
+// What else an address and a mask tell: the wildcard mask of access lists, the
+// special-purpose block the address falls in, and its reverse DNS zone.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "address/value/Ip.h"
+
+namespace ventrolis {
+
+// The mask with every bit flipped: 0.0.15.255 for /20.
+constexpr Address Wildcard(int length) { return Address(~MaskOfLength(length)); }
+// The prefix length of a wildcard, or empty when its bits are not contiguous.
+std::optional<int> LengthOfWildcard(Address wildcard);
+
+// The French name and RFC of the most specific block of IANA's special-purpose
+// registry (and multicast) holding the address, « Public » otherwise.
+std::string_view AddressSpace(Address address);
+
+// The reverse DNS zone of the prefix's network, host bits dropped:
+// `in-addr.arpa` at /0, the zone of the significant octets at /8, /16, /24,
+// `FIRST … LAST (N zones)` between, the /24 zone and its RFC 2317 delegation
+// name from /25 to /31, the PTR name at /32.
+std::string ReverseZone(const Prefix& prefix);
+// A prefix between two zone boundaries is served by several zones, given as
+// the first and last of them and their count: `FIRST … LAST (N zones)`.
+std::string ZoneRange(std::string_view first, std::string_view last, std::uint64_t zones);
+
+// The class letter `A` to `E` of the first octet, and its default prefix
+// length: 8, 16, 24, then 32 for D and E.
+char ClassOf(Address address);
+int DefaultLength(Address address);
+
+}  // namespace ventrolis

@@ -1,0 +1,215 @@
+#include "address/rows/ExportSize.h"
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <iterator>
+#include <utility>
+#include <vector>
+
+#include "address/value/Ip6Text.h"
+#include "address/rows/RowText.h"
+
+namespace ventrolis {
+
+namespace {
+
+std::uint64_t Plus(std::uint64_t a, std::uint64_t b) {
+  std::uint64_t sum;
+  return __builtin_add_overflow(a, b, &sum) ? FileSize::Beyond : sum;
+}
+
+std::uint64_t Times(std::uint64_t a, std::uint64_t b) {
+  std::uint64_t product;
+  return __builtin_mul_overflow(a, b, &product) ? FileSize::Beyond : product;
+}
+
+FileSize Plus(FileSize a, FileSize b) { return {Plus(a.least, b.least), Plus(a.most, b.most)}; }
+FileSize Times(std::uint64_t count, FileSize each) { return {Times(count, each.least), Times(count, each.most)}; }
+
+int DecimalDigits(std::uint64_t value) {
+  int digits = 1;
+  for (; value >= 10; value /= 10) ++digits;
+  return digits;
+}
+
+// The bits of a row's number inside an address: rows shift their number by
+// `shift` bits and count 2^`bits` numbers.
+struct Varying {
+  int shift;
+  int bits;
+
+  // The part of them inside the field of `width` bits starting at bit `low`:
+  // its first bit within the field, and how many.
+  std::pair<int, int> In(int low, int width) const {
+    const int from = std::max(low, shift), to = std::min(low + width, shift + bits);
+    return to > from ? std::pair{from - low, to - from} : std::pair{0, 0};
+  }
+};
+
+// The dotted texts of base | i << shift for every i of the rows, end to end.
+// An octet's text has the same length whatever the other octets hold, and
+// the bits of i inside one octet take each of their values equally often.
+std::uint64_t DottedBytes(std::uint32_t base, Varying varying) {
+  const std::uint64_t count = std::uint64_t{1} << varying.bits;
+  std::uint64_t total = 3 * count;  // the dots
+  for (int low = 0; low < 32; low += 8) {
+    const auto [at, bits] = varying.In(low, 8);
+    std::uint64_t digits = 0;
+    for (unsigned v = 0; v < 1u << bits; ++v) digits += DecimalDigits((base >> low & 255u) | v << at);
+    total += (count >> bits) * digits;
+  }
+  return total;
+}
+
+// The lengths of the subnet's, the hosts' and the broadcast address's texts
+// over all the rows.
+struct ListAddressBytes {
+  std::uint64_t subnets, hosts, broadcasts;
+};
+
+ListAddressBytes AddressBytesOf(const SubnetRows& rows) {
+  if (rows.Count() == 0) return {0, 0, 0};
+  const Varying varying{32 - rows.MaskLength(), std::countr_zero(rows.Count())};
+  return {DottedBytes(rows.Subnet(0), varying),
+          rows.HasHostRange() ? DottedBytes(rows.FirstHost(0), varying) + DottedBytes(rows.LastHost(0), varying) : 0,
+          DottedBytes(rows.Broadcast(0), varying)};
+}
+
+// What an IPv6 address's text length depends on, group by group: the number
+// of digits (0 for a zero group, which the `::` may take) and, for group 5,
+// ffff, which with zeros before it makes the address ::ffff:a.b.c.d.
+constexpr int MappedMark = 5;
+constexpr int GroupClasses = 6;
+constexpr std::array<std::uint16_t, GroupClasses> ClassExample = {0, 0x1, 0x10, 0x100, 0x1000, 0xFFFF};
+
+int ClassOf(std::uint16_t group, int index) {
+  if (index == 5 && group == 0xFFFF) return MappedMark;
+  return (std::bit_width(unsigned{group}) + 3) / 4;
+}
+
+// For one group, the rows whose first and last addresses fall in each pair of
+// classes there.
+struct ClassPair {
+  int first, last;
+  std::uint64_t rows;
+};
+
+std::vector<ClassPair> ClassPairsOf(int index, std::uint16_t first, std::uint16_t last, Varying varying) {
+  // Named, not bound: the fuzzing build's clang does not let a lambda capture a
+  // structured binding.
+  const std::pair<int, int> field = varying.In(112 - 16 * index, 16);
+  const int at = field.first, bits = field.second;
+  std::array<std::uint64_t, GroupClasses * GroupClasses> rows{};
+  for (unsigned v = 0; v < 1u << bits; ++v) {
+    const auto group = [&](std::uint16_t fixed) { return static_cast<std::uint16_t>(fixed | v << at); };
+    ++rows[static_cast<std::size_t>(ClassOf(group(first), index) * GroupClasses + ClassOf(group(last), index))];
+  }
+  std::vector<ClassPair> pairs;
+  for (int k = 0; k < GroupClasses * GroupClasses; ++k)
+    if (rows[static_cast<std::size_t>(k)] != 0)
+      pairs.push_back({k / GroupClasses, k % GroupClasses, rows[static_cast<std::size_t>(k)]});
+  return pairs;
+}
+
+// The text of an address whose groups are of these classes; one of
+// ::ffff:0:0/96 is written with its IPv4 tail, of 7 to 15 characters.
+FileSize AddressLength(const std::array<int, 8>& classes) {
+  if (std::all_of(classes.begin(), classes.begin() + 5, [](int c) { return c == 0; }) && classes[5] == MappedMark)
+    return {std::size("::ffff:") - 1 + 7, std::size("::ffff:") - 1 + DottedMaxLength};
+  std::uint64_t high = 0, low = 0;
+  for (int i = 0; i < 4; ++i) {
+    high = high << 16 | ClassExample[static_cast<std::size_t>(classes[static_cast<std::size_t>(i)])];
+    low = low << 16 | ClassExample[static_cast<std::size_t>(classes[static_cast<std::size_t>(i + 4)])];
+  }
+  char text[Address6MaxLength + 4];
+  return FileSize::Of(static_cast<std::uint64_t>(WriteAddress(text, Address6(U128(high, low))) - text));
+}
+
+// Every combination of the groups' class pairs, each weighted by the rows it
+// holds (the bits of the row's number in different groups vary apart).
+class RowAddressBytes {
+ public:
+  explicit RowAddressBytes(const PrefixRows<Address6>& rows) {
+    const Varying varying{128 - rows.Length(), std::countr_zero(rows.Count())};
+    for (int g = 0; g < 8; ++g) pairs_[g] = ClassPairsOf(g, rows.First(0).Group(g), rows.Last(0).Group(g), varying);
+  }
+  // The block's address twice (in the block and as first address), the last
+  // address once.
+  FileSize Total() {
+    Visit(0, 1);
+    return total_;
+  }
+
+ private:
+  void Visit(std::size_t group, std::uint64_t rows) {
+    if (group == 8) {
+      total_ = Plus(total_, Times(rows, Plus(Times(2, AddressLength(first_)), AddressLength(last_))));
+      return;
+    }
+    for (const ClassPair& pair : pairs_[group]) {
+      first_[group] = pair.first;
+      last_[group] = pair.last;
+      Visit(group + 1, rows * pair.rows);
+    }
+  }
+
+  std::array<std::vector<ClassPair>, 8> pairs_;
+  std::array<int, 8> first_{}, last_{};
+  FileSize total_;
+};
+
+}  // namespace
+
+std::uint64_t NumberBytes(std::uint64_t count) {
+  std::uint64_t total = 0;
+  for (std::uint64_t from = 1, digits = 1; from <= count; ++digits) {
+    const std::uint64_t to = from > count / 10 ? count : from * 10 - 1;
+    total = Plus(total, Times(to - from + 1, digits));
+    if (to == count) break;
+    from *= 10;
+  }
+  return total;
+}
+
+FileSize SubnetListCsvSize(const SubnetRows& rows) {
+  const ListAddressBytes bytes = AddressBytesOf(rows);
+  // Four `;` and CR LF a line.
+  return FileSize::Of(CsvHeader.size() + NumberBytes(rows.Count()) + 6 * std::uint64_t{rows.Count()} + bytes.subnets +
+                      bytes.hosts + bytes.broadcasts);
+}
+
+FileSize SubnetListTextSize(const SubnetRows& rows) {
+  const ListAddressBytes bytes = AddressBytesOf(rows);
+  // Two tabs, " - " and CR LF a line.
+  return FileSize::Of(7 * std::uint64_t{rows.Count()} + bytes.subnets + bytes.hosts + bytes.broadcasts);
+}
+
+FileSize PrefixListCsvSize(const PrefixRows<Address6>& rows, std::string_view lineEnd) {
+  // `;` after the number, `/` and the length, two `;`, the line end.
+  const std::uint64_t marks =
+      4 + static_cast<std::uint64_t>(DecimalDigits(static_cast<std::uint64_t>(rows.Length()))) + lineEnd.size();
+  const FileSize fixed = FileSize::Of(
+      Plus(PrefixRowsCsvColumns.size() + lineEnd.size(), Plus(NumberBytes(rows.Count()), Times(rows.Count(), marks))));
+  return Plus(fixed, RowAddressBytes(rows).Total());
+}
+
+FileSize PrefixListTextSize(const PrefixRows<Address6>& rows) {
+  // `/` and the length, two tabs, CR LF.
+  const std::uint64_t marks = 5 + static_cast<std::uint64_t>(DecimalDigits(static_cast<std::uint64_t>(rows.Length())));
+  return Plus(FileSize::Of(Times(rows.Count(), marks)), RowAddressBytes(rows).Total());
+}
+
+FileSize MeasuredSize(std::string_view header, std::uint64_t rowCount,
+                      const std::function<void(std::string&, std::uint64_t)>& appendRow) {
+  std::uint64_t total = header.size();
+  std::string row;
+  for (std::uint64_t i = 0; i < rowCount; ++i) {
+    row.clear();
+    appendRow(row, i);
+    total += row.size();
+  }
+  return FileSize::Of(total);
+}
+
+}  // namespace ventrolis

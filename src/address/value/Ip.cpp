@@ -1,0 +1,182 @@
+#include "address/value/Ip.h"
+
+#include <algorithm>
+#include <bit>
+
+#include <array>
+#include <cstring>
+
+namespace ventrolis {
+
+namespace {
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// One to maxDigits decimal digits taken from the front of text.
+std::optional<unsigned> TakeNumber(std::string_view& text, std::size_t maxDigits) {
+  std::size_t n = 0;
+  unsigned value = 0;
+  while (n < text.size() && IsDigit(text[n])) {
+    if (n == maxDigits) return std::nullopt;
+    value = value * 10 + static_cast<unsigned>(text[n] - '0');
+    ++n;
+  }
+  if (n == 0) return std::nullopt;
+  text.remove_prefix(n);
+  return value;
+}
+
+// Each octet's decimal digits, packed: three characters and the length.
+struct OctetText {
+  std::array<char, 3> digits;
+  std::uint8_t length;
+};
+
+constexpr std::array<OctetText, 256> MakeOctetTexts() {
+  std::array<OctetText, 256> texts{};
+  for (unsigned v = 0; v < 256; ++v) {
+    OctetText& t = texts[v];
+    if (v >= 100) {
+      t = {{char('0' + v / 100), char('0' + v / 10 % 10), char('0' + v % 10)}, 3};
+    } else if (v >= 10) {
+      t = {{char('0' + v / 10), char('0' + v % 10), 0}, 2};
+    } else {
+      t = {{char('0' + v), 0, 0}, 1};
+    }
+  }
+  return texts;
+}
+
+constexpr std::array<OctetText, 256> OctetTexts = MakeOctetTexts();
+
+char* WriteOctet(char* out, std::uint32_t octet) {
+  const OctetText& t = OctetTexts[octet & 0xFF];
+  // Three bytes always: the next octet or the caller's room covers the extra.
+  std::memcpy(out, t.digits.data(), 3);
+  return out + t.length;
+}
+
+std::string_view TrimBlanks(std::string_view text) {
+  while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
+  while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
+  return text;
+}
+
+}  // namespace
+
+std::optional<int> LengthOfMask(std::uint32_t mask) {
+  const int ones = std::countl_one(mask);
+  if (MaskOfLength(ones) != mask) return std::nullopt;
+  return ones;
+}
+
+std::optional<Address> ParseAddress(std::string_view text) {
+  std::uint32_t value = 0;
+  for (int i = 0; i < 4; ++i) {
+    if (i > 0) {
+      if (text.empty() || text.front() != '.') return std::nullopt;
+      text.remove_prefix(1);
+    }
+    const auto octet = TakeNumber(text, 3);
+    if (!octet || *octet > 255) return std::nullopt;
+    value = value << 8 | *octet;
+  }
+  if (!text.empty()) return std::nullopt;
+  return Address(value);
+}
+
+std::optional<Prefix> ParsePrefix(std::string_view text) {
+  const auto slash = text.find('/');
+  if (slash == std::string_view::npos) return std::nullopt;
+  const auto address = ParseAddress(text.substr(0, slash));
+  std::string_view lengthText = text.substr(slash + 1);
+  const auto length = TakeNumber(lengthText, 2);
+  if (!address || !length || !lengthText.empty()) return std::nullopt;
+  return Prefix::Make(*address, static_cast<int>(*length));
+}
+
+std::optional<Range> ParseRange(std::string_view text) {
+  const auto dash = text.find('-');
+  if (dash == std::string_view::npos) return std::nullopt;
+  const auto first = ParseAddress(TrimBlanks(text.substr(0, dash)));
+  const auto last = ParseAddress(TrimBlanks(text.substr(dash + 1)));
+  if (!first || !last || *first > *last) return std::nullopt;
+  return Range{*first, *last};
+}
+
+char* WriteDotted(char* out, std::uint32_t address) {
+  out = WriteOctet(out, address >> 24);
+  *out++ = '.';
+  out = WriteOctet(out, address >> 16);
+  *out++ = '.';
+  out = WriteOctet(out, address >> 8);
+  *out++ = '.';
+  return WriteOctet(out, address);
+}
+
+char* WriteDecimal(char* out, std::uint32_t value) {
+  char digits[10];
+  char* end = digits + sizeof digits;
+  char* p = end;
+  do {
+    *--p = static_cast<char>('0' + value % 10);
+    value /= 10;
+  } while (value != 0);
+  const auto length = static_cast<std::size_t>(end - p);
+  std::memcpy(out, p, length);
+  return out + length;
+}
+
+bool ParseDotted(std::string_view text, std::uint32_t& address) {
+  while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+  std::uint32_t value = 0;
+  for (int octet = 0; octet < 4; ++octet) {
+    if (octet > 0) {
+      if (text.empty() || text.front() != '.') return false;
+      text.remove_prefix(1);
+    }
+    std::uint32_t number = 0;
+    std::size_t digits = 0;
+    while (digits < text.size() && digits < 4 && text[digits] >= '0' && text[digits] <= '9')
+      number = number * 10 + static_cast<std::uint32_t>(text[digits++] - '0');
+    if (digits == 0 || digits > 3 || number > 255) return false;
+    text.remove_prefix(digits);
+    value = value << 8 | number;
+  }
+  if (!text.empty()) return false;
+  address = value;
+  return true;
+}
+
+char* WriteAddress(char* out, Address address) { return WriteDotted(out, address.Value()); }
+
+char* WritePrefix(char* out, const Prefix& prefix) {
+  out = WriteAddress(out, prefix.Addr());
+  *out++ = '/';
+  return WriteDecimal(out, static_cast<std::uint32_t>(prefix.Length()));
+}
+
+char* WriteCount(char* out, std::uint64_t count) {
+  char digits[CountMaxLength];
+  char* p = digits + CountMaxLength;
+  do {
+    *--p = static_cast<char>('0' + count % 10);
+    count /= 10;
+  } while (count != 0);
+  return std::copy(p, digits + CountMaxLength, out);
+}
+
+std::string AddressCount(std::uint64_t count) { return std::to_string(count) + (count < 2 ? " adresse" : " adresses"); }
+
+std::string ToString(Address address) {
+  char buffer[DottedMaxLength + 3];
+  return std::string(buffer, WriteAddress(buffer, address));
+}
+
+std::string ToString(const Prefix& prefix) {
+  char buffer[DottedMaxLength + 3 + 4];
+  return std::string(buffer, WritePrefix(buffer, prefix));
+}
+
+}  // namespace ventrolis

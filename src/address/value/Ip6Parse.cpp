@@ -1,0 +1,288 @@
+// The IPv6 parsers. Each refusal names what is wrong where the user can see it:
+// the group by its rank in the text as written, the character, the length.
+#include <array>
+
+#include "address/value/Ip.h"
+#include "address/value/Ip6Text.h"
+
+namespace ventrolis {
+
+namespace {
+
+using Refusal = std::optional<std::string>;
+
+constexpr bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+constexpr bool IsHex(char c) { return IsDigit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
+constexpr bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+constexpr unsigned HexValue(char c) {
+  if (IsDigit(c)) return static_cast<unsigned>(c - '0');
+  return static_cast<unsigned>((c | 0x20) - 'a' + 10);
+}
+
+std::string Quoted(std::string_view text) { return "« " + std::string(text) + " »"; }
+
+// The whole UTF-8 character at text[i], so that a message never quotes half
+// of an « é ».
+std::string_view CharacterAt(std::string_view text, std::size_t i) {
+  const auto lead = static_cast<unsigned char>(text[i]);
+  const std::size_t bytes = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+  return text.substr(i, bytes);
+}
+
+// What the whole text may not hold at all, told before any group is read so
+// that the message names it rather than the group it falls in.
+Refusal BlankOrBracket(std::string_view text) {
+  for (const char c : text) {
+    if (c == ' ' || c == '\t') return "une adresse IPv6 ne contient pas d'espace";
+    if (c == '[' || c == ']') return "les crochets « [ ] » ne font pas partie de l'adresse";
+  }
+  return std::nullopt;
+}
+
+struct Groups {
+  std::array<std::uint16_t, 8> values{};
+  int count = 0;
+  int gapAt = -1;  // where `::` stands among the values read, -1 without one
+};
+
+Refusal ReadGroup(std::string_view token, int rank, Groups& groups) {
+  // Named only for a refusal: a list reads millions of groups.
+  const auto group = [&] { return "le groupe " + std::to_string(rank) + ' ' + Quoted(token); };
+  unsigned value = 0;
+  for (std::size_t i = 0; i < token.size(); ++i) {
+    if (!IsHex(token[i]))
+      return group() + " contient " + Quoted(CharacterAt(token, i)) + ", qui n'est pas un chiffre hexadécimal";
+    value = value << 4 | HexValue(token[i]);
+  }
+  if (token.size() > 4) return group() + " a plus de quatre chiffres hexadécimaux";
+  if (groups.count == 8) return "l'adresse a plus de huit groupes";
+  groups.values[static_cast<std::size_t>(groups.count++)] = static_cast<std::uint16_t>(value);
+  return std::nullopt;
+}
+
+// The dotted IPv4 address that ends the text, as two groups.
+Refusal ReadDottedTail(std::string_view token, bool last, Groups& groups) {
+  if (!last) return "un groupe suit la partie IPv4 " + Quoted(token);
+  const auto v4 = ParseAddress(token);
+  if (!v4) return "la partie IPv4 " + Quoted(token) + " n'est pas une adresse IPv4";
+  if (groups.count > 6) return "l'adresse a plus de huit groupes";
+  groups.values[static_cast<std::size_t>(groups.count++)] = static_cast<std::uint16_t>(v4->Value() >> 16);
+  groups.values[static_cast<std::size_t>(groups.count++)] = static_cast<std::uint16_t>(v4->Value());
+  return std::nullopt;
+}
+
+// After the groups and colons: a separator of one `:`, or the one `::`.
+Refusal ReadSeparator(std::string_view text, std::size_t& at, Groups& groups) {
+  ++at;
+  if (at == text.size()) return "l'adresse se termine par un « : » seul";
+  if (text[at] != ':') return std::nullopt;
+  if (groups.gapAt >= 0) return "« :: » apparaît deux fois";
+  groups.gapAt = groups.count;
+  ++at;
+  if (at < text.size() && text[at] == ':') return "trois « : » se suivent";
+  return std::nullopt;
+}
+
+Refusal ReadGroups(std::string_view text, Groups& groups) {
+  std::size_t at = 0;
+  if (text.starts_with("::")) {
+    groups.gapAt = 0;
+    at = 2;
+    if (at < text.size() && text[at] == ':') return "trois « : » se suivent";
+  } else if (text.starts_with(':')) {
+    return "l'adresse commence par un « : » seul";
+  }
+  for (int rank = 1; at < text.size(); ++rank) {
+    const std::size_t end = std::min(text.find(':', at), text.size());
+    const std::string_view token = text.substr(at, end - at);
+    Refusal refusal = token.find('.') != std::string_view::npos ? ReadDottedTail(token, end == text.size(), groups)
+                                                                : ReadGroup(token, rank, groups);
+    if (refusal) return refusal;
+    at = end;
+    if (at < text.size() && (refusal = ReadSeparator(text, at, groups))) return refusal;
+  }
+  return std::nullopt;
+}
+
+Refusal CountRefusal(const Groups& groups) {
+  if (groups.gapAt >= 0 && groups.count == 8) return "« :: » ne remplace aucun groupe : les huit sont déjà écrits";
+  if (groups.gapAt >= 0 || groups.count == 8) return std::nullopt;
+  const std::string has = groups.count == 1 ? "qu'un groupe" : "que " + std::to_string(groups.count) + " groupes";
+  return "l'adresse n'a " + has + " : il en faut huit, ou un « :: »";
+}
+
+// The groups written after `::` move to the end; the zeros stay between.
+U128 ValueOf(const Groups& groups) {
+  std::array<std::uint16_t, 8> all{};
+  const int tail = groups.gapAt < 0 ? 0 : groups.count - groups.gapAt;
+  for (int i = 0; i < groups.count; ++i) {
+    const int at = i < groups.count - tail ? i : 8 - groups.count + i;
+    all[static_cast<std::size_t>(at)] = groups.values[static_cast<std::size_t>(i)];
+  }
+  U128 value;
+  for (const std::uint16_t group : all) value = value << 16 | U128(group);
+  return value;
+}
+
+Refusal ReadAddress(std::string_view text, Address6& address) {
+  if (text.empty()) return "l'adresse est vide";
+  Groups groups;
+  if (Refusal refusal = ReadGroups(text, groups)) return refusal;
+  if (Refusal refusal = CountRefusal(groups)) return refusal;
+  address = Address6(ValueOf(groups));
+  return std::nullopt;
+}
+
+// One to three decimal digits, 0 to 128; leading zeros are decimal.
+Refusal ReadLength(std::string_view digits, int& length) {
+  if (digits.empty()) return "la longueur du préfixe manque après « / »";
+  const auto written = [&] { return "le préfixe " + Quoted(std::string("/").append(digits)); };
+  for (const char c : digits) {
+    if (!IsDigit(c)) return written() + " n'est pas un nombre décimal";
+  }
+  if (digits.size() > 3) return written() + " a plus de trois chiffres";
+  length = 0;
+  for (const char c : digits) length = length * 10 + (c - '0');
+  if (length > MaxPrefixLength6) return "le préfixe /" + std::to_string(length) + " n'est pas entre /0 et /128";
+  return std::nullopt;
+}
+
+Refusal ReadZone(std::string_view zone) {
+  if (zone.empty()) return "l'indice de zone manque après « % »";
+  for (std::size_t i = 0; i < zone.size(); ++i) {
+    const char c = zone[i];
+    if (!IsLetter(c) && !IsDigit(c) && c != '.' && c != '_' && c != '-')
+      return "l'indice de zone " + Quoted(zone) + " contient " + Quoted(CharacterAt(zone, i)) +
+             ", qui n'est ni une lettre, ni un chiffre, ni « . », « _ » ou « - »";
+  }
+  if (zone.size() > 32) return "l'indice de zone " + Quoted(zone) + " a plus de 32 caractères";
+  return std::nullopt;
+}
+
+Refusal NoZone(const std::string& zone) {
+  if (zone.empty()) return std::nullopt;
+  return "un indice de zone " + Quoted(std::string("%").append(zone)) + " n'a pas sa place ici";
+}
+
+// Each character's hexadecimal value, 0xFF for the others: no branch on
+// whether a digit is a letter, which random groups would mispredict.
+constexpr std::array<std::uint8_t, 256> HexValues = [] {
+  std::array<std::uint8_t, 256> values{};
+  for (unsigned c = 0; c < 256; ++c) values[c] = IsHex(static_cast<char>(c)) ? HexValue(static_cast<char>(c)) : 0xFF;
+  return values;
+}();
+
+// The common case read at once, no message made: groups of hexadecimal
+// digits, at most one `::`, an optional `/n`. Anything else, well formed or
+// not, is left to the reader that tells what is wrong (nullopt).
+std::optional<Prefix6> ReadPlainPrefix(std::string_view text) {
+  Groups groups;
+  std::size_t at = 0;
+  const std::size_t end = std::min(text.find('/'), text.size());
+  if (text.starts_with("::")) {
+    groups.gapAt = 0;
+    at = 2;
+  }
+  while (at < end) {
+    unsigned value = 0;
+    const std::size_t start = at;
+    for (; at < end && at - start < 4; ++at) {
+      const unsigned digit = HexValues[static_cast<unsigned char>(text[at])];
+      if (digit > 0xF) break;
+      value = value << 4 | digit;
+    }
+    if (at == start || groups.count == 8) return std::nullopt;
+    groups.values[static_cast<std::size_t>(groups.count++)] = static_cast<std::uint16_t>(value);
+    if (at == end) break;
+    if (text[at++] != ':' || at == end) return std::nullopt;
+    if (text[at] != ':') continue;
+    if (groups.gapAt >= 0) return std::nullopt;
+    groups.gapAt = groups.count;
+    ++at;
+  }
+  if ((groups.gapAt >= 0) == (groups.count == 8)) return std::nullopt;
+  int length = MaxPrefixLength6;
+  if (end < text.size()) {
+    const std::string_view digits = text.substr(end + 1);
+    if (digits.empty() || digits.size() > 3) return std::nullopt;
+    length = 0;
+    for (const char c : digits) {
+      if (!IsDigit(c)) return std::nullopt;
+      length = length * 10 + (c - '0');
+    }
+    if (length > MaxPrefixLength6) return std::nullopt;
+  }
+  return Prefix6::Make(Address6(ValueOf(groups)), length);
+}
+
+template <class T>
+Parsed<T> Refuse(std::string reason) {
+  return Parsed<T>::Refused(std::move(reason));
+}
+
+std::string_view TrimBlanks(std::string_view text) {
+  while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
+  while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
+  return text;
+}
+
+}  // namespace
+
+Parsed<Address6> ParseAddress6(std::string_view text) {
+  const Parsed<ZonedPrefix6> zoned = ParseZonedPrefix6(text);
+  if (!zoned) return Refuse<Address6>(zoned.Reason());
+  if (Refusal refusal = NoZone(zoned->zone)) return Refuse<Address6>(std::move(*refusal));
+  if (text.find('/') != std::string_view::npos) return Refuse<Address6>("une longueur de préfixe n'a pas sa place ici");
+  return zoned->prefix.Addr();
+}
+
+Parsed<Prefix6> ParsePrefix6(std::string_view text) {
+  const Parsed<ZonedPrefix6> zoned = ParseZonedPrefix6(text);
+  if (!zoned) return Refuse<Prefix6>(zoned.Reason());
+  if (Refusal refusal = NoZone(zoned->zone)) return Refuse<Prefix6>(std::move(*refusal));
+  if (text.find('/') == std::string_view::npos)
+    return Refuse<Prefix6>("la longueur du préfixe manque : « /n » doit suivre l'adresse");
+  return zoned->prefix;
+}
+
+Parsed<ZonedPrefix6> ParseZonedPrefix6(std::string_view text) {
+  // A list reads millions of plain networks.
+  if (const auto plain = ReadPlainPrefix(text)) return ZonedPrefix6{*plain, {}};
+  if (Refusal refusal = BlankOrBracket(text)) return Refuse<ZonedPrefix6>(std::move(*refusal));
+  const std::size_t slash = std::min(text.find('/'), text.size());
+  const std::size_t percent = std::min(text.find('%'), slash);
+  // Where a student types the IPv4 address of the last exercise, saying so
+  // helps more than counting its groups.
+  if (ParseAddress(text.substr(0, percent)))
+    return Refuse<ZonedPrefix6>(
+        "c'est une adresse IPv4 (une adresse IPv6 s'écrit en groupes hexadécimaux séparés par " + Quoted(":") + ")");
+  ZonedPrefix6 given;
+  Address6 address;
+  int length = MaxPrefixLength6;
+  Refusal refusal = ReadAddress(text.substr(0, percent), address);
+  if (!refusal && percent < slash) refusal = ReadZone(text.substr(percent + 1, slash - percent - 1));
+  if (!refusal && slash < text.size()) refusal = ReadLength(text.substr(slash + 1), length);
+  if (refusal) return Refuse<ZonedPrefix6>(std::move(*refusal));
+  given.prefix = *Prefix6::Make(address, length);
+  if (percent < slash) given.zone = std::string(text.substr(percent + 1, slash - percent - 1));
+  return given;
+}
+
+Parsed<Range6> ParseRange6(std::string_view text) {
+  const std::size_t dash = text.find('-');
+  if (dash == std::string_view::npos)
+    return Refuse<Range6>("il manque le « - » entre la première et la dernière adresse");
+  const std::string_view firstText = TrimBlanks(text.substr(0, dash));
+  const std::string_view lastText = TrimBlanks(text.substr(dash + 1));
+  if (firstText.empty()) return Refuse<Range6>("la première adresse manque avant « - »");
+  if (lastText.empty()) return Refuse<Range6>("la dernière adresse manque après « - »");
+  const Parsed<Address6> first = ParseAddress6(firstText);
+  if (!first) return Refuse<Range6>("dans la première adresse " + Quoted(firstText) + ", " + first.Reason());
+  const Parsed<Address6> last = ParseAddress6(lastText);
+  if (!last) return Refuse<Range6>("dans la dernière adresse " + Quoted(lastText) + ", " + last.Reason());
+  if (*first > *last)
+    return Refuse<Range6>("la première adresse " + Quoted(firstText) + " vient après la dernière " + Quoted(lastText));
+  return Range6{*first, *last};
+}
+
+}  // namespace ventrolis
