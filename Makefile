@@ -9,7 +9,7 @@ SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 # enters only bury them.
 MAKEFLAGS += --no-print-directory
 
-.PHONY: all deps configure build run test bench sanitize fuzz mutants package screenshots clean
+.PHONY: all deps configure build run test test-core format format-check bench sanitize fuzz mutants package screenshots clean
 
 all: build
 
@@ -48,6 +48,20 @@ run:
 
 test: build
 	@cd $(BUILD_DIR) && ctest --output-on-failure --timeout 300
+
+# The Qt-free tests of the address core alone, in seconds.
+test-core: configure
+	@cmake --build $(BUILD_DIR) -j $(JOBS) --target core_tests
+	@ctest --preset core
+
+# Every C++ file as clang-format writes it (.clang-format); format-check
+# changes nothing and fails on the first file that differs.
+FORMATTED = $(shell git ls-files '*.cpp' '*.h')
+format:
+	@clang-format -i $(FORMATTED)
+format-check:
+	@$(MAKE) deps PACKAGES="clang-format"
+	@clang-format --dry-run --Werror $(FORMATTED)
 
 # The benchmarks in a build folder of their own, so that `make test` never
 # waits for them.

@@ -19,9 +19,9 @@
 #include <variant>
 #include <vector>
 
+#include "address/plan/Plan.h"
 #include "address/value/Ip.h"
 #include "address/value/Ip6Text.h"
-#include "address/plan/Plan.h"
 
 extern char** environ;
 

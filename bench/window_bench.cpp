@@ -23,10 +23,10 @@
 #include <vector>
 
 #include "WindowViews.h"
-#include "address/rows/ExportSize.h"
-#include "address/value/Ip6Text.h"
 #include "address/plan/Plan.h"
+#include "address/rows/ExportSize.h"
 #include "address/rows/SubnetRows.h"
+#include "address/value/Ip6Text.h"
 #include "aggregatewindow/AggregateWindow.h"
 #include "forms/Controls.h"
 #include "forms/Dialogs.h"

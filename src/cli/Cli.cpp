@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "address/value/Ip.h"
 #include "address/plan/Plan.h"
 #include "address/plan/Plan6.h"
+#include "address/value/Ip.h"
 #include "cli/Common.h"
 #include "cli/Help.h"
 #include "cli/Output.h"

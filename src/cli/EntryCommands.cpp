@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "address/aggregate/Aggregate.h"
-#include "address/value/Family.h"
 #include "address/text/InputText.h"
+#include "address/value/Family.h"
 #include "address/value/Ip.h"
 #include "address/value/Ip6Text.h"
 #include "cli/Common.h"

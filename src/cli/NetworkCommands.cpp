@@ -6,11 +6,11 @@
 
 #include "address/facts/Facts.h"
 #include "address/facts/Facts6.h"
-#include "address/value/Ip.h"
-#include "address/value/Ip6Text.h"
 #include "address/rows/PrefixRows.h"
 #include "address/rows/RowText.h"
 #include "address/rows/SubnetRows.h"
+#include "address/value/Ip.h"
+#include "address/value/Ip6Text.h"
 #include "cli/Common.h"
 
 namespace ventrolis::cli {

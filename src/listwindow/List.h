@@ -10,9 +10,9 @@
 #include <QStringList>
 #include <memory>
 
-#include "address/value/Ip6.h"
-#include "address/text/NumberText.h"
 #include "address/rows/SubnetRows.h"
+#include "address/text/NumberText.h"
+#include "address/value/Ip6.h"
 #include "forms/Controls.h"
 #include "forms/Prompts.h"
 #include "listwindow/ExportJob.h"

@@ -5,9 +5,9 @@
 #include <optional>
 #include <string>
 
+#include "address/rows/RowText.h"
 #include "address/value/Ip.h"
 #include "address/value/Ip6Text.h"
-#include "address/rows/RowText.h"
 #include "forms/FrenchNumbers.h"
 #include "listwindow/ListTexts.h"
 

@@ -12,9 +12,9 @@
 #include <vector>
 
 #include "address/rows/ExportSize.h"
-#include "address/value/Ip6.h"
 #include "address/rows/PrefixRows.h"
 #include "address/rows/SubnetRows.h"
+#include "address/value/Ip6.h"
 #include "forms/Dialogs.h"
 #include "listwindow/ListView.h"
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <utility>
 
-#include "address/value/Ip6Text.h"
 #include "address/text/NumberText.h"
+#include "address/value/Ip6Text.h"
 #include "forms/FrenchNumbers.h"
 #include "mainwindow/FieldIO.h"
 #include "mainwindow/FormBuilder.h"

@@ -5,12 +5,12 @@
 #include <QShortcut>
 #include <variant>
 
-#include "address/text/InputText.h"
-#include "address/value/Ip.h"
-#include "address/value/Ip6Text.h"
-#include "address/text/NumberText.h"
 #include "address/plan/Plan.h"
 #include "address/plan/Plan6.h"
+#include "address/text/InputText.h"
+#include "address/text/NumberText.h"
+#include "address/value/Ip.h"
+#include "address/value/Ip6Text.h"
 #include "forms/Dialogs.h"
 #include "forms/ErrorHandler.h"
 #include "forms/FrenchNumbers.h"

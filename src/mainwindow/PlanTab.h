@@ -12,10 +12,10 @@
 #include <optional>
 #include <variant>
 
-#include "address/value/Ip.h"
-#include "address/value/Ip6.h"
 #include "address/plan/Plan.h"
 #include "address/plan/Plan6.h"
+#include "address/value/Ip.h"
+#include "address/value/Ip6.h"
 #include "forms/Controls.h"
 #include "forms/MaskEdit.h"
 #include "mainwindow/FieldIO.h"

@@ -7,10 +7,10 @@
 #include <string_view>
 #include <vector>
 
-#include "address/value/Ip.h"
-#include "address/value/Ip6.h"
 #include "address/plan/Plan.h"
 #include "address/plan/Plan6.h"
+#include "address/value/Ip.h"
+#include "address/value/Ip6.h"
 
 namespace ventrolis {
 

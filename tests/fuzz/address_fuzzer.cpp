@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "address/aggregate/Aggregate.h"
-#include "address/text/NumberText.h"
 #include "address/plan/Plan.h"
+#include "address/text/NumberText.h"
 
 using namespace ventrolis;
 

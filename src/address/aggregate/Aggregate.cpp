@@ -7,8 +7,8 @@
 #include <bit>
 #include <utility>
 
-#include "address/value/Family.h"
 #include "address/text/InputText.h"
+#include "address/value/Family.h"
 #include "address/value/Ip6Text.h"
 
 namespace ventrolis {

@@ -4,9 +4,9 @@
 #include <array>
 
 #include "address/facts/Facts.h"
+#include "address/rows/PrefixRows.h"
 #include "address/value/Ip.h"
 #include "address/value/Ip6Text.h"
-#include "address/rows/PrefixRows.h"
 
 namespace ventrolis {
 

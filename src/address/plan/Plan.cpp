@@ -4,9 +4,9 @@
 #include <bit>
 
 #include "address/aggregate/Aggregate.h"
-#include "address/text/InputText.h"
 #include "address/plan/PlanPlacement.h"
 #include "address/rows/SubnetRows.h"
+#include "address/text/InputText.h"
 
 namespace ventrolis {
 

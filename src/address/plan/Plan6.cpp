@@ -5,10 +5,10 @@
 #include <optional>
 
 #include "address/aggregate/Aggregate.h"
-#include "address/text/InputText.h"
-#include "address/value/Ip6Text.h"
 #include "address/plan/Plan.h"
 #include "address/plan/PlanPlacement.h"
+#include "address/text/InputText.h"
+#include "address/value/Ip6Text.h"
 
 namespace ventrolis {
 

@@ -9,9 +9,9 @@
 #include <string>
 #include <string_view>
 
-#include "address/value/Ip6.h"
 #include "address/rows/PrefixRows.h"
 #include "address/rows/SubnetRows.h"
+#include "address/value/Ip6.h"
 
 namespace ventrolis {
 

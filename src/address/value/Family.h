@@ -13,7 +13,6 @@
 
 #include "address/value/Ip.h"
 #include "address/value/Ip6Text.h"
-#include "address/value/Ip.h"
 
 namespace ventrolis {
 

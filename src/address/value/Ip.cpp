@@ -1,9 +1,8 @@
 #include "address/value/Ip.h"
 
 #include <algorithm>
-#include <bit>
-
 #include <array>
+#include <bit>
 #include <cstring>
 
 namespace ventrolis {

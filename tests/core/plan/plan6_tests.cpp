@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "address/value/Ip6Text.h"
 #include "address/plan/Plan6.h"
+#include "address/value/Ip6Text.h"
 
 namespace ventrolis {
 namespace {

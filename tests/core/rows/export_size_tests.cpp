@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "address/rows/ExportSize.h"
-#include "address/value/Ip6Text.h"
 #include "address/rows/RowText.h"
+#include "address/value/Ip6Text.h"
 
 namespace ventrolis {
 namespace {

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "address/value/Ip6Text.h"
 #include "address/rows/PrefixRows.h"
+#include "address/value/Ip6Text.h"
 
 namespace ventrolis {
 namespace {

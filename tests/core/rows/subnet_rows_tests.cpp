@@ -6,8 +6,8 @@
 #include <random>
 #include <string>
 
-#include "address/text/NumberText.h"
 #include "address/rows/SubnetRows.h"
+#include "address/text/NumberText.h"
 
 using namespace ventrolis;
 

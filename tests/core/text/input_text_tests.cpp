@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "address/text/InputText.h"
 #include "address/plan/Plan.h"
+#include "address/text/InputText.h"
 
 namespace ventrolis {
 namespace {
