@@ -170,12 +170,13 @@ class ListTournament {
  private:
   using Value = typename RangeUnion<R>::Value;
   auto KeyOf(std::size_t leaf) const {
-    return readers_[leaf].Done() ? TournamentKey(~Value{}, true) : TournamentKey(readers_[leaf].Head().first.Value(), false);
+    return readers_[leaf].Done() ? TournamentKey(~Value{}, true)
+                                 : TournamentKey(readers_[leaf].Head().first.Value(), false);
   }
   std::size_t leaves_ = 1;
   std::vector<ListReader<R>> readers_;
   std::vector<decltype(TournamentKey(Value{}, false))> keys_;  // each leaf's next first address
-  std::vector<std::size_t> losers_;  // the loser of each match, from 1
+  std::vector<std::size_t> losers_;                            // the loser of each match, from 1
   std::size_t winner_ = 0;
 };
 

@@ -47,7 +47,8 @@ class RangeUnion {
   // Entries gathered before they are sorted and folded; tests make it small.
   static constexpr std::size_t DefaultChunk = (std::size_t{4} << 20) / sizeof(R);
 
-  explicit RangeUnion(std::size_t chunk = DefaultChunk);
+  RangeUnion() : RangeUnion(DefaultChunk) {}
+  explicit RangeUnion(std::size_t chunk);
   ~RangeUnion();
   RangeUnion(RangeUnion&&) noexcept;
   RangeUnion& operator=(RangeUnion&&) noexcept;
@@ -86,10 +87,10 @@ class RangeUnion {
   List Copy(const List& list);
 
   std::size_t chunk_;
-  std::vector<R> pending_;  // added since the last fold, in the order added
-  std::vector<R> scratch_;  // the sort's room, kept between folds
-  std::vector<List> fresh_;  // folded chunks, waiting to be merged together
-  std::vector<List> merged_;  // each list more than twice as long as the next
+  std::vector<R> pending_;               // added since the last fold, in the order added
+  std::vector<R> scratch_;               // the sort's room, kept between folds
+  std::vector<List> fresh_;              // folded chunks, waiting to be merged together
+  std::vector<List> merged_;             // each list more than twice as long as the next
   std::vector<detail::Block<R>> spare_;  // blocks handed back, one or two kept for the next lists
   std::uint64_t entries_ = 0;
 };
