@@ -175,7 +175,7 @@ void TAggregateWindow::EndEntryJob(TJob<TEntryJobResult>& job) {
     FocusControl(MemoEntries);
     return;
   }
-  const TEntryJobResult& result = job.Value();
+  TEntryJobResult& result = job.Value();
   if (result.bad) {
     MessageDlg(T::BadLine(result.bad->line, FrenchText(result.bad->Reason())), TMsgDlgType::mtWarning, mbOK);
     SelectLineOf(MemoEntries, result.bad->line);
@@ -270,7 +270,8 @@ void TAggregateWindow::DropHeldEntries() {
   FocusControl(MemoEntries);
 }
 
-void TAggregateWindow::ShowSummary(const TEntryJobResult& result) {
+// The blocks go to the table, not copied: a summary may hold millions.
+void TAggregateWindow::ShowSummary(TEntryJobResult& result) {
   namespace R = Texts::ResultWindow;
   if (!summaryWindow_) {
     summaryWindow_ =
@@ -283,7 +284,8 @@ void TAggregateWindow::ShowSummary(const TEntryJobResult& result) {
   if (!result.blocks.empty()) addresses << AddressesOf(result.blocks, both ? R::Family4 : QString());
   if (!result.blocks6.empty()) addresses << AddressesOf(result.blocks6, both ? R::Family6 : QString());
   const QString summary = R::SummaryLine(result.entries, result.blocks.size() + result.blocks6.size(), addresses);
-  summaryWindow_->ShowTable(R::SummaryTitle, std::make_shared<const TSummaryTable>(result.blocks, result.blocks6),
+  summaryWindow_->ShowTable(R::SummaryTitle,
+                            std::make_shared<const TSummaryTable>(std::move(result.blocks), std::move(result.blocks6)),
                             summary, R::SummaryFileName);
 }
 

@@ -64,7 +64,7 @@ class TAggregateWindow : public QWidget {
   void AddToBox(const QString& text);
   void HoldEntries(EntryUnion entries, const QString& fileName);
   void WriteCover(const TEntryJobResult& result);
-  void ShowSummary(const TEntryJobResult& result);
+  void ShowSummary(TEntryJobResult& result);
 
   QPlainTextEdit* MemoEntries;
   TButton *BOpen, *BSummarize, *BCover, *BDropFiles;

@@ -207,8 +207,6 @@ constexpr std::size_t SpareBlocks = 2;
 
 }  // namespace
 
-void detail::BlockFree::operator()(void* block) const { munmap(block, detail::BlockBytes); }
-
 template <class R>
 RangeUnion<R>::RangeUnion(std::size_t chunk) : chunk_(chunk) {}
 
@@ -227,8 +225,10 @@ void RangeUnion<R>::Add(const RangeUnion& other) {
     pending_.push_back(range);
     if (pending_.size() >= chunk_) Fold();
   }
-  for (const List& list : other.merged_) PushMerged(Copy(list));
-  for (const List& list : other.fresh_) PushFresh(Copy(list));
+  // Waiting with the folded chunks, they are read with the rest and merged
+  // only with a dozen others, not copied at once into a longer list.
+  for (const std::vector<List>* lists : {&other.merged_, &other.fresh_})
+    for (const List& list : *lists) PushFresh(list);
   entries_ += other.entries_;
 }
 
@@ -330,20 +330,12 @@ detail::Block<R> RangeUnion<R>::TakeBlock() {
     spare_.pop_back();
     return block;
   }
-  return detail::Block<R>(static_cast<R*>(MapBlock()));
+  return detail::Block<R>(static_cast<R*>(MapBlock()), [](R* block) { munmap(block, detail::BlockBytes); });
 }
 
 template <class R>
 void RangeUnion<R>::GiveBlock(detail::Block<R> block) {
-  if (spare_.size() < SpareBlocks) spare_.push_back(std::move(block));
-}
-
-template <class R>
-typename RangeUnion<R>::List RangeUnion<R>::Copy(const List& list) {
-  List copy;
-  auto writer = WriterOf(copy, [this] { return TakeBlock(); });
-  for (ListReader<R> runs(list); !runs.Done(); runs.Next()) writer.Push(runs.Head());
-  return copy;
+  if (block.use_count() == 1 && spare_.size() < SpareBlocks) spare_.push_back(std::move(block));
 }
 
 template class RangeUnion<Range>;

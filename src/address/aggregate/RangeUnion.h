@@ -21,14 +21,12 @@ namespace detail {
 
 // Runs in address order, held in blocks of equal size: a merge hands its
 // inputs' blocks back as it reads past them, so that the lists merged and
-// their merged copy are never held whole at once.
+// their merged copy are never held whole at once. A block once written never
+// changes: a union added to another lends it its blocks.
 // A block's memory, 2 MB aligned so that the system may give it as one large
 // page: a million IPv6 runs then fault 16 times, not 8,192.
-struct BlockFree {
-  void operator()(void* block) const;
-};
 template <class R>
-using Block = std::unique_ptr<R[], BlockFree>;
+using Block = std::shared_ptr<R[]>;
 inline constexpr std::size_t BlockBytes = std::size_t{2} << 20;
 
 template <class R>
@@ -60,7 +58,7 @@ class RangeUnion {
     ++entries_;
     if (pending_.size() >= chunk_) Fold();
   }
-  // Every entry of other, counted as its own.
+  // Every entry of other, counted as its own; its runs are shared, not copied.
   void Add(const RangeUnion& other);
   // The entries added, repeats and overlaps included.
   std::uint64_t Entries() const { return entries_; }
@@ -83,8 +81,8 @@ class RangeUnion {
   List Merge(const std::vector<List*>& lists);
   std::vector<List*> AllLists();
   detail::Block<R> TakeBlock();
+  // Kept for the next lists unless another union still reads it.
   void GiveBlock(detail::Block<R> block);
-  List Copy(const List& list);
 
   std::size_t chunk_;
   std::vector<R> pending_;               // added since the last fold, in the order added
