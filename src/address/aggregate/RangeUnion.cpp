@@ -201,6 +201,11 @@ void* MapBlock() {
   return reinterpret_cast<void*>(block);
 }
 
+// A mapped block goes back to the system with its own size.
+struct UnmapBlock {
+  void operator()(void* block) const { munmap(block, detail::BlockBytes); }
+};
+
 // Blocks kept for the next lists: enough for a merge's inputs and output to
 // trade blocks without asking the system, few enough to be no memory of note.
 constexpr std::size_t SpareBlocks = 2;
@@ -241,6 +246,7 @@ void RangeUnion<R>::Fold() {
   auto folder = FolderOf<R>([&](const R& run) { writer.Push(run); });
   for (const R& range : pending_) folder.Take(range);
   folder.Finish();
+  TrimLastBlock(list);
   pending_.clear();
   PushFresh(std::move(list));
 }
@@ -311,8 +317,21 @@ typename RangeUnion<R>::List RangeUnion<R>::Merge(const std::vector<List*>& list
   ListTournament<R> runs(lists, [this](List& list, std::size_t block) { GiveBlock(std::move(list.blocks[block])); });
   for (; !runs.Done(); runs.Next()) folder.Take(runs.Head());
   folder.Finish();
+  TrimLastBlock(out);
   for (List* list : lists) *list = {};
   return out;
+}
+
+// A list's last block, filled in part, is copied into memory of its own
+// length: lists never grow once made, and a chunk folded into a few runs then
+// holds their room, not a large page's.
+template <class R>
+void RangeUnion<R>::TrimLastBlock(List& list) {
+  const std::size_t used = list.size % List::BlockRuns;
+  if (used == 0) return;
+  detail::Block<R> trimmed(new R[used]);
+  std::copy_n(list.blocks.back().get(), used, trimmed.get());
+  GiveBlock(std::exchange(list.blocks.back(), std::move(trimmed)));
 }
 
 template <class R>
@@ -330,12 +349,13 @@ detail::Block<R> RangeUnion<R>::TakeBlock() {
     spare_.pop_back();
     return block;
   }
-  return detail::Block<R>(static_cast<R*>(MapBlock()), [](R* block) { munmap(block, detail::BlockBytes); });
+  return detail::Block<R>(static_cast<R*>(MapBlock()), UnmapBlock());
 }
 
 template <class R>
 void RangeUnion<R>::GiveBlock(detail::Block<R> block) {
-  if (block.use_count() == 1 && spare_.size() < SpareBlocks) spare_.push_back(std::move(block));
+  if (block.use_count() == 1 && std::get_deleter<UnmapBlock>(block) && spare_.size() < SpareBlocks)
+    spare_.push_back(std::move(block));
 }
 
 template class RangeUnion<Range>;

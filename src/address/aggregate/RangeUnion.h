@@ -81,8 +81,10 @@ class RangeUnion {
   List Merge(const std::vector<List*>& lists);
   std::vector<List*> AllLists();
   detail::Block<R> TakeBlock();
-  // Kept for the next lists unless another union still reads it.
+  // Kept for the next lists unless another union still reads it, or it is a
+  // list's last block, cut to its length.
   void GiveBlock(detail::Block<R> block);
+  void TrimLastBlock(List& list);
 
   std::size_t chunk_;
   std::vector<R> pending_;               // added since the last fold, in the order added
