@@ -379,6 +379,13 @@ TEXT_FORMS = [
     ("French number: groups of 2", "src/address/value/Ip6Write.cpp", "(digits.size() - i) % 3 == 0", "(digits.size() - i) % 2 == 0"),
     ("French decimals: decimal point", "src/forms/FrenchNumbers.cpp",
      ".replace(QLatin1Char('.'), QLatin1Char(','))", ""),
+    ("French text: « RFC » apart from its number", "src/forms/FrenchNumbers.cpp",
+     '.replace(QRegularExpression(QStringLiteral("RFC (?=[0-9])")), QStringLiteral("RFC\\u00A0"));', ";"),
+    ("converters: the address space as the command line writes it", "src/mainwindow/ConvertTab.cpp",
+     "EASC->setPlainText(FrenchText(AddressSpace(*converterAddress_)));",
+     "EASC->setPlainText(QStr(AddressSpace(*converterAddress_)));"),
+    ("IPv6 tab: the address space as the command line writes it", IPV6_TAB,
+     "ESpace6->setPlainText(FrenchText(facts.addressSpace));", "ESpace6->setPlainText(QStr(facts.addressSpace));"),
     # The IPv6 tab, its list and the checks before an export.
     ("IPv6 tab: counts not grouped", IPV6_TAB,
      "DescribeAddress(*given, CountDigits::Grouped)", "DescribeAddress(*given, CountDigits::Plain)"),

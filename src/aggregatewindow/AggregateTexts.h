@@ -12,7 +12,7 @@ namespace ventrolis::Texts {
 namespace AggregateWindow {
 inline const QString Title = QStringLiteral("Agrégation");
 inline const QString EntriesLabel = QStringLiteral("Adresses, réseaux ou plages (un par ligne)\u00A0:");
-inline const QString OpenButton = QStringLiteral("Ouvrir un fichier...");
+inline const QString OpenButton = QStringLiteral("Ouvrir un fichier…");
 inline const QString OpenTitle = QStringLiteral("Ouvrir une liste");
 inline const QString ListFilter = QStringLiteral("Listes (*.txt *.csv *.lst)");
 inline const QString AnyFilter = QStringLiteral("Tous les fichiers (*)");

@@ -6,6 +6,7 @@
 #include "address/facts/Facts.h"
 #include "address/text/NumberText.h"
 #include "forms/Dialogs.h"
+#include "forms/FrenchNumbers.h"
 #include "mainwindow/FormBuilder.h"
 #include "mainwindow/Help.h"
 #include "mainwindow/KeyNavigation.h"
@@ -199,9 +200,9 @@ void TConvertTab::ForgetConverterMask() {
 
 void TConvertTab::ShowAddressFacts() {
   if (!converterAddress_) return;
-  EASC->setPlainText(QStr(AddressSpace(*converterAddress_)));
+  EASC->setPlainText(FrenchText(AddressSpace(*converterAddress_)));
   if (const auto prefix = Prefix::Make(*converterAddress_, converterLength_.value_or(-1)))
-    EDNSC->setPlainText(QStr(ReverseZone(*prefix)));
+    EDNSC->setPlainText(FrenchText(ReverseZone(*prefix)));
 }
 
 bool TConvertTab::CheckDecimalFields() {

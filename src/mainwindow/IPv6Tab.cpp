@@ -150,9 +150,9 @@ void TIPv6Tab::ShowFacts(const AddressFactTexts& facts) {
   EAddresses6->setPlainText(QStr(facts.addresses));
   ESubnets64->SetText(QStr(facts.subnets64));
   EInterfaceId6->setPlainText(QStr(facts.interfaceIdentifier.value_or(std::string())));
-  EEmbeddedIpv4->SetText(QStr(facts.embeddedIpv4.value_or(std::string())));
-  ESpace6->setPlainText(QStr(facts.addressSpace));
-  EZone6->setPlainText(QStr(facts.reverseZone));
+  EEmbeddedIpv4->SetText(FrenchText(facts.embeddedIpv4.value_or(std::string())));
+  ESpace6->setPlainText(FrenchText(facts.addressSpace));
+  EZone6->setPlainText(FrenchText(facts.reverseZone));
 }
 
 std::optional<int> TIPv6Tab::ReadSplitLength() {

@@ -144,7 +144,7 @@ inline const QString PrefixWarning =
     QStringLiteral("Le format du masque est incorrect.\rEntrer un nombre entre 1 et 32.");
 inline const QString WildcardLabel = QStringLiteral("Masque inverse\u00A0:");
 inline const QString WildcardHint =
-    QStringLiteral("Le masque inversé des listes d'accès des routeurs. Valeur comprise entre 0 et 255.");
+    QStringLiteral("Le masque inverse des listes d'accès des routeurs. Valeur comprise entre 0 et 255.");
 inline const QString WildcardOctetWarning =
     QStringLiteral("Le format du masque inverse est incorrect.\rEntrer un nombre entre 0 et 255.");
 inline const QString WildcardRestoredWarning = QStringLiteral(
@@ -172,7 +172,7 @@ inline const QString NeedsHint =
     QStringLiteral("Une ligne par segment, par exemple «\u00A0LAN 50\u00A0». Ctrl+Entrée planifie.");
 inline const QString PlanButton = QStringLiteral("&Planifier");
 inline const QString PlanHint = QStringLiteral("Calculer le plan d'adressage et l'afficher");
-inline const QString AggregateButton = QStringLiteral("Agréger...");
+inline const QString AggregateButton = QStringLiteral("Agréger…");
 inline const QString AggregateHint = QStringLiteral("Résumer une liste d'adresses, de réseaux ou de plages");
 inline const QString PrefixWarning =
     QStringLiteral("Le préfixe du réseau est incorrect.\rEntrer un nombre entre 0 et 32.");

@@ -21,7 +21,7 @@ namespace ventrolis {
 class TResultWindow : public QMainWindow {
   Q_OBJECT
  public:
-  // exportItem: the caption of the export in the menus, « Exporter le plan... ».
+  // exportItem: the caption of the export in the menus, « Exporter le plan… ».
   TResultWindow(const QString& objectName, const QString& exportItem, const QString& exportTitle,
                 QWidget* parent = nullptr);
   ~TResultWindow() override;

@@ -17,8 +17,8 @@ QStringList WildcardTexts(const MainView* f) {
   return Texts({Field(f, "MEWC1"), Field(f, "MEWC2"), Field(f, "MEWC3"), Field(f, "MEWC4")});
 }
 
-QString SpaceText(const MainView* f) { return FindControl<QPlainTextEdit>(*f->window, "EASC")->toPlainText(); }
-QString ZoneText(const MainView* f) { return FindControl<QPlainTextEdit>(*f->window, "EDNSC")->toPlainText(); }
+QString SpaceText(const MainView* f) { return ShownText(*FindControl<QPlainTextEdit>(*f->window, "EASC")); }
+QString ZoneText(const MainView* f) { return ShownText(*FindControl<QPlainTextEdit>(*f->window, "EDNSC")); }
 
 }  // namespace
 
@@ -325,11 +325,11 @@ void ConverterTest::typedAddressShowsItsSpaceAndZone_data() {
   QTest::addColumn<QString>("zone");
   // The mask stays the start-up /28.
   // clang-format off
-  QTest::newRow("private")      << QStringList{"10", "1", "2", "3"}     << "Privé (RFC 1918)"       << "2.1.10.in-addr.arpa (délégation RFC 2317 : 0/28.2.1.10.in-addr.arpa)";
-  QTest::newRow("host bits")    << QStringList{"192", "0", "0", "9"}    << "Anycast PCP (RFC 7723)" << "0.0.192.in-addr.arpa (délégation RFC 2317 : 0/28.0.0.192.in-addr.arpa)";
-  QTest::newRow("public")       << QStringList{"8", "8", "8", "200"}    << "Public"                 << "8.8.8.in-addr.arpa (délégation RFC 2317 : 192/28.8.8.8.in-addr.arpa)";
-  QTest::newRow("limited bcast") << QStringList{"255", "255", "255", "255"} << "Diffusion limitée (RFC 919)" << "255.255.255.in-addr.arpa (délégation RFC 2317 : 240/28.255.255.255.in-addr.arpa)";
-  QTest::newRow("long space")   << QStringList{"192", "52", "193", "1"} << "Tunnels de multidiffusion AMT (RFC 7450)" << "193.52.192.in-addr.arpa (délégation RFC 2317 : 0/28.193.52.192.in-addr.arpa)";
+  QTest::newRow("private")      << QStringList{"10", "1", "2", "3"}     << "Privé (RFC\u00A01918)"       << "2.1.10.in-addr.arpa (délégation RFC\u00A02317\u00A0: 0/28.2.1.10.in-addr.arpa)";
+  QTest::newRow("host bits")    << QStringList{"192", "0", "0", "9"}    << "Anycast PCP (RFC\u00A07723)" << "0.0.192.in-addr.arpa (délégation RFC\u00A02317\u00A0: 0/28.0.0.192.in-addr.arpa)";
+  QTest::newRow("public")       << QStringList{"8", "8", "8", "200"}    << "Public"                 << "8.8.8.in-addr.arpa (délégation RFC\u00A02317\u00A0: 192/28.8.8.8.in-addr.arpa)";
+  QTest::newRow("limited bcast") << QStringList{"255", "255", "255", "255"} << "Diffusion limitée (RFC\u00A0919)" << "255.255.255.in-addr.arpa (délégation RFC\u00A02317\u00A0: 240/28.255.255.255.in-addr.arpa)";
+  QTest::newRow("long space")   << QStringList{"192", "52", "193", "1"} << "Tunnels de multidiffusion AMT (RFC\u00A07450)" << "193.52.192.in-addr.arpa (délégation RFC\u00A02317\u00A0: 0/28.193.52.192.in-addr.arpa)";
   // clang-format on
 }
 
@@ -351,7 +351,7 @@ void ConverterTest::typedMaskShowsItsWildcardAndZone() {
   MainView* f = fixture.form();
   fixture.TypeInto(f->EIPCH, "AC100509");
   fixture.Key(f->EIPCH, Qt::Key_Return);
-  QCOMPARE(SpaceText(f), QString("Privé (RFC 1918)"));
+  QCOMPARE(SpaceText(f), QString("Privé (RFC\u00A01918)"));
   fixture.TypeInto(f->MESMCN, "20");
   fixture.Key(f->MESMCN, Qt::Key_Return);
   QCOMPARE(WildcardTexts(f), (QStringList{"0  ", "0  ", "15 ", "255"}));
@@ -366,7 +366,7 @@ void ConverterTest::typedMaskShowsItsWildcardAndZone() {
   fixture.PressTab();
   QCOMPARE(WildcardTexts(f), QStringList(4, "   "));
   QCOMPARE(ZoneText(f), QString(""));
-  QCOMPARE(SpaceText(f), QString("Privé (RFC 1918)"));
+  QCOMPARE(SpaceText(f), QString("Privé (RFC\u00A01918)"));
   QVERIFY2(fixture.messages.isEmpty(), qPrintable(fixture.MessagesText()));
 }
 
@@ -500,7 +500,7 @@ void ConverterTest::subnetCalculatorPushFillsTheFacts() {
     fixture.TypeInto(field, text);
   fixture.Key(f->MEIM4, Qt::Key_Return);
   QCOMPARE(WildcardTexts(f), (QStringList{"0  ", "0  ", "15 ", "255"}));
-  QCOMPARE(SpaceText(f), QString("Privé (RFC 1918)"));
+  QCOMPARE(SpaceText(f), QString("Privé (RFC\u00A01918)"));
   QCOMPARE(ZoneText(f), QString("0.16.172.in-addr.arpa … 15.16.172.in-addr.arpa (16 zones)"));
   QVERIFY2(fixture.messages.isEmpty(), qPrintable(fixture.MessagesText()));
 }
@@ -516,9 +516,9 @@ void ConverterTest::factFieldsAreNamedAndHinted() {
     QString hint;
   } rows[] = {
       {"MEWC1", "Label32", "Masque inverse, octet 1",
-       "Le masque inversé des listes d'accès des routeurs. Valeur comprise entre 0 et 255."},
+       "Le masque inverse des listes d'accès des routeurs. Valeur comprise entre 0 et 255."},
       {"MEWC4", "Label32", "Masque inverse, octet 4",
-       "Le masque inversé des listes d'accès des routeurs. Valeur comprise entre 0 et 255."},
+       "Le masque inverse des listes d'accès des routeurs. Valeur comprise entre 0 et 255."},
       {"EASC", "Label30", "Espace d'adressage",
        "Le bloc à usage particulier du registre de l'IANA qui contient cette adresse."},
       {"EDNSC", "Label31", "Zone DNS inverse", "La zone DNS inverse de ce réseau, pour ses noms PTR."},

@@ -87,7 +87,7 @@ void Ipv6TabTest::typedAddressFillsEveryField_data() {
                                                                  "256",
                                                                  "",
                                                                  "",
-                                                                 "Unicast global (RFC 4291)",
+                                                                 "Unicast global (RFC\u00A04291)",
                                                                  "b.2.f.1.0.0.a.0.e.0.1.0.a.2.ip6.arpa"}
                                                   << "/64 ";
   QTest::newRow("address alone is a /128, left by Tab")
@@ -100,7 +100,7 @@ void Ipv6TabTest::typedAddressFillsEveryField_data() {
                      "0",
                      "0000:0000:0000:0001",
                      "",
-                     "Documentation (RFC 3849)",
+                     "Documentation (RFC\u00A03849)",
                      "1.0.0.0.0.0.0.0.0.0.0.0.0.0.0.0.0.0.0.0.0.0.0.0.8.b.d.0.1.0.0.2.ip6.arpa"}
       << "/128";
   QTest::newRow("link-local with a zone, EUI-64") << "fe80::211:22ff:fe33:4455%eth0/64" << enter
@@ -112,7 +112,7 @@ void Ipv6TabTest::typedAddressFillsEveryField_data() {
                                                                  "1",
                                                                  "0211:22ff:fe33:4455 (EUI-64, MAC 00:11:22:33:44:55)",
                                                                  "",
-                                                                 "Local au lien (RFC 4291)",
+                                                                 "Local au lien (RFC\u00A04291)",
                                                                  "0.0.0.0.0.0.0.0.0.0.0.0.0.8.e.f.ip6.arpa"}
                                                   << "/68 ";
   QTest::newRow("IPv4-mapped")
@@ -125,7 +125,7 @@ void Ipv6TabTest::typedAddressFillsEveryField_data() {
                      "0",
                      "0000:ffff:c000:0201",
                      "192.0.2.1 (IPv4 mappée)",
-                     "Adresse IPv4 mappée (RFC 4291)",
+                     "Adresse IPv4 mappée (RFC\u00A04291)",
                      "1.0.2.0.0.0.0.c.f.f.f.f.0.0.0.0.0.0.0.0.0.0.0.0.0.0.0.0.0.0.0.0.ip6.arpa"}
       << "/128";
   QTest::newRow("6to4") << "2002:c000:201::1/48" << enter
@@ -136,8 +136,8 @@ void Ipv6TabTest::typedAddressFillsEveryField_data() {
                                        Grouped("1 208 925 819 614 629 174 706 176") + " (2^80)",
                                        Grouped("65 536"),
                                        "",
-                                       "192.0.2.1 (6to4, RFC 3056)",
-                                       "6to4 (RFC 3056)",
+                                       "192.0.2.1 (6to4, RFC\u00A03056)",
+                                       "6to4 (RFC\u00A03056)",
                                        "1.0.2.0.0.0.0.c.2.0.0.2.ip6.arpa"}
                         << "/64 ";
   QTest::newRow("Teredo client")
@@ -149,8 +149,8 @@ void Ipv6TabTest::typedAddressFillsEveryField_data() {
                      "1 (2^0)",
                      "0",
                      "8000:63bf:3fff:fdd2",
-                     "192.0.2.45 (client Teredo, RFC 4380)",
-                     "Teredo (RFC 4380)",
+                     "192.0.2.45 (client Teredo, RFC\u00A04380)",
+                     "Teredo (RFC\u00A04380)",
                      "2.d.d.f.f.f.f.3.f.b.3.6.0.0.0.8.8.7.3.e.6.3.1.4.0.0.0.0.1.0.0.2.ip6.arpa"}
       << "/128";
   QTest::newRow("NAT64 written with its IPv4 tail")
@@ -162,8 +162,8 @@ void Ipv6TabTest::typedAddressFillsEveryField_data() {
                      Grouped("4 294 967 296") + " (2^32)",
                      "0",
                      "0000:0000:c633:6407",
-                     "198.51.100.7 (NAT64, RFC 6052)",
-                     "Traduction IPv4/IPv6, NAT64 (RFC 6052)",
+                     "198.51.100.7 (NAT64, RFC\u00A06052)",
+                     "Traduction IPv4/IPv6, NAT64 (RFC\u00A06052)",
                      "0.0.0.0.0.0.0.0.0.0.0.0.0.0.0.0.b.9.f.f.4.6.0.0.ip6.arpa"}
       << "/100";
   QTest::newRow("multicast, link scope")
@@ -176,7 +176,7 @@ void Ipv6TabTest::typedAddressFillsEveryField_data() {
                      "0",
                      "0000:0000:0000:0001",
                      "",
-                     "Multidiffusion, portée lien (RFC 4291)",
+                     "Multidiffusion, portée lien (RFC\u00A04291)",
                      "1.0.0.0.0.0.0.0.0.0.0.0.0.0.0.0.0.0.0.0.0.0.0.0.0.0.0.0.2.0.f.f.ip6.arpa"}
       << "/128";
   QTest::newRow("the whole space, counted exactly")
@@ -189,7 +189,7 @@ void Ipv6TabTest::typedAddressFillsEveryField_data() {
                      Grouped("18 446 744 073 709 551 616"),
                      "",
                      "",
-                     "Adresse non spécifiée (RFC 4291)",
+                     "Adresse non spécifiée (RFC\u00A04291)",
                      "ip6.arpa"}
       << "/63 ";
 }
