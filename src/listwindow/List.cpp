@@ -80,6 +80,8 @@ TFormList::TFormList(QWidget* parent) : QMainWindow(parent) {
   BClip->setGeometry(55, 349, 122, 25);
   BClip->hide();
 
+  StatusBar = new TRowStatusBar(this);
+  setStatusBar(StatusBar);
   BuildMenus();
   layout()->setSizeConstraint(QLayout::SetFixedSize);
   adjustSize();
@@ -133,6 +135,7 @@ void TFormList::ShowRows(std::shared_ptr<const TListRows> rows) {
   rows_ = std::move(rows);
   setWindowTitle(rows_->Title());
   FitToColumns(rows_->Columns(*LV));
+  StatusBar->ShowRowCount(rows_->Count());
 
   hide();
   show();
@@ -186,6 +189,7 @@ void TFormList::CopySelectedRows() {
   if (LV->Selection().Empty()) return;
   TWaitCursor wait;
   QApplication::clipboard()->setText(SelectedRowsText());
+  StatusBar->ShowRowsCopied(std::min<std::uint64_t>(LV->Selection().Count(), ListRowLimit));
   if (LV->Selection().Count() > ListRowLimit)
     MessageDlg(T::TooManyToCopy(ListRowLimit), TMsgDlgType::mtInformation, mbOK);
 }

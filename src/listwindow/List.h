@@ -19,6 +19,7 @@
 #include "listwindow/ListExport.h"
 #include "listwindow/ListRows.h"
 #include "listwindow/ListView.h"
+#include "listwindow/RowStatusBar.h"
 
 namespace ventrolis {
 
@@ -43,6 +44,7 @@ class TFormList : public QMainWindow {
   // address of an IPv4 list; "#", block, first and last address of an IPv6 one.
   QStringList LVData(std::int64_t i) const;
   void SelectAllRows();
+  // The rows on the clipboard, and their count in the status line.
   void CopySelectedRows();
   // The address columns of the first ListRowLimit selected rows,
   // wherever they stand, in row order, tab-separated, each line ended by CR LF.
@@ -67,6 +69,7 @@ class TFormList : public QMainWindow {
 
  private:
   TListView* LV;
+  TRowStatusBar* StatusBar;
   TButton* BExit;
   TButton* BClip;
   QMenu* Tools1;

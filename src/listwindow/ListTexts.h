@@ -50,6 +50,14 @@ inline QString TooManyToCopy(int limit) {
          QStringLiteral(" lignes.");
 }
 
+// The status line of a window of rows: how many it shows, how many a copy took.
+inline QString RowCount(std::uint64_t rows) {
+  return FrenchNumber(rows) + (rows > 1 ? QStringLiteral(" lignes") : QStringLiteral(" ligne"));
+}
+inline QString RowsCopied(std::uint64_t rows) {
+  return FrenchNumber(rows) + (rows > 1 ? QStringLiteral(" lignes copiées") : QStringLiteral(" ligne copiée"));
+}
+
 // Export.
 inline const QString ExportTitle = QStringLiteral("Exporter la liste");
 inline const QString CsvFilter = QStringLiteral("Fichier CSV (*.csv)");

@@ -65,6 +65,8 @@ TResultWindow::TResultWindow(const QString& objectName, const QString& exportIte
   layout->addWidget(view_, 1);
   layout->addWidget(summary_);
   setCentralWidget(client);
+  statusBar_ = new TRowStatusBar(this);
+  setStatusBar(statusBar_);
 
   BuildMenus(exportItem);
   resize(720, 420);
@@ -119,6 +121,7 @@ void TResultWindow::ShowTable(const QString& title, std::shared_ptr<const TResul
   view_->setAccessibleName(title);
   FitColumns();
   view_->SetRowCount(table_->RowCount());
+  statusBar_->ShowRowCount(table_->RowCount());
   FitWidth();
   if (!shownBefore_) CenterOnScreen(this);
   shownBefore_ = true;
@@ -197,6 +200,7 @@ void TResultWindow::CopySelectedRows() {
   if (!table_ || view_->Selection().Empty()) return;
   TWaitCursor wait;
   QApplication::clipboard()->setText(SelectedRowsText());
+  statusBar_->ShowRowsCopied(view_->Selection().Count());
 }
 
 // One export at a time: asked again while one runs, its progress comes forward.

@@ -1,7 +1,8 @@
 // One window kind for the tables of results (the address plan, the exact
 // summary of a list): a view that draws its rows from the table, a summary
-// line under it, copy, select all and a CSV export on a thread of its own.
-// Resizable and not modal; closing or Escape hides it.
+// line under it, copy, select all and a CSV export on a thread of its own,
+// the row count in the status line. Resizable and not modal; closing or
+// Escape hides it.
 #pragma once
 
 #include <QLabel>
@@ -13,6 +14,7 @@
 
 #include "forms/Prompts.h"
 #include "listwindow/ListView.h"
+#include "listwindow/RowStatusBar.h"
 #include "resultwindow/ResultTable.h"
 #include "resultwindow/TableExportJob.h"
 
@@ -33,6 +35,7 @@ class TResultWindow : public QMainWindow {
   const TResultTable* Table() const { return table_.get(); }
   TListView* View() const { return view_; }
   QString SummaryText() const { return summary_->text(); }
+  TRowStatusBar* StatusLine() const { return statusBar_; }
 
   // A row's cells as the view draws them, counts the French way.
   QStringList RowTexts(int row) const;
@@ -58,6 +61,7 @@ class TResultWindow : public QMainWindow {
 
   TListView* view_;
   QLabel* summary_;
+  TRowStatusBar* statusBar_;
   QMenu* popup_;
   const QString exportTitle_;
   std::shared_ptr<const TResultTable> table_;

@@ -8,6 +8,7 @@
 #include <numeric>
 
 #include "WindowFixture.h"
+#include "address/value/Ip6Text.h"
 #include "listwindow/RowSelection.h"
 
 namespace {
@@ -41,6 +42,7 @@ class ListTest : public QObject {
   void pressOutsideTheRowsSelectsNothing_data();
   void pressOutsideTheRowsSelectsNothing();
   void windowIsCentredAndNumbersShowWhole();
+  void statusLineCountsTheRowsAndTheCopied();
   void escapeHidesTheList();
   void listButtonsNeedAKeptResult();
   void closingOnlyHides();
@@ -382,6 +384,47 @@ void ListTest::windowIsCentredAndNumbersShowWhole() {
   QTest::keyClick(lv, Qt::Key_End);
   QCOMPARE(lv->CellText(8388607, 0), QString("8388608"));
   QCOMPARE(lv->CellText(8388607, 3), QString("10.255.255.255"));
+}
+
+// The count grouped the French way, « ligne » agreeing with it; a copy's
+// count shows beside it for a while, until the next filling.
+void ListTest::statusLineCountsTheRowsAndTheCopied() {
+  MainView* f = fixture.form();
+  fixture.Click(f->BListSubnet);
+  ListWindowView* list = fixture.list();
+  QVERIFY(QTest::qWaitForWindowActive(list->window));
+  QCOMPARE(list->RowCount->text(), QString("16 lignes"));
+  QVERIFY(list->RowCount->isVisible());
+  QCOMPARE(list->StatusBar->currentMessage(), QString());
+  QTest::keyClick(list->LV, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClick(list->LV, Qt::Key_C, Qt::ControlModifier);
+  QCOMPARE(QApplication::clipboard()->text().count("\r\n"), 16);
+  QCOMPARE(list->StatusBar->currentMessage(), QString("16 lignes copiées"));
+  QTest::keyClick(list->LV, Qt::Key_Home);
+  QTest::keyClick(list->LV, Qt::Key_C, Qt::ControlModifier);
+  QCOMPARE(QApplication::clipboard()->text(), QString("192.168.10.0\t192.168.10.1 - 192.168.10.14\t192.168.10.15\r\n"));
+  QCOMPARE(list->StatusBar->currentMessage(), QString("1 ligne copiée"));
+  QCOMPARE(list->RowCount->text(), QString("16 lignes"));
+
+  list->window->ShowSubnetList(AddressOf("192.168.10.10"), Mask(24), 3);
+  QCOMPARE(list->RowCount->text(), QString("1 ligne"));
+  QCOMPARE(list->StatusBar->currentMessage(), QString());
+  QTest::keyClick(list->LV, Qt::Key_C, Qt::ControlModifier);  // nothing selected, nothing copied
+  QCOMPARE(list->StatusBar->currentMessage(), QString());
+
+  // Past the limit, the rows the clipboard got.
+  list->window->ShowSubnetList(AddressOf("10.0.0.0"), Mask(31), 1);
+  QCOMPARE(list->RowCount->text(), QString("8\u202F388\u202F608 lignes"));
+  QTest::keyClick(list->LV, Qt::Key_End, Qt::ControlModifier | Qt::ShiftModifier);
+  QTest::keyClick(list->LV, Qt::Key_C, Qt::ControlModifier);
+  QCOMPARE(list->StatusBar->currentMessage(), QString("10\u202F000 lignes copiées"));
+  QCOMPARE(QApplication::clipboard()->text().count("\r\n"), 10000);
+  QCOMPARE(fixture.messages.size(), 1);
+  fixture.messages.clear();
+
+  list->window->ShowPrefixList(*ParsePrefix6("::/1"), 64);
+  QCOMPARE(list->RowCount->text(), QString("9\u202F223\u202F372\u202F036\u202F854\u202F775\u202F808 lignes"));
+  QCOMPARE(list->StatusBar->currentMessage(), QString());
 }
 
 void ListTest::escapeHidesTheList() {
