@@ -43,6 +43,8 @@ class ListTest : public QObject {
   void pressOutsideTheRowsSelectsNothing();
   void windowIsCentredAndNumbersShowWhole();
   void statusLineCountsTheRowsAndTheCopied();
+  void findCentresARowOutOfSight_data();
+  void findCentresARowOutOfSight();
   void escapeHidesTheList();
   void listButtonsNeedAKeptResult();
   void closingOnlyHides();
@@ -425,6 +427,50 @@ void ListTest::statusLineCountsTheRowsAndTheCopied() {
   list->window->ShowPrefixList(*ParsePrefix6("::/1"), 64);
   QCOMPARE(list->RowCount->text(), QString("9\u202F223\u202F372\u202F036\u202F854\u202F775\u202F808 lignes"));
   QCOMPARE(list->StatusBar->currentMessage(), QString());
+}
+
+void ListTest::findCentresARowOutOfSight_data() {
+  QTest::addColumn<int>("top");  // the top row before the find
+  QTest::addColumn<QString>("typed");
+  QTest::addColumn<int>("row");
+  QTest::addColumn<QString>("shown");  // where the row then stands
+  // clang-format off
+  QTest::newRow("far below")               << 0       << "10.200.3.77"    << 6554022 << "middle";
+  QTest::newRow("far above")               << 8000000 << "10.0.39.16"     << 5000    << "middle";
+  QTest::newRow("a little below the page") << 1000    << "10.0.8.12"      << 1030    << "middle";
+  QTest::newRow("on the page")             << 1000    << "10.0.7.220"     << 1006    << "unmoved";
+  QTest::newRow("on the first half page")  << 8000000 << "10.0.0.5"       << 2       << "first page";
+  QTest::newRow("on the last half page")   << 0       << "10.255.255.250" << 8388605 << "last page";
+  // clang-format on
+}
+
+// A row found out of sight comes to the middle of the page, the rows around it
+// readable: on the last line it sat half cut by the bottom edge.
+void ListTest::findCentresARowOutOfSight() {
+  QFETCH(int, top);
+  QFETCH(QString, typed);
+  QFETCH(int, row);
+  QFETCH(QString, shown);
+  ListWindowView* list = fixture.list();
+  list->window->ShowSubnetList(AddressOf("10.0.0.0"), Mask(31), 1);
+  QVERIFY(QTest::qWaitForWindowActive(list->window));
+  TListView* lv = list->LV;
+  lv->verticalScrollBar()->setValue(top);
+  QCOMPARE(lv->TopRow(), top);
+  fixture.inputAnswers = {typed};
+  QTest::keyClick(list->window, Qt::Key_F, Qt::ControlModifier);
+  QVERIFY2(fixture.messages.isEmpty(), qPrintable(fixture.MessagesText()));
+  QCOMPARE(lv->CurrentRow(), row);
+  QVERIFY(lv->IsSelected(row));
+  const int page = lv->VisibleRowCount();
+  const std::int64_t above = row - lv->TopRow();
+  const std::int64_t below = lv->TopRow() + page - 1 - row;
+  QVERIFY2(above >= 0 && below >= 0, qPrintable(QString("top %1, page %2").arg(lv->TopRow()).arg(page)));
+  if (shown == "middle")
+    QVERIFY2(qAbs(above - below) <= 1, qPrintable(QString("%1 above, %2 below").arg(above).arg(below)));
+  if (shown == "unmoved") QCOMPARE(lv->TopRow(), top);
+  if (shown == "first page") QCOMPARE(lv->TopRow(), 0);
+  if (shown == "last page") QCOMPARE(lv->TopRow(), lv->LastRow() - page + 1);
 }
 
 void ListTest::escapeHidesTheList() {
