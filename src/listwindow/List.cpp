@@ -13,6 +13,7 @@
 #include <string>
 
 #include "address/value/Ip.h"
+#include "forms/Accessible.h"
 #include "forms/Dialogs.h"
 #include "forms/ErrorHandler.h"
 #include "forms/Prompts.h"
@@ -73,12 +74,13 @@ TFormList::TFormList(QWidget* parent) : QMainWindow(parent) {
   BExit = new TButton(T::ExitButton, client_);
   BExit->setObjectName(QStringLiteral("BExit"));
   BExit->setGeometry(280, 349, 121, 25);
-  BExit->hide();
   BExit->OnClick = {handlerContext_, [this] { hide(); }};
   BClip = new TButton(T::CopyButton, client_);
   BClip->setObjectName(QStringLiteral("BClip"));
   BClip->setGeometry(55, 349, 122, 25);
-  BClip->hide();
+  // They never show: a screen reader must not meet them, English captions and all.
+  HideForGood(BExit);
+  HideForGood(BClip);
 
   StatusBar = new TRowStatusBar(this);
   setStatusBar(StatusBar);
