@@ -87,7 +87,6 @@ TFormList::TFormList(QWidget* parent) : QMainWindow(parent) {
   BuildMenus();
   layout()->setSizeConstraint(QLayout::SetFixedSize);
   adjustSize();
-  CenterOnScreen(this);
 }
 
 void TFormList::BuildMenus() {
@@ -100,7 +99,7 @@ void TFormList::BuildMenus() {
   Exitthelist1 = AddItem(Tools1, "Exitthelist1", T::ExitItem, [this] { hide(); });
   Copyselect->setShortcut(QKeySequence::Copy);
   Selectall2->setShortcut(QKeySequence::SelectAll);
-  Exitthelist1->setShortcut(Qt::Key_Escape);
+  Exitthelist1->setShortcuts({QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)});
   Exportlist1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
   Findaddress1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F));
 
@@ -138,6 +137,11 @@ void TFormList::ShowRows(std::shared_ptr<const TListRows> rows) {
   setWindowTitle(rows_->Title());
   FitToColumns(rows_->Columns(*LV));
   StatusBar->ShowRowCount(rows_->Count());
+  if (shownBefore_)
+    KeepOnScreen(this);
+  else
+    PlaceBeside(this, opener_);
+  shownBefore_ = true;
 
   hide();
   show();

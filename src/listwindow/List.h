@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QMainWindow>
 #include <QMenu>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <memory>
@@ -35,6 +36,8 @@ class TFormList : public QMainWindow {
   explicit TFormList(QWidget* parent = nullptr);
   ~TFormList() override;
 
+  // The window the list opens beside, the first time it shows.
+  void SetOpener(QWidget* opener) { opener_ = opener; }
   void ShowSubnetList(Address address, Address mask, int row);
   // The network's blocks of length bits: network.Length() <= length and
   // length - network.Length() <= 63.
@@ -83,6 +86,8 @@ class TFormList : public QMainWindow {
   void EndExport(const TExportResult& result);
 
   QWidget* client_;
+  QPointer<QWidget> opener_;
+  bool shownBefore_ = false;
   // Shared with an export under way, which goes on over the rows it started with.
   std::shared_ptr<const TListRows> rows_;
   std::vector<TListView::Column> columnsSet_;  // as the rows gave them, before the user widened any

@@ -1,8 +1,8 @@
 // One window kind for the tables of results (the address plan, the exact
 // summary of a list): a view that draws its rows from the table, a summary
 // line under it, copy, select all and a CSV export on a thread of its own,
-// the row count in the status line. Resizable and not modal; closing or
-// Escape hides it.
+// the row count in the status line. Resizable and not modal; closing, Escape
+// or Ctrl+W hides it.
 #pragma once
 
 #include <QLabel>
@@ -28,8 +28,8 @@ class TResultWindow : public QMainWindow {
                 QWidget* parent = nullptr);
   ~TResultWindow() override;
 
-  // Fills the view from table and brings the window forward, centred the
-  // first time it shows.
+  // Fills the view from table and brings the window forward, beside the
+  // window that opened it the first time it shows.
   void ShowTable(const QString& title, std::shared_ptr<const TResultTable> table, const QString& summary,
                  const QString& suggestedFileName);
   const TResultTable* Table() const { return table_.get(); }

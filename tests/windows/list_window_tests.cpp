@@ -2,7 +2,6 @@
 // selection as ranges, select-all and copy with their limits.
 #include <QApplication>
 #include <QClipboard>
-#include <QScreen>
 #include <QScrollBar>
 #include <QTest>
 #include <numeric>
@@ -41,7 +40,7 @@ class ListTest : public QObject {
   void keyboardAndMouseSelect();
   void pressOutsideTheRowsSelectsNothing_data();
   void pressOutsideTheRowsSelectsNothing();
-  void windowIsCentredAndNumbersShowWhole();
+  void largestNumbersShowWhole();
   void statusLineCountsTheRowsAndTheCopied();
   void findCentresARowOutOfSight_data();
   void findCentresARowOutOfSight();
@@ -365,9 +364,9 @@ void ListTest::pressOutsideTheRowsSelectsNothing() {
   QVERIFY(QApplication::clipboard()->text().startsWith(list->window->LVData(topRow + 1)[1] + "\t"));
 }
 
-// Opened from its button the list comes up in the middle of the screen, and
-// the "#" column shows the largest row numbers in full.
-void ListTest::windowIsCentredAndNumbersShowWhole() {
+// Opened from its button, the "#" column shows the largest row numbers in
+// full. (Where the window opens: side_windows_tests.)
+void ListTest::largestNumbersShowWhole() {
   MainView* f = fixture.form();
   fixture.TypeInto(f->ME1, "10");
   fixture.Click(f->RBClassA);
@@ -376,11 +375,6 @@ void ListTest::windowIsCentredAndNumbersShowWhole() {
   fixture.Click(f->BListSubnet);
   ListWindowView* list = fixture.list();
   QVERIFY(QTest::qWaitForWindowExposed(list->window));
-  // Within the width of the window frame, unknown before the first showing.
-  const QPoint offCentre =
-      list->window->frameGeometry().center() - list->window->screen()->availableGeometry().center();
-  QVERIFY2(qAbs(offCentre.x()) <= 2 && qAbs(offCentre.y()) <= 2,
-           qPrintable(QString("%1,%2").arg(offCentre.x()).arg(offCentre.y())));
   TListView* lv = list->LV;
   QCOMPARE(lv->RowCount(), 8388608);
   QTest::keyClick(lv, Qt::Key_End);
