@@ -404,6 +404,18 @@ TEXT_FORMS = [
      "if (free && size.least > *free) {", "if (false) {"),
     ("export: no question above 16,777,216 rows", "src/listwindow/ExportCheck.cpp",
      "return rowCount <= LargeExportRows ||", "return rowCount <= LargeExportRows * 2 ||"),
+    # The windows beside the main one.
+    ("list window: opens over the main window", "src/listwindow/List.cpp",
+     "    PlaceBeside(this, opener_);", "    CenterOnScreen(this);"),
+    ("aggregation window: read as a filler", "src/aggregatewindow/AggregateWindow.cpp", "  ReadAsFrame(this);\n", ""),
+    ("list window: its hidden buttons read", "src/listwindow/List.cpp",
+     "  HideForGood(BExit);\n  HideForGood(BClip);\n", "  BExit->hide();\n  BClip->hide();\n"),
+    ("list find: the row found on the page's last line", "src/listwindow/ListView.cpp",
+     "ScrollTo(Moved(row, -(page - 1) / 2, lastRow_))", "ScrollTo(Moved(row, -(page - 1), lastRow_))"),
+    ("list find: a wider network found as its first block", "src/listwindow/ListRows.cpp",
+     "return typed.Length() < blockLength && typed.Addr() == typed.Network();", "return false;"),
+    ("list copy: no count in the status line", "src/listwindow/List.cpp",
+     "  StatusBar->ShowRowsCopied(std::min<std::uint64_t>(LV->Selection().Count(), ListRowLimit));\n", ""),
 ]
 
 # The table's own entries last: each rebuilds all the core.
@@ -417,7 +429,8 @@ TABLE_TESTS = {
     "listwindow": ["text_tests"],
 }
 WINDOW_TESTS = ["calculator_tabs_tests", "convert_tab_tests", "list_window_tests", "list_export_tests", "forms_tests",
-                "plan_window_tests", "field_form_tests", "ipv6_tab_tests", "list_window6_tests", "export_check_tests"]
+                "plan_window_tests", "field_form_tests", "ipv6_tab_tests", "list_window6_tests", "export_check_tests",
+                "side_windows_tests", "accessibility_tests"]
 FUZZER = "session_fuzz_tests"
 
 # A fault may leave a variable unused: its build must not fail on warnings.

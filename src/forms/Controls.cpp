@@ -12,6 +12,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QVariant>
+#include <algorithm>
 
 #include "forms/Accessible.h"
 #include "forms/ErrorHandler.h"
@@ -50,6 +51,38 @@ void SetGeometry(QWidget* control, int left, int top, int width, int height) {
 void CenterOnScreen(QWidget* window) {
   if (const QScreen* display = window->screen())
     window->move(display->availableGeometry().center() - window->rect().center());
+}
+
+namespace {
+
+// How far right and down of its opener a window opens.
+constexpr int OpenerOffset = 40;
+
+// A window's frame at topLeft, moved within room as far as it fits; the
+// top-left corner stays in, where the frame is larger than room.
+QPoint WithinRoom(QPoint topLeft, QSize frame, const QRect& room) {
+  const int x = std::clamp(topLeft.x(), room.left(), std::max(room.left(), room.right() + 1 - frame.width()));
+  const int y = std::clamp(topLeft.y(), room.top(), std::max(room.top(), room.bottom() + 1 - frame.height()));
+  return {x, y};
+}
+
+}  // namespace
+
+// A window not shown yet has no frame: it is measured with the opener's, which
+// the same desktop will give it.
+void PlaceBeside(QWidget* window, const QWidget* opener) {
+  const QScreen* display = opener ? opener->screen() : nullptr;
+  if (!display) return CenterOnScreen(window);
+  const QSize openerFrame = opener->frameGeometry().size() - opener->size();
+  const QSize frame = window->size() + openerFrame.expandedTo(window->frameGeometry().size() - window->size());
+  const QPoint wanted = opener->frameGeometry().topLeft() + QPoint(OpenerOffset, OpenerOffset);
+  window->move(WithinRoom(wanted, frame, display->availableGeometry()));
+}
+
+void KeepOnScreen(QWidget* window) {
+  if (const QScreen* display = window->screen())
+    window->move(
+        WithinRoom(window->frameGeometry().topLeft(), window->frameGeometry().size(), display->availableGeometry()));
 }
 
 // The fixed layout was drawn for "MS Sans Serif" 8 pt, a narrow face 11

@@ -37,6 +37,14 @@ void SetGeometry(QWidget* control, int left, int top, int width, int height);
 // Places a window, at its present size, in the middle of its screen.
 void CenterOnScreen(QWidget* window);
 
+// Places a window that another one opens: its frame 40 pixels right of and
+// below the opener's, so that neither hides the other, moved back within the
+// opener's screen where it would stick out. Without an opener, centred.
+void PlaceBeside(QWidget* window, const QWidget* opener);
+// Moves a window back within its screen where it sticks out: one that widened
+// for its new contents, say.
+void KeepOnScreen(QWidget* window);
+
 // The form's fonts: a narrow sans serif that gives the captions of the fixed
 // layout the room "MS Sans Serif" 8 pt had, and "Courier New", drawn with
 // Linux families.

@@ -317,6 +317,7 @@ TMainForm::KeptState TMainForm::Kept() const {
 
 TFormList* TMainForm::ListWindow() {
   shownList_ = listWindow_();
+  if (shownList_) shownList_->SetOpener(this);
   return shownList_;
 }
 

@@ -12,6 +12,7 @@
 #include <QTest>
 
 #include "WindowFixture.h"
+#include "address/value/Ip6Text.h"
 #include "aggregatewindow/AggregateWindow.h"
 #include "resultwindow/ResultWindow.h"
 
@@ -49,6 +50,8 @@ class AccessibilityTest : public QObject {
   void countListsAreNamedNotValued();
   void countListsOfferTheirItems();
   void listIsATableReadFromItsRows();
+  void listWindowReadsNoHiddenButton_data();
+  void listWindowReadsNoHiddenButton();
   void summaryTableAnswersEveryIndexItAnnounces();
   void bitRolesAreOneText();
   void reservedBitsAreSaidReserved();
@@ -202,6 +205,39 @@ void AccessibilityTest::listIsATableReadFromItsRows() {
   const QRect shown = table->cellAt(list->LV->CurrentRow(), 1)->rect();
   QVERIFY(!shown.isEmpty());
   QCOMPARE(view->childAt(shown.center().x(), shown.center().y())->text(QAccessible::Name), QString("10.200.3.78"));
+}
+
+void AccessibilityTest::listWindowReadsNoHiddenButton_data() {
+  QTest::addColumn<bool>("ipv6");
+  QTest::newRow("IPv4 list") << false;
+  QTest::newRow("IPv6 list") << true;
+}
+
+// The old form's buttons stay hidden, English captions and all: a reader
+// walking the window meets its list, menu and status line, not them.
+void AccessibilityTest::listWindowReadsNoHiddenButton() {
+  QFETCH(bool, ipv6);
+  ListWindowView* list = fixture.list();
+  if (ipv6)
+    list->window->ShowPrefixList(*ParsePrefix6("2001:db8::/32"), 48);
+  else
+    fixture.Click(fixture.form()->BListSubnet);
+  QVERIFY(QTest::qWaitForWindowExposed(list->window));
+  QSet<QObject*> reached;
+  Reach(Reading(list->window), reached);
+  QStringList read;
+  for (QObject* object : reached)
+    if (QAccessibleInterface* reading = Reading(object)) read << reading->text(QAccessible::Name);
+  for (const QWidget* button : {static_cast<QWidget*>(list->BExit), static_cast<QWidget*>(list->BClip)}) {
+    QVERIFY(button->isHidden());
+    QVERIFY2(!reached.contains(const_cast<QWidget*>(button)), qPrintable(button->objectName()));
+  }
+  QVERIFY2(!read.contains("&Exit List") && !read.contains("Exit List") && !read.contains("Copy to Clipboard"),
+           qPrintable(read.join(", ")));
+  QVERIFY(reached.contains(list->LV));
+  QVERIFY(reached.contains(list->RowCount));
+  QCOMPARE(Reading(list->RowCount)->text(QAccessible::Name),
+           ipv6 ? QString("65\u202F536 lignes") : QString("16 lignes"));
 }
 
 // A reader walking the summary's table asks for every child and every cell

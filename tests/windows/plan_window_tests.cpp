@@ -121,6 +121,9 @@ class PlanWindowTest : public QObject {
     QTest::keyClick(window->View(), Qt::Key_C, Qt::ControlModifier);
     const QList<QByteArray> lines = Tabbed(ThreeNeedsCsv).split('\n');
     QCOMPARE(QApplication::clipboard()->text().toUtf8(), lines[0] + '\n' + lines[2] + '\n' + lines[5] + '\n');
+    // The status line counts the rows, then the two copied, the header aside.
+    QCOMPARE(window->StatusLine()->RowCountText(), QStringLiteral("5 lignes"));
+    QCOMPARE(window->StatusLine()->currentMessage(), QStringLiteral("2 lignes copiées"));
   }
 
   void exportWritesTheCsvBytes_data() {
