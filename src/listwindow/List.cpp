@@ -22,8 +22,6 @@
 
 namespace ventrolis {
 
-TFormList* FormList = nullptr;
-
 namespace {
 
 namespace T = Texts::ListWindow;

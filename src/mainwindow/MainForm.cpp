@@ -34,8 +34,6 @@
 
 namespace ventrolis {
 
-TMainForm* MainForm = nullptr;
-
 namespace {
 
 const QString LicenseFileName = QStringLiteral("license.txt");

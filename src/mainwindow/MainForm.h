@@ -134,7 +134,4 @@ class TMainForm : public QWidget {
   QObject handlerContext_;
 };
 
-// The program's windows, created once at start.
-extern TMainForm* MainForm;
-
 }  // namespace ventrolis
