@@ -242,9 +242,14 @@ inline const QString Split = QStringLiteral("Découper en");
 inline const QString SplitHint =
     QStringLiteral("La longueur des sous-réseaux à lister\u00A0: au plus 63 bits de plus que le réseau.");
 inline const QString ListHint = QStringLiteral("Lister les sous-réseaux du réseau à la longueur choisie");
+// What is wrong with the text typed: the warning's first line, and the
+// field's hint for as long as the text stays.
+inline QString AddressRefusal(const QString& reason) {
+  return QStringLiteral("L'adresse IPv6 est incorrecte\u00A0: ") + reason + QLatin1Char('.');
+}
 inline QString AddressWarning(const QString& reason) {
-  return QStringLiteral("L'adresse IPv6 est incorrecte\u00A0: ") + reason +
-         QStringLiteral(".\rEntrer une adresse comme 2001:db8::1, ou un réseau comme 2001:db8::/48.");
+  return AddressRefusal(reason) +
+         QStringLiteral("\rEntrer une adresse comme 2001:db8::1, ou un réseau comme 2001:db8::/48.");
 }
 // The lengths a list of the network may take, after what is wrong.
 inline QString SplitRange(const QString& network, int first, int last) {
