@@ -399,6 +399,13 @@ TEXT_FORMS = [
      "if (free && size.least > *free) {", "if (false) {"),
     ("export: no question above 16,777,216 rows", "src/listwindow/ExportCheck.cpp",
      "return rowCount <= LargeExportRows ||", "return rowCount <= LargeExportRows * 2 ||"),
+    # The help page and the files that come with the program.
+    ("help key: the page's top from every tab", "src/mainwindow/MainForm.cpp",
+     "OpenHelpPage(HelpSection());", "OpenHelpPage();"),
+    ("help page found nowhere handed to the desktop all the same", "src/mainwindow/Help.cpp",
+     "if (!QFileInfo(page).isFile())", "if (false)"),
+    ("data files: the build tree's source tree not looked in", "src/forms/DataFiles.cpp",
+     "candidates << QDir::cleanPath(QDir(sourceTree).filePath(relativePath));", "candidates << QString();"),
 ]
 
 # The table's own entries last: each rebuilds all the core.
@@ -412,7 +419,8 @@ TABLE_TESTS = {
     "listwindow": ["text_tests"],
 }
 WINDOW_TESTS = ["calculator_tabs_tests", "convert_tab_tests", "list_window_tests", "list_export_tests", "forms_tests",
-                "plan_window_tests", "field_form_tests", "ipv6_tab_tests", "list_window6_tests", "export_check_tests"]
+                "plan_window_tests", "field_form_tests", "ipv6_tab_tests", "list_window6_tests", "export_check_tests",
+                "main_form_tests"]
 FUZZER = "session_fuzz_tests"
 
 # A fault may leave a variable unused: its build must not fail on warnings.

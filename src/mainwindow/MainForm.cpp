@@ -168,25 +168,28 @@ void TMainForm::BuildFrame() {
   PC->setObjectName(QStringLiteral("PC"));
   PC->setGeometry(0, 0, WindowWidth, 411);
   PC->setUsesScrollButtons(false);
+  // The About tab has no section: the page's top presents the program.
   const struct {
     QWidget* TMainForm::*member;
     const char* name;
     const QString& caption;
+    QString helpSection;
   } pages[] = {
       // clang-format off
-      {&TMainForm::TSSubnet,  "TSSubnet",  Texts::Frame::MaskTab},
-      {&TMainForm::TSNetwork, "TSNetwork", Texts::Frame::SubnetTab},
-      {&TMainForm::TSConvert, "TSConvert", Texts::Frame::ConvertTab},
-      {&TMainForm::TSPlan,    "TSPlan",    Texts::Frame::PlanTab},
-      {&TMainForm::TSIPv6,    "TSIPv6",    Texts::Frame::Ipv6Tab},
-      {&TMainForm::TSAbout,   "TSAbout",   Texts::Frame::AboutTab},
+      {&TMainForm::TSSubnet,  "TSSubnet",  Texts::Frame::MaskTab,    HelpSections::MaskTab},
+      {&TMainForm::TSNetwork, "TSNetwork", Texts::Frame::SubnetTab,  HelpSections::SubnetTab},
+      {&TMainForm::TSConvert, "TSConvert", Texts::Frame::ConvertTab, HelpSections::ConvertTab},
+      {&TMainForm::TSPlan,    "TSPlan",    Texts::Frame::PlanTab,    HelpSections::PlanTab},
+      {&TMainForm::TSIPv6,    "TSIPv6",    Texts::Frame::Ipv6Tab,    HelpSections::Ipv6Tab},
+      {&TMainForm::TSAbout,   "TSAbout",   Texts::Frame::AboutTab,   {}},
       // clang-format on
   };
-  for (const auto& [member, name, caption] : pages) {
+  for (const auto& [member, name, caption, helpSection] : pages) {
     auto* page = new QWidget;
     page->setObjectName(QString::fromLatin1(name));
     PC->addTab(page, caption);
     this->*member = page;
+    pageHelpSections_ << helpSection;
   }
   PC->setCurrentWidget(TSSubnet);
 
@@ -227,8 +230,8 @@ void TMainForm::FormCreate() {
 void TMainForm::LoadLicense() {
   QFile file(FindDataFile(LicenseFileName));
   if (!QFileInfo(file).isFile() || !file.open(QIODevice::ReadOnly)) {
-    const QString message = Texts::Frame::MissingFile(LicenseFileName);
-    std::fprintf(stderr, "Ventrolis : %s\n", qUtf8Printable(message));
+    const QString message = Texts::Frame::MissingFile(LicenseFileName, SearchedPlaces(LicenseFileName));
+    std::fprintf(stderr, "Ventrolis : %s\n", qUtf8Printable(QString(message).replace(QLatin1Char('\r'), '\n')));
     MessageDlg(message, TMsgDlgType::mtWarning, mbOK);
     return;
   }
@@ -249,8 +252,27 @@ void TMainForm::FormActivate() {
 void TMainForm::Button1Click() { close(); }
 
 bool TMainForm::FormHelp(quint16, qint32, bool&) {
-  OpenHelpPage();
+  OpenHelpPage(HelpSection());
   return true;
+}
+
+// The help key is the whole program's: it opens the section of the window it
+// was pressed in, and in this one the section of the tab shown.
+QString TMainForm::HelpSection() const {
+  const QWidget* active = QApplication::activeWindow();
+  if (!active || active == this) return pageHelpSections_.value(PC->currentIndex());
+  const struct {
+    const char* window;
+    const QString& section;
+  } windows[] = {
+      {"FormList", HelpSections::ListWindow},
+      {"PlanWindow", HelpSections::PlanTab},
+      {"AggregateWindow", HelpSections::Aggregation},
+      {"SummaryWindow", HelpSections::Aggregation},
+  };
+  for (const auto& [window, section] : windows)
+    if (active->objectName() == QLatin1String(window)) return section;
+  return {};
 }
 
 // Every way of closing the main window ends the program: an export under way

@@ -9,6 +9,7 @@
 
 #include <QStatusBar>
 #include <QString>
+#include <QStringList>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QWidget>
@@ -113,6 +114,9 @@ class TMainForm : public QWidget {
 
   void BuildFrame();
   void ConnectHelpKey();
+  QString HelpSection() const;
+  // The help page's section of each tab, in the tabs' order.
+  QStringList pageHelpSections_;
   void LoadLicense();
 
   void PropagateFromMaskCalc();

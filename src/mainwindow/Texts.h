@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 namespace ventrolis {
 
@@ -18,8 +19,12 @@ inline const QString ConvertTab = QStringLiteral("Convertisseurs");
 inline const QString PlanTab = QStringLiteral("Plan");
 inline const QString Ipv6Tab = QStringLiteral("IPv6");
 inline const QString AboutTab = QStringLiteral("A Propos...");
-inline QString MissingFile(const QString& fileName) {
-  return QStringLiteral("Fichier manquant: ne peut ouvrir \"") + fileName + QLatin1Char('"');
+// The places a file that came with the program was looked for, one a line.
+inline QString SearchedIn(const QStringList& places) {
+  return QStringLiteral("\rCherché\u00A0:\r") + places.join(QLatin1Char('\r'));
+}
+inline QString MissingFile(const QString& fileName, const QStringList& places) {
+  return QStringLiteral("Fichier manquant: ne peut ouvrir \"") + fileName + QLatin1Char('"') + SearchedIn(places);
 }
 }  // namespace Frame
 
@@ -279,6 +284,9 @@ inline const QString SiteHint = QStringLiteral("Atteindre le site Web...");
 inline QString ByLine(const QString& author) { return QStringLiteral("Par ") + author; }
 inline const QString HelpPage = QStringLiteral("la page d'aide");
 inline const QString SiteAddress = QStringLiteral("l'adresse");
+inline QString HelpPageMissing(const QStringList& places) {
+  return QStringLiteral("Impossible d'ouvrir la page d'aide\u00A0: elle est introuvable.") + Frame::SearchedIn(places);
+}
 inline QString CannotOpen(const QString& what, const QString& where) {
   return QStringLiteral("Impossible d'ouvrir ") + what + QStringLiteral(" «\u00A0") + where +
          QStringLiteral("\u00A0».\rOuvrez-la dans votre navigateur.");

@@ -8,9 +8,11 @@
 #include <QFile>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "TestFiles.h"
 #include "WatchHandlers.h"
 #include "WindowFixture.h"
 #include "forms/HintMonitor.h"
@@ -36,6 +38,8 @@ class MainFormTest : public QObject {
   void statusBarShowsTheHintUnderThePointer();
   void hintsOutliveAnotherMainWindow();
   void helpButtonsAndHelpKeyOpenTheHelpPage();
+  void helpKeyOpensTheSectionOfWhatItIsPressedIn();
+  void helpPageFoundNowhereIsWarnedWithWhereItWasLooked();
   void siteLinkOpensTheSiteByHostName();
   void helpAndSiteTheDesktopCannotOpenAreNamedInAWarning();
   void aboutTabShowsLogoAndLines();
@@ -60,6 +64,17 @@ void CountHandlerRuns(QWidget* window, int& runs) {
     if (handler)
       handler = handler.Rebound([&runs, original = handler](auto... key) { return ++runs, original(key...); });
   });
+}
+
+// The warning of a file that came with the program and is found neither in
+// the working folder nor in the data folder beside this test program.
+QString Missing(const QString& start, const QString& workingFolder, const QString& file) {
+  return start + "\rCherché\u00A0:\r" + QDir(workingFolder).filePath(file) + "\r" +
+         QDir::cleanPath(QCoreApplication::applicationDirPath() + "/../share/ventrolis/" + file);
+}
+
+QString MissingLicense(const QString& workingFolder) {
+  return Missing("Fichier manquant: ne peut ouvrir \"license.txt\"", workingFolder, "license.txt");
 }
 
 }  // namespace
@@ -190,7 +205,7 @@ void MainFormTest::licenseIsShownAndItsAbsenceWarned() {
   fixture.Open();
   QDir::setCurrent(home);
   QCOMPARE(fixture.messages.size(), 1);
-  QCOMPARE(fixture.messages[0].text, QString("Fichier manquant: ne peut ouvrir \"license.txt\""));
+  QCOMPARE(fixture.messages[0].text, MissingLicense(empty.path()));
   QCOMPARE(fixture.messages[0].kind, TMsgDlgType::mtWarning);
   QVERIFY(fixture.form()->MemoAbout->toPlainText().isEmpty());
   QCOMPARE(fixture.form()->EHost->Text(), QString("14"));  // calculated all the same
@@ -231,7 +246,7 @@ void MainFormTest::licenseThatIsNoRegularFileIsWarnedWithoutWaiting() {
   fixture.Open();
   QDir::setCurrent(home);
   QCOMPARE(fixture.messages.size(), 1);
-  QCOMPARE(fixture.messages[0].text, QString("Fichier manquant: ne peut ouvrir \"license.txt\""));
+  QCOMPARE(fixture.messages[0].text, MissingLicense(dir.path()));
   QVERIFY(fixture.form()->MemoAbout->toPlainText().isEmpty());
   QCOMPARE(fixture.form()->EHost->Text(), QString("14"));
   fixture.messages.clear();
@@ -318,10 +333,56 @@ void MainFormTest::helpButtonsAndHelpKeyOpenTheHelpPage() {
   fixture.Click(form->Button4);
   fixture.ShowPage(form->TSIPv6);
   fixture.Click(form->BExplain6);
-  QTest::keyClick(form->window, Qt::Key_F1);
-  QCOMPARE(fixture.opened, QStringList(5, "./help/index.html"));
+  QCOMPARE(fixture.opened, QStringList(4, "./help/index.html"));
   QVERIFY(QFile::exists("help/index.html"));
   fixture.opened.clear();
+}
+
+// F1 opens the section of the tab shown, or of the window it is pressed in;
+// the About tab's is the page's top, which presents the program. Every
+// section is one the page has.
+void MainFormTest::helpKeyOpensTheSectionOfWhatItIsPressedIn() {
+  fixture.Open();
+  MainView* form = fixture.form();
+  for (int page = 0; page < form->PC->count(); ++page) {
+    QTest::keyClick(form->PC->tabBar(), page == 0 ? Qt::Key_Home : Qt::Key_Right);
+    QCOMPARE(form->PC->currentIndex(), page);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
+  }
+  fixture.ShowPage(form->TSSubnet);
+  fixture.Click(form->BListSubnet);
+  QVERIFY(QTest::qWaitForWindowActive(fixture.list()->window));
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
+  const QStringList sections{"masque", "sousreseaux", "convertisseurs", "plan", "ipv6-onglet", "", "liste"};
+  QStringList expected;
+  for (const QString& section : sections) expected << "./help/index.html" + (section.isEmpty() ? "" : "#" + section);
+  QCOMPARE(fixture.opened, expected);
+  const QByteArray page = Contents("help/index.html");
+  for (const QString& section : sections)
+    QVERIFY2(section.isEmpty() || page.contains(("id=\"" + section + "\"").toUtf8()), qPrintable(section));
+  QVERIFY2(fixture.messages.isEmpty(), qPrintable(fixture.MessagesText()));
+  fixture.opened.clear();
+}
+
+// Started from another folder, with no help page beside the program either:
+// the desktop is handed nothing, and the user learns where the page was
+// looked for.
+void MainFormTest::helpPageFoundNowhereIsWarnedWithWhereItWasLooked() {
+  fixture.Open();
+  QTemporaryDir empty;
+  const QString home = QDir::currentPath();
+  const auto restore = qScopeGuard([&] { QDir::setCurrent(home); });
+  QDir::setCurrent(empty.path());
+  QTest::keyClick(fixture.form()->window, Qt::Key_F1);
+  fixture.Click(fixture.form()->BExplainSubnet);
+  QVERIFY(fixture.opened.isEmpty());
+  const QString warning =
+      Missing("Impossible d'ouvrir la page d'aide\u00A0: elle est introuvable.", empty.path(), "help/index.html");
+  QCOMPARE(fixture.messages.size(), 2);
+  QCOMPARE(fixture.messages[0].text, warning);
+  QCOMPARE(fixture.messages[0].kind, TMsgDlgType::mtWarning);
+  QCOMPARE(fixture.messages[1].text, warning);
+  fixture.messages.clear();
 }
 
 void MainFormTest::siteLinkOpensTheSiteByHostName() {
@@ -349,7 +410,7 @@ void MainFormTest::helpAndSiteTheDesktopCannotOpenAreNamedInAWarning() {
   QTest::keyClick(form->window, Qt::Key_F1);
   fixture.ShowPage(form->TSAbout);
   fixture.Click(form->LabelSite);
-  QCOMPARE(fixture.opened, (QStringList{"./help/index.html", "./help/index.html", "ventrolis.org"}));
+  QCOMPARE(fixture.opened, (QStringList{"./help/index.html", "./help/index.html#masque", "ventrolis.org"}));
   QCOMPARE(fixture.messages.size(), 3);
   QCOMPARE(fixture.messages[0].text, helpWarning);
   QCOMPARE(fixture.messages[1].text, helpWarning);
