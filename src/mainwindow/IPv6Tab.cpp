@@ -50,7 +50,7 @@ void TIPv6Tab::BuildLayout(QWidget* page) {
   // more than a line wrap over the lines their place holds.
   const ControlRow<TIPv6Tab> rows[] = {
       // clang-format off
-      {&TIPv6Tab::GBIPv6,            "GBIPv6",            Group,        nullptr, T::Group,                       {},                 {8, 8, 441, 331}},
+      {&TIPv6Tab::GBIPv6,            "GBIPv6",            Group,        nullptr, T::Group,                       {},                 {8, 8, 441, 339}},
       {&TIPv6Tab::LabelAddress6,     "LabelAddress6",     Label,        group,   T::Caption(T::Address),         {},                 {9, 22, 0, 0}},
       {&TIPv6Tab::EAddress6,         "EAddress6",         TextEntry,    group,   StartAddress,                   T::AddressHint,     {109, 17, 325, 24}},
       {&TIPv6Tab::LabelExpanded6,    "LabelExpanded6",    Label,        group,   T::Caption(T::Expanded),        {},                 {9, 46, 0, 0}},
