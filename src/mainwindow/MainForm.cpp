@@ -7,6 +7,7 @@
 #include <QIcon>
 #include <QKeyEvent>
 #include <QProxyStyle>
+#include <QSettings>
 #include <QShortcut>
 #include <QStringDecoder>
 #include <QTimer>
@@ -21,6 +22,7 @@
 #include "forms/Dialogs.h"
 #include "forms/ErrorHandler.h"
 #include "forms/HintMonitor.h"
+#include "forms/Settings.h"
 #include "listwindow/List.h"
 #include "mainwindow/AboutTab.h"
 #include "mainwindow/ConvertTab.h"
@@ -37,6 +39,8 @@ namespace ventrolis {
 namespace {
 
 const QString LicenseFileName = QStringLiteral("license.txt");
+const QString PlaceKey = QStringLiteral("fenetre/place");
+const QString TabKey = QStringLiteral("fenetre/onglet");
 // More than a licence needs; a huge file would stall the start.
 constexpr qint64 LicenseByteLimit = 1 << 20;
 
@@ -123,11 +127,11 @@ TMainForm::TMainForm(ListWindowSource listWindow, QWidget* parent)
   maskTab_ = std::make_unique<TMaskCalcTab>(
       PageFrame(TSSubnet, this),
       CalculatorHooks{[this] { PropagateFromMaskCalc(); }, [this](const ListedResult& r) { ShowList(r); }});
-  ConnectHelpKey();
+  ConnectKeys();
   FormCreate();
-  CenterOnScreen(this);
   // Input reaching the window first finishes the start-up (eventFilter).
   QApplication::instance()->installEventFilter(this);
+  RestorePlace();
 }
 
 void TMainForm::FinishStartup() {
@@ -203,15 +207,44 @@ void TMainForm::BuildFrame() {
   StatusBar->addWidget(StatusPanel, 1);
 }
 
-void TMainForm::ConnectHelpKey() {
-  auto* help = new QShortcut(QKeySequence::HelpContents, this);
-  help->setContext(Qt::ApplicationShortcut);
-  connect(help, &QShortcut::activated, this, [this] {
-    RunHandler([this] {
-      bool callHelp = false;
-      FormHelp(0, 0, callHelp);
-    });
+// Both keys are the whole program's: pressed in any of its windows.
+void TMainForm::ConnectKeys() {
+  const auto programKey = [this](const QKeySequence& key, auto handler) {
+    auto* shortcut = new QShortcut(key, this);
+    shortcut->setContext(Qt::ApplicationShortcut);
+    connect(shortcut, &QShortcut::activated, this, [handler] { RunHandler(handler); });
+  };
+  programKey(QKeySequence::HelpContents, [this] {
+    bool callHelp = false;
+    FormHelp(0, 0, callHelp);
   });
+  programKey(QKeySequence(Qt::CTRL | Qt::Key_Q), [this] { close(); });
+}
+
+// Where the window was when it last closed, and the tab it showed; the first
+// time, or when no screen shows that place any more, the middle of the
+// screen. Its size is fixed: its place is its frame's corner alone, which a
+// window not yet shown is moved to as it is read (a whole geometry restored
+// before the frame is known would creep by the frame's width at each run). A
+// tab other than the first is built before the window appears, so that the
+// window never shows it empty.
+void TMainForm::RestorePlace() {
+  const QSettings settings = ProgramSettings();
+  const QPoint place = settings.value(PlaceKey).toPoint();
+  if (settings.contains(PlaceKey) && QGuiApplication::screenAt(place + QPoint(1, 1)))
+    move(place);
+  else
+    CenterOnScreen(this);
+  const int tab = settings.value(TabKey, 0).toInt();
+  if (tab <= 0 || tab >= PC->count()) return;
+  FinishStartup();
+  PC->setCurrentIndex(tab);
+}
+
+void TMainForm::KeepPlace() const {
+  QSettings settings = ProgramSettings();
+  settings.setValue(PlaceKey, pos());
+  settings.setValue(TabKey, PC->currentIndex());
 }
 
 void TMainForm::FormCreate() {
@@ -286,6 +319,7 @@ void TMainForm::closeEvent(QCloseEvent* event) {
   // no window stays on the screen, frozen, meanwhile.
   for (QWidget* window : QApplication::topLevelWidgets())
     if (window != this) window->hide();
+  KeepPlace();
   QWidget::closeEvent(event);
 }
 

@@ -113,7 +113,10 @@ class TMainForm : public QWidget {
   TAggregateWindow* aggregateWindow_ = nullptr;  // a window of its own, created when first shown
 
   void BuildFrame();
-  void ConnectHelpKey();
+  // F1 for help, Ctrl+Q to quit.
+  void ConnectKeys();
+  void RestorePlace();
+  void KeepPlace() const;
   QString HelpSection() const;
   // The help page's section of each tab, in the tabs' order.
   QStringList pageHelpSections_;

@@ -9,6 +9,7 @@
 #include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QScopeGuard>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -16,6 +17,7 @@
 #include "WatchHandlers.h"
 #include "WindowFixture.h"
 #include "forms/HintMonitor.h"
+#include "forms/Settings.h"
 #include "mainwindow/AboutSettings.h"
 
 class MainFormTest : public QObject {
@@ -44,6 +46,8 @@ class MainFormTest : public QObject {
   void helpAndSiteTheDesktopCannotOpenAreNamedInAWarning();
   void aboutTabShowsLogoAndLines();
   void quitButtonsCloseTheWindow();
+  void ctrlQQuitsFromEveryWindow();
+  void windowComesBackWhereItWasOnItsLastTab();
   void activationFocusesTheFirstAddressField();
   void switchingTabsRunsTheExitHandlerFirst();
   void pageKeysSwitchTabsFromAField_data();
@@ -443,6 +447,59 @@ void MainFormTest::quitButtonsCloseTheWindow() {
     button->click();
     QVERIFY2(!fixture.form()->window->isVisible(), name);
   }
+}
+
+// The program's key for quitting, in the main window as in the list window.
+void MainFormTest::ctrlQQuitsFromEveryWindow() {
+  for (const bool fromList : {false, true}) {
+    fixture.Open();
+    MainView* form = fixture.form();
+    if (fromList) {
+      fixture.Click(form->BListSubnet);
+      QVERIFY(QTest::qWaitForWindowActive(fixture.list()->window));
+    }
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Q, Qt::ControlModifier);
+    QVERIFY2(!form->window->isVisible(), fromList ? "from the list" : "from the main window");
+    QVERIFY(!fixture.list()->window->isVisible());
+  }
+  ProgramSettings().remove("fenetre");
+}
+
+// Closed on the IPv6 tab at a place of the user's, the window opens there
+// again, its tab built before it appears; with nothing kept, in the middle of
+// the screen on the first tab. It has no maximise button: its size is fixed.
+void MainFormTest::windowComesBackWhereItWasOnItsLastTab() {
+  ProgramSettings().remove("fenetre");
+  const auto forget = qScopeGuard([] { ProgramSettings().remove("fenetre"); });
+  fixture.Open();
+  MainView* form = fixture.form();
+  const QRect screen = form->window->screen()->availableGeometry();
+  // Centred before its frame is known: off by the frame's width at most.
+  QVERIFY((form->window->geometry().center() - screen.center()).manhattanLength() <= 4);
+  QVERIFY(!(form->window->windowFlags() & Qt::WindowMaximizeButtonHint));
+  QCOMPARE(form->window->minimumSize(), form->window->maximumSize());
+  const QPoint place = screen.topLeft() + QPoint(37, 21);
+  form->window->move(place);
+  for (int i = 0; i < 4; ++i) QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageDown, Qt::ControlModifier);
+  QCOMPARE(form->PC->currentWidget(), form->TSIPv6);
+  fixture.Click(form->window->findChild<TButton*>("Button7"));
+  QVERIFY(!form->window->isVisible());
+
+  TMainForm again;
+  QCOMPARE(again.pos(), place);
+  const auto* pages = again.findChild<QTabWidget*>("PC");
+  QCOMPARE(pages->currentWidget()->objectName(), QString("TSIPv6"));
+  QCOMPARE(FindControl<TEdit>(again, "ENetwork6")->Text(), QString("2001:db8::/48"));
+  QCOMPARE(FindControl<TEdit>(again, "ENS")->Text(), QString("16"));  // the pushes of the start all the same
+  again.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&again));
+  QCOMPARE(again.pos(), place);
+  again.close();
+
+  // A place no screen shows any more: the middle of the screen.
+  ProgramSettings().setValue("fenetre/place", screen.bottomRight() + QPoint(500, 500));
+  TMainForm moved;
+  QVERIFY(screen.contains(moved.geometry()));
 }
 
 void MainFormTest::activationFocusesTheFirstAddressField() {
