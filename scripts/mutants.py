@@ -390,7 +390,9 @@ TEXT_FORMS = [
     ("IPv6 tab: counts not grouped", IPV6_TAB,
      "DescribeAddress(*given, CountDigits::Grouped)", "DescribeAddress(*given, CountDigits::Plain)"),
     ("IPv6 tab: a refused text leaves the last results", IPV6_TAB,
-     "    network_.reset();\n    ShowFacts({});\n", "    network_.reset();\n"),
+     "  network_.reset();\n  ShowFacts({});\n", "  network_.reset();\n"),
+    ("IPv6 tab: a refused text warned at every exit, a keyboard trap", IPV6_TAB,
+     "  if (!EAddress6->isModified()) return;\n", ""),
     ("IPv6 tab: the split length kept for a new network", IPV6_TAB,
      "if (network != network_) MESplit6", "if (!network_) MESplit6"),
     ("IPv6 tab: the list button lists what was calculated, not what is typed", IPV6_TAB,
@@ -416,6 +418,13 @@ TEXT_FORMS = [
      "return typed.Length() < blockLength && typed.Addr() == typed.Network();", "return false;"),
     ("list copy: no count in the status line", "src/listwindow/List.cpp",
      "  StatusBar->ShowRowsCopied(std::min<std::uint64_t>(LV->Selection().Count(), ListRowLimit));\n", ""),
+    # The help page and the files that come with the program.
+    ("help key: the page's top from every tab", "src/mainwindow/MainForm.cpp",
+     "OpenHelpPage(HelpSection());", "OpenHelpPage();"),
+    ("help page found nowhere handed to the desktop all the same", "src/mainwindow/Help.cpp",
+     "if (!QFileInfo(page).isFile())", "if (false)"),
+    ("data files: the build tree's source tree not looked in", "src/forms/DataFiles.cpp",
+     "candidates << QDir::cleanPath(QDir(sourceTree).filePath(relativePath));", "candidates << QString();"),
 ]
 
 # The table's own entries last: each rebuilds all the core.
@@ -430,7 +439,7 @@ TABLE_TESTS = {
 }
 WINDOW_TESTS = ["calculator_tabs_tests", "convert_tab_tests", "list_window_tests", "list_export_tests", "forms_tests",
                 "plan_window_tests", "field_form_tests", "ipv6_tab_tests", "list_window6_tests", "export_check_tests",
-                "side_windows_tests", "accessibility_tests"]
+                "side_windows_tests", "accessibility_tests", "main_form_tests"]
 FUZZER = "session_fuzz_tests"
 
 # A fault may leave a variable unused: its build must not fail on warnings.

@@ -23,8 +23,6 @@
 
 namespace ventrolis {
 
-TFormList* FormList = nullptr;
-
 namespace {
 
 namespace T = Texts::ListWindow;

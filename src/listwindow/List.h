@@ -98,6 +98,4 @@ class TFormList : public QMainWindow {
   QObject handlerContext_;
 };
 
-extern TFormList* FormList;
-
 }  // namespace ventrolis

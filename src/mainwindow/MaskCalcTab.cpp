@@ -163,7 +163,6 @@ void TMaskCalcTab::NameControlsForScreenReaders() {
 
 // The 32 roles said octet by octet, each run of one role as a count:
 // "octet 1 : 8 bits réseau ; ... octet 4 : 4 bits sous-réseau, 4 bits machine".
-// The reserved class's bits are told apart by their colour alone.
 void TMaskCalcTab::DescribeBitRoles(const BitRoles& roles) {
   QStringList octets;
   for (std::size_t octet = 0; octet < 4; ++octet) {
@@ -172,7 +171,7 @@ void TMaskCalcTab::DescribeBitRoles(const BitRoles& roles) {
       const BitRole role = roles[n];
       int count = 0;
       for (; n < 8 * octet + 8 && roles[n] == role; ++n) ++count;
-      runs << Texts::ScreenReader::BitRun(count, role.Letter, role.Color == clFuchsia);
+      runs << Texts::ScreenReader::BitRun(count, role.Letter, role.Reserved);
     }
     octets << Texts::ScreenReader::OctetRoles(octet + 1, runs.join(QStringLiteral(", ")));
   }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 namespace ventrolis {
 
@@ -18,8 +19,12 @@ inline const QString ConvertTab = QStringLiteral("Convertisseurs");
 inline const QString PlanTab = QStringLiteral("Plan");
 inline const QString Ipv6Tab = QStringLiteral("IPv6");
 inline const QString AboutTab = QStringLiteral("A Propos...");
-inline QString MissingFile(const QString& fileName) {
-  return QStringLiteral("Fichier manquant: ne peut ouvrir \"") + fileName + QLatin1Char('"');
+// The places a file that came with the program was looked for, one a line.
+inline QString SearchedIn(const QStringList& places) {
+  return QStringLiteral("\rCherché\u00A0:\r") + places.join(QLatin1Char('\r'));
+}
+inline QString MissingFile(const QString& fileName, const QStringList& places) {
+  return QStringLiteral("Fichier manquant: ne peut ouvrir \"") + fileName + QLatin1Char('"') + SearchedIn(places);
 }
 }  // namespace Frame
 
@@ -242,9 +247,14 @@ inline const QString Split = QStringLiteral("Découper en");
 inline const QString SplitHint =
     QStringLiteral("La longueur des sous-réseaux à lister\u00A0: au plus 63 bits de plus que le réseau.");
 inline const QString ListHint = QStringLiteral("Lister les sous-réseaux du réseau à la longueur choisie");
+// What is wrong with the text typed: the warning's first line, and the
+// field's hint for as long as the text stays.
+inline QString AddressRefusal(const QString& reason) {
+  return QStringLiteral("L'adresse IPv6 est incorrecte\u00A0: ") + reason + QLatin1Char('.');
+}
 inline QString AddressWarning(const QString& reason) {
-  return QStringLiteral("L'adresse IPv6 est incorrecte\u00A0: ") + reason +
-         QStringLiteral(".\rEntrer une adresse comme 2001:db8::1, ou un réseau comme 2001:db8::/48.");
+  return AddressRefusal(reason) +
+         QStringLiteral("\rEntrer une adresse comme 2001:db8::1, ou un réseau comme 2001:db8::/48.");
 }
 // The lengths a list of the network may take, after what is wrong.
 inline QString SplitRange(const QString& network, int first, int last) {
@@ -274,6 +284,9 @@ inline const QString SiteHint = QStringLiteral("Atteindre le site Web...");
 inline QString ByLine(const QString& author) { return QStringLiteral("Par ") + author; }
 inline const QString HelpPage = QStringLiteral("la page d'aide");
 inline const QString SiteAddress = QStringLiteral("l'adresse");
+inline QString HelpPageMissing(const QStringList& places) {
+  return QStringLiteral("Impossible d'ouvrir la page d'aide\u00A0: elle est introuvable.") + Frame::SearchedIn(places);
+}
 inline QString CannotOpen(const QString& what, const QString& where) {
   return QStringLiteral("Impossible d'ouvrir ") + what + QStringLiteral(" «\u00A0") + where +
          QStringLiteral("\u00A0».\rOuvrez-la dans votre navigateur.");

@@ -58,6 +58,8 @@ class Checks {
 
   // What the user did, as far as the checks must know.
   void Typed(QWidget* target);
+  // A key changed the text of the field.
+  void Changed(QWidget* target);
   void CountKindChosen(bool hosts) { hostKind_ = hosts; }
   void FocusMovedByKey() { textsAfterMove_ = AllTexts(); }
   // A key that moved the focus acts on no field after the move.
@@ -140,6 +142,9 @@ class Checks {
   std::optional<std::map<QString, QString>> textsAfterMove_;
   // The IPv6 warnings among the messages of the handler just checked.
   int ipv6Warnings_ = 0;
+  // The address typed into since its last warning: a refusal of it is due
+  // one.
+  bool ipv6Edited_ = false;
 };
 
 }  // namespace session_fuzz

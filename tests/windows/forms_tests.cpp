@@ -19,6 +19,7 @@
 #include <QVBoxLayout>
 #include <memory>
 
+#include "TestFiles.h"
 #include "address/text/NumberText.h"
 #include "forms/Controls.h"
 #include "forms/DataFiles.h"
@@ -87,6 +88,7 @@ class FormsTest : public QObject {
   void qtOwnTextsAreFrench();
   void octetFieldMenuUsesTheWordsOfTheOtherFields();
   void dataFilesAreLookedUpInTheWorkingFolderThenTheInstallation();
+  void buildTreeProgramLooksInTheSourceTreeItsNoteNames();
 };
 
 namespace {
@@ -559,6 +561,9 @@ void FormsTest::shellTargetsResolve() {
            QUrl::fromLocalFile(QDir::current().absoluteFilePath("help/index.html")));
   QCOMPARE(ResolveShellTarget("ventrolis.example.org"), QUrl("https://ventrolis.example.org"));
   QCOMPARE(ResolveShellTarget("http://a.example"), QUrl("http://a.example"));
+  // A section of a page is the address's fragment, not a part of the file's name.
+  QCOMPARE(ResolveShellTarget("./help/index.html", "ipv6-onglet").toString(),
+           QUrl::fromLocalFile(QDir::current().absoluteFilePath("help/index.html")).toString() + "#ipv6-onglet");
 }
 
 // The program's windows are French; so must be what Qt itself draws in them.
@@ -627,6 +632,25 @@ void FormsTest::dataFilesAreLookedUpInTheWorkingFolderThenTheInstallation() {
   own.close();
   QCOMPARE(FindDataFile("license.txt"), QString("license.txt"));
   QCOMPARE(FindDataFile("help/none.html"), QString("help/none.html"));
+  // What a message about a file found nowhere names.
+  QCOMPARE(SearchedPlaces("./help/none.html"),
+           (QStringList{QDir(work.path()).filePath("help/none.html"), dataDir + "/help/none.html"}));
+}
+
+// A program of a build tree has, beside it, a note of the source tree it was
+// built from, whose files it reads last; blanks around the path are the
+// note's line, not the path's.
+void FormsTest::buildTreeProgramLooksInTheSourceTreeItsNoteNames() {
+  QTemporaryDir build;
+  const QString programDir = build.filePath("libexec");
+  QVERIFY(QDir().mkpath(programDir));
+  Write(QDir(programDir).filePath(SourceTreeNoteName), "/src/ventrolis\n");
+  QCOMPARE(DataFileCandidates("./help/index.html", programDir),
+           (QStringList{"./help/index.html", build.filePath("share/ventrolis/help/index.html"),
+                        "/src/ventrolis/help/index.html"}));
+  QVERIFY(QFile::remove(QDir(programDir).filePath(SourceTreeNoteName)));
+  QCOMPARE(DataFileCandidates("license.txt", programDir),
+           (QStringList{"license.txt", build.filePath("share/ventrolis/license.txt")}));
 }
 
 QTEST_MAIN(FormsTest)

@@ -41,6 +41,7 @@ class Ipv6TabTest : public QObject {
   void typedAddressFillsEveryField();
   void textThatIsNoAddressIsWarnedAndKept_data();
   void textThatIsNoAddressIsWarnedAndKept();
+  void refusedTextIsWarnedOncePerEditAndTabLeaves();
   void theIpv4TabsAndTheIpv6TabDoNotPushIntoEachOther();
   void listButtonGivesTheNetworkAndTheLength();
   void listButtonOpensTheListWindow();
@@ -241,6 +242,51 @@ void Ipv6TabTest::textThatIsNoAddressIsWarnedAndKept() {
   QCOMPARE(f->EAddress6->Text(), typed);
   QCOMPARE(f->Ipv6Results(), QStringList(10, QString()));
   QCOMPARE(f->MESplit6->Text(), QString("/68 "));  // the last network's
+}
+
+// After the box, Tab leaves the field: the same text is not warned again,
+// and the reason stays in the field's hint (the status bar under the pointer)
+// and in what a screen reader says of it. An edit is warned anew; a text the
+// tab accepts gives the field its own hint back.
+void Ipv6TabTest::refusedTextIsWarnedOncePerEditAndTabLeaves() {
+  MainView* f = fixture.form();
+  const QString reason = "le groupe 3 «\u00A0g\u00A0» contient «\u00A0g\u00A0», qui n'est pas un chiffre hexadécimal";
+  const QString refusal = Texts::Ipv6Tab::AddressRefusal(reason);
+  Calculate("2001:db8::g");
+  QCOMPARE(fixture.messages.size(), 1);
+  QCOMPARE(fixture.messages[0].text, Texts::Ipv6Tab::AddressWarning(reason));
+  QVERIFY(f->EAddress6->hasFocus());
+  fixture.Key(f->EAddress6, Qt::Key_Tab);
+  QCOMPARE(fixture.messages.size(), 1);
+  QCOMPARE(QApplication::focusWidget(), f->EExpanded6);
+  QCOMPARE(f->EAddress6->Text(), QString("2001:db8::g"));
+  QCOMPARE(f->Ipv6Results(), QStringList(10, QString()));
+  QCOMPARE(Hint(f->EAddress6), refusal);
+  QCOMPARE(f->EAddress6->accessibleDescription(), refusal);
+  QTest::mouseMove(f->window->windowHandle(), f->EAddress6->mapTo(f->window, QPoint(3, 3)));
+  QTRY_COMPARE(f->StatusPanel->text(), refusal);
+  // Back into the field and on out again, with no edit: no box.
+  fixture.Key(f->EExpanded6, Qt::Key_Backtab, Qt::ShiftModifier);
+  QVERIFY(f->EAddress6->hasFocus());
+  fixture.Key(f->EAddress6, Qt::Key_Tab);
+  QCOMPARE(fixture.messages.size(), 1);
+  QVERIFY(!f->EAddress6->hasFocus());
+
+  fixture.Key(f->EExpanded6, Qt::Key_Backtab, Qt::ShiftModifier);
+  fixture.Key(f->EAddress6, Qt::Key_End);
+  QTest::keyClicks(f->EAddress6, "g");
+  fixture.Key(f->EAddress6, Qt::Key_Tab);
+  QCOMPARE(fixture.messages.size(), 2);
+  QVERIFY(f->EAddress6->hasFocus());
+  fixture.Key(f->EAddress6, Qt::Key_Tab);
+  QCOMPARE(fixture.messages.size(), 2);
+  QCOMPARE(QApplication::focusWidget(), f->EExpanded6);
+
+  Calculate("2001:db8::1");
+  QCOMPARE(f->ENetwork6->Text(), QString("2001:db8::1/128"));
+  QCOMPARE(Hint(f->EAddress6), Texts::Ipv6Tab::AddressHint);
+  QVERIFY(f->EAddress6->accessibleDescription().isEmpty());
+  QCOMPARE(fixture.messages.size(), 2);
 }
 
 // An IPv6 calculation leaves every IPv4 field as it was, and the other way

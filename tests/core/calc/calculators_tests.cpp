@@ -149,7 +149,7 @@ TEST(MaskCalculation, StopsBeforeTheCountOnAddressAndClass) {
   const MaskCalculation reserved = Calculate(MaskTab(Octets("127", "0", "0", "1"), RequestKind::Hosts, "14"));
   EXPECT_EQ(reserved.chosenClass, "Réservée");
   ASSERT_TRUE(reserved.bitRoles);
-  for (const BitRole& role : *reserved.bitRoles) EXPECT_EQ(role, (BitRole{'r', clFuchsia}));
+  for (const BitRole& role : *reserved.bitRoles) EXPECT_EQ(role, (BitRole{'r', clFuchsia, true}));
   EXPECT_TRUE(reserved.ClearsList());
 
   const MaskCalculation forced = Calculate(MaskTab(ClassC, RequestKind::Subnets, "2", ClassChoice::ClassA));
