@@ -1,7 +1,6 @@
 #include "mainwindow/MaskCalcTab.h"
 
 #include <QAccessible>
-#include <QScopedValueRollback>
 
 #include "address/text/NumberText.h"
 #include "forms/Accessible.h"
@@ -316,7 +315,7 @@ void TMaskCalcTab::CountChanged(TComboBox* changed, TComboBox* other, RequestKin
     other->SetText({});
     countKind_ = kind;
   }
-  CalculateForTypedCount(changed);
+  ME1Exit();
   if (NoCountGiven(Str(CBHost->Text()), Str(CBSubnet->Text()))) ClearMaskCalcResults();
 }
 
@@ -328,30 +327,11 @@ void TMaskCalcTab::BCalculateSubnetClick() { CalculateMask(true); }
 
 void TMaskCalcTab::BListSubnetClick() { hooks_.showList(Kept()); }
 
-// A change of a count list runs the mask calculator's check and calculation
-// with propagation. A push that comes back into the mask tab leaves that list
-// as typed; the mask tab's last calculation then used the typed count with
-// what the push brought (a supernet prefix), while the subnet tab kept the
-// mask pushed first. One more calculation, which finds both class choices
-// alike and so nothing to come back, brings every tab to the typed count.
-void TMaskCalcTab::CalculateForTypedCount(TComboBox* list) {
-  const QScopedValueRollback<TComboBox*> typing(countBeingTyped_, list);
-  countPushSkipped_ = false;
-  ME1Exit();
-  if (countPushSkipped_) ME1Exit();
-}
-
 // Written from code, a count starts no change handler.
 void TMaskCalcTab::ReceiveCount(const QString& hosts, const QString& subnets) {
-  const auto write = [this](TComboBox* list, const QString& text) {
-    if (list == countBeingTyped_)
-      countPushSkipped_ = countPushSkipped_ || list->Text() != text;
-    else
-      list->SetText(text);
-  };
   const bool toHosts = countKind_ == RequestKind::Hosts;
-  write(toHosts ? CBSubnet : CBHost, {});
-  write(toHosts ? CBHost : CBSubnet, toHosts ? hosts : subnets);
+  (toHosts ? CBSubnet : CBHost)->SetText({});
+  (toHosts ? CBHost : CBSubnet)->SetText(toHosts ? hosts : subnets);
 }
 
 }  // namespace ventrolis

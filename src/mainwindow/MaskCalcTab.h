@@ -36,7 +36,7 @@ class TMaskCalcTab {
   void ReceiveClassChoice(ClassChoice choice);
   void ReceiveSupernetPrefix(const QString& prefix);
   // The subnet calculator's counts, into the list the tab reads (the other
-  // emptied); never into the list whose own change is being calculated.
+  // emptied).
   void ReceiveCount(const QString& hosts, const QString& subnets);
   // The bit roles of the class row chosen last and the mask kept last.
   void RedrawBitRoles();
@@ -65,7 +65,6 @@ class TMaskCalcTab {
   void ShowCountRefusal(const MaskCalculation& result);
   void ShowMaskResults(const MaskCalculation& result);
   void CountChanged(TComboBox* changed, TComboBox* other, RequestKind kind);
-  void CalculateForTypedCount(TComboBox* list);
 
   void ME1Exit();
   void RBDefaultClick();
@@ -96,9 +95,6 @@ class TMaskCalcTab {
   // The class row the calculation chose last, kept or not: the subnet
   // calculator's push redraws the bit roles with it.
   int MaskCalcChosenRow = 0;
-  // The count list whose change handler is running, if any.
-  TComboBox* countBeingTyped_ = nullptr;
-  bool countPushSkipped_ = false;
   // What every handler of the tab is bound to; see forms/Handlers.h.
   QObject handlerContext_;
 };

@@ -73,6 +73,7 @@ class CalculatorTest : public QObject {
   void countTypedKeyByKeyStaysAsTyped_data();
   void countTypedKeyByKeyStaysAsTyped();
   void typedCountEndsWithOneMaskInEveryTab();
+  void supernetTypedAfterARefusalIsTheOneAnswered();
 
  private:
   WindowFixture fixture;
@@ -474,8 +475,8 @@ void CalculatorTest::supernetChoiceTravelsBetweenTabs() {
 
 // Found by the session fuzzer: with the subnet count driving the mask tab,
 // forcing class A on the subnet tab pushes "Classe A" into the mask tab, whose
-// own calculation (one subnet: /8) is pushed back before the outer run goes
-// on. Every tab must end describing that same /8 result.
+// click runs its own calculation there and then. The subnet tab keeps the /24
+// its fields show, and every tab ends describing that /24 in class A.
 void CalculatorTest::nestedPushFromAForcedClassStaysConsistent() {
   MainView* f = fixture.form();
   f->CBSubnet->setCurrentIndex(16);
@@ -485,13 +486,13 @@ void CalculatorTest::nestedPushFromAForcedClassStaysConsistent() {
   fixture.TypeInto(f->MEIM4, "");
   fixture.Click(f->RBA2);
   QVERIFY(f->RBClassA->Checked());
-  QCOMPARE(f->MEIMN->Text(), QString("/8 "));
-  QCOMPARE(Texts(f->SubnetMaskFields()), (QStringList{"255", "0  ", "0  ", "0  "}));
-  QCOMPARE(SubnetResults(f),
-           (QStringList{"192", "0", "0", "0", "192", "255", "255", "255", "1", "16777214", "11012618"}));
-  QCOMPARE(f->CBSubnet->Text(), QString("1"));
-  QCOMPARE(f->Emnb->Text(), QString("/8"));
-  QCOMPARE(Texts(f->ConverterMaskFields()), (QStringList{"255", "0  ", "0  ", "0  "}));
+  QCOMPARE(f->MEIMN->Text(), QString("/24"));
+  QCOMPARE(Texts(f->SubnetMaskFields()), (QStringList{"255", "255", "255", "0  "}));
+  QCOMPARE(SubnetResults(f), (QStringList{"192", "168", "10", "0", "192", "168", "10", "255", "65536", "254", "10"}));
+  QCOMPARE(f->CBSubnet->Text(), QString("65536"));
+  QCOMPARE(f->Emnb->Text(), QString("/24"));
+  QCOMPARE(f->ESC->Text(), QString("Classe A"));
+  QCOMPARE(Texts(f->ConverterMaskFields()), (QStringList{"255", "255", "255", "0  "}));
   QVERIFY2(fixture.messages.isEmpty(), qPrintable(fixture.MessagesText()));
 }
 
@@ -542,9 +543,9 @@ void CalculatorTest::countTypedKeyByKeyStaysAsTyped() {
 }
 
 // Found by the session fuzzer: the count's calculation pushes the supernet
-// choice, the subnet tab's own calculation brings its other prefix back, and
-// the mask tab's last calculation (the typed count on that prefix) must be
-// what every tab ends with, the list holding what was typed.
+// choice into the subnet tab, whose prefix field held another prefix. The
+// subnet tab takes the prefix pushed with it, and every tab ends with the
+// typed count on the mask tab's own /24, the list holding what was typed.
 void CalculatorTest::typedCountEndsWithOneMaskInEveryTab() {
   MainView* f = fixture.form();
   fixture.Click(f->RBSupernet);  // both tabs on supernet /24
@@ -560,13 +561,39 @@ void CalculatorTest::typedCountEndsWithOneMaskInEveryTab() {
   fixture.TypeInto(f->CBSubnet, "1");
   QCOMPARE(f->CBSubnet->Text(), QString("1"));
   QCOMPARE(f->CBHost->Text(), QString());
-  QCOMPARE(MaskResults(f), (QStringList{"Classe C", "Supernet /9", "255", "128", "0", "0", "/9", "1", "8388606"}));
+  QCOMPARE(MaskResults(f), (QStringList{"Classe C", "Supernet /24", "255", "255", "255", "0", "/24", "1", "254"}));
   QVERIFY(f->RBS2->Checked());
-  QCOMPARE(Texts({f->MESupernet, f->MES2, f->MEIMN}), (QStringList{"/9 ", "/9 ", "/9 "}));
-  QCOMPARE(Texts(f->SubnetMaskFields()), (QStringList{"255", "128", "0  ", "0  "}));
-  QCOMPARE(SubnetResults(f),
-           (QStringList{"192", "128", "0", "0", "192", "255", "255", "255", "1", "8388606", "2624010"}));
-  QCOMPARE(Texts(f->ConverterMaskFields()), (QStringList{"255", "128", "0  ", "0  "}));
+  QCOMPARE(Texts({f->MESupernet, f->MES2, f->MEIMN}), (QStringList{"/24", "/24", "/24"}));
+  QCOMPARE(Texts(f->SubnetMaskFields()), (QStringList{"255", "255", "255", "0  "}));
+  QCOMPARE(SubnetResults(f), (QStringList{"192", "168", "10", "0", "192", "168", "10", "255", "1", "254", "10"}));
+  QCOMPARE(Texts(f->ConverterMaskFields()), (QStringList{"255", "255", "255", "0  "}));
+  QVERIFY2(fixture.messages.isEmpty(), qPrintable(fixture.MessagesText()));
+}
+
+// A /20 refused for class C, then the supernet chosen and /16 typed: the tab
+// answers the /20 in a /16 its fields show, and pushes that; the other tab's
+// own class switch brings back none of its older question.
+void CalculatorTest::supernetTypedAfterARefusalIsTheOneAnswered() {
+  MainView* f = fixture.form();
+  fixture.ShowPage(f->TSNetwork);
+  fixture.TypeInto(f->MEIMN, "20");
+  fixture.Key(f->MEIMN, Qt::Key_Return);
+  QCOMPARE(f->ENU->Text(), QString("Masque invalide"));
+  fixture.Click(f->RBS2);
+  QCOMPARE(f->ENU->Text(), QString("Masque invalide"));
+  fixture.TypeInto(f->MES2, "16");
+  fixture.Key(f->MES2, Qt::Key_Return);
+  QCOMPARE(Texts({f->MES2, f->MEIMN}), (QStringList{"/16", "/20"}));
+  QCOMPARE(Texts(f->SubnetMaskFields()), (QStringList{"255", "255", "240", "0  "}));
+  QCOMPARE(SubnetResults(f), (QStringList{"192", "168", "0", "0", "192", "168", "15", "255", "16", "4094", "2570"}));
+  QVERIFY(f->RBS2->Checked() && f->RBSupernet->Checked());
+  QCOMPARE(f->MESupernet->Text(), QString("/16"));
+  QCOMPARE(f->CBHost->Text(), QString("4094"));
+  QCOMPARE(MaskResults(f), (QStringList{"Classe C", "Supernet /16", "255", "255", "240", "0", "/20", "16", "4094"}));
+  QCOMPARE(Texts(f->ConverterMaskFields()), (QStringList{"255", "255", "240", "0  "}));
+  QCOMPARE(f->MESMCN->Text(), QString("/20"));
+  QVERIFY(f->window->Kept().subnetCalc.listReady);
+  QCOMPARE(ToString(f->window->Kept().subnetCalc.mask), std::string("255.255.240.0"));
   QVERIFY2(fixture.messages.isEmpty(), qPrintable(fixture.MessagesText()));
 }
 
