@@ -58,7 +58,7 @@ TPlanTab::TPlanTab(const TabFrame& frame, std::function<void()> openAggregation)
       {&TPlanTab::MEPN3,           "MEPN3",           OctetEntry,  group,   "10 ",              T::NetworkHint,    {256, 16, 33, 24}},
       {&TPlanTab::MEPN4,           "MEPN4",           OctetEntry,  group,   "0  ",              T::NetworkHint,    {296, 16, 33, 24}},
       {&TPlanTab::MEPNN,           "MEPNN",           PrefixEntry, group,   "/28",              T::PrefixHint,     {352, 16, 41, 24}},
-      {&TPlanTab::EPN6,            "EPN6",            TextEntry,   group,   T::Network6Start,   T::Network6Hint,   {176, 16, 217, 24}, StartState::Hidden},
+      {&TPlanTab::EPN6,            "EPN6",            TextEntry,   group,   T::Network6Start,   T::Network6Hint,   {176, 16, 217, 24}},
       {&TPlanTab::LabelNeeds,      "LabelNeeds",      Label,       group,   T::NeedsLabel,      {},                {9, 52, 0, 0}},
       {&TPlanTab::MemoNeeds,       "MemoNeeds",       Box,         group,   {},                 T::NeedsHint,      {9, 72, 384, 165}},
       {&TPlanTab::CheckInputOrder, "CheckInputOrder", CheckBox,    group,   T::InputOrderCheck, T::InputOrderHint, {9, 246, 185, 20}},
