@@ -122,18 +122,23 @@ void TConvertTab::BuildKeyNavigation() {
 }
 
 void TConvertTab::BuildWholeAddressPaste() {
-  TakeWholeAddresses(handlerContext_, AddressFields(), true, [this](Address address, std::optional<int> length) {
+  // The mask that comes with the address is converted as it is written.
+  TakeWholeAddresses(handlerContext_, AddressFields(), true, [this](Address address, std::optional<PastedMask> mask) {
     FillRow(AddressFields(), address);
     MEIPC1Exit();
-    if (!length) return;
-    MESMCN->SetText(QString::fromStdString(PrefixText(*length)));
+    if (!mask) return;
+    if (mask->dotted) {
+      FillRow(MaskFields(), mask->Dotted());
+      return MESMC1Exit();
+    }
+    MESMCN->SetText(QStr(PrefixText(mask->length)));
     MESMCNExit();
   });
-  TakeWholeAddresses(handlerContext_, MaskFields(), false, [this](Address mask, std::optional<int>) {
+  TakeWholeAddresses(handlerContext_, MaskFields(), false, [this](Address mask, std::optional<PastedMask>) {
     FillRow(MaskFields(), mask);
     MESMC1Exit();
   });
-  TakeWholeAddresses(handlerContext_, WildcardFields(), false, [this](Address wildcard, std::optional<int>) {
+  TakeWholeAddresses(handlerContext_, WildcardFields(), false, [this](Address wildcard, std::optional<PastedMask>) {
     FillRow(WildcardFields(), wildcard);
     ConvertMaskFromWildcard(true);
   });

@@ -135,9 +135,9 @@ void TMaskCalcTab::BuildKeyNavigation() {
   OnKeyDown(handlerContext_, MESupernet, nullptr, [this] { ME1Exit(); });  // MESupernetKeyDown
 }
 
-// The mask calculator has no prefix of the address: the address part is taken.
+// The mask calculator has no mask of the address: the address part is taken.
 void TMaskCalcTab::BuildWholeAddressPaste() {
-  TakeWholeAddresses(handlerContext_, AddressFields(), true, [this](Address address, std::optional<int>) {
+  TakeWholeAddresses(handlerContext_, AddressFields(), true, [this](Address address, std::optional<PastedMask>) {
     FillRow(AddressFields(), address);
     ME1Exit();
   });

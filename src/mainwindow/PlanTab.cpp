@@ -156,12 +156,21 @@ void TPlanTab::Connect(const TabFrame& frame, std::function<void()> openAggregat
   for (QCheckBox* box : {CheckInputOrder, CheckNibbles, CheckMargin, CheckLinks31})
     QObject::connect(box, &QCheckBox::toggled, &handlerContext_, [this] { KeepOptions(); });
   QObject::connect(SpinMargin, &QSpinBox::valueChanged, &handlerContext_, [this] { KeepOptions(); });
+  // A full stop that moves on to the next octet goes with the octet it ends,
+  // as the other tabs' checks write their octets back; an octet that is no
+  // number stays as typed, for « Planifier » to name.
+  for (TMaskEdit* field : NetworkFields())
+    field->OnExit = {handlerContext_, [field] {
+                       if (const auto octet = ReadOctet(Str(field->Text())))
+                         field->SetText(QStr(OctetText(static_cast<std::uint8_t>(*octet))));
+                     }};
   ChainRow(handlerContext_, NetworkFields(), false);
   MoveOnKeyUp(handlerContext_, MEPN4, MEPNN, false);
   OnKeyDown(handlerContext_, MEPNN, MEPN4);
-  TakeWholeAddresses(handlerContext_, NetworkFields(), true, [this](Address address, std::optional<int> length) {
+  // A dotted mask is the prefix the tab holds it as.
+  TakeWholeAddresses(handlerContext_, NetworkFields(), true, [this](Address address, std::optional<PastedMask> mask) {
     FillRow(NetworkFields(), address);
-    if (length) MEPNN->SetText(QString::fromStdString(PrefixText(*length)));
+    if (mask) MEPNN->SetText(QStr(PrefixText(mask->length)));
   });
   // An IPv6 network pasted on an octet is the network the user means: the
   // family follows it, and its field takes it as it is, to be checked there.

@@ -110,13 +110,16 @@ void TSubnetCalcTab::BuildKeyNavigation() {
 }
 
 void TSubnetCalcTab::BuildWholeAddressPaste() {
-  TakeWholeAddresses(handlerContext_, AddressFields(), true, [this](Address address, std::optional<int> length) {
+  // The mask that comes with the address is calculated from as it is written:
+  // a dotted mask from the mask's octets, a length from the prefix field.
+  TakeWholeAddresses(handlerContext_, AddressFields(), true, [this](Address address, std::optional<PastedMask> mask) {
     FillRow(AddressFields(), address);
-    if (!length) return MEIP1Exit();
-    MEIMN->SetText(QString::fromStdString(PrefixText(*length)));
+    if (mask && mask->dotted) FillRow(MaskFields(), mask->Dotted());
+    if (!mask || mask->dotted) return MEIP1Exit();
+    MEIMN->SetText(QStr(PrefixText(mask->length)));
     MEIMNExit();
   });
-  TakeWholeAddresses(handlerContext_, MaskFields(), false, [this](Address mask, std::optional<int>) {
+  TakeWholeAddresses(handlerContext_, MaskFields(), false, [this](Address mask, std::optional<PastedMask>) {
     FillRow(MaskFields(), mask);
     MEIP1Exit();
   });
