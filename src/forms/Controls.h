@@ -52,13 +52,20 @@ class TEdit : public QLineEdit {
   // A result longer than the field shows its beginning, and whole in the
   // field's tooltip.
   void SetText(const QString& value);
+  // For a field of a row that reads as one value, as an address's four
+  // octets: the row's whole text, which Ctrl+C and the first entry of the
+  // field's menu copy; empty while the row shows none.
+  ControlHandler<QString()> OnCopyRow;
 
  protected:
   bool event(QEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
 
  private:
   bool Clipped() const;
+  void CopyRow();
 };
 
 class TLabel : public QLabel {

@@ -23,6 +23,7 @@ TMaskCalcTab::TMaskCalcTab(const TabFrame& frame, CalculatorHooks hooks) : hooks
 void TMaskCalcTab::FinishStartup() {
   BuildKeyNavigation();
   BuildWholeAddressPaste();
+  BuildRowCopies();
   NameControlsForScreenReaders();
 }
 
@@ -143,6 +144,13 @@ void TMaskCalcTab::BuildWholeAddressPaste() {
   });
 }
 
+// The mask row copies as the dotted mask, "255.255.255.240": a mask row
+// takes it back in one piece.
+void TMaskCalcTab::BuildRowCopies() {
+  CopyRowAsOne(handlerContext_, ResultOctets(),
+               [this] { return shownMask_ ? QStr(ToString(*shownMask_)) : QString(); });
+}
+
 void TMaskCalcTab::NameControlsForScreenReaders() {
   using namespace Texts::ScreenReader;
   NameOctets(AddressFields(), Texts::ScreenReader::Address);
@@ -230,6 +238,7 @@ void TMaskCalcTab::ClearMaskCalcResults() {
   for (TEdit* field : {EDefaultSC, ESC, Emb1, Emb2, Emb3, Emb4, Emnb, ESubnet, EHost}) field->SetText({});
   SetHint(EHost, {});
   SetHint(ESubnet, {});
+  shownMask_.reset();
 }
 
 MaskInputs TMaskCalcTab::MaskTabInputs() const {
@@ -288,6 +297,7 @@ void TMaskCalcTab::ShowCountRefusal(const MaskCalculation& result) {
 
 void TMaskCalcTab::ShowMaskResults(const MaskCalculation& result) {
   WriteTexts(ResultOctets(), result.mask);
+  shownMask_ = result.kept->mask;
   Emnb->SetText(QStr(result.prefix));
   ESubnet->SetText(QStr(result.subnets));
   EHost->SetText(QStr(result.hosts));

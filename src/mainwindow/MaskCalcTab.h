@@ -7,6 +7,7 @@
 #include <QObject>
 #include <QString>
 #include <array>
+#include <optional>
 
 #include "address/calc/Calculators.h"
 #include "address/calc/ClassTable.h"
@@ -23,7 +24,8 @@ class TMaskCalcTab {
   // Built before the window first appears, with its count lists filled.
   TMaskCalcTab(const TabFrame& frame, CalculatorHooks hooks);
   // What waits until the window has painted once: the keys that move between
-  // the fields, whole addresses pasted, the names a screen reader speaks.
+  // the fields, whole addresses pasted, the mask row copied whole, the names a
+  // screen reader speaks.
   void FinishStartup();
 
   // What the pushes between the tabs may ask of it.
@@ -54,6 +56,7 @@ class TMaskCalcTab {
   void Connect(const TabFrame& frame);
   void BuildKeyNavigation();
   void BuildWholeAddressPaste();
+  void BuildRowCopies();
   void NameControlsForScreenReaders();
   void FillCountLists();
 
@@ -95,6 +98,8 @@ class TMaskCalcTab {
   // The class row the calculation chose last, kept or not: the subnet
   // calculator's push redraws the bit roles with it.
   int MaskCalcChosenRow = 0;
+  // The mask the result row shows, while it shows one.
+  std::optional<Address> shownMask_;
   // What every handler of the tab is bound to; see forms/Handlers.h.
   QObject handlerContext_;
 };

@@ -1,5 +1,6 @@
 #include "mainwindow/SubnetCalcTab.h"
 
+#include "address/text/NumberText.h"
 #include "forms/Dialogs.h"
 #include "mainwindow/FormBuilder.h"
 #include "mainwindow/Help.h"
@@ -15,6 +16,7 @@ TSubnetCalcTab::TSubnetCalcTab(const TabFrame& frame, CalculatorHooks hooks) : h
   Connect(frame);
   BuildKeyNavigation();
   BuildWholeAddressPaste();
+  BuildRowCopies();
   NameControlsForScreenReaders();
 }
 
@@ -125,6 +127,17 @@ void TSubnetCalcTab::BuildWholeAddressPaste() {
   });
 }
 
+// The subnet and broadcast rows copy as "192.168.10.0/28", "192.168.10.15/28".
+void TSubnetCalcTab::BuildRowCopies() {
+  const auto shown = [this](auto address) {
+    return [this, address] {
+      return shownSubnet_ ? QStr(ToString(*Prefix::Make(address(*shownSubnet_), shownSubnet_->Length()))) : QString();
+    };
+  };
+  CopyRowAsOne(handlerContext_, {ENA1, ENA2, ENA3, ENA4}, shown([](const Prefix& subnet) { return subnet.Network(); }));
+  CopyRowAsOne(handlerContext_, {EBA1, EBA2, EBA3, EBA4}, shown([](const Prefix& subnet) { return subnet.Last(); }));
+}
+
 void TSubnetCalcTab::NameControlsForScreenReaders() {
   using namespace Texts::ScreenReader;
   NameOctets(AddressFields(), Texts::ScreenReader::Address);
@@ -176,6 +189,7 @@ ListedResult TSubnetCalcTab::Kept() const {
 void TSubnetCalcTab::ClearSubnetCalcResults() {
   for (TEdit* field : {ENA1, ENA2, ENA3, ENA4, EBA1, EBA2, EBA3, EBA4, EHO, ENU, ENS}) field->SetText({});
   SetHint(ENU, {});
+  shownSubnet_.reset();
 }
 
 SubnetInputs TSubnetCalcTab::SubnetTabInputs(MaskSource source) const {
@@ -248,6 +262,7 @@ void TSubnetCalcTab::ShowSubnetResults(const SubnetCalculation& result) {
   WriteTexts(std::array{EBA1, EBA2, EBA3, EBA4}, result.broadcast);
   ENS->SetText(QStr(result.subnets));
   ENU->SetText(QStr(result.hosts));
+  shownSubnet_ = Prefix::Make(result.kept->address, MaskLength(result.kept->mask));
   switch (result.hostPosition) {
     case HostPosition::SubnetAddress:
       return EHO->SetText(Texts::SubnetTab::SubnetAddress);

@@ -1,9 +1,15 @@
 // The two calculators driven as a user drives them (typing, leaving fields,
 // clicking), and their propagation into each other and the converters.
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
 #include <QMap>
+#include <QMenu>
 #include <QTest>
+#include <QTimer>
 
 #include "WindowFixture.h"
+#include "forms/Translations.h"
 
 namespace {
 
@@ -74,6 +80,8 @@ class CalculatorTest : public QObject {
   void countTypedKeyByKeyStaysAsTyped();
   void typedCountEndsWithOneMaskInEveryTab();
   void supernetTypedAfterARefusalIsTheOneAnswered();
+  void resultRowsCopyAsOneValue_data();
+  void resultRowsCopyAsOneValue();
 
  private:
   WindowFixture fixture;
@@ -595,6 +603,72 @@ void CalculatorTest::supernetTypedAfterARefusalIsTheOneAnswered() {
   QVERIFY(f->window->Kept().subnetCalc.listReady);
   QCOMPARE(ToString(f->window->Kept().subnetCalc.mask), std::string("255.255.240.0"));
   QVERIFY2(fixture.messages.isEmpty(), qPrintable(fixture.MessagesText()));
+}
+
+void CalculatorTest::resultRowsCopyAsOneValue_data() {
+  QTest::addColumn<QString>("page");
+  QTest::addColumn<QString>("field");
+  QTest::addColumn<QString>("copied");
+  // clang-format off
+  QTest::newRow("subnet")    << "TSNetwork" << "ENA3" << "192.168.10.0/28";
+  QTest::newRow("broadcast") << "TSNetwork" << "EBA1" << "192.168.10.15/28";
+  QTest::newRow("mask")      << "TSSubnet"  << "Emb4" << "255.255.255.240";
+  // clang-format on
+}
+
+// Ctrl+C in any octet of a result row, and the first entry of its menu, copy
+// the row's whole value; while the row shows nothing, both leave the
+// clipboard alone.
+void CalculatorTest::resultRowsCopyAsOneValue() {
+  QFETCH(QString, page);
+  QFETCH(QString, field);
+  QFETCH(QString, copied);
+  QVERIFY(InstallQtTranslations());
+  MainView* f = fixture.form();
+  fixture.ShowPage(f->window->findChild<QWidget*>(page));
+  auto* octet = f->window->findChild<TEdit*>(field);
+  fixture.Click(octet);
+  QVERIFY(octet->hasFocus());
+  QApplication::clipboard()->clear();
+  fixture.Key(octet, Qt::Key_C, Qt::ControlModifier);
+  QCOMPARE(QApplication::clipboard()->text(), copied);
+
+  const auto firstEntry = [octet](bool trigger) {
+    QString entry;
+    bool enabled = false;
+    QTimer::singleShot(0, octet, [&] {
+      auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+      QVERIFY(menu);
+      QAction* first = menu->actions().first();
+      entry = first->text().remove('&');
+      enabled = first->isEnabled();
+      menu->close();
+      if (trigger) first->trigger();
+    });
+    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(2, 2), octet->mapToGlobal(QPoint(2, 2)));
+    QApplication::sendEvent(octet, &event);
+    return std::pair{entry, enabled};
+  };
+  QApplication::clipboard()->clear();
+  QCOMPARE(firstEntry(true), std::pair(QString("Copier " + copied), true));
+  QCOMPARE(QApplication::clipboard()->text(), copied);
+  f->window->activateWindow();  // no window manager gives it back after the menu offscreen
+  QVERIFY(QTest::qWaitForWindowActive(f->window));
+
+  // A count that is no number leaves the mask tab no mask; /40 the subnet tab
+  // no subnet.
+  if (page == "TSSubnet") {
+    fixture.TypeInto(f->CBHost, "abc");
+  } else {
+    fixture.TypeInto(f->MEIMN, "40");
+    fixture.Key(f->MEIMN, Qt::Key_Return);
+  }
+  QVERIFY(octet->Text().isEmpty());
+  QApplication::clipboard()->setText("before");
+  fixture.Click(octet);
+  fixture.Key(octet, Qt::Key_C, Qt::ControlModifier);
+  QCOMPARE(firstEntry(true).second, false);
+  QCOMPARE(QApplication::clipboard()->text(), QString("before"));
 }
 
 QTEST_MAIN(CalculatorTest)
