@@ -36,6 +36,11 @@ void SetHint(QWidget* control, const QString& hint) {
 
 QString Hint(const QWidget* control) { return control->property(HintProperty).toString(); }
 
+void TellReason(QWidget* control, const QString& reason) {
+  Announce(control, reason);
+  THintMonitor::Instance().Tell(control, control->isVisible() ? reason : QString());
+}
+
 void FocusControl(QWidget* control) {
   if (control->isVisible() && control->isEnabled()) control->setFocus(Qt::OtherFocusReason);
 }

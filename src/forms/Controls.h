@@ -24,6 +24,12 @@ namespace ventrolis {
 void SetHint(QWidget* control, const QString& hint);
 QString Hint(const QWidget* control);
 
+// A refusal's reason, about the control that shows the refusal or was
+// refused: its accessible description, which a screen reader is told of, and
+// while the control shows, the status bar's text until the pointer goes over
+// another control. An empty reason withdraws it.
+void TellReason(QWidget* control, const QString& reason);
+
 // Gives the focus to control when it can take it (shown and enabled);
 // otherwise nothing happens and the caller goes on.
 void FocusControl(QWidget* control);

@@ -236,8 +236,8 @@ void TMaskCalcTab::ShowBitRoles(const BitRoles& roles) {
 
 void TMaskCalcTab::ClearMaskCalcResults() {
   for (TEdit* field : {EDefaultSC, ESC, Emb1, Emb2, Emb3, Emb4, Emnb, ESubnet, EHost}) field->SetText({});
-  SetHint(EHost, {});
-  SetHint(ESubnet, {});
+  ClearRefusal(EHost);
+  ClearRefusal(ESubnet);
   shownMask_.reset();
 }
 
@@ -281,18 +281,17 @@ void TMaskCalcTab::CalculateMask(bool propagate) {
   if (result.kept && propagate) hooks_.push();
 }
 
-// The refused count's text and its explanation go into that count's result field.
+// The refused count's text and its explanation go into that count's result
+// field; a count too large for its class names the choice that takes it.
 void TMaskCalcTab::ShowCountRefusal(const MaskCalculation& result) {
   namespace T = Texts::MaskTab;
   const bool hosts = countKind_ == RequestKind::Hosts;
   TEdit* field = hosts ? EHost : ESubnet;
-  if (result.stop == MaskStop::BadCount) {
-    field->SetText(hosts ? T::BadHostCount : T::BadSubnetCount);
-    SetHint(field, hosts ? T::BadHostCountHint : T::BadSubnetCountHint);
-  } else {
-    field->SetText(hosts ? T::TooManyHosts : T::TooManySubnets);
-    SetHint(field, T::MaximumHint(QStr(result.chosenClass), result.maximum));
-  }
+  if (result.stop == MaskStop::BadCount)
+    return ShowRefusal(field, hosts ? T::BadHostCount : T::BadSubnetCount,
+                       hosts ? T::BadHostCountHint : T::BadSubnetCountHint);
+  ShowRefusal(field, hosts ? T::TooManyHosts : T::TooManySubnets,
+              WithAnswer(T::MaximumHint(QStr(result.chosenClass), result.maximum), result.answeringRow));
 }
 
 void TMaskCalcTab::ShowMaskResults(const MaskCalculation& result) {

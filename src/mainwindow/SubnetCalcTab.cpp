@@ -188,7 +188,7 @@ ListedResult TSubnetCalcTab::Kept() const {
 
 void TSubnetCalcTab::ClearSubnetCalcResults() {
   for (TEdit* field : {ENA1, ENA2, ENA3, ENA4, EBA1, EBA2, EBA3, EBA4, EHO, ENU, ENS}) field->SetText({});
-  SetHint(ENU, {});
+  ClearRefusal(ENU);
   shownSubnet_.reset();
 }
 
@@ -234,24 +234,22 @@ void TSubnetCalcTab::CalculateSubnet(MaskSource source, bool propagate) {
   if (propagate) hooks_.push();
 }
 
-// A refused mask: its short text in the hosts field, the reason in its hint.
+// A refused mask: its short text in the hosts field, the reason in its hint
+// and told; a mask too short for its class names the choice that takes it.
 void TSubnetCalcTab::ShowMaskRefusal(const SubnetCalculation& result) {
   namespace T = Texts::SubnetTab;
   const ipclass& row = ClassRow(result.classRow.value_or(0));
   switch (result.stop) {
     case SubnetStop::BadPrefix:
-      ENU->SetText(T::BadMask);
-      return SetHint(ENU, T::BadPrefixHint);
+      return ShowRefusal(ENU, T::BadMask, T::BadPrefixHint);
     case SubnetStop::BadFirstMaskOctet:
     case SubnetStop::BadLastMaskOctet:
-      ENU->SetText(T::BadMask);
-      return SetHint(ENU, T::FirstOctetHint);
+      return ShowRefusal(ENU, T::BadMask, T::FirstOctetHint);
     case SubnetStop::NotContiguous:
-      ENU->SetText(T::InvalidMask);
-      return SetHint(ENU, T::NotContiguousHint);
+      return ShowRefusal(ENU, T::InvalidMask, T::NotContiguousHint);
     case SubnetStop::BelowClass:
-      ENU->SetText(T::InvalidMask);
-      return SetHint(ENU, T::MinimumHint(QStr(row.Name), row.NetBits));
+      return ShowRefusal(ENU, T::InvalidMask,
+                         WithAnswer(T::MinimumHint(QStr(row.Name), row.NetBits), result.answeringRow));
     default:
       return;  // a prefix without digits shows nothing
   }

@@ -61,6 +61,14 @@ inline const QString BadSupernet = QStringLiteral("Supernet invalide");
 inline const QString BadSupernetHint = QStringLiteral("La valeure doit être entre 8 et 31");
 inline const QString BadMaskOctetWarning =
     QStringLiteral("Le format du masque est incorrect.\rEntrer 0, 128, 192, 224, 240, 248, 252 ou 255.");
+// What one choice would answer, after a refusal's reason: « Le nombre minimum
+// pour Classe C est /24 — choisissez « Classe B » ».
+inline QString ClassAnswer(const QString& className) {
+  return QStringLiteral(" — choisissez «\u00A0") + className + QStringLiteral("\u00A0»");
+}
+inline QString SupernetAnswer(int prefix) {
+  return QStringLiteral(" — choisissez un «\u00A0Supernet\u00A0» de /%1 ou moins").arg(prefix);
+}
 }  // namespace Calculators
 
 namespace MaskTab {

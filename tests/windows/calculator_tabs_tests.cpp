@@ -1,5 +1,6 @@
 // The two calculators driven as a user drives them (typing, leaving fields,
 // clicking), and their propagation into each other and the converters.
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -80,6 +81,8 @@ class CalculatorTest : public QObject {
   void countTypedKeyByKeyStaysAsTyped();
   void typedCountEndsWithOneMaskInEveryTab();
   void supernetTypedAfterARefusalIsTheOneAnswered();
+  void refusalReasonIsToldAndNamesTheAnswer();
+  void countRefusalNamesTheClassThatTakesIt();
   void resultRowsCopyAsOneValue_data();
   void resultRowsCopyAsOneValue();
 
@@ -156,7 +159,7 @@ void CalculatorTest::maskCalculator() {
   const bool success = !results[6].isEmpty();
   QCOMPARE(f->window->Kept().maskCalc.listReady, success);
   if (results[7] == "Nb de réseaux trop grand")
-    QCOMPARE(Hint(f->ESubnet), QString("Le nombre maximum pour Classe C est 128"));
+    QCOMPARE(Hint(f->ESubnet), QString("Le nombre maximum pour Classe C est 128 — choisissez «\u00A0Classe B\u00A0»"));
   if (results[8] == "Nombre de machines trop grand")
     QCOMPARE(Hint(f->EHost), QString("Le nombre maximum pour Classe A est 16777214"));
   if (results[7] == "Supernet invalide") QCOMPARE(Hint(f->ESubnet), QString("La valeure doit être entre 8 et 31"));
@@ -391,7 +394,7 @@ void CalculatorTest::subnetMaskErrors_data() {
   QTest::newRow("not contiguous")       << "255.0.255.0"     << "RBD2" << "Masque invalide"   << "Le masque n'est pas contigüe"                                   << false;
   QTest::newRow("first octet 0")        << "0.255.255.0"     << "RBD2" << "Masque incorrect"  << firstOctet                                                       << false;
   QTest::newRow("all ones")             << "255.255.255.255" << "RBD2" << "Masque incorrect"  << firstOctet                                                       << true;
-  QTest::newRow("shorter than class C") << "255.255.0.0"     << "RBC2" << "Masque invalide"   << "Le nombre minimum pour Classe C est /24"                        << false;
+  QTest::newRow("shorter than class C") << "255.255.0.0"     << "RBC2" << "Masque invalide"   << "Le nombre minimum pour Classe C est /24 — choisissez «\u00A0Classe B\u00A0»" << false;
   QTest::newRow("prefix 7")             << "/7"              << "RBD2" << "Masque incorrect"  << "Le format du masque est incorrect. Il doit être entre 8 et 31." << false;
   QTest::newRow("prefix 40")            << "/40"             << "RBD2" << "Masque incorrect"  << "Le format du masque est incorrect. Il doit être entre 8 et 31." << false;
   QTest::newRow("supernet /7")          << "255.255.255.0"   << "RBS2" << "Supernet invalide" << "La valeure doit être entre 8 et 31"                             << false;
@@ -602,6 +605,81 @@ void CalculatorTest::supernetTypedAfterARefusalIsTheOneAnswered() {
   QCOMPARE(f->MESMCN->Text(), QString("/20"));
   QVERIFY(f->window->Kept().subnetCalc.listReady);
   QCOMPARE(ToString(f->window->Kept().subnetCalc.mask), std::string("255.255.240.0"));
+  QVERIFY2(fixture.messages.isEmpty(), qPrintable(fixture.MessagesText()));
+}
+
+// The refusal's reason goes to the status bar, where the pointer rests, and to
+// the refusing field's description, which a screen reader is alerted to;
+// it names the one choice that answers. A refusal on a tab not shown is
+// described there, neither shown nor alerted.
+void CalculatorTest::refusalReasonIsToldAndNamesTheAnswer() {
+  MainView* f = fixture.form();
+  const auto description = [](QWidget* field) {
+    return QAccessible::queryAccessibleInterface(field)->text(QAccessible::Description);
+  };
+  const auto told = [this](const QString& reason) {
+    return fixture.announced ==
+           QVector<Announcement>{{"ENU", QAccessible::DescriptionChanged, reason}, {"ENU", QAccessible::Alert, reason}};
+  };
+  fixture.ShowPage(f->TSNetwork);
+  fixture.TypeInto(f->MEIMN, "20");
+  fixture.Key(f->MEIMN, Qt::Key_Return);
+  const QString classC = "Le nombre minimum pour Classe C est /24 — choisissez «\u00A0Classe B\u00A0»";
+  QCOMPARE(f->ENU->Text(), QString("Masque invalide"));
+  QTRY_COMPARE(f->StatusPanel->text(), classC);
+  QCOMPARE(description(f->ENU), classC);
+  QVERIFY2(told(classC), qPrintable(QString::number(fixture.announced.size())));
+  QTest::mouseMove(f->RBD2);
+  QTRY_COMPARE(f->StatusPanel->text(), QString("Choisir la classe IP."));
+
+  fixture.announced.clear();
+  fixture.Click(f->RBS2);
+  const QString supernet =
+      "Le nombre minimum pour Supernet /24 est /24 — choisissez un «\u00A0Supernet\u00A0» de /20 ou moins";
+  QTRY_COMPARE(f->StatusPanel->text(), supernet);
+  QCOMPARE(Hint(f->ENU), supernet);
+  QVERIFY(told(supernet));
+
+  fixture.announced.clear();
+  QTest::mouseMove(f->MES2);
+  fixture.TypeInto(f->MES2, "16");
+  fixture.Key(f->MES2, Qt::Key_Return);
+  QCOMPARE(f->ENU->Text(), QString("4094"));
+  QTRY_COMPARE(f->StatusPanel->text(), Hint(f->MES2));
+  QCOMPARE(description(f->ENU), QString());
+  QCOMPARE(fixture.announced, (QVector<Announcement>{{"ENU", QAccessible::DescriptionChanged, ""}}));
+
+  // A /12 pushed from the converters into the subnet tab's supernet /16.
+  fixture.ShowPage(f->TSConvert);
+  fixture.announced.clear();
+  fixture.TypeInto(f->MESMCN, "12");
+  fixture.Key(f->MESMCN, Qt::Key_Return);
+  QCOMPARE(f->ENU->Text(), QString("Masque invalide"));
+  const QString pushed =
+      "Le nombre minimum pour Supernet /16 est /16 — choisissez un «\u00A0Supernet\u00A0» de /12 ou moins";
+  QTRY_COMPARE(fixture.announced, (QVector<Announcement>{{"ENU", QAccessible::DescriptionChanged, pushed}}));
+  QVERIFY2(f->StatusPanel->text() != pushed, qPrintable(f->StatusPanel->text()));
+  QVERIFY2(fixture.messages.isEmpty(), qPrintable(fixture.MessagesText()));
+}
+
+// A count beyond the class's maximum names the class that takes it, or for a
+// supernet the longest prefix that does; the largest class names none.
+void CalculatorTest::countRefusalNamesTheClassThatTakesIt() {
+  MainView* f = fixture.form();
+  fixture.TypeInto(f->CBHost, "300");
+  QCOMPARE(f->EHost->Text(), QString("Nombre de machines trop grand"));
+  const QString classC = "Le nombre maximum pour Classe C est 254 — choisissez «\u00A0Classe B\u00A0»";
+  QTRY_COMPARE(f->StatusPanel->text(), classC);
+  QCOMPARE(QAccessible::queryAccessibleInterface(f->EHost)->text(QAccessible::Description), classC);
+  fixture.Click(f->RBSupernet);
+  QTRY_COMPARE(f->StatusPanel->text(),
+               QString("Le nombre maximum pour Supernet /24 est 254 — choisissez un «\u00A0Supernet\u00A0» de /23 ou "
+                       "moins"));
+  fixture.Click(f->RBClassA);
+  fixture.TypeInto(f->CBSubnet, "8388609");
+  QTRY_COMPARE(f->StatusPanel->text(), QString("Le nombre maximum pour Classe A est 8388608"));
+  QCOMPARE(Hint(f->ESubnet), QString("Le nombre maximum pour Classe A est 8388608"));
+  QCOMPARE(Hint(f->EHost), QString());
   QVERIFY2(fixture.messages.isEmpty(), qPrintable(fixture.MessagesText()));
 }
 

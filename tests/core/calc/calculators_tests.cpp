@@ -158,6 +158,42 @@ TEST(MaskCalculation, StopsBeforeTheCountOnAddressAndClass) {
   EXPECT_EQ(forced.mask, Octets("255", "128", "0", "0"));
 }
 
+// A count one class or supernet too small for names the row that takes it:
+// the nearest class, or for a supernet the longest prefix its field takes.
+TEST(MaskCalculation, TooLargeCountNamesTheRowThatTakesIt) {
+  struct Case {
+    RequestKind kind;
+    const char* count;
+    ClassChoice choice;
+    const char* supernet;
+    std::optional<int> row;
+  };
+  const auto H = RequestKind::Hosts, S = RequestKind::Subnets;
+  const auto D = ClassChoice::Default, SN = ClassChoice::Supernet;
+  const int supernet = FirstSupernetRow;
+  // clang-format off
+  const Case cases[] = {
+      {H, "255", D, "/  ", ClassBRow},
+      {H, "65534", D, "/  ", ClassBRow},
+      {H, "65535", D, "/  ", ClassARow},
+      {H, "16777215", ClassChoice::ClassA, "/  ", std::nullopt},
+      {S, "129", D, "/  ", ClassBRow},
+      {S, "32769", ClassChoice::ClassB, "/  ", ClassARow},
+      {H, "300", SN, "/24", supernet + 23},
+      {H, "1", SN, "/31", supernet + 30},
+      {S, "3", SN, "/30", supernet + 29},
+      {H, "16777214", SN, "/9", supernet + 8},
+      {H, "16777215", SN, "/9", std::nullopt},
+  };
+  // clang-format on
+  for (const Case& c : cases) {
+    const MaskCalculation r = Calculate(MaskTab(ClassC, c.kind, c.count, c.choice, c.supernet));
+    EXPECT_EQ(r.stop, MaskStop::TooLargeCount) << c.count << c.supernet;
+    EXPECT_EQ(r.answeringRow, c.row) << c.count << c.supernet;
+  }
+  EXPECT_FALSE(Calculate(MaskTab(ClassC, H, "254")).answeringRow);
+}
+
 TEST(MaskCheck, RepairsOctetsAndRefusesSupernetsOutsideEightToThirtyOne) {
   const MaskCheck check = Check(MaskTab(Octets("1 9.2", "x", "", "255"), RequestKind::Hosts, "14"));
   EXPECT_EQ(check.address, (FieldRepairs{std::nullopt, "0  ", "0  ", std::nullopt}));
@@ -250,6 +286,41 @@ TEST(SubnetCalculation, RefusesMasksAtEachLimit) {
   // The mask read from its prefix is written back into its octets, before
   // the class refuses it.
   EXPECT_EQ(Calculate(SubnetTabByPrefix(ClassC, "/16")).mask, Octets("255", "255", "0  ", "0  "));
+}
+
+// A mask shorter than its row names the row that takes it: the nearest
+// class, or for a supernet the supernet of the mask's own length.
+TEST(SubnetCalculation, MaskBelowItsClassNamesTheRowThatTakesIt) {
+  struct Case {
+    const char* prefix;
+    ClassChoice choice;
+    const char* supernet;
+    std::optional<int> row;
+  };
+  const auto D = ClassChoice::Default, SN = ClassChoice::Supernet;
+  // clang-format off
+  const Case cases[] = {
+      {"/20", D, "/  ", ClassBRow},
+      {"/16", D, "/  ", ClassBRow},
+      {"/15", ClassChoice::ClassC, "/  ", ClassARow},
+      {"/20", SN, "/24", FirstSupernetRow + 20},
+      {"/8 ", SN, "/9 ", FirstSupernetRow + 8},
+  };
+  // clang-format on
+  for (const Case& c : cases) {
+    SubnetInputs inputs = SubnetTabByPrefix(ClassC, c.prefix);
+    inputs.classChoice = {c.choice, c.supernet};
+    const SubnetCalculation r = Calculate(inputs);
+    EXPECT_EQ(r.stop, SubnetStop::BelowClass) << c.prefix << c.supernet;
+    EXPECT_EQ(r.answeringRow, c.row) << c.prefix << c.supernet;
+  }
+  // Shorter than /8: no class and no supernet the field takes is short enough.
+  const SubnetCalculation slash7 = Calculate(SubnetTab(ClassC, Octets("254", "0", "0", "0")));
+  EXPECT_EQ(slash7.stop, SubnetStop::BelowClass);
+  EXPECT_FALSE(slash7.answeringRow);
+  const SubnetCalculation slash7InASupernet = Calculate(SubnetTab(ClassC, Octets("254", "0", "0", "0"), SN, "/8 "));
+  EXPECT_EQ(slash7InASupernet.stop, SubnetStop::BelowClass);
+  EXPECT_FALSE(slash7InASupernet.answeringRow);
 }
 
 TEST(SubnetCheck, RepairsEachFieldToItsOwnText) {
