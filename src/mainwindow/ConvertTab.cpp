@@ -183,6 +183,7 @@ void TConvertTab::WriteAddressNotations(const AddressConversion& conversion, boo
 }
 
 void TConvertTab::ShowMaskConversion(const MaskConversion& conversion) {
+  TellMaskReason(nullptr, {});
   WriteTexts(MaskFields(), conversion.octets);
   WriteTexts(WildcardFields(), conversion.wildcard);
   converterLength_ = conversion.length;
@@ -255,23 +256,39 @@ void TConvertTab::ConvertFromBinary() {
   hooks_.pushAddress();
 }
 
-bool TConvertTab::CheckMaskOctetFields() {
-  const DottedMaskCheck check = Check(DottedMaskInputs{ReadTexts(MaskFields())});
-  WriteTexts(MaskFields(), check.octets);
-  if (!check.passes) {
-    MESMCN->SetText(QStringLiteral("/"));
-    ForgetConverterMask();
-  }
-  return check.passes;
+// The mask's fields hold one reason at most, the last refusal's, on the field
+// refused; none (field null) once a mask is converted.
+void TConvertTab::TellMaskReason(TMaskEdit* field, const QString& reason) {
+  for (TMaskEdit* each : {MESMC1, MESMC2, MESMC3, MESMC4, MESMCN})
+    if (each != field) TellReason(each, {});
+  if (field) TellReason(field, reason);
 }
 
+// A refused mask blanks the prefix, and says why.
+bool TConvertTab::CheckMaskOctetFields() {
+  namespace T = Texts::ConvertTab;
+  const DottedMaskCheck check = Check(DottedMaskInputs{ReadTexts(MaskFields())});
+  WriteTexts(MaskFields(), check.octets);
+  if (check.passes) return true;
+  MESMCN->SetText(QStringLiteral("/"));
+  ForgetConverterMask();
+  const QString typed = QStr(check.typed);
+  const QString reason = check.stop == MaskCheckStop::BadOctet     ? T::MaskOctetRefused(typed)
+                         : check.stop == MaskCheckStop::OutOfRange ? T::MaskOutOfRange(typed)
+                                                                   : T::MaskNotContiguous(typed);
+  TellMaskReason(MaskFields()[static_cast<std::size_t>(check.badField)], reason);
+  return false;
+}
+
+// A refused prefix blanks the octets, and says why unless it was only emptied.
 bool TConvertTab::CheckMaskBitsField() {
-  const bool result = Check(PrefixMaskInputs{Str(MESMCN->Text())});
-  if (!result) {
-    ClearFields({MESMC1, MESMC2, MESMC3, MESMC4});
-    ForgetConverterMask();
-  }
-  return result;
+  if (Check(PrefixMaskInputs{Str(MESMCN->Text())})) return true;
+  ClearFields({MESMC1, MESMC2, MESMC3, MESMC4});
+  ForgetConverterMask();
+  const std::optional<std::int32_t> prefix = ReadPrefix(Str(MESMCN->Text()));
+  TellMaskReason(prefix ? MESMCN : nullptr,
+                 prefix ? Texts::ConvertTab::MaskOutOfRange(QStr(PrefixText(*prefix))) : QString());
+  return false;
 }
 
 void TConvertTab::ConvertMaskFromDotted(bool propagate) {

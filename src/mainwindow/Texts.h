@@ -162,6 +162,21 @@ inline const QString WildcardNotContiguousWarning = QStringLiteral(
     "Le masque inverse n'est pas contigu.\rSes bits à 1 suivent tous ses bits à 0, comme dans 0.0.15.255.");
 inline const QString WildcardRangeWarning = QStringLiteral(
     "Le masque inverse est hors limites.\rIl va de 0.0.0.1 (/31) à 127.255.255.255 (/1), comme le masque.");
+// Why a mask typed in the converter is not converted, quoting it as typed
+// (« 255.255.255.255 », « /32 »).
+inline QString MaskOctetRefused(const QString& mask) {
+  return QStringLiteral("Le masque ") + mask +
+         QStringLiteral(" est incorrect\u00A0: chaque octet est un nombre entre 0 et 255.");
+}
+inline QString MaskOutOfRange(const QString& mask) {
+  return QStringLiteral("Le masque ") + mask +
+         QStringLiteral(" est hors limites\u00A0: il va de 128.0.0.0 (/1) à 255.255.255.254 (/31).");
+}
+inline QString MaskNotContiguous(const QString& mask) {
+  return QStringLiteral("Le masque ") + mask +
+         QStringLiteral(
+             " n'est pas contigu\u00A0: ses bits à 1 précèdent tous ses bits à 0, comme dans 255.255.240.0.");
+}
 inline const QString AddressSpaceLabel = QStringLiteral("Espace d'adressage\u00A0:");
 inline const QString AddressSpaceHint =
     QStringLiteral("Le bloc à usage particulier du registre de l'IANA qui contient cette adresse.");

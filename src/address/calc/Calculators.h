@@ -215,9 +215,22 @@ struct WildcardInputs {
   OctetTexts octets;
 };
 
+// Why the dotted mask's check refuses it.
+enum class MaskCheckStop {
+  None,
+  BadOctet,       // an octet that is no number from 0 to 255
+  OutOfRange,     // a mask outside /1../31: a first octet 0, a last octet 255
+  NotContiguous,  // a one after a zero
+};
+
 struct DottedMaskCheck {
   OctetTexts octets;  // the texts the check writes back
   bool passes = true;
+  MaskCheckStop stop = MaskCheckStop::None;
+  int badField = 0;  // the first octet refused; 0 for a mask not contiguous
+  // The mask as it was read, each octet without its blanks and full stops,
+  // joined by full stops: what a refusal quotes.
+  std::string typed;
 };
 DottedMaskCheck Check(const DottedMaskInputs& inputs);
 bool Check(const PrefixMaskInputs& inputs);

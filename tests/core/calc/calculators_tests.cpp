@@ -375,23 +375,30 @@ TEST(MaskConversion, DottedMaskCheckAndConversion) {
   struct CheckCase {
     OctetTexts octets;
     OctetTexts written;
-    bool passes;
+    MaskCheckStop stop;
+    int badField;
+    const char* typed;  // as a refusal quotes it
   };
+  using enum MaskCheckStop;
   // clang-format off
   const CheckCase checks[] = {
-      {Octets("2 5.5", "255", "255", "0"), Octets("255", "255", "255", "0  "), true},
-      {Octets("1", "0", "0", "0"), Octets("1  ", "0  ", "0  ", "0  "), false},  // not contiguous
-      {Octets("128", "0", "0", "0"), Octets("128", "0  ", "0  ", "0  "), true},
-      {Octets("0", "0", "0", "0"), Octets("255", "0  ", "0  ", "0  "), false},
-      {Octets("255", "256", "x", "0"), Octets("255", "255", "255", "0  "), false},
-      {Octets("255", "255", "255", "254"), Octets("255", "255", "255", "254"), true},
-      {Octets("255", "255", "255", "255"), Octets("255", "255", "255", "0  "), false},
+      {Octets("2 5.5", "255", "255", "0"), Octets("255", "255", "255", "0  "), None,          0, "255.255.255.0"},
+      {Octets("1", "0", "0", "0"),         Octets("1  ", "0  ", "0  ", "0  "), NotContiguous, 0, "1.0.0.0"},
+      {Octets("128", "0", "0", "0"),       Octets("128", "0  ", "0  ", "0  "), None,          0, "128.0.0.0"},
+      {Octets("0", "0", "0", "0"),         Octets("255", "0  ", "0  ", "0  "), OutOfRange,    0, "0.0.0.0"},
+      {Octets("255", "256", "x", "0"),     Octets("255", "255", "255", "0  "), BadOctet,      1, "255.256.x.0"},
+      {Octets("255", "255", "255", "254"), Octets("255", "255", "255", "254"), None,          0, "255.255.255.254"},
+      {Octets("255", "255", "255", "255"), Octets("255", "255", "255", "0  "), OutOfRange,    3, "255.255.255.255"},
+      {Octets("255", "", "0.", "256"),     Octets("255", "255", "0  ", "0  "), BadOctet,      1, "255..0.256"},
   };
   // clang-format on
   for (const CheckCase& c : checks) {
     const DottedMaskCheck check = Check(DottedMaskInputs{c.octets});
-    EXPECT_EQ(check.octets, c.written) << c.octets[0] << "." << c.octets[3];
-    EXPECT_EQ(check.passes, c.passes) << c.octets[0] << "." << c.octets[3];
+    EXPECT_EQ(check.octets, c.written) << c.typed;
+    EXPECT_EQ(check.passes, c.stop == None) << c.typed;
+    EXPECT_EQ(check.stop, c.stop) << c.typed;
+    EXPECT_EQ(check.badField, c.badField) << c.typed;
+    EXPECT_EQ(check.typed, c.typed);
   }
 
   const MaskConversion all = Calculate(DottedMaskInputs{Octets("255", "255", "255", "255")});
