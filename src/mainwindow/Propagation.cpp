@@ -11,11 +11,12 @@
 //
 // Re-entrancy: switching a radio button on runs its click handler at once, as
 // a user click does, so the push of a class choice starts the receiving tab's
-// own check and calculation with propagation. The class choice is therefore
-// pushed after every value that calculation reads, and its own push is
-// dropped (PushOnce): pushed back, it would rewrite the tab the user acted on
-// with an answer to another question. Every value is read from its tab when
-// it is pushed, after whatever an earlier step of the same push changed.
+// own check and calculation with propagation, from the values it held. Its
+// push is dropped (PushOnce): pushed back, it would rewrite the tab the user
+// acted on with the answer to that other question. The push under way goes on
+// to write the rest and runs the receiving tab's calculation again, with the
+// values it was sent. Every value is read from its tab when it is pushed,
+// after whatever an earlier step of the same push changed.
 #include <QScopedValueRollback>
 
 #include "address/text/NumberText.h"
@@ -57,8 +58,8 @@ void TMainForm::PropagateFromMaskCalc() {
   PushOnce([this] {
     subnetTab_->ReceiveAddress(maskTab_->AddressTexts());
     subnetTab_->ReceiveMask(maskTab_->MaskTexts());
-    subnetTab_->ReceiveSupernetPrefix(maskTab_->SupernetPrefix());
     CopyClassChoice(*maskTab_, *subnetTab_);
+    subnetTab_->ReceiveSupernetPrefix(maskTab_->SupernetPrefix());
     subnetTab_->CalculateSubnet(MaskSource::Octets, false);
     convertTab_->ReceiveAddress(maskTab_->AddressTexts());
     convertTab_->ConvertFromDecimal(false);
@@ -70,9 +71,9 @@ void TMainForm::PropagateFromMaskCalc() {
 void TMainForm::PropagateFromSubnetCalc() {
   PushOnce([this] {
     maskTab_->ReceiveAddress(subnetTab_->AddressTexts());
+    CopyClassChoice(*subnetTab_, *maskTab_);
     maskTab_->ReceiveSupernetPrefix(subnetTab_->SupernetPrefix());
     maskTab_->ReceiveCount(subnetTab_->HostsShown(), subnetTab_->SubnetsShown());
-    CopyClassChoice(*subnetTab_, *maskTab_);
     maskTab_->CalculateMask(false);
     convertTab_->ReceiveAddress(subnetTab_->AddressTexts());
     convertTab_->ConvertFromDecimal(false);
