@@ -36,50 +36,50 @@ IPV6_TAB = "src/mainwindow/IPv6Tab.cpp"
 FAULTS = [
     # The pushes of a mask calculation.
     ("mask push: MEIP1..4 from ME1..4", PUSHES,
-     "  subnetTab_->ReceiveAddress(maskTab_->AddressTexts());\n", ""),
+     "    subnetTab_->ReceiveAddress(maskTab_->AddressTexts());\n", ""),
     ("mask push: MEIM1..4 from Emb1..4", PUSHES,
-     "  subnetTab_->ReceiveMask(maskTab_->MaskTexts());\n", ""),
+     "    subnetTab_->ReceiveMask(maskTab_->MaskTexts());\n", ""),
     ("mask push: class choice into the subnet tab", PUSHES,
-     "  CopyClassChoice(*maskTab_, *subnetTab_);\n", ""),
+     "    CopyClassChoice(*maskTab_, *subnetTab_);\n", ""),
     ("mask push: MES2 from MESupernet", PUSHES,
-     "  subnetTab_->ReceiveSupernetPrefix(maskTab_->SupernetPrefix());\n", ""),
+     "    subnetTab_->ReceiveSupernetPrefix(maskTab_->SupernetPrefix());\n", ""),
     ("mask push: subnet calculation", PUSHES,
-     "  subnetTab_->ReceiveSupernetPrefix(maskTab_->SupernetPrefix());\n"
-     "  subnetTab_->CalculateSubnet(MaskSource::Octets, false);\n",
-     "  subnetTab_->ReceiveSupernetPrefix(maskTab_->SupernetPrefix());\n"),
+     "    subnetTab_->ReceiveSupernetPrefix(maskTab_->SupernetPrefix());\n"
+     "    subnetTab_->CalculateSubnet(MaskSource::Octets, false);\n",
+     "    subnetTab_->ReceiveSupernetPrefix(maskTab_->SupernetPrefix());\n"),
     ("mask push: MEIPC1..4 from ME1..4", PUSHES,
-     "  convertTab_->ReceiveAddress(maskTab_->AddressTexts());\n", ""),
+     "    convertTab_->ReceiveAddress(maskTab_->AddressTexts());\n", ""),
     ("mask push: address conversion", PUSHES,
-     "  convertTab_->ReceiveAddress(maskTab_->AddressTexts());\n  convertTab_->ConvertFromDecimal(false);\n",
-     "  convertTab_->ReceiveAddress(maskTab_->AddressTexts());\n"),
+     "    convertTab_->ReceiveAddress(maskTab_->AddressTexts());\n    convertTab_->ConvertFromDecimal(false);\n",
+     "    convertTab_->ReceiveAddress(maskTab_->AddressTexts());\n"),
     ("mask push: MESMC1..4 from Emb1..4", PUSHES,
-     "  convertTab_->ReceiveMask(Padded(maskTab_->MaskTexts()));\n", ""),
+     "    convertTab_->ReceiveMask(Padded(maskTab_->MaskTexts()));\n", ""),
     ("mask push: mask conversion", PUSHES,
-     "  convertTab_->ReceiveMask(Padded(maskTab_->MaskTexts()));\n  convertTab_->ConvertMaskFromDotted(false);\n",
-     "  convertTab_->ReceiveMask(Padded(maskTab_->MaskTexts()));\n"),
+     "    convertTab_->ReceiveMask(Padded(maskTab_->MaskTexts()));\n    convertTab_->ConvertMaskFromDotted(false);\n",
+     "    convertTab_->ReceiveMask(Padded(maskTab_->MaskTexts()));\n"),
     # The pushes of a subnet calculation.
     ("subnet push: ME1..4 from MEIP1..4", PUSHES,
-     "  maskTab_->ReceiveAddress(subnetTab_->AddressTexts());\n", ""),
+     "    maskTab_->ReceiveAddress(subnetTab_->AddressTexts());\n", ""),
     ("subnet push: class choice into the mask tab", PUSHES,
-     "  CopyClassChoice(*subnetTab_, *maskTab_);\n", ""),
+     "    CopyClassChoice(*subnetTab_, *maskTab_);\n", ""),
     ("subnet push: MESupernet from MES2", PUSHES,
-     "  maskTab_->ReceiveSupernetPrefix(subnetTab_->SupernetPrefix());\n", ""),
+     "    maskTab_->ReceiveSupernetPrefix(subnetTab_->SupernetPrefix());\n", ""),
     ("subnet push: count into the mask tab", PUSHES,
-     "  maskTab_->ReceiveCount(subnetTab_->HostsShown(), subnetTab_->SubnetsShown());\n", ""),
+     "    maskTab_->ReceiveCount(subnetTab_->HostsShown(), subnetTab_->SubnetsShown());\n", ""),
     ("subnet push: mask calculation", PUSHES,
-     "  maskTab_->ReceiveCount(subnetTab_->HostsShown(), subnetTab_->SubnetsShown());\n"
-     "  maskTab_->CalculateMask(false);\n",
-     "  maskTab_->ReceiveCount(subnetTab_->HostsShown(), subnetTab_->SubnetsShown());\n"),
+     "    maskTab_->ReceiveCount(subnetTab_->HostsShown(), subnetTab_->SubnetsShown());\n"
+     "    maskTab_->CalculateMask(false);\n",
+     "    maskTab_->ReceiveCount(subnetTab_->HostsShown(), subnetTab_->SubnetsShown());\n"),
     ("subnet push: MEIPC1..4 from MEIP1..4", PUSHES,
-     "  convertTab_->ReceiveAddress(subnetTab_->AddressTexts());\n", ""),
+     "    convertTab_->ReceiveAddress(subnetTab_->AddressTexts());\n", ""),
     ("subnet push: address conversion", PUSHES,
-     "  convertTab_->ReceiveAddress(subnetTab_->AddressTexts());\n  convertTab_->ConvertFromDecimal(false);\n",
-     "  convertTab_->ReceiveAddress(subnetTab_->AddressTexts());\n"),
+     "    convertTab_->ReceiveAddress(subnetTab_->AddressTexts());\n    convertTab_->ConvertFromDecimal(false);\n",
+     "    convertTab_->ReceiveAddress(subnetTab_->AddressTexts());\n"),
     ("subnet push: MESMC1..4 from MEIM1..4", PUSHES,
-     "  convertTab_->ReceiveMask(Padded(subnetTab_->MaskTexts()));\n", ""),
+     "    convertTab_->ReceiveMask(Padded(subnetTab_->MaskTexts()));\n", ""),
     ("subnet push: mask conversion", PUSHES,
-     "  convertTab_->ReceiveMask(Padded(subnetTab_->MaskTexts()));\n  convertTab_->ConvertMaskFromDotted(false);\n",
-     "  convertTab_->ReceiveMask(Padded(subnetTab_->MaskTexts()));\n"),
+     "    convertTab_->ReceiveMask(Padded(subnetTab_->MaskTexts()));\n    convertTab_->ConvertMaskFromDotted(false);\n",
+     "    convertTab_->ReceiveMask(Padded(subnetTab_->MaskTexts()));\n"),
     # Not listed: dropping the subnet calculation's final redraw of the bit
     # roles. It redraws them from the row and kept mask that CalculateMask(false)
     # has just drawn; they differ only while the mask tab shows a count error
@@ -88,16 +88,16 @@ FAULTS = [
     # fuzzer does not check them.
     # The pushes of the address converter.
     ("converter push: ME1..4 from MEIPC1..4", PUSHES,
-     "  maskTab_->ReceiveAddress(convertTab_->AddressTexts());\n", ""),
+     "    maskTab_->ReceiveAddress(convertTab_->AddressTexts());\n", ""),
     ("converter push: mask calculation", PUSHES,
-     "  maskTab_->ReceiveAddress(convertTab_->AddressTexts());\n  maskTab_->CalculateMask(false);\n",
-     "  maskTab_->ReceiveAddress(convertTab_->AddressTexts());\n"),
+     "    maskTab_->ReceiveAddress(convertTab_->AddressTexts());\n    maskTab_->CalculateMask(false);\n",
+     "    maskTab_->ReceiveAddress(convertTab_->AddressTexts());\n"),
     ("converter push: MEIP1..4 from MEIPC1..4", PUSHES,
-     "  subnetTab_->ReceiveAddress(convertTab_->AddressTexts());\n", ""),
+     "    subnetTab_->ReceiveAddress(convertTab_->AddressTexts());\n", ""),
     ("converter push: subnet calculation", PUSHES,
-     "  subnetTab_->ReceiveAddress(convertTab_->AddressTexts());\n"
-     "  subnetTab_->CalculateSubnet(MaskSource::Octets, false);\n",
-     "  subnetTab_->ReceiveAddress(convertTab_->AddressTexts());\n"),
+     "    subnetTab_->ReceiveAddress(convertTab_->AddressTexts());\n"
+     "    subnetTab_->CalculateSubnet(MaskSource::Octets, false);\n",
+     "    subnetTab_->ReceiveAddress(convertTab_->AddressTexts());\n"),
     # A pushed mask calculation (from the subnet tab or a converter) that
     # leaves its result unseen, or its list not kept.
     ("pushed mask calculation: result not shown", MASK_TAB,
@@ -106,23 +106,44 @@ FAULTS = [
      "    MaskCalcListReady = true;\n", "    MaskCalcListReady = propagate;\n"),
     # The pushes of the mask converter.
     ("mask converter push: MEIM1..4 from MESMC1..4", PUSHES,
-     "    subnetTab_->ReceiveMask(convertTab_->MaskTexts());\n", "    ;\n"),
+     "      subnetTab_->ReceiveMask(convertTab_->MaskTexts());\n", "      ;\n"),
     ("mask converter push: MEIMN from MESMCN", PUSHES,
-     "    subnetTab_->ReceivePrefix(convertTab_->PrefixShown());\n", "    ;\n"),
+     "      subnetTab_->ReceivePrefix(convertTab_->PrefixShown());\n", "      ;\n"),
     ("mask converter push: subnet calculation", PUSHES,
-     "  subnetTab_->CalculateSubnet(source, false);\n", ""),
+     "    subnetTab_->CalculateSubnet(source, false);\n", ""),
     ("mask converter push: count", PUSHES,
-     "  maskTab_->ReceiveCount(subnetTab_->LastHostCount(), subnetTab_->LastSubnetCount());\n", ""),
+     "    maskTab_->ReceiveCount(subnetTab_->LastHostCount(), subnetTab_->LastSubnetCount());\n", ""),
     ("mask converter push: mask calculation", PUSHES,
-     "  maskTab_->ReceiveCount(subnetTab_->LastHostCount(), subnetTab_->LastSubnetCount());\n"
-     "  maskTab_->CalculateMask(false);\n",
-     "  maskTab_->ReceiveCount(subnetTab_->LastHostCount(), subnetTab_->LastSubnetCount());\n"),
+     "    maskTab_->ReceiveCount(subnetTab_->LastHostCount(), subnetTab_->LastSubnetCount());\n"
+     "    maskTab_->CalculateMask(false);\n",
+     "    maskTab_->ReceiveCount(subnetTab_->LastHostCount(), subnetTab_->LastSubnetCount());\n"),
     # Order and state of the pushes.
-    ("supernet prefix copied before the class choice", PUSHES,
-     "  CopyClassChoice(*maskTab_, *subnetTab_);\n  subnetTab_->ReceiveSupernetPrefix(maskTab_->SupernetPrefix());\n",
-     "  subnetTab_->ReceiveSupernetPrefix(maskTab_->SupernetPrefix());\n  CopyClassChoice(*maskTab_, *subnetTab_);\n"),
+    ("a push back while a push is under way", PUSHES, "  if (pushing_) return;\n", ""),
+    # Not listed: the class choice pushed after the supernet prefix rather than
+    # before it. The receiving tab's own calculation that the class switch
+    # starts pushes nothing back, and is run again from the values sent, so the
+    # order shows nowhere.
     ("count kind not updated", MASK_TAB,
      "    countKind_ = kind;\n", ""),
+    # Refusals told, answers named, rows copied whole, addresses pasted whole.
+    ("refusal's reason not told", "src/mainwindow/ClassChoice.cpp", "  TellReason(field, reason);\n", ""),
+    ("status notice kept when the pointer moves on", "src/forms/HintMonitor.cpp",
+     "  if (under != noticeUnder_) noticeAbout_ = nullptr;\n", ""),
+    ("answering class: the widest first", "src/address/calc/Calculators.cpp", "{ClassCRow, ClassBRow, ClassARow}",
+     "{ClassARow, ClassBRow, ClassCRow}"),
+    ("answering supernet: the shortest prefix first", "src/address/calc/Calculators.cpp",
+     "for (int prefix = FieldLimits.SupernetPrefix.High; prefix >= FieldLimits.SupernetPrefix.Low; --prefix)",
+     "for (int prefix = FieldLimits.SupernetPrefix.Low; prefix <= FieldLimits.SupernetPrefix.High; ++prefix)"),
+    ("mask converter: refusal not said", "src/mainwindow/ConvertTab.cpp",
+     "  TellMaskReason(MaskFields()[static_cast<std::size_t>(check.badField)], reason);\n", ""),
+    ("broadcast row copies the subnet", "src/mainwindow/SubnetCalcTab.cpp",
+     "[](const Prefix& subnet) { return subnet.Last(); }", "[](const Prefix& subnet) { return subnet.Network(); }"),
+    ("pasted dotted mask refused", "src/mainwindow/WholeAddressPaste.cpp", "  return ParseWithDottedMask(trimmed);\n",
+     "  return std::nullopt;\n"),
+    ("plan octets keep their full stop", "src/mainwindow/PlanTab.cpp",
+     "field->SetText(QStr(OctetText(static_cast<std::uint8_t>(*octet))));", "(void)octet;"),
+    ("IPv6 plan network out of the accessible tree", "src/mainwindow/PlanTab.cpp",
+     "T::Network6Hint,   {176, 16, 217, 24}},", "T::Network6Hint,   {176, 16, 217, 24}, StartState::Hidden},"),
     # The arithmetic.
     ("host count off by one", "src/address/calc/ClassTable.cpp",
      "static_cast<std::uint32_t>(count) + 2u", "static_cast<std::uint32_t>(count) + 1u"),
@@ -321,8 +342,7 @@ TEXT_FORMS = [
      "texts[i] = OctetText(address.Octet(static_cast<int>(i)));",
      "texts[i] = std::to_string(address.Octet(static_cast<int>(i)));"),
     ("mask converter octets unpadded", CONVERTERS,
-     "check.octets[i] = PadTo3(RemoveDots(RemoveSpaces(inputs.octets[i])));",
-     "check.octets[i] = RemoveDots(RemoveSpaces(inputs.octets[i]));"),
+     "check.octets[i] = PadTo3(read);", "check.octets[i] = read;"),
     ("mask converter last octet reset unpadded", CONVERTERS, "{FieldLimits.LastMaskOctet, \"0  \"}}}",
      "{FieldLimits.LastMaskOctet, \"0\"}}}"),
     ("repaired octet unpadded", CALCULATORS, "const std::string BlankOctet = \"0  \";",
@@ -439,7 +459,7 @@ TABLE_TESTS = {
 }
 WINDOW_TESTS = ["calculator_tabs_tests", "convert_tab_tests", "list_window_tests", "list_export_tests", "forms_tests",
                 "plan_window_tests", "field_form_tests", "ipv6_tab_tests", "list_window6_tests", "export_check_tests",
-                "side_windows_tests", "accessibility_tests", "main_form_tests"]
+                "side_windows_tests", "accessibility_tests", "main_form_tests", "whole_address_paste_tests"]
 FUZZER = "session_fuzz_tests"
 
 # A fault may leave a variable unused: its build must not fail on warnings.

@@ -1,8 +1,12 @@
 #include "forms/Controls.h"
 
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPalette>
 #include <QScopedValueRollback>
@@ -32,6 +36,11 @@ void SetHint(QWidget* control, const QString& hint) {
 }
 
 QString Hint(const QWidget* control) { return control->property(HintProperty).toString(); }
+
+void TellReason(QWidget* control, const QString& reason) {
+  Announce(control, reason);
+  THintMonitor::Instance().Tell(control, control->isVisible() ? reason : QString());
+}
 
 void FocusControl(QWidget* control) {
   if (control->isVisible() && control->isEnabled()) control->setFocus(Qt::OtherFocusReason);
@@ -125,6 +134,34 @@ bool TEdit::event(QEvent* event) {
 void TEdit::resizeEvent(QResizeEvent* event) {
   QLineEdit::resizeEvent(event);
   setCursorPosition(0);
+}
+
+void TEdit::keyPressEvent(QKeyEvent* event) {
+  if (!OnCopyRow || !event->matches(QKeySequence::Copy)) return QLineEdit::keyPressEvent(event);
+  RunHandler([this] { CopyRow(); });
+  event->accept();
+}
+
+// The row's whole value first, then what any read-only field offers.
+void TEdit::contextMenuEvent(QContextMenuEvent* event) {
+  if (!OnCopyRow) return QLineEdit::contextMenuEvent(event);
+  QString row;
+  RunHandler([this, &row] { row = OnCopyRow(); });
+  const auto word = [](const char* text) { return QLineEdit::tr(text); };
+  QMenu menu(this);
+  QAction* whole =
+      menu.addAction(word("&Copy") + QLatin1Char(' ') + row, this, [this] { RunHandler([this] { CopyRow(); }); });
+  whole->setShortcut(QKeySequence::Copy);
+  whole->setEnabled(!row.isEmpty());
+  menu.addAction(word("&Copy"), this, &QLineEdit::copy)->setEnabled(hasSelectedText());
+  menu.addSeparator();
+  menu.addAction(word("Select All"), this, &QLineEdit::selectAll);
+  menu.exec(event->globalPos());
+}
+
+void TEdit::CopyRow() {
+  const QString row = OnCopyRow();
+  if (!row.isEmpty()) QApplication::clipboard()->setText(row);
 }
 
 bool TEdit::Clipped() const {

@@ -126,6 +126,9 @@ class TMainForm : public QWidget {
   void PropagateFromSubnetCalc();
   void PropagateFromAddressConverter();
   void PropagateFromMaskConverter(MaskSource source);
+  // Runs push unless another push is under way; see Propagation.cpp.
+  void PushOnce(const std::function<void()>& push);
+  bool pushing_ = false;
 
   ListWindowSource listWindow_;
   // The list window once it exists: an export can run only there.

@@ -66,6 +66,14 @@ inline const QString BadSupernet = QStringLiteral("Supernet invalide");
 inline const QString BadSupernetHint = QStringLiteral("La valeure doit être entre 8 et 31");
 inline const QString BadMaskOctetWarning =
     QStringLiteral("Le format du masque est incorrect.\rEntrer 0, 128, 192, 224, 240, 248, 252 ou 255.");
+// What one choice would answer, after a refusal's reason: « Le nombre minimum
+// pour Classe C est /24 — choisissez « Classe B » ».
+inline QString ClassAnswer(const QString& className) {
+  return QStringLiteral(" — choisissez «\u00A0") + className + QStringLiteral("\u00A0»");
+}
+inline QString SupernetAnswer(int prefix) {
+  return QStringLiteral(" — choisissez un «\u00A0Supernet\u00A0» de /%1 ou moins").arg(prefix);
+}
 }  // namespace Calculators
 
 namespace MaskTab {
@@ -159,6 +167,21 @@ inline const QString WildcardNotContiguousWarning = QStringLiteral(
     "Le masque inverse n'est pas contigu.\rSes bits à 1 suivent tous ses bits à 0, comme dans 0.0.15.255.");
 inline const QString WildcardRangeWarning = QStringLiteral(
     "Le masque inverse est hors limites.\rIl va de 0.0.0.1 (/31) à 127.255.255.255 (/1), comme le masque.");
+// Why a mask typed in the converter is not converted, quoting it as typed
+// (« 255.255.255.255 », « /32 »).
+inline QString MaskOctetRefused(const QString& mask) {
+  return QStringLiteral("Le masque ") + mask +
+         QStringLiteral(" est incorrect\u00A0: chaque octet est un nombre entre 0 et 255.");
+}
+inline QString MaskOutOfRange(const QString& mask) {
+  return QStringLiteral("Le masque ") + mask +
+         QStringLiteral(" est hors limites\u00A0: il va de 128.0.0.0 (/1) à 255.255.255.254 (/31).");
+}
+inline QString MaskNotContiguous(const QString& mask) {
+  return QStringLiteral("Le masque ") + mask +
+         QStringLiteral(
+             " n'est pas contigu\u00A0: ses bits à 1 précèdent tous ses bits à 0, comme dans 255.255.240.0.");
+}
 inline const QString AddressSpaceLabel = QStringLiteral("Espace d'adressage\u00A0:");
 inline const QString AddressSpaceHint =
     QStringLiteral("Le bloc à usage particulier du registre de l'IANA qui contient cette adresse.");

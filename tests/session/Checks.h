@@ -31,9 +31,6 @@ struct Calculation {
   QWidget* control = nullptr;
   MaskInputs maskBefore;
   SubnetInputs subnetBefore;
-  QString prefixBefore;
-  // The prefix the subnet tab held came back into the mask tab.
-  bool prefixTravelled = false;
 };
 
 // How many times each kind of shown result was checked, and which list rows
@@ -113,6 +110,8 @@ class Checks {
   std::optional<std::uint32_t> ShownMask() const;
   std::optional<std::uint32_t> MaskForPushedCount(std::optional<std::uint32_t> subnetMask) const;
   QString CheckCountsPushed();
+  // The tab the user acted on still holds the question it answered.
+  QString CheckOwnInputsKept(const Calculation& calculation);
   QString CheckMaskPushes(const Calculation& calculation);
   QString CheckSubnetPushes();
   QString CheckAddressConverterPushes();

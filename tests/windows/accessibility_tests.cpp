@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSet>
 #include <QTest>
 
@@ -47,6 +48,7 @@ class AccessibilityTest : public QObject {
   void controlsAreNamedByTheirCaptions();
   void ipv6FieldsAreNamedByTheirLabels();
   void hiddenControlsAreNotRead();
+  void planNetworkFieldsAreReachedInEitherFamily();
   void countListsAreNamedNotValued();
   void countListsOfferTheirItems();
   void listIsATableReadFromItsRows();
@@ -128,6 +130,27 @@ void AccessibilityTest::hiddenControlsAreNotRead() {
   QCOMPARE(group->text(QAccessible::Name), QString("Convertisseur de Masque de Sous-réseaux"));
   for (int i = 0; i < group->childCount(); ++i) QCOMPARE(group->indexOfChild(group->child(i)), i);
   QVERIFY(reached.contains(window->findChild<QWidget*>("MESMCN")));
+}
+
+// The plan tab's IPv6 network hides while the IPv4 one shows, and the other
+// way round: whichever shows, a reader walking the tab meets it in its group.
+void AccessibilityTest::planNetworkFieldsAreReachedInEitherFamily() {
+  MainView* f = fixture.form();
+  fixture.ShowPage(f->window->findChild<QWidget*>("TSPlan"));
+  for (QRadioButton* family : {static_cast<QRadioButton*>(f->RBPlan6), static_cast<QRadioButton*>(f->RBPlan4)}) {
+    fixture.Click(family);
+    QSet<QObject*> reached;
+    Reach(Reading(f->window), reached);
+    for (QWidget* field : std::initializer_list<QWidget*>{f->EPN6, f->MEPN1, f->MEPNN}) {
+      QVERIFY2(reached.contains(field), qPrintable(field->objectName()));
+      QAccessibleInterface* group = Reading(field->parentWidget());
+      const int index = group->indexOfChild(Reading(field));
+      QVERIFY2(index >= 0, qPrintable(field->objectName()));
+      QCOMPARE(group->child(index)->object(), field);
+      QCOMPARE(Reading(field)->state().invisible, !field->isVisible());
+    }
+  }
+  QCOMPARE(Reading(f->EPN6)->text(QAccessible::Name), QString("Réseau IPv6"));
 }
 
 void AccessibilityTest::countListsAreNamedNotValued() {

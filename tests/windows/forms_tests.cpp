@@ -21,6 +21,7 @@
 
 #include "TestFiles.h"
 #include "address/text/NumberText.h"
+#include "forms/Accessible.h"
 #include "forms/Controls.h"
 #include "forms/DataFiles.h"
 #include "forms/Dialogs.h"
@@ -83,6 +84,7 @@ class FormsTest : public QObject {
   void handlerRunsOnlyWhileItsContextLives();
   void messageBoxTitlesAndLineBreaks();
   void statusHintFollowsThePointer();
+  void reasonIsToldWhereItStands();
   void logoDecodesWithLibjpeg();
   void shellTargetsResolve();
   void qtOwnTextsAreFrench();
@@ -533,6 +535,58 @@ void FormsTest::statusHintFollowsThePointer() {
   QTest::mouseMove(window.windowHandle(), QPoint(150, 60));
   QTRY_COMPARE(THintMonitor::Instance().Hint(), QString());
   QCOMPARE(changes.count(), 4);
+}
+
+// A refusal's reason stands in the status bar while the pointer rests where it
+// was, gives way to the hints once the pointer goes over another control, and
+// is the field's description, which a screen reader is told of when the
+// handler has run: the last one it wrote, alerted while the field shows.
+void FormsTest::reasonIsToldWhereItStands() {
+  using Sent = QList<std::pair<QWidget*, QAccessible::Event>>;
+  Sent sent;
+  SetAnnouncementHandler([&sent](QWidget* control, QAccessible::Event event) { sent.append({control, event}); });
+  const auto restore = qScopeGuard([] { SetAnnouncementHandler({}); });
+  QWidget window;
+  window.resize(200, 100);
+  auto* button = new TButton("a", &window);
+  button->setGeometry(0, 0, 100, 50);
+  SetHint(button, "hint a");
+  auto* field = new TEdit(&window);
+  field->setGeometry(0, 50, 100, 50);
+  window.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&window));
+  QTest::mouseMove(window.windowHandle(), QPoint(10, 10));
+  QTRY_COMPARE(THintMonitor::Instance().Hint(), QString("hint a"));
+
+  for (const char* reason : {"", "first", "reason"}) TellReason(field, reason);  // one handler
+  QCOMPARE(field->accessibleDescription(), QString("reason"));
+  QVERIFY(sent.isEmpty());
+  QTRY_COMPARE(THintMonitor::Instance().Hint(), QString("reason"));
+  QTRY_COMPARE(sent, (Sent{{field, QAccessible::DescriptionChanged}, {field, QAccessible::Alert}}));
+  QTest::mouseMove(window.windowHandle(), QPoint(30, 20));  // still over the button
+  QTest::qWait(10);
+  QCOMPARE(THintMonitor::Instance().Hint(), QString("reason"));
+  QTest::mouseMove(window.windowHandle(), QPoint(10, 60));  // over the field, which has no hint
+  QTRY_COMPARE(THintMonitor::Instance().Hint(), QString());
+  QTest::mouseMove(window.windowHandle(), QPoint(10, 10));
+  QTRY_COMPARE(THintMonitor::Instance().Hint(), QString("hint a"));
+
+  sent.clear();
+  TellReason(field, "reason");  // the same refusal again: shown and alerted again
+  QTRY_COMPARE(THintMonitor::Instance().Hint(), QString("reason"));
+  QTRY_COMPARE(sent, (Sent{{field, QAccessible::Alert}}));
+  sent.clear();
+  TellReason(field, {});
+  QTRY_COMPARE(THintMonitor::Instance().Hint(), QString("hint a"));
+  QCOMPARE(field->accessibleDescription(), QString());
+  QTRY_COMPARE(sent, (Sent{{field, QAccessible::DescriptionChanged}}));
+
+  sent.clear();
+  field->hide();  // as on a page not shown: described, neither shown nor alerted
+  TellReason(field, "hidden");
+  QTRY_COMPARE(sent, (Sent{{field, QAccessible::DescriptionChanged}}));
+  QCOMPARE(THintMonitor::Instance().Hint(), QString("hint a"));
+  QCOMPARE(field->accessibleDescription(), QString("hidden"));
 }
 
 void FormsTest::logoDecodesWithLibjpeg() {
