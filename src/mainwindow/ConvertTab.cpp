@@ -95,7 +95,7 @@ void TConvertTab::Connect(const TabFrame& frame) {
   BCovertIPC3->OnClick = {handlerContext_, [this] { ConvertFromBinary(); }};
   BConvertSMC1->OnClick = {handlerContext_, [this] { ConvertMaskFromDotted(true); }};
   BConvertSMC2->OnClick = {handlerContext_, [this] { ConvertMaskFromBits(true); }};
-  Button4->OnClick = {handlerContext_, [] { OpenHelpPage(); }};
+  Button4->OnClick = {handlerContext_, [] { OpenHelpPage(HelpSections::ConvertTab); }};
   Button5->OnClick = {handlerContext_, [quit = frame.quit] { quit(); }};
 }
 

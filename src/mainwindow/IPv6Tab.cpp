@@ -102,7 +102,7 @@ void TIPv6Tab::Connect(const TabFrame& frame) {
                           }};
   OnKeyDown(handlerContext_, MESplit6, nullptr, [this] { BList6Click(); });
   BList6->OnClick = {handlerContext_, [this] { BList6Click(); }};
-  BExplain6->OnClick = {handlerContext_, [] { OpenHelpPage(); }};
+  BExplain6->OnClick = {handlerContext_, [] { OpenHelpPage(HelpSections::Ipv6Tab); }};
   Button7->OnClick = {handlerContext_, [quit = frame.quit] { quit(); }};
 }
 

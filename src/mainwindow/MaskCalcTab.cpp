@@ -119,7 +119,7 @@ void TMaskCalcTab::Connect(const TabFrame& frame) {
   CBHost->OnChange = {handlerContext_, [this] { CBHostChange(); }};
   BCalculateSubnet->OnClick = {handlerContext_, [this] { BCalculateSubnetClick(); }};
   BListSubnet->OnClick = {handlerContext_, [this] { BListSubnetClick(); }};
-  BExplainSubnet->OnClick = {handlerContext_, [] { OpenHelpPage(); }};
+  BExplainSubnet->OnClick = {handlerContext_, [] { OpenHelpPage(HelpSections::MaskTab); }};
   Button2->OnClick = {handlerContext_, [quit = frame.quit] { quit(); }};
 }
 

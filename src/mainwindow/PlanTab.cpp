@@ -1,7 +1,6 @@
 #include "mainwindow/PlanTab.h"
 
 #include <QLineEdit>
-#include <QSettings>
 #include <QShortcut>
 #include <variant>
 
@@ -15,6 +14,7 @@
 #include "forms/ErrorHandler.h"
 #include "forms/FrenchNumbers.h"
 #include "forms/Handlers.h"
+#include "forms/Settings.h"
 #include "mainwindow/FormBuilder.h"
 #include "mainwindow/Help.h"
 #include "mainwindow/KeyNavigation.h"
@@ -35,8 +35,6 @@ const QString MarginPercentKey = QStringLiteral("plan/marge-pourcentage");
 const QString Links31Key = QStringLiteral("plan/liaisons-31");
 const QString NibblesKey = QStringLiteral("plan/quartets");
 constexpr int DefaultMargin = 20;
-
-QSettings Settings() { return QSettings(QStringLiteral("Ventrolis"), QStringLiteral("Ventrolis")); }
 
 }  // namespace
 
@@ -95,7 +93,7 @@ void TPlanTab::BuildOptions() {
 }
 
 void TPlanTab::RestoreOptions() {
-  const QSettings settings = Settings();
+  const QSettings settings = ProgramSettings();
   CheckInputOrder->setChecked(settings.value(InputOrderKey, false).toBool());
   CheckMargin->setChecked(settings.value(MarginKey, false).toBool());
   SpinMargin->setValue(settings.value(MarginPercentKey, DefaultMargin).toInt());
@@ -105,7 +103,7 @@ void TPlanTab::RestoreOptions() {
 }
 
 void TPlanTab::KeepOptions() const {
-  QSettings settings = Settings();
+  QSettings settings = ProgramSettings();
   settings.setValue(InputOrderKey, CheckInputOrder->isChecked());
   settings.setValue(MarginKey, CheckMargin->isChecked());
   settings.setValue(MarginPercentKey, SpinMargin->value());
@@ -140,7 +138,7 @@ void TPlanTab::ShowFamily() {
 void TPlanTab::Connect(const TabFrame& frame, std::function<void()> openAggregation) {
   BPlan->OnClick = {handlerContext_, [this] { BPlanClick(); }};
   BAggregate->OnClick = {handlerContext_, std::move(openAggregation)};
-  BExplainPlan->OnClick = {handlerContext_, [] { OpenHelpPage(); }};
+  BExplainPlan->OnClick = {handlerContext_, [] { OpenHelpPage(HelpSections::PlanTab); }};
   Button6->OnClick = {handlerContext_, [quit = frame.quit] { quit(); }};
   // Tab leaves the box as it leaves a field; a tab between name and number
   // comes with a pasted spreadsheet selection.

@@ -89,7 +89,7 @@ void TSubnetCalcTab::Connect(const TabFrame& frame) {
   RBS2->OnClick = {handlerContext_, [this] { RBS2Click(); }};
   BCalculateNetwork->OnClick = {handlerContext_, [this] { BCalculateNetworkClick(); }};
   BListNetwork->OnClick = {handlerContext_, [this] { BListNetworkClick(); }};
-  BExplainNetwork->OnClick = {handlerContext_, [] { OpenHelpPage(); }};
+  BExplainNetwork->OnClick = {handlerContext_, [] { OpenHelpPage(HelpSections::SubnetTab); }};
   Button3->OnClick = {handlerContext_, [quit = frame.quit] { quit(); }};
 }
 

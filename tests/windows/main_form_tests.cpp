@@ -39,7 +39,7 @@ class MainFormTest : public QObject {
   void hugeLicenseIsShownUpToOneMebibyte();
   void statusBarShowsTheHintUnderThePointer();
   void hintsOutliveAnotherMainWindow();
-  void helpButtonsAndHelpKeyOpenTheHelpPage();
+  void helpButtonsOpenTheirTabsSection();
   void helpKeyOpensTheSectionOfWhatItIsPressedIn();
   void helpPageFoundNowhereIsWarnedWithWhereItWasLooked();
   void siteLinkOpensTheSiteByHostName();
@@ -327,7 +327,7 @@ void MainFormTest::hintsOutliveAnotherMainWindow() {
   QTRY_COMPARE(form->StatusPanel->text(), QString(""));
 }
 
-void MainFormTest::helpButtonsAndHelpKeyOpenTheHelpPage() {
+void MainFormTest::helpButtonsOpenTheirTabsSection() {
   fixture.Open();
   MainView* form = fixture.form();
   fixture.Click(form->BExplainSubnet);
@@ -335,9 +335,13 @@ void MainFormTest::helpButtonsAndHelpKeyOpenTheHelpPage() {
   fixture.Click(form->BExplainNetwork);
   fixture.ShowPage(form->TSConvert);
   fixture.Click(form->Button4);
+  fixture.ShowPage(form->TSPlan);
+  fixture.Click(form->BExplainPlan);
   fixture.ShowPage(form->TSIPv6);
   fixture.Click(form->BExplain6);
-  QCOMPARE(fixture.opened, QStringList(4, "./help/index.html"));
+  QCOMPARE(fixture.opened,
+           QStringList({"./help/index.html#masque", "./help/index.html#sousreseaux", "./help/index.html#convertisseurs",
+                        "./help/index.html#plan", "./help/index.html#ipv6-onglet"}));
   QVERIFY(QFile::exists("help/index.html"));
   fixture.opened.clear();
 }
@@ -414,7 +418,7 @@ void MainFormTest::helpAndSiteTheDesktopCannotOpenAreNamedInAWarning() {
   QTest::keyClick(form->window, Qt::Key_F1);
   fixture.ShowPage(form->TSAbout);
   fixture.Click(form->LabelSite);
-  QCOMPARE(fixture.opened, (QStringList{"./help/index.html", "./help/index.html#masque", "ventrolis.org"}));
+  QCOMPARE(fixture.opened, (QStringList{"./help/index.html#masque", "./help/index.html#masque", "ventrolis.org"}));
   QCOMPARE(fixture.messages.size(), 3);
   QCOMPARE(fixture.messages[0].text, helpWarning);
   QCOMPARE(fixture.messages[1].text, helpWarning);
