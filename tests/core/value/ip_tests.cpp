@@ -26,6 +26,11 @@ const AddressCase kAddressCases[] = {
   {"1..3.4",            std::nullopt},
   {"+1.2.3.4",          std::nullopt},
   {"0x1.2.3.4",         std::nullopt},
+  {"-1.2.3.4",          std::nullopt},
+  {"1 .2.3.4",          std::nullopt},
+  {"1.2.3.",            std::nullopt},
+  {"1.2.3.4x",          std::nullopt},
+  {"abc",               std::nullopt},
   {"",                  std::nullopt},
 };
 // clang-format on
