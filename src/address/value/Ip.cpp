@@ -95,6 +95,8 @@ char* WritePrefix(char* out, const Prefix& prefix) {
 }
 
 char* WriteCount(char* out, std::uint64_t count) {
+  // Most counts fit 32 bits, whose digits come faster: a list's row numbers.
+  if (count <= 0xFFFF'FFFFu) return WriteDecimal(out, static_cast<std::uint32_t>(count));
   char digits[CountMaxLength];
   char* p = digits + CountMaxLength;
   do {
