@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <string>
 
+#include "address/calc/ClassTable.h"
 #include "address/value/Ip.h"
 #include "forms/Accessible.h"
 #include "forms/Dialogs.h"

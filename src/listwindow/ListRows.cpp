@@ -1,11 +1,9 @@
 #include "listwindow/ListRows.h"
 
 #include <algorithm>
-#include <charconv>
 #include <optional>
 #include <string>
 
-#include "address/rows/RowText.h"
 #include "address/value/Ip.h"
 #include "address/value/Ip6Text.h"
 #include "forms/FrenchNumbers.h"
@@ -29,8 +27,7 @@ QString DottedText(std::uint32_t address) {
 std::optional<Prefix> ParseSearchedAddress(const QString& text) {
   const std::string typed = text.trimmed().toStdString();
   if (const auto prefix = ParsePrefix(typed)) return prefix;
-  std::uint32_t address = 0;
-  if (ParseDotted(typed, address)) return Prefix::Make(Address(address), MaxPrefixLength);
+  if (const auto address = ParseAddress(typed)) return Prefix::Make(*address, MaxPrefixLength);
   return std::nullopt;
 }
 
@@ -63,29 +60,9 @@ std::vector<TListView::Column> TSubnetListRows::Columns(const TListView& view) c
 }
 
 QStringList TSubnetListRows::Texts(std::uint64_t i) const {
-  const SubnetRowTexts row = rows_.Row(static_cast<std::uint32_t>(i));
+  const SubnetRowTexts row = rows_.Row(i);
   return {Text(row.Number()), Text(row.Subnet()), Text(row.Hosts()), Text(row.Broadcast())};
 }
-
-char* TSubnetListRows::WriteTextLines(char* out, std::uint64_t first, std::uint64_t end) const {
-  for (auto i = static_cast<std::uint32_t>(first); i < end; ++i) out = WriteTextLine(out, rows_, i);
-  return out;
-}
-
-std::size_t TSubnetListRows::LineRoom() const { return LineMaxLength; }
-
-std::string_view TSubnetListRows::CsvHeader() const { return ventrolis::CsvHeader; }
-
-TLineWriter TSubnetListRows::CsvLines() const {
-  return [rows = rows_](char* out, std::uint64_t first, std::uint64_t end) {
-    for (auto i = static_cast<std::uint32_t>(first); i < end; ++i) out = WriteCsvLine(out, rows, i);
-    return out;
-  };
-}
-
-FileSize TSubnetListRows::CsvSize() const { return SubnetListCsvSize(rows_); }
-
-FileSize TSubnetListRows::TextSize() const { return SubnetListTextSize(rows_); }
 
 QString TSubnetListRows::FindPrompt() const { return T::FindPrompt; }
 
@@ -134,39 +111,12 @@ std::vector<TListView::Column> TPrefixListRows::Columns(const TListView& view) c
 }
 
 QStringList TPrefixListRows::Texts(std::uint64_t i) const {
-  char number[20];
-  char line[PrefixRowTextMaxLength<Address6>];
-  const char* lineEnd = WritePrefixRowTextLine(line, rows_, i) - 2;  // without its CR LF
-  return QStringList{Text({number, static_cast<std::size_t>(std::to_chars(number, number + 20, i + 1).ptr - number)})} +
+  char number[CountMaxLength];
+  char line[TextLineMaxLength<PrefixRows<Address6>>];
+  const char* lineEnd = WriteTextLine(line, rows_, i) - 2;  // without its CR LF
+  return QStringList{Text({number, static_cast<std::size_t>(WriteCount(number, i + 1) - number)})} +
          Text({line, static_cast<std::size_t>(lineEnd - line)}).split(QLatin1Char('\t'));
 }
-
-char* TPrefixListRows::WriteTextLines(char* out, std::uint64_t first, std::uint64_t end) const {
-  for (std::uint64_t i = first; i < end; ++i) out = WritePrefixRowTextLine(out, rows_, i);
-  return out;
-}
-
-std::size_t TPrefixListRows::LineRoom() const {
-  return std::max(PrefixRowCsvMaxLength<Address6>, PrefixRowTextMaxLength<Address6>);
-}
-
-std::string_view TPrefixListRows::CsvHeader() const {
-  static const std::string header = std::string(PrefixRowsCsvColumns) + "\r\n";
-  return header;
-}
-
-// The command line's writer, with the file's line end.
-TLineWriter TPrefixListRows::CsvLines() const {
-  return [writer = PrefixRowCsvWriter<Address6>(rows_, LineEnd::CrLf)](char* out, std::uint64_t first,
-                                                                       std::uint64_t end) mutable {
-    for (std::uint64_t i = first; i < end; ++i) out = writer.Next(out);
-    return out;
-  };
-}
-
-FileSize TPrefixListRows::CsvSize() const { return PrefixListCsvSize(rows_, "\r\n"); }
-
-FileSize TPrefixListRows::TextSize() const { return PrefixListTextSize(rows_); }
 
 QString TPrefixListRows::FindPrompt() const { return T::FindPrompt6; }
 

@@ -86,8 +86,7 @@ inline const QString InputOutputError = QStringLiteral("erreur d'entrée-sortie"
 // cannot fit. A bounded size says which bound it gives.
 inline QString FileOfSize(const FileSize& size) {
   if (size.Exact()) return QStringLiteral("un fichier de ") + FrenchFileSize(size.least);
-  if (size.most != FileSize::Beyond) return QStringLiteral("un fichier d'au plus ") + FrenchFileSize(size.most);
-  return QStringLiteral("un fichier d'au moins ") + FrenchFileSize(size.least);
+  return QStringLiteral("un fichier d'au plus ") + FrenchFileSize(size.most);
 }
 inline QString ConfirmLargeExport(std::uint64_t rows, const FileSize& size) {
   return QStringLiteral("Cette exportation écrit ") + FrenchNumber(rows) + QStringLiteral(" lignes, ") +
@@ -96,7 +95,7 @@ inline QString ConfirmLargeExport(std::uint64_t rows, const FileSize& size) {
 // Two sizes that round alike are given in bytes, or the refusal would read
 // as if the file fitted.
 inline QString ExportDoesNotFit(const QString& path, const FileSize& size, std::uint64_t freeBytes) {
-  QString file = FrenchFileSize(size.least), free = FrenchFileSize(freeBytes);
+  QString file = FrenchFileSize(size.least), free = FrenchFileSize(U128(freeBytes));
   if (file == free) {
     file = FrenchNumber(size.least) + QStringLiteral("\u00A0octets");
     free = FrenchNumber(freeBytes) + QStringLiteral("\u00A0octets");

@@ -227,6 +227,8 @@ run(liste_short 1 "ventrolis : le préfixe /4 est plus court que celui du résea
     ARGS --liste 10.0.0.0/8 4)
 run(liste_bad_prefix 1 "ventrolis : « 33 » n'est pas un préfixe (de 0 à 32, ou de /0 à /32).\n"
     ARGS --liste 10.0.0.0/8 33)
+run(liste_too_many 1 "ventrolis : 4294967296 sous-réseaux : une liste en compte au plus 2147483648.\n"
+    ARGS --liste 0.0.0.0/0 32)
 run(plan_small 1 "ventrolis : le réseau 192.168.0.0/24 est trop petit pour ce plan : il offre 256 adresses, le plan en demande 320 ; le plus petit réseau qui convient est un /23.\n"
     ARGS --plan 192.168.0.0/24 200 50)
 run(plan_bad_need 1 "ventrolis : besoin « LAN=cinquante » : ce n'est pas NOM=MACHINES ni un nombre de machines.\n"

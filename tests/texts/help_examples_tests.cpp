@@ -20,6 +20,7 @@
 #include "address/plan/Plan.h"
 #include "address/plan/Plan6.h"
 #include "address/rows/PrefixRows.h"
+#include "address/rows/RowWriter.h"
 #include "address/rows/SubnetRows.h"
 #include "address/text/NumberText.h"
 #include "address/value/Ip.h"
@@ -89,7 +90,7 @@ SubnetRows RowsOf(const Values& in) {
 }
 
 // The subnet, hosts and broadcast of row i, joined by ';'.
-std::string RowText(const SubnetRows& rows, std::uint32_t i) {
+std::string RowText(const SubnetRows& rows, std::uint64_t i) {
   return Dotted(rows.Subnet(i)) + ';' + Dotted(rows.FirstHost(i)) + ';' + Dotted(rows.LastHost(i)) + ';' +
          Dotted(rows.Broadcast(i));
 }
@@ -169,7 +170,8 @@ Values Conversion(const Values& in) {
 Values List(const Values& in) {
   const SubnetRows rows = RowsOf(in);
   Values out{{"reseau", Dotted(rows.ClassNetwork())}, {"lignes", std::to_string(rows.Count())}};
-  for (std::uint32_t i : {0u, 1u, rows.Count() - 1}) out["ligne" + std::to_string(i + 1)] = RowText(rows, i);
+  for (std::uint64_t i : {std::uint64_t{0}, std::uint64_t{1}, rows.Count() - 1})
+    out["ligne" + std::to_string(i + 1)] = RowText(rows, i);
   return out;
 }
 
@@ -188,9 +190,9 @@ Values Find(const Values& in) {
 Values Export(const Values& in) {
   const SubnetRows rows = RowsOf(in);
   std::uint64_t bytes = CsvHeader.size();
-  char line[LineMaxLength];
-  for (std::uint32_t i = 0; i < rows.Count(); ++i)
-    bytes += static_cast<std::uint64_t>(WriteCsvLine(line, rows, i) - line);
+  RowCsvWriter<SubnetRows> writer(rows, LineEnd::CrLf);
+  char line[RowCsvWriter<SubnetRows>::Room];
+  for (std::uint64_t i = 0; i < rows.Count(); ++i) bytes += static_cast<std::uint64_t>(writer.Next(line) - line);
   return {{"nom", "sous-reseaux-" + Dotted(rows.ClassNetwork()) + '-' + std::to_string(rows.MaskLength()) + ".csv"},
           {"lignes", std::to_string(rows.Count())},
           {"octets", std::to_string(bytes)}};
