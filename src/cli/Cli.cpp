@@ -10,6 +10,7 @@
 
 #include "address/plan/Plan.h"
 #include "address/plan/Plan6.h"
+#include "address/text/Chars.h"
 #include "address/value/Ip.h"
 #include "cli/Common.h"
 #include "cli/Help.h"
@@ -36,20 +37,6 @@ int RunVersion(const Io& io, Args) {
   return Finish(io);
 }
 
-std::string NeedProblem(std::string_view argument, NeedLineKind kind) {
-  const std::string where = "besoin " + Quoted(argument) + " : ";
-  switch (kind) {
-    case NeedLineKind::HostsOutOfRange:
-      return where + "le nombre de machines va de 1 à 4294967294.";
-    case NeedLineKind::BadName:
-      return where + "le nom ne peut être vide ni contenir « ; », « \" », une tabulation ou un saut de ligne.";
-    case NeedLineKind::NameNotUtf8:
-      return where + "le nom n'est pas un texte UTF-8 valide.";
-    default:
-      return where + "ce n'est pas NOM=MACHINES ni un nombre de machines.";
-  }
-}
-
 // The plan's options and whether each takes a value.
 struct CommandOption {
   std::string_view name;
@@ -60,9 +47,7 @@ constexpr std::array<CommandOption, 4> PlanOptionNames{
 
 // A percentage of digits only, 0 to MaxGrowthMargin.
 std::optional<std::uint32_t> ParseMargin(std::string_view text) {
-  if (text.empty() || text.size() > 4 ||
-      !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }))
-    return std::nullopt;
+  if (text.size() > 4 || !IsAllDigits(text)) return std::nullopt;
   const auto margin = static_cast<std::uint32_t>(std::stoul(std::string(text)));
   if (margin > MaxGrowthMargin) return std::nullopt;
   return margin;
@@ -98,22 +83,6 @@ int WritePlan(const Io& io, std::string_view header, const Layout& plan,
   return Finish(io);
 }
 
-std::string Need6Problem(std::string_view argument, Need6LineKind kind) {
-  const std::string where = "besoin " + Quoted(argument) + " : ";
-  switch (kind) {
-    case Need6LineKind::SubnetsOutOfRange:
-      return where + "le nombre de sous-réseaux /64 va de 1 à 9223372036854775808.";
-    case Need6LineKind::LengthOutOfRange:
-      return where + "la longueur d'un bloc va de /1 à /64.";
-    case Need6LineKind::BadName:
-      return NeedProblem(argument, NeedLineKind::BadName);
-    case Need6LineKind::NameNotUtf8:
-      return NeedProblem(argument, NeedLineKind::NameNotUtf8);
-    default:
-      return where + "ce n'est pas NOM=N (sous-réseaux /64), NOM=/L (un bloc) ni NOM=lien (une liaison /127).";
-  }
-}
-
 // The margin sizes hosts and a /31 is an IPv4 link: in IPv6 a need counts
 // whole /64s, and a link is asked as `lien`.
 std::optional<std::string> ReadPlanOptions6(Args given, PlanOptions6& options) {
@@ -138,7 +107,8 @@ int RunPlan6(const Io& io, Args args) {
   std::vector<Need6> needs;
   for (const std::string_view argument : args.subspan(1)) {
     Need6Line parsed = ParseNeed6Argument(argument);
-    if (parsed.kind != Need6LineKind::Need) return Refuse(io, Need6Problem(argument, parsed.kind));
+    if (parsed.kind != NeedLineKind::Need)
+      return Refuse(io, NeedArgumentMessage(argument, parsed.kind, PlanFamily::Ipv6));
     needs.push_back(std::move(parsed.need));
   }
   const auto outcome = Plan6(*network, needs, options);
@@ -155,7 +125,8 @@ int RunPlan(const Io& io, Args args) {
   std::vector<Need> needs;
   for (const std::string_view argument : args.subspan(1)) {
     NeedLine parsed = ParseNeedArgument(argument);
-    if (parsed.kind != NeedLineKind::Need) return Refuse(io, NeedProblem(argument, parsed.kind));
+    if (parsed.kind != NeedLineKind::Need)
+      return Refuse(io, NeedArgumentMessage(argument, parsed.kind, PlanFamily::Ipv4));
     needs.push_back(std::move(parsed.need));
   }
   const auto outcome = Plan(*network, needs, options);
@@ -197,10 +168,7 @@ const Command* FindCommand(std::string_view arg) {
 bool IsOption(std::string_view arg) { return arg.size() > 1 && arg.front() == '-'; }
 
 // `-3`: a number with a sign, which the command judges, not an option.
-bool IsSignedNumber(std::string_view arg) {
-  return arg.size() > 1 && arg.front() == '-' &&
-         std::all_of(arg.begin() + 1, arg.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
+bool IsSignedNumber(std::string_view arg) { return arg.starts_with('-') && IsAllDigits(arg.substr(1)); }
 
 std::span<const CommandOption> OptionsOf(const Command& command) {
   if (command.run == RunPlan) return PlanOptionNames;

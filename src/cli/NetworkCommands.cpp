@@ -1,6 +1,5 @@
 // The commands on one network: its facts (`--info`) and its subnets
 // (`--liste`), for either family.
-#include <algorithm>
 #include <optional>
 #include <string>
 
@@ -9,6 +8,7 @@
 #include "address/rows/PrefixRows.h"
 #include "address/rows/RowText.h"
 #include "address/rows/SubnetRows.h"
+#include "address/text/Chars.h"
 #include "address/value/Ip.h"
 #include "address/value/Ip6Text.h"
 #include "cli/Common.h"
@@ -41,9 +41,7 @@ int RunInfo6(const Io& io, std::string_view text) {
 // `26` or `/26`, of one to maxDigits digits, up to maxLength.
 std::optional<int> ParseLength(std::string_view text, std::size_t maxDigits, int maxLength) {
   if (text.starts_with('/')) text.remove_prefix(1);
-  if (text.empty() || text.size() > maxDigits ||
-      !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }))
-    return std::nullopt;
+  if (text.size() > maxDigits || !IsAllDigits(text)) return std::nullopt;
   const int length = std::stoi(std::string(text));
   if (length > maxLength) return std::nullopt;
   return length;

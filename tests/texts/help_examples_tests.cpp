@@ -361,7 +361,7 @@ std::vector<std::string> Plan6Lines(const Values& in) {
   for (std::string item; std::getline(items, item, ',');) {
     std::replace(item.begin(), item.end(), ':', '=');
     const Need6Line line = ParseNeed6Argument(item);
-    if (line.kind != Need6LineKind::Need) throw std::runtime_error(item + " is not a need");
+    if (line.kind != NeedLineKind::Need) throw std::runtime_error(item + " is not a need");
     needs.push_back(line.need);
   }
   const auto plan =

@@ -7,6 +7,7 @@
 #include <bit>
 #include <utility>
 
+#include "address/text/Chars.h"
 #include "address/text/InputText.h"
 #include "address/value/Family.h"
 #include "address/value/Ip6Text.h"
@@ -29,16 +30,8 @@ void ReserveLarge(std::vector<T>& list, std::size_t count) {
   if (end > begin) madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);
 }
 
-bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
-
 // An IPv6 address always holds a colon, an IPv4 one never does.
 bool IsIpv6Text(std::string_view text) { return text.find(':') != std::string_view::npos; }
-
-std::string_view Trim(std::string_view text) {
-  while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
-  while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
-  return text;
-}
 
 void Keep(EntryLine& line, Range range) { line.range = range; }
 void Keep(EntryLine& line, Range6 range) {
@@ -59,8 +52,8 @@ EntryLine ReadRange(std::string_view firstText, std::string_view lastText) {
 
 // A range's ends, each of the family its text shows.
 EntryLine ParseRangeEntry(std::string_view text, std::size_t dash) {
-  const std::string_view firstText = Trim(text.substr(0, dash));
-  const std::string_view lastText = Trim(text.substr(dash + 1));
+  const std::string_view firstText = TrimBlanks(text.substr(0, dash));
+  const std::string_view lastText = TrimBlanks(text.substr(dash + 1));
   const bool firstIs6 = IsIpv6Text(firstText);
   if (firstIs6 != IsIpv6Text(lastText)) {
     const bool bothRead = firstIs6 ? ParseAddress6(firstText) && ParseAddress(lastText)
@@ -259,7 +252,7 @@ std::vector<Prefix6> RangeToPrefixes(Range6 range) {
 }
 
 EntryLine ParseEntryLine(std::string_view line) {
-  const std::string_view text = Trim(line);
+  const std::string_view text = TrimBlanks(line);
   if (text.empty() || text.front() == '#') return {EntryLineKind::Skipped, {}};
   if (text.find('-') == std::string_view::npos && IsIpv6Text(text)) return ParseEntry6(text);
   if (const auto dash = text.find('-'); dash != std::string_view::npos) return ParseRangeEntry(text, dash);
@@ -299,7 +292,7 @@ bool EntryReader::ReadLine(std::string_view line) {
   if (line.size() > EntryLineMaxLength) return Stop({lineNumber_, {}, EntryLineKind::TooLong});
   const EntryLine parsed = ParseEntryLine(line);
   if (parsed.kind == EntryLineKind::Entry && parsed.ipv6 && entries6_ == nullptr) {
-    return Stop({lineNumber_, std::string(Trim(line)), EntryLineKind::Bad});
+    return Stop({lineNumber_, std::string(TrimBlanks(line)), EntryLineKind::Bad});
   } else if (parsed.kind == EntryLineKind::Entry) {
     if (parsed.ipv6) {
       entries6_->push_back(parsed.range6);
@@ -307,7 +300,7 @@ bool EntryReader::ReadLine(std::string_view line) {
       entries_.push_back(parsed.range);
     }
   } else if (parsed.kind != EntryLineKind::Skipped) {
-    return Stop({lineNumber_, std::string(Trim(line)), parsed.kind});
+    return Stop({lineNumber_, std::string(TrimBlanks(line)), parsed.kind});
   }
   return true;
 }
