@@ -32,7 +32,8 @@ void Append(std::string& out, std::uint64_t count) {
 }
 
 // Prefix;mask;first host;last host;broadcast;hosts available. A link's two
-// addresses are its hosts, and it has no broadcast.
+// addresses are its hosts; no /31 has a broadcast, a free one neither
+// (RFC 3021).
 void AppendBlockFields(std::string& out, const Prefix& block, bool isLink) {
   out += '/';
   Append(out, std::uint64_t(block.Length()));
@@ -45,7 +46,7 @@ void AppendBlockFields(std::string& out, const Prefix& block, bool isLink) {
   out += ';';
   if (hasHosts || isLink) Append(out, Address(block.Last().Value() - reserved));
   out += ';';
-  if (!isLink) Append(out, block.Last());
+  if (block.Length() != 31) Append(out, block.Last());
   out += ';';
   Append(out, isLink ? 2 : hasHosts ? block.Size() - 2 : 0);
 }

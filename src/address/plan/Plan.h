@@ -96,7 +96,7 @@ std::string_view PlanCsvHeader(const PlanOptions& options);
 // Appends row i (< RowCount()) of the plan's CSV, without line end: a need's
 // block (a /31 link with its two addresses as hosts and no broadcast), or
 // `(libre)` for an unused one (hosts empty, and the host columns empty with 0
-// available at /31 and /32).
+// available at /31 and /32; a /31 has no broadcast, free or not: RFC 3021).
 void AppendPlanCsvFields(std::string& out, const PlanLayout& plan, std::size_t i);
 
 // What a need's line or argument is, for either plan: blank, a need, or what
