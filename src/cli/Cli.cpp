@@ -134,6 +134,11 @@ int RunPlan(const Io& io, Args args) {
   return WritePlan(io, PlanCsvHeader(options), std::get<PlanLayout>(outcome), AppendPlanCsvFields);
 }
 
+// What a command's operands are: values (an address, a network, a range, a
+// need), trimmed as the window's fields trim their text, or file names, taken
+// as they are.
+enum class Operands { Values, Files };
+
 struct Command {
   std::string_view name;
   std::string_view shortName;
@@ -141,6 +146,7 @@ struct Command {
   std::size_t maxArgs;
   std::string_view missing;  // what the command expects, when given too few
   int (*run)(const Io&, Args);
+  Operands operands = Operands::Values;
 };
 
 constexpr std::size_t Many = static_cast<std::size_t>(-1);
@@ -153,8 +159,8 @@ constexpr std::array<Command, 8> Commands{{
   {"--liste",     "",   2, 2,    "--liste attend un réseau et un préfixe.", RunList},
   {"--plan",      "",   2, Many, "--plan attend un réseau et au moins un besoin.", RunPlan},
   {"--plage",     "",   1, 1,    "--plage attend une plage (DÉBUT-FIN).",    RunRange},
-  {"--resume",    "",   0, Many, "",                                         RunSummary},
-  {"--englobant", "",   0, Many, "",                                         RunCovering},
+  {"--resume",    "",   0, Many, "",                                         RunSummary,  Operands::Files},
+  {"--englobant", "",   0, Many, "",                                         RunCovering, Operands::Files},
 }};
 // clang-format on
 
@@ -248,6 +254,7 @@ int Run(Args args, int in, int out, int err) {
   if (operands.size() < command->minArgs) return Misuse(err, std::string(command->missing));
   if (operands.size() > command->maxArgs)
     return Misuse(err, "argument en trop : " + Quoted(operands[command->maxArgs]) + ".");
+  if (command->operands == Operands::Values) std::ranges::transform(operands, operands.begin(), TrimBlanks);
   Output output(out);
   return command->run(Io{in, output, err, options}, operands);
 }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "address/rows/RowText.h"
+#include "address/text/InputText.h"
 #include "address/value/Ip.h"
 #include "address/value/Ip6Text.h"
 #include "forms/FrenchNumbers.h"
@@ -82,7 +83,9 @@ QString TSubnetListRows::FindPrompt() const { return T::FindPrompt; }
 
 TFoundRow TSubnetListRows::Find(const QString& typed) const {
   const auto found = ParseSearchedAddress(typed);
-  if (!found) return {0, T::NotAnAddress(Excerpt(typed)), TMsgDlgType::mtWarning};
+  if (!found)
+    return {0, T::NotAnAddress(Excerpt(typed), FrenchText(NotationFault(typed.trimmed().toStdString()))),
+            TMsgDlgType::mtWarning};
   if (!rows_.Contains(*found)) return {0, T::NotInNetwork(DottedText(*found), networkName_)};
   return {rows_.RowOf(*found), {}};
 }

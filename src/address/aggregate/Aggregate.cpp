@@ -64,17 +64,27 @@ EntryLine ParseRangeEntry(std::string_view text, std::size_t dash) {
 }
 
 EntryLine ParseEntry6(std::string_view text) {
-  const auto prefix = text.find('/') != std::string_view::npos ? ParsePrefix6(text) : Parsed<Prefix6>::Refused("");
-  if (prefix) return {EntryLineKind::Entry, {}, true, RangeOf(*prefix)};
-  if (const auto address = ParseAddress6(text)) return {EntryLineKind::Entry, {}, true, {*address, *address}};
-  return {EntryLineKind::Bad, {}};
+  const auto network = ParseNetwork6(text);
+  if (!network) return {EntryLineKind::Bad, {}};
+  return {EntryLineKind::Entry, {}, true, RangeOf(*network)};
 }
 
 // What the IPv6 parser says is wrong with a bad line, when it is IPv6 text.
 std::string Ip6Fault(std::string_view text) {
-  if (text.find('-') != std::string_view::npos) return ParseRange6(text).Reason();
-  if (text.find('/') != std::string_view::npos) return ParsePrefix6(text).Reason();
-  return ParseAddress6(text).Reason();
+  if (RangeDash(text) != std::string_view::npos) return ParseRange6(text).Reason();
+  return ParseNetwork6(text).Reason();
+}
+
+// What the parsers say is wrong with a bad line. A `#` after an entry is
+// named, not the blank before it: a comment takes a line of its own.
+std::string LineFault(std::string_view text) {
+  if (const auto hash = text.find('#'); hash != std::string_view::npos) {
+    const std::string_view entry = TrimBlanks(text.substr(0, hash));
+    if (ParseEntryLine(entry).kind == EntryLineKind::Entry)
+      return "« # » ne commence un commentaire qu'en début de ligne";
+    return LineFault(entry);
+  }
+  return IsIpv6Text(text) ? Ip6Fault(text) : NotationFault(text);
 }
 
 // The pieces of the two families' numbers the algorithms below need beyond
@@ -254,8 +264,9 @@ std::vector<Prefix6> RangeToPrefixes(Range6 range) {
 EntryLine ParseEntryLine(std::string_view line) {
   const std::string_view text = TrimBlanks(line);
   if (text.empty() || text.front() == '#') return {EntryLineKind::Skipped, {}};
-  if (text.find('-') == std::string_view::npos && IsIpv6Text(text)) return ParseEntry6(text);
-  if (const auto dash = text.find('-'); dash != std::string_view::npos) return ParseRangeEntry(text, dash);
+  const std::size_t dash = RangeDash(text);
+  if (dash == std::string_view::npos && IsIpv6Text(text)) return ParseEntry6(text);
+  if (dash != std::string_view::npos) return ParseRangeEntry(text, dash);
   if (text.find('/') != std::string_view::npos) {
     const auto prefix = ParsePrefix(text);
     if (!prefix) return {EntryLineKind::Bad, {}};
@@ -277,7 +288,7 @@ std::string BadEntryLine::Reason() const {
            (firstIs6 ? " va d'une adresse IPv6 à une adresse IPv4" : " va d'une adresse IPv4 à une adresse IPv6") +
            " : ses deux bouts doivent être de la même famille.";
   }
-  const std::string fault = IsIpv6Text(text) ? Ip6Fault(text) : NotationFault(text);
+  const std::string fault = LineFault(text);
   return quoted + " n'est ni une adresse, ni un réseau, ni une plage" + (fault.empty() ? "" : " : " + fault) + ".";
 }
 

@@ -5,6 +5,7 @@
 
 #include "address/text/Chars.h"
 #include "address/value/Ip.h"
+#include "address/value/Ip6Text.h"
 
 namespace ventrolis {
 
@@ -82,6 +83,10 @@ std::string SafeInput(std::string_view text) {
 std::string QuotedInput(std::string_view text) { return "« " + SafeInput(text) + " »"; }
 
 std::string NotationFault(std::string_view text) {
+  // Where a student types the address of the other family, saying so helps
+  // more than counting its octets.
+  if (ParseZonedPrefix6(text))
+    return "c'est une adresse IPv6 (une adresse IPv4 s'écrit en quatre nombres de 0 à 255 séparés par « . »)";
   if (const auto dash = text.find('-'); dash != std::string_view::npos) return RangeFault(text, dash);
   const auto slash = text.find('/');
   const std::string_view address = text.substr(0, slash);

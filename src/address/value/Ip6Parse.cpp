@@ -2,6 +2,8 @@
 // the group by its rank in the text as written, the character, the length.
 #include <array>
 
+#include "address/text/Chars.h"
+#include "address/text/InputText.h"
 #include "address/value/Ip.h"
 #include "address/value/Ip6Text.h"
 
@@ -11,7 +13,6 @@ namespace {
 
 using Refusal = std::optional<std::string>;
 
-constexpr bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 constexpr bool IsHex(char c) { return IsDigit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
 constexpr bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 constexpr unsigned HexValue(char c) {
@@ -19,23 +20,36 @@ constexpr unsigned HexValue(char c) {
   return static_cast<unsigned>((c | 0x20) - 'a' + 10);
 }
 
-std::string Quoted(std::string_view text) { return "« " + std::string(text) + " »"; }
+// Whatever a reason quotes of the text goes out cut and harmless: the text
+// may hold escape sequences or thousands of characters.
+std::string Quoted(std::string_view text) { return QuotedInput(text); }
 
-// The whole UTF-8 character at text[i], so that a message never quotes half
-// of an « é ».
-std::string_view CharacterAt(std::string_view text, std::size_t i) {
-  const auto lead = static_cast<unsigned char>(text[i]);
-  const std::size_t bytes = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
-  return text.substr(i, bytes);
+// A character outside ASCII that looks like one in it: the halfwidth and
+// fullwidth forms of Latin letters, digits and signs (U+FF01 to U+FF5E), which
+// an East Asian input method types.
+bool IsFullwidth(std::string_view character) {
+  if (character.size() != 3 || character[0] != '\xEF') return false;
+  const auto second = static_cast<unsigned char>(character[1]);
+  const auto third = static_cast<unsigned char>(character[2]);
+  return (second == 0xBC && third >= 0x81) || (second == 0xBD && third <= 0x9E);
+}
+
+// « « x » », or « le caractère pleine chasse « ｅ » », which looks like the
+// letter it is not.
+std::string QuotedCharacter(std::string_view text, std::size_t i) {
+  const std::string_view character = CharacterAt(text, i);
+  return (IsFullwidth(character) ? "le caractère pleine chasse " : "") + Quoted(character);
 }
 
 // What the whole text may not hold at all, told before any group is read so
-// that the message names it rather than the group it falls in.
+// that the message names it rather than the group it falls in: a blank, or
+// the brackets of a URL's host (`[2001:db8::1]:443`). A bracket elsewhere is a
+// character like any other that is not a digit (the `[` of an escape sequence).
 Refusal BlankOrBracket(std::string_view text) {
   for (const char c : text) {
     if (c == ' ' || c == '\t') return "une adresse IPv6 ne contient pas d'espace";
-    if (c == '[' || c == ']') return "les crochets « [ ] » ne font pas partie de l'adresse";
   }
+  if (text.starts_with('[')) return "les crochets « [ ] » ne font pas partie de l'adresse";
   return std::nullopt;
 }
 
@@ -51,7 +65,7 @@ Refusal ReadGroup(std::string_view token, int rank, Groups& groups) {
   unsigned value = 0;
   for (std::size_t i = 0; i < token.size(); ++i) {
     if (!IsHex(token[i]))
-      return group() + " contient " + Quoted(CharacterAt(token, i)) + ", qui n'est pas un chiffre hexadécimal";
+      return group() + " contient " + QuotedCharacter(token, i) + ", qui n'est pas un chiffre hexadécimal";
     value = value << 4 | HexValue(token[i]);
   }
   if (token.size() > 4) return group() + " a plus de quatre chiffres hexadécimaux";
@@ -152,16 +166,11 @@ Refusal ReadZone(std::string_view zone) {
   for (std::size_t i = 0; i < zone.size(); ++i) {
     const char c = zone[i];
     if (!IsLetter(c) && !IsDigit(c) && c != '.' && c != '_' && c != '-')
-      return "l'indice de zone " + Quoted(zone) + " contient " + Quoted(CharacterAt(zone, i)) +
-             ", qui n'est ni une lettre, ni un chiffre, ni « . », « _ » ou « - »";
+      return "l'indice de zone " + Quoted(zone) + " contient " + QuotedCharacter(zone, i) +
+             ", qui n'est ni une lettre de a à z sans accent, ni un chiffre, ni « . », « _ » ou « - »";
   }
   if (zone.size() > 32) return "l'indice de zone " + Quoted(zone) + " a plus de 32 caractères";
   return std::nullopt;
-}
-
-Refusal NoZone(const std::string& zone) {
-  if (zone.empty()) return std::nullopt;
-  return "un indice de zone " + Quoted(std::string("%").append(zone)) + " n'a pas sa place ici";
 }
 
 // Each character's hexadecimal value, 0xFF for the others: no branch on
@@ -220,18 +229,19 @@ Parsed<T> Refuse(std::string reason) {
   return Parsed<T>::Refused(std::move(reason));
 }
 
-std::string_view TrimBlanks(std::string_view text) {
-  while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
-  while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
-  return text;
+// Both ends of a range read as addresses, once trimmed.
+bool EndsRead(std::string_view text, std::size_t dash) {
+  return ParseAddress6(TrimBlanks(text.substr(0, dash))) && ParseAddress6(TrimBlanks(text.substr(dash + 1)));
 }
 
 }  // namespace
 
+// The zone is taken and ignored by every reader but the one of the
+// « Adresse » line: it names the link an address is reached on, and no
+// calculation depends on it.
 Parsed<Address6> ParseAddress6(std::string_view text) {
   const Parsed<ZonedPrefix6> zoned = ParseZonedPrefix6(text);
   if (!zoned) return Refuse<Address6>(zoned.Reason());
-  if (Refusal refusal = NoZone(zoned->zone)) return Refuse<Address6>(std::move(*refusal));
   if (text.find('/') != std::string_view::npos) return Refuse<Address6>("une longueur de préfixe n'a pas sa place ici");
   return zoned->prefix.Addr();
 }
@@ -239,9 +249,14 @@ Parsed<Address6> ParseAddress6(std::string_view text) {
 Parsed<Prefix6> ParsePrefix6(std::string_view text) {
   const Parsed<ZonedPrefix6> zoned = ParseZonedPrefix6(text);
   if (!zoned) return Refuse<Prefix6>(zoned.Reason());
-  if (Refusal refusal = NoZone(zoned->zone)) return Refuse<Prefix6>(std::move(*refusal));
   if (text.find('/') == std::string_view::npos)
     return Refuse<Prefix6>("la longueur du préfixe manque : « /n » doit suivre l'adresse");
+  return zoned->prefix;
+}
+
+Parsed<Prefix6> ParseNetwork6(std::string_view text) {
+  const Parsed<ZonedPrefix6> zoned = ParseZonedPrefix6(text);
+  if (!zoned) return Refuse<Prefix6>(zoned.Reason());
   return zoned->prefix;
 }
 
@@ -268,8 +283,18 @@ Parsed<ZonedPrefix6> ParseZonedPrefix6(std::string_view text) {
   return given;
 }
 
+std::size_t RangeDash(std::string_view text) {
+  const std::size_t first = text.find('-');
+  // Addresses hold no dash; only a zone index may.
+  if (first == std::string_view::npos || text.substr(0, first).find('%') == std::string_view::npos) return first;
+  for (std::size_t dash = first; dash != std::string_view::npos; dash = text.find('-', dash + 1)) {
+    if (EndsRead(text, dash)) return dash;
+  }
+  return ParseZonedPrefix6(text) ? std::string_view::npos : first;
+}
+
 Parsed<Range6> ParseRange6(std::string_view text) {
-  const std::size_t dash = text.find('-');
+  const std::size_t dash = RangeDash(text);
   if (dash == std::string_view::npos)
     return Refuse<Range6>("il manque le « - » entre la première et la dernière adresse");
   const std::string_view firstText = TrimBlanks(text.substr(0, dash));

@@ -36,16 +36,30 @@ class Parsed {
   std::string reason_;
 };
 
+// Every reader takes a zone index after the address (`fe80::1%eth0`, 1 to 32
+// letters, digits, `.`, `_` or `-`) and ignores it: only the « Adresse » line
+// shows it (ParseZonedPrefix6). What a reason quotes of the text is cut and
+// made harmless (QuotedInput).
+
 // Eight groups of one to four hexadecimal digits, either case, joined by `:`;
 // one `::` for one or more zero groups; the last 32 bits may be a dotted IPv4
-// address. Nothing else: no blank, bracket, zone or length.
+// address. Nothing else: no blank, bracket or length.
 Parsed<Address6> ParseAddress6(std::string_view text);
 // `address/n`, n of one to three decimal digits from 0 to 128 (`/064` is 64);
 // host bits are kept.
 Parsed<Prefix6> ParsePrefix6(std::string_view text);
+// A network as fields, arguments and lines give one: `address/n`, or an
+// address alone standing for its /128.
+Parsed<Prefix6> ParseNetwork6(std::string_view text);
 // `address`, `address%zone`, each optionally followed by `/n`; an address
-// alone is a /128. The zone is 1 to 32 letters, digits, `.`, `_` or `-`.
+// alone is a /128. The zone is kept.
 Parsed<ZonedPrefix6> ParseZonedPrefix6(std::string_view text);
+// Where the dash between a range's two ends is, in a text of either family:
+// the first `-`, unless a zone index before it holds dashes of its own
+// (`fe80::1%br-lan - fe80::9%br-lan`), then the first after which both ends
+// read; npos when there is none, or when the text is an address or a network
+// whose zone holds the dashes (`fe80::1%br-lan`).
+std::size_t RangeDash(std::string_view text);
 // `first-last`, blanks around the dash allowed; refused when first > last.
 Parsed<Range6> ParseRange6(std::string_view text);
 
