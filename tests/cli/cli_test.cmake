@@ -80,11 +80,32 @@ expect_output(help_short "${WORK}/help.out")
 # A /31 is a link of two hosts and a /32 one host, neither with a broadcast
 # address; a multicast group has no host at all.
 foreach(case "info-172.16.5.9-20;172.16.5.9/20" "info-10.0.0.1;10.0.0.1" "info-192.0.0.9-31;192.0.0.9/31"
-             "info-172.16.5.9-32;172.16.5.9/32" "info-224.1.2.3;224.1.2.3" "info-0.0.0.0-0;0.0.0.0/0")
+             "info-172.16.5.9-32;172.16.5.9/32" "info-224.1.2.3;224.1.2.3" "info-0.0.0.0-0;0.0.0.0/0"
+             "info-255.255.255.255;255.255.255.255")
   list(GET case 0 name)
   list(GET case 1 argument)
   run(${name} 0 "" ARGS --info ${argument})
   expect_output(${name} "${DATA}/cli/${name}.out")
+endforeach()
+
+# The address space names the block of the address; a network larger than
+# that block is told so, and /0 is the whole space, in both families.
+foreach(case "10.0.0.0/7|Privé (RFC 1918) ; le réseau 10.0.0.0/7 dépasse ce bloc (10.0.0.0/8)"
+             "192.168.0.0/15|Privé (RFC 1918) ; le réseau 192.168.0.0/15 dépasse ce bloc (192.168.0.0/16)"
+             "172.16.0.0/11|Privé (RFC 1918) ; le réseau 172.0.0.0/11 dépasse ce bloc (172.16.0.0/12)"
+             "192.168.1.77/24|Privé (RFC 1918)"
+             "2001:db8::/31|Documentation (RFC 3849) ; le réseau 2001:db8::/31 dépasse ce bloc (2001:db8::/32)"
+             "fe80::/9|Local au lien (RFC 4291) ; le réseau fe80::/9 dépasse ce bloc (fe80::/10)"
+             "fd00::/8|Adresses locales uniques (RFC 4193)"
+             "fc00::1/8|Adresses locales uniques, moitié non attribuée (RFC 4193)"
+             "2001:db8::1/0|Tout l'espace d'adressage (route par défaut)")
+  # The value holds a « ; »: split at the bar by hand, not as a list.
+  string(FIND "${case}" "|" bar)
+  string(SUBSTRING "${case}" 0 ${bar} network)
+  math(EXPR bar "${bar} + 1")
+  string(SUBSTRING "${case}" ${bar} -1 space)
+  run(info_space 0 "" ARGS --info ${network})
+  expect_line(info_space "Espace d'adressage : ${space}")
 endforeach()
 
 # The list writes the window's CSV export, with LF for CR LF.

@@ -311,7 +311,7 @@ std::vector<std::string> InfoLines(const Values& in) {
           "Première machine : " + Dotted(first),
           "Dernière machine : " + Dotted(last),
           "Machines : " + hosts,
-          "Espace d'adressage : " + std::string(AddressSpace(given.Addr())),
+          "Espace d'adressage : " + AddressSpace(given),
           "Zone DNS inverse : " + ReverseZone(network)};
 }
 

@@ -192,7 +192,7 @@ void Ipv6TabTest::typedAddressFillsEveryField_data() {
                      Grouped("18 446 744 073 709 551 616"),
                      "",
                      "",
-                     "Adresse non spécifiée (RFC 4291)",
+                     "Tout l'espace d'adressage (route par défaut)",
                      "ip6.arpa"}
       << "/63 ";
 }
