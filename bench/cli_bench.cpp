@@ -21,7 +21,7 @@
 
 #include "address/plan/Plan.h"
 #include "address/value/Ip.h"
-#include "address/value/Ip6Text.h"
+#include "address/value/Ip6.h"
 
 extern char** environ;
 

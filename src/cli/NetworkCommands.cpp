@@ -10,7 +10,7 @@
 #include "address/rows/SubnetRows.h"
 #include "address/text/Chars.h"
 #include "address/value/Ip.h"
-#include "address/value/Ip6Text.h"
+#include "address/value/Ip6.h"
 #include "cli/Common.h"
 
 namespace ventrolis::cli {

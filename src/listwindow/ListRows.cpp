@@ -8,7 +8,7 @@
 #include "address/rows/RowText.h"
 #include "address/text/InputText.h"
 #include "address/value/Ip.h"
-#include "address/value/Ip6Text.h"
+#include "address/value/Ip6.h"
 #include "forms/FrenchNumbers.h"
 #include "listwindow/ListTexts.h"
 

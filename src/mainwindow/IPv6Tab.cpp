@@ -7,7 +7,7 @@
 
 #include "address/text/Chars.h"
 #include "address/text/NumberText.h"
-#include "address/value/Ip6Text.h"
+#include "address/value/Ip6.h"
 #include "forms/FrenchNumbers.h"
 #include "mainwindow/FieldIO.h"
 #include "mainwindow/FormBuilder.h"

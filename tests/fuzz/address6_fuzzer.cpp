@@ -9,7 +9,7 @@
 #include <string>
 
 #include "address/facts/Facts6.h"
-#include "address/value/Ip6Text.h"
+#include "address/value/Ip6.h"
 
 using namespace ventrolis;
 

@@ -9,7 +9,7 @@
 #include <map>
 
 #include "WindowFixture.h"
-#include "address/value/Ip6Text.h"
+#include "address/value/Ip6.h"
 #include "mainwindow/IPv6Tab.h"
 #include "mainwindow/Texts.h"
 

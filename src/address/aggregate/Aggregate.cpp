@@ -10,7 +10,7 @@
 #include "address/text/Chars.h"
 #include "address/text/InputText.h"
 #include "address/value/Family.h"
-#include "address/value/Ip6Text.h"
+#include "address/value/Ip6.h"
 
 namespace ventrolis {
 

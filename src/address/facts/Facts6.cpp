@@ -6,7 +6,7 @@
 #include "address/facts/Facts.h"
 #include "address/rows/PrefixRows.h"
 #include "address/value/Ip.h"
-#include "address/value/Ip6Text.h"
+#include "address/value/Ip6.h"
 
 namespace ventrolis {
 

@@ -8,7 +8,7 @@
 #include "address/plan/Plan.h"
 #include "address/plan/PlanPlacement.h"
 #include "address/text/Chars.h"
-#include "address/value/Ip6Text.h"
+#include "address/value/Ip6.h"
 
 namespace ventrolis {
 

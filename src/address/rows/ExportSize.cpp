@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "address/rows/RowText.h"
-#include "address/value/Ip6Text.h"
+#include "address/value/Ip6.h"
 
 namespace ventrolis {
 

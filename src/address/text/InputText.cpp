@@ -5,7 +5,7 @@
 
 #include "address/text/Chars.h"
 #include "address/value/Ip.h"
-#include "address/value/Ip6Text.h"
+#include "address/value/Ip6.h"
 
 namespace ventrolis {
 

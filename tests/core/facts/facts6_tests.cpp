@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "address/facts/Facts6.h"
-#include "address/value/Ip6Text.h"
+#include "address/value/Ip6.h"
 
 namespace ventrolis {
 namespace {

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "address/plan/Plan6.h"
-#include "address/value/Ip6Text.h"
+#include "address/value/Ip6.h"
 
 namespace ventrolis {
 namespace {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "address/rows/PrefixRows.h"
-#include "address/value/Ip6Text.h"
+#include "address/value/Ip6.h"
 
 namespace ventrolis {
 namespace {
