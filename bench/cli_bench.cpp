@@ -29,7 +29,7 @@
 
 #include "address/plan/Plan.h"
 #include "address/value/Ip.h"
-#include "address/value/Ip6Text.h"
+#include "address/value/Ip6.h"
 #include "cli/Cli.h"
 
 extern char** environ;

@@ -26,7 +26,7 @@
 #include "address/plan/Plan.h"
 #include "address/rows/ExportSize.h"
 #include "address/rows/SubnetRows.h"
-#include "address/value/Ip6Text.h"
+#include "address/value/Ip6.h"
 #include "aggregatewindow/AggregateWindow.h"
 #include "forms/Controls.h"
 #include "forms/Dialogs.h"

@@ -317,9 +317,9 @@ OTHER_LIMITS = [
     ("reverse zone: RFC 2317 from /26", "src/address/facts/Facts.cpp", "if (length > 24) {", "if (length > 25) {"),
     ("address count: plural from 3", "src/address/value/Ip.cpp", "(count < 2 ?", "(count < 3 ?"),
     ("address count: singular 1 only", "src/address/value/Ip.cpp", "(count < 2 ?", "(count == 1 ?"),
-    ("French number: grouped from 4 digits", "src/address/value/Ip6Write.cpp",
+    ("French number: grouped from 4 digits", "src/address/value/Ip6.cpp",
      "if (digits.size() <= 4) return std::string(digits);", "if (digits.size() <= 3) return std::string(digits);"),
-    ("French number: grouped from 6 digits", "src/address/value/Ip6Write.cpp",
+    ("French number: grouped from 6 digits", "src/address/value/Ip6.cpp",
      "if (digits.size() <= 4) return std::string(digits);", "if (digits.size() <= 5) return std::string(digits);"),
 ]
 
@@ -397,9 +397,9 @@ TEXT_FORMS = [
      "  std::replace(text.begin(), text.end(), ';', '\\t');\n", ""),
     ("aggregate window: count outside without separators", "src/aggregatewindow/AggregateWindow.cpp",
      "T::Outside(FrenchNumber(U128(outside)),", "T::Outside(QString::number(U128(outside).Low()),"),
-    ("French number: no-break space", "src/address/value/Ip6Write.cpp",
+    ("French number: no-break space", "src/address/value/Ip6.cpp",
      "grouped += \"\\u202F\";", "grouped += \"\\u00A0\";"),
-    ("French number: groups of 2", "src/address/value/Ip6Write.cpp", "(digits.size() - i) % 3 == 0", "(digits.size() - i) % 2 == 0"),
+    ("French number: groups of 2", "src/address/value/Ip6.cpp", "(digits.size() - i) % 3 == 0", "(digits.size() - i) % 2 == 0"),
     ("French decimals: decimal point", "src/forms/FrenchNumbers.cpp",
      ".replace(QLatin1Char('.'), QLatin1Char(','))", ""),
     ("French text: « RFC » apart from its number", "src/forms/FrenchNumbers.cpp",

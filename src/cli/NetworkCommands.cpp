@@ -1,6 +1,5 @@
 // The commands on one network: its facts (`--info`) and its subnets
 // (`--liste`), for either family.
-#include <algorithm>
 #include <optional>
 #include <string>
 #include <type_traits>
@@ -10,8 +9,9 @@
 #include "address/rows/PrefixRows.h"
 #include "address/rows/RowWriter.h"
 #include "address/rows/SubnetRows.h"
+#include "address/text/Chars.h"
 #include "address/value/Ip.h"
-#include "address/value/Ip6Text.h"
+#include "address/value/Ip6.h"
 #include "cli/Cli.h"
 #include "cli/Common.h"
 
@@ -19,12 +19,27 @@ namespace ventrolis::cli {
 
 namespace {
 
+// A multicast group and the limited broadcast address are no host's address,
+// even alone in their /32: why, or empty for any other network.
+std::string_view NoHostReason(const Prefix& network) {
+  if (network.Length() != 32) return {};
+  if (ClassOf(network.Addr()) == 'D') return "groupe de multidiffusion";
+  if (network.Addr() == Address(~0u)) return "diffusion limitée";
+  return {};
+}
+
 // A /31 is a point-to-point link whose two addresses are its hosts, a /32 one
-// host, or a multicast group that no host address belongs to.
+// host.
 std::string HostsText(const Prefix& network) {
-  if (network.Length() == 32) return ClassOf(network.Addr()) == 'D' ? "0 (groupe de multidiffusion)" : "1 (hôte seul)";
+  if (const std::string_view reason = NoHostReason(network); !reason.empty()) return "0 (" + std::string(reason) + ')';
+  if (network.Length() == 32) return "1 (hôte seul)";
   if (network.Length() == 31) return "2 (liaison point à point, RFC 3021)";
   return std::to_string(network.Size() - 2);
+}
+
+// The first or last host, « aucune » where the network holds none.
+std::string HostText(const Prefix& network, Address host) {
+  return NoHostReason(network).empty() ? ToString(host) : "aucune";
 }
 
 std::string BroadcastText(const Prefix& network) {
@@ -43,9 +58,7 @@ int RunInfo6(const Io& io, std::string_view text) {
 // `26` or `/26`, of one to maxDigits digits, up to maxLength.
 std::optional<int> ParseLength(std::string_view text, std::size_t maxDigits, int maxLength) {
   if (text.starts_with('/')) text.remove_prefix(1);
-  if (text.empty() || text.size() > maxDigits ||
-      !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }))
-    return std::nullopt;
+  if (text.size() > maxDigits || !IsAllDigits(text)) return std::nullopt;
   const int length = std::stoi(std::string(text));
   if (length > maxLength) return std::nullopt;
   return length;
@@ -142,10 +155,10 @@ int RunInfo(const Io& io, Args args) {
   AppendLine(io.out, "Masque", ToString(Address(network.Mask())));
   AppendLine(io.out, "Masque inverse", ToString(Wildcard(network.Length())));
   AppendLine(io.out, "Broadcast", BroadcastText(network));
-  AppendLine(io.out, "Première machine", ToString(first));
-  AppendLine(io.out, "Dernière machine", ToString(last));
+  AppendLine(io.out, "Première machine", HostText(network, first));
+  AppendLine(io.out, "Dernière machine", HostText(network, last));
   AppendLine(io.out, "Machines", HostsText(network));
-  AppendLine(io.out, "Espace d'adressage", AddressSpace(given->Addr()));
+  AppendLine(io.out, "Espace d'adressage", AddressSpace(*given));
   AppendLine(io.out, "Zone DNS inverse", ReverseZone(network));
   return Finish(io);
 }

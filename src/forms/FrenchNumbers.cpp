@@ -6,7 +6,7 @@
 #include <cmath>
 #include <iterator>
 
-#include "address/value/Ip6Text.h"
+#include "address/value/Ip6.h"
 
 namespace ventrolis {
 

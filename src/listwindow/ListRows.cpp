@@ -4,8 +4,10 @@
 #include <optional>
 #include <string>
 
+#include "address/rows/RowText.h"
+#include "address/text/InputText.h"
 #include "address/value/Ip.h"
-#include "address/value/Ip6Text.h"
+#include "address/value/Ip6.h"
 #include "forms/FrenchNumbers.h"
 #include "listwindow/ListTexts.h"
 
@@ -38,8 +40,6 @@ bool WiderThanBlocks(const P& typed, int blockLength) {
   return typed.Length() < blockLength && typed.Addr() == typed.Network();
 }
 
-bool IsIPv6Text(const QString& text) { return static_cast<bool>(ParseZonedPrefix6(text.trimmed().toStdString())); }
-
 }  // namespace
 
 QString TSubnetListRows::Title() const { return T::TitleOfNetwork(networkName_); }
@@ -68,8 +68,9 @@ QString TSubnetListRows::FindPrompt() const { return T::FindPrompt; }
 
 TFoundRow TSubnetListRows::Find(const QString& typed) const {
   const auto found = ParseSearchedAddress(typed);
-  if (!found && IsIPv6Text(typed)) return {0, T::IPv6InIPv4List(Excerpt(typed)), TMsgDlgType::mtWarning};
-  if (!found) return {0, T::NotAnAddress(Excerpt(typed)), TMsgDlgType::mtWarning};
+  if (!found)
+    return {0, T::NotAnAddress(Excerpt(typed), FrenchText(NotationFault(typed.trimmed().toStdString()))),
+            TMsgDlgType::mtWarning};
   const std::uint32_t address = found->Addr().Value();
   if (!rows_.Contains(address)) return {0, T::NotInNetwork(DottedText(address), networkName_)};
   if (WiderThanBlocks(*found, rows_.MaskLength()))

@@ -113,12 +113,12 @@ inline QString NotAnAddress(const QString& typed) {
   return QStringLiteral("«\u00A0") + typed +
          QStringLiteral("\u00A0» n'est pas une adresse IP\u00A0: quatre nombres de 0 à 255 séparés par des points.");
 }
-// The IPv6 list's find says the reverse, in the parser's words.
-inline QString IPv6InIPv4List(const QString& typed) {
-  return QStringLiteral("«\u00A0") + typed +
-         QStringLiteral(
-             "\u00A0» n'est pas une adresse IPv4\u00A0: c'est une adresse IPv6 (une adresse IPv4 s'écrit en quatre "
-             "nombres de 0 à 255 séparés par des points).");
+// What is wrong, when the core names it (« c'est une adresse IPv6 … », « le
+// quatrième octet dépasse 255 »), rather than the reminder of the form.
+inline QString NotAnAddress(const QString& typed, const QString& fault) {
+  if (fault.isEmpty()) return NotAnAddress(typed);
+  return QStringLiteral("«\u00A0") + typed + QStringLiteral("\u00A0» n'est pas une adresse IPv4\u00A0: ") + fault +
+         QLatin1Char('.');
 }
 inline const QString FindPrompt6 = QStringLiteral("Adresse IPv6 à rechercher (par exemple 2001:db8::1)\u00A0:");
 // The reason is the parser's, a phrase in lower case.

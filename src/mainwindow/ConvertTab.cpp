@@ -202,13 +202,16 @@ void TConvertTab::ForgetConverterMask() {
   converterLength_.reset();
   ClearFields({MEWC1, MEWC2, MEWC3, MEWC4});
   EDNSC->clear();
+  ShowAddressFacts();
 }
 
+// Without a mask, the space is the address's; with one, the network's, which
+// may be larger than the address's block.
 void TConvertTab::ShowAddressFacts() {
   if (!converterAddress_) return;
-  EASC->setPlainText(FrenchText(AddressSpace(*converterAddress_)));
-  if (const auto prefix = Prefix::Make(*converterAddress_, converterLength_.value_or(-1)))
-    EDNSC->setPlainText(FrenchText(ReverseZone(*prefix)));
+  const auto prefix = Prefix::Make(*converterAddress_, converterLength_.value_or(-1));
+  EASC->setPlainText(FrenchText(prefix ? AddressSpace(*prefix) : std::string(AddressSpace(*converterAddress_))));
+  if (prefix) EDNSC->setPlainText(FrenchText(ReverseZone(*prefix)));
 }
 
 bool TConvertTab::CheckDecimalFields() {

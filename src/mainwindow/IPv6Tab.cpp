@@ -5,8 +5,9 @@
 #include <string>
 #include <utility>
 
+#include "address/text/Chars.h"
 #include "address/text/NumberText.h"
-#include "address/value/Ip6Text.h"
+#include "address/value/Ip6.h"
 #include "forms/FrenchNumbers.h"
 #include "mainwindow/FieldIO.h"
 #include "mainwindow/FormBuilder.h"
@@ -130,7 +131,8 @@ void TIPv6Tab::NameControlsForScreenReaders() {
 void TIPv6Tab::Calculate() {
   const QString text = EAddress6->Text();
   shownFor_ = text;
-  const auto given = ParseZonedPrefix6(Str(text.trimmed()));
+  const std::string typed = Str(text);
+  const auto given = ParseZonedPrefix6(TrimBlanks(typed));
   if (!given) return Refuse(FrenchText(given.Reason()));
   ShowAddressState(Texts::Ipv6Tab::AddressHint, {});
   ShowFacts(DescribeAddress(*given, CountDigits::Grouped));

@@ -6,10 +6,11 @@
 
 #include "address/plan/Plan.h"
 #include "address/plan/Plan6.h"
+#include "address/text/Chars.h"
 #include "address/text/InputText.h"
 #include "address/text/NumberText.h"
 #include "address/value/Ip.h"
-#include "address/value/Ip6Text.h"
+#include "address/value/Ip6.h"
 #include "forms/Dialogs.h"
 #include "forms/ErrorHandler.h"
 #include "forms/FrenchNumbers.h"
@@ -211,10 +212,12 @@ std::optional<Prefix> TPlanTab::ReadNetwork() {
   return Prefix::Make(*address, *length);
 }
 
-// Blanks around the text are the user's slip, not a fault of the network.
+// Blanks around the text are the user's slip, not a fault of the network; a
+// zone index names a link, and changes no network.
 std::optional<Prefix6> TPlanTab::ReadNetwork6() {
-  const std::string text = Str(EPN6->text().trimmed());
-  const Parsed<Prefix6> network = ParsePrefix6(text);
+  const std::string typed = Str(EPN6->text());
+  const std::string_view text = TrimBlanks(typed);
+  const Parsed<Prefix6> network = ParseNetwork6(text);
   const std::string fault = network
                                 ? Plan6NetworkFault(*network)
                                 : Str(Texts::PlanTab::Network6Warning(QStr(QuotedInput(text)), QStr(network.Reason())));

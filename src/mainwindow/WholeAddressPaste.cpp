@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "address/calc/Calculators.h"
+#include "address/text/Chars.h"
 #include "address/value/Ip.h"
 
 namespace ventrolis {
@@ -38,9 +39,9 @@ std::optional<PastedAddress> ParsePasted(const QString& text) {
 }
 
 bool IsOctetText(const QString& text) {
-  const QString digits = text.trimmed();
-  return !digits.isEmpty() && digits.size() <= 3 &&
-         std::all_of(digits.begin(), digits.end(), [](QChar c) { return c.isDigit(); });
+  const std::string typed = text.toStdString();
+  const std::string_view digits = TrimBlanks(typed);
+  return digits.size() <= 3 && IsAllDigits(digits);
 }
 
 }  // namespace

@@ -24,7 +24,7 @@
 #include "address/rows/SubnetRows.h"
 #include "address/text/NumberText.h"
 #include "address/value/Ip.h"
-#include "address/value/Ip6Text.h"
+#include "address/value/Ip6.h"
 #include "forms/FrenchNumbers.h"
 #include "listwindow/ListExport.h"
 
@@ -317,7 +317,7 @@ std::vector<std::string> InfoLines(const Values& in) {
           "Première machine : " + Dotted(first),
           "Dernière machine : " + Dotted(last),
           "Machines : " + hosts,
-          "Espace d'adressage : " + std::string(AddressSpace(given.Addr())),
+          "Espace d'adressage : " + AddressSpace(given),
           "Zone DNS inverse : " + ReverseZone(network)};
 }
 
@@ -390,7 +390,7 @@ std::vector<std::string> Plan6Lines(const Values& in) {
   for (std::string item; std::getline(items, item, ',');) {
     std::replace(item.begin(), item.end(), ':', '=');
     const Need6Line line = ParseNeed6Argument(item);
-    if (line.kind != Need6LineKind::Need) throw std::runtime_error(item + " is not a need");
+    if (line.kind != NeedLineKind::Need) throw std::runtime_error(item + " is not a need");
     needs.push_back(line.need);
   }
   const auto plan =

@@ -13,7 +13,7 @@
 #include <QTest>
 
 #include "WindowFixture.h"
-#include "address/value/Ip6Text.h"
+#include "address/value/Ip6.h"
 #include "aggregatewindow/AggregateWindow.h"
 #include "resultwindow/ResultWindow.h"
 

@@ -362,9 +362,9 @@ void ConverterTest::typedAddressShowsItsSpaceAndZone_data() {
   // The mask stays the start-up /28.
   // clang-format off
   QTest::newRow("private")      << QStringList{"10", "1", "2", "3"}     << "Privé (RFC\u00A01918)"       << "2.1.10.in-addr.arpa (délégation RFC\u00A02317\u00A0: 0/28.2.1.10.in-addr.arpa)";
-  QTest::newRow("host bits")    << QStringList{"192", "0", "0", "9"}    << "Anycast PCP (RFC\u00A07723)" << "0.0.192.in-addr.arpa (délégation RFC\u00A02317\u00A0: 0/28.0.0.192.in-addr.arpa)";
+  QTest::newRow("host bits")    << QStringList{"192", "0", "0", "9"}    << "Anycast PCP (RFC\u00A07723)\u202F; le réseau 192.0.0.0/28 dépasse ce bloc (192.0.0.9/32)" << "0.0.192.in-addr.arpa (délégation RFC\u00A02317\u00A0: 0/28.0.0.192.in-addr.arpa)";
   QTest::newRow("public")       << QStringList{"8", "8", "8", "200"}    << "Public"                 << "8.8.8.in-addr.arpa (délégation RFC\u00A02317\u00A0: 192/28.8.8.8.in-addr.arpa)";
-  QTest::newRow("limited bcast") << QStringList{"255", "255", "255", "255"} << "Diffusion limitée (RFC\u00A0919)" << "255.255.255.in-addr.arpa (délégation RFC\u00A02317\u00A0: 240/28.255.255.255.in-addr.arpa)";
+  QTest::newRow("limited bcast") << QStringList{"255", "255", "255", "255"} << "Diffusion limitée (RFC\u00A0919)\u202F; le réseau 255.255.255.240/28 dépasse ce bloc (255.255.255.255/32)" << "255.255.255.in-addr.arpa (délégation RFC\u00A02317\u00A0: 240/28.255.255.255.in-addr.arpa)";
   QTest::newRow("long space")   << QStringList{"192", "52", "193", "1"} << "Tunnels de multidiffusion AMT (RFC\u00A07450)" << "193.52.192.in-addr.arpa (délégation RFC\u00A02317\u00A0: 0/28.193.52.192.in-addr.arpa)";
   // clang-format on
 }
@@ -397,8 +397,13 @@ void ConverterTest::typedMaskShowsItsWildcardAndZone() {
   fixture.PressTab();
   QCOMPARE(WildcardTexts(f), (QStringList{"0  ", "0  ", "0  ", "255"}));
   QCOMPARE(ZoneText(f), QString("5.16.172.in-addr.arpa"));
-  // A refused mask leaves no wildcard and no zone; the address keeps its space.
-  fixture.TypeInto(f->MESMC2, "0");
+  // A network larger than the address's block is told so, until the mask that
+  // made it is refused: the address keeps its own space.
+  fixture.TypeInto(f->MESMCN, "11");
+  fixture.Key(f->MESMCN, Qt::Key_Return);
+  QCOMPARE(SpaceText(f),
+           QString("Privé (RFC\u00A01918)\u202F; le réseau 172.0.0.0/11 dépasse ce bloc (172.16.0.0/12)"));
+  fixture.TypeInto(f->MESMC3, "255");
   fixture.PressTab();
   QCOMPARE(WildcardTexts(f), QStringList(4, "   "));
   QCOMPARE(ZoneText(f), QString(""));

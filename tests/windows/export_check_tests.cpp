@@ -19,7 +19,7 @@
 #include "WindowFixture.h"
 #include "address/rows/ExportSize.h"
 #include "address/rows/RowText.h"
-#include "address/value/Ip6Text.h"
+#include "address/value/Ip6.h"
 #include "forms/FrenchNumbers.h"
 #include "listwindow/ExportCheck.h"
 #include "listwindow/ListExport.h"

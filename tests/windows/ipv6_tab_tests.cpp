@@ -3,12 +3,13 @@
 // the list's length, the hook that shows the list, and its independence from
 // the IPv4 tabs.
 #include <QApplication>
+#include <QClipboard>
 #include <QTest>
 #include <limits>
 #include <map>
 
 #include "WindowFixture.h"
-#include "address/value/Ip6Text.h"
+#include "address/value/Ip6.h"
 #include "mainwindow/IPv6Tab.h"
 #include "mainwindow/Texts.h"
 
@@ -42,6 +43,7 @@ class Ipv6TabTest : public QObject {
   void textThatIsNoAddressIsWarnedAndKept_data();
   void textThatIsNoAddressIsWarnedAndKept();
   void refusedTextIsWarnedOncePerEditAndTabLeaves();
+  void pastedControlsAreQuotedHarmless();
   void theIpv4TabsAndTheIpv6TabDoNotPushIntoEachOther();
   void listButtonGivesTheNetworkAndTheLength();
   void listButtonOpensTheListWindow();
@@ -79,18 +81,19 @@ void Ipv6TabTest::typedAddressFillsEveryField_data() {
   QTest::addColumn<QStringList>("results");
   QTest::addColumn<QString>("split");
   const int enter = Qt::Key_Return, tab = Qt::Key_Tab;
-  QTest::newRow("global prefix, capitals, Enter") << "2A01:E0A:1F:2B30::1/56" << enter
-                                                  << QStringList{"2a01:0e0a:001f:2b30:0000:0000:0000:0001",
-                                                                 "2a01:e0a:1f:2b00::/56",
-                                                                 "2a01:e0a:1f:2b00::",
-                                                                 "2a01:e0a:1f:2bff:ffff:ffff:ffff:ffff",
-                                                                 Grouped("4 722 366 482 869 645 213 696") + " (2^72)",
-                                                                 "256",
-                                                                 "",
-                                                                 "",
-                                                                 "Unicast global (RFC\u00A04291)",
-                                                                 "b.2.f.1.0.0.a.0.e.0.1.0.a.2.ip6.arpa"}
-                                                  << "/64 ";
+  QTest::newRow("global prefix, capitals, blanks, Enter")
+      << "  2A01:E0A:1F:2B30::1/56 " << enter
+      << QStringList{"2a01:0e0a:001f:2b30:0000:0000:0000:0001",
+                     "2a01:e0a:1f:2b00::/56",
+                     "2a01:e0a:1f:2b00::",
+                     "2a01:e0a:1f:2bff:ffff:ffff:ffff:ffff",
+                     Grouped("4 722 366 482 869 645 213 696") + " (2^72)",
+                     "256",
+                     "",
+                     "",
+                     "Unicast global (RFC\u00A04291)",
+                     "b.2.f.1.0.0.a.0.e.0.1.0.a.2.ip6.arpa"}
+      << "/64 ";
   QTest::newRow("address alone is a /128, left by Tab")
       << "2001:db8::1" << tab
       << QStringList{"2001:0db8:0000:0000:0000:0000:0000:0001",
@@ -190,7 +193,7 @@ void Ipv6TabTest::typedAddressFillsEveryField_data() {
                      Grouped("18 446 744 073 709 551 616"),
                      "",
                      "",
-                     "Adresse non spécifiée (RFC\u00A04291)",
+                     "Tout l'espace d'adressage (route par défaut)",
                      "ip6.arpa"}
       << "/63 ";
 }
@@ -287,6 +290,28 @@ void Ipv6TabTest::refusedTextIsWarnedOncePerEditAndTabLeaves() {
   QCOMPARE(Hint(f->EAddress6), Texts::Ipv6Tab::AddressHint);
   QVERIFY(f->EAddress6->accessibleDescription().isEmpty());
   QCOMPARE(fixture.messages.size(), 2);
+}
+
+// What the reason quotes of a pasted text shows its controls as \xNN: the
+// box never holds a raw escape sequence or bell.
+void Ipv6TabTest::pastedControlsAreQuotedHarmless() {
+  MainView* f = fixture.form();
+  fixture.ShowPage(f->TSIPv6);
+  QTest::mouseClick(f->EAddress6, Qt::LeftButton);
+  f->EAddress6->selectAll();
+  QApplication::clipboard()->setText(
+      QStringLiteral("2001:db8::1\x1B"
+                     "c\a/64"));
+  QTest::keyClick(f->EAddress6, Qt::Key_V, Qt::ControlModifier);
+  QCOMPARE(f->EAddress6->Text(), QStringLiteral("2001:db8::1\x1B"
+                                                "c\a/64"));
+  fixture.Key(f->EAddress6, Qt::Key_Return);
+  QCOMPARE(fixture.messages.size(), 1);
+  const QString nbsp(QChar(0x00A0));
+  QCOMPARE(fixture.messages[0].text,
+           Texts::Ipv6Tab::AddressWarning("le groupe 3 «" + nbsp + "1\\x1Bc\\x07" + nbsp + "» contient «" + nbsp +
+                                          "\\x1B" + nbsp + "», qui n'est pas un chiffre hexadécimal"));
+  QVERIFY(!fixture.messages[0].text.contains(QChar(0x1B)) && !fixture.messages[0].text.contains(QChar(0x07)));
 }
 
 // An IPv6 calculation leaves every IPv4 field as it was, and the other way

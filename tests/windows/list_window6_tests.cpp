@@ -21,7 +21,7 @@
 
 #include "TestFiles.h"
 #include "WindowFixture.h"
-#include "address/value/Ip6Text.h"
+#include "address/value/Ip6.h"
 
 namespace {
 

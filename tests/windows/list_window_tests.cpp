@@ -7,7 +7,7 @@
 #include <numeric>
 
 #include "WindowFixture.h"
-#include "address/value/Ip6Text.h"
+#include "address/value/Ip6.h"
 #include "listwindow/RowSelection.h"
 
 namespace {

@@ -417,14 +417,16 @@ class PlanWindowTest : public QObject {
 
   // The network typed in the IPv6 field, the needs of the three kinds: with
   // nibble alignment (the default) LAN's three /64s take a /60, without it a
-  // /62, and the blocks after it move.
+  // /62, and the blocks after it move. Blanks around the network and a zone
+  // index after its address change nothing.
   void ipv6PlanIsTypedInTheTab_data() {
+    QTest::addColumn<QString>("typed");
     QTest::addColumn<bool>("nibbles");
     QTest::addColumn<QList<QStringList>>("needRows");
     QTest::addColumn<int>("rows");
     QTest::addColumn<QString>("summary");
     const QString last = "2001:db8:0:1ff:ffff:ffff:ffff:ffff";
-    QTest::newRow("nibbles") << true
+    QTest::newRow("nibbles") << " 2001:db8:0:1ff::/56\t" << true
                              << QList<QStringList>{{"Wifi", "12", "2001:db8:0:100::", "/60",
                                                     "2001:db8:0:100::", "2001:db8:0:10f:ffff:ffff:ffff:ffff", "16"},
                                                    {"LAN", "3", "2001:db8:0:110::", "/60",
@@ -438,7 +440,7 @@ class PlanWindowTest : public QObject {
                                     "37 sous-réseaux /64 attribués sur 256 (14,5\u202F%), 219 libres en "
                                     "6 blocs.");
     QTest::newRow("no nibbles")
-        << false
+        << "2001:db8:0:1ff::%br-lan/56" << false
         << QList<QStringList>{{"Wifi", "12", "2001:db8:0:100::", "/60",
                                "2001:db8:0:100::", "2001:db8:0:10f:ffff:ffff:ffff:ffff", "16"},
                               {"DMZ", "/62", "2001:db8:0:110::", "/62",
@@ -452,12 +454,13 @@ class PlanWindowTest : public QObject {
   }
 
   void ipv6PlanIsTypedInTheTab() {
+    QFETCH(QString, typed);
     QFETCH(bool, nibbles);
     QFETCH(QList<QStringList>, needRows);
     QFETCH(int, rows);
     QFETCH(QString, summary);
     ChooseFamily("RBPlan6");
-    TypeNetwork6(QStringLiteral(" 2001:db8:0:1ff::/56"));
+    TypeNetwork6(typed);
     if (!nibbles) ClickCheckBox("CheckNibbles");
     TypeNeeds(FourNeeds6);
     // From the box, Tab goes through the options IPv6 has to « Planifier ».
@@ -560,12 +563,17 @@ class PlanWindowTest : public QObject {
                                           "», qui n'est pas un chiffre hexadécimal."
                                    << "EPN6"
                                    << "";
+    // An address alone is its /128, as on the command line.
     QTest::newRow("no length") << "2001:db8::" << true << "3"
-                               << "«" + Nbsp + "2001:db8::" + Nbsp + "» n'est pas un réseau IPv6" + Nbsp +
-                                      ": la longueur du préfixe manque" + Nbsp + ": «" + Nbsp + "/n" + Nbsp +
-                                      "» doit suivre l'adresse."
+                               << "Le réseau 2001:db8::/128 est plus long qu'un /64" + Nbsp +
+                                      ": un plan IPv6 répartit des sous-réseaux /64 entiers."
                                << "EPN6"
                                << "";
+    QTest::newRow("a bad zone") << "fe80::%eth 0/64" << true << "3"
+                                << "«" + Nbsp + "fe80::%eth 0/64" + Nbsp + "» n'est pas un réseau IPv6" + Nbsp +
+                                       ": une adresse IPv6 ne contient pas d'espace."
+                                << "EPN6"
+                                << "";
     QTest::newRow("longer than a /64") << "2001:db8::1:2/96" << true << "3"
                                        << "Le réseau 2001:db8::/96 est plus long qu'un /64" + Nbsp +
                                               ": un plan IPv6 répartit des sous-réseaux /64 entiers."
@@ -615,6 +623,27 @@ class PlanWindowTest : public QObject {
     QVERIFY(!PlanWindow());
     QCOMPARE(QApplication::focusWidget()->objectName(), focus);
     QCOMPARE(Find<QPlainTextEdit>("MemoNeeds")->textCursor().selectedText(), selected);
+  }
+
+  // A pasted network with a group of 5,000 digits: the warning quotes the
+  // start of it, on one line, and never the whole.
+  void aHugeGroupIsQuotedShort() {
+    ChooseFamily("RBPlan6");
+    QLineEdit* field = fixture.form()->EPN6;
+    QTest::mouseClick(field, Qt::LeftButton);
+    const QString group(5000, QLatin1Char('f'));
+    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+    QApplication::clipboard()->setText("2001:db8::" + group + "/48");
+    QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(field->text().size(), 5013);
+    TypeNeeds("3");
+    fixture.Click(Find<QPushButton>("BPlan"));
+    QCOMPARE(fixture.messages.size(), 1);
+    QCOMPARE(fixture.messages[0].text, "«" + Nbsp + "2001:db8::" + group.left(30) + "\u2026" + Nbsp +
+                                           "» n'est pas un réseau IPv6" + Nbsp + ": le groupe 3 «" + Nbsp +
+                                           group.left(40) + "\u2026" + Nbsp +
+                                           "» a plus de quatre chiffres hexadécimaux.");
+    QVERIFY(!PlanWindow());
   }
 
   // Each family shows its network and enables its options; back to IPv4,

@@ -7,7 +7,8 @@
 #include <utility>
 #include <vector>
 
-#include "address/value/Ip6Text.h"
+#include "address/rows/RowText.h"
+#include "address/value/Ip6.h"
 
 namespace ventrolis {
 

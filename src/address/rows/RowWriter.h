@@ -15,7 +15,7 @@
 #include "address/rows/PrefixRows.h"
 #include "address/rows/RowText.h"
 #include "address/rows/SubnetRows.h"
-#include "address/value/Ip6Text.h"
+#include "address/value/Ip6.h"
 
 namespace ventrolis {
 

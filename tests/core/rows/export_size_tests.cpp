@@ -10,7 +10,7 @@
 #include "address/rows/ExportSize.h"
 #include "address/rows/RowText.h"
 #include "address/rows/RowWriter.h"
-#include "address/value/Ip6Text.h"
+#include "address/value/Ip6.h"
 
 namespace ventrolis {
 namespace {

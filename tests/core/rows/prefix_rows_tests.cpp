@@ -15,7 +15,7 @@
 #include "address/rows/RowText.h"
 #include "address/rows/RowWriter.h"
 #include "address/rows/SubnetRows.h"
-#include "address/value/Ip6Text.h"
+#include "address/value/Ip6.h"
 
 namespace ventrolis {
 namespace {
