@@ -5,11 +5,11 @@
 #include <bit>
 #include <cstring>
 
+#include "address/text/Chars.h"
+
 namespace ventrolis {
 
 namespace {
-
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 // One to maxDigits decimal digits taken from the front of text.
 std::optional<unsigned> TakeNumber(std::string_view& text, std::size_t maxDigits) {
@@ -23,12 +23,6 @@ std::optional<unsigned> TakeNumber(std::string_view& text, std::size_t maxDigits
   if (n == 0) return std::nullopt;
   text.remove_prefix(n);
   return value;
-}
-
-std::string_view TrimBlanks(std::string_view text) {
-  while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
-  while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
-  return text;
 }
 
 }  // namespace
