@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
+#include <QShortcut>
 #include <QTextBlock>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -11,6 +12,7 @@
 
 #include "address/value/Family.h"
 #include "aggregatewindow/AggregateTexts.h"
+#include "forms/Accessible.h"
 #include "forms/Dialogs.h"
 #include "forms/FrenchNumbers.h"
 #include "forms/Handlers.h"
@@ -83,6 +85,7 @@ TAggregateWindow::TAggregateWindow(QWidget* parent) : QWidget(parent) {
   setWindowTitle(T::Title);
   setAttribute(Qt::WA_QuitOnClose, false);
   setFont(SansSerifFont());
+  ReadAsFrame(this);
   auto* layout = new QVBoxLayout(this);
   auto* label = new TLabel(T::EntriesLabel, this);
   label->setObjectName(QStringLiteral("LabelEntries"));
@@ -107,7 +110,13 @@ TAggregateWindow::TAggregateWindow(QWidget* parent) : QWidget(parent) {
   BSummarize->setObjectName(QStringLiteral("BSummarize"));
   BCover = new TButton(T::CoverButton, this);
   BCover->setObjectName(QStringLiteral("BCover"));
+  BClose = new TButton(T::CloseButton, this);
+  BClose->setObjectName(QStringLiteral("BClose"));
   for (TButton* button : {BOpen, BSummarize, BCover}) buttons->addWidget(button);
+  // Apart from the work, in the corner where windows keep it.
+  auto* closing = new QHBoxLayout;
+  closing->addStretch(1);
+  closing->addWidget(BClose);
   LCover = new TLabel(QString(), this);
   LCover->setObjectName(QStringLiteral("LCover"));
   LCover->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
@@ -117,12 +126,16 @@ TAggregateWindow::TAggregateWindow(QWidget* parent) : QWidget(parent) {
   layout->addLayout(files);
   layout->addLayout(buttons);
   layout->addWidget(LCover);
+  layout->addLayout(closing);
   LFiles->hide();
   BDropFiles->hide();
   BOpen->OnClick = {handlerContext_, [this] { OpenFile(); }};
   BSummarize->OnClick = {handlerContext_, [this] { Summarize(); }};
   BCover->OnClick = {handlerContext_, [this] { ShowCover(); }};
   BDropFiles->OnClick = {handlerContext_, [this] { DropHeldEntries(); }};
+  BClose->OnClick = {handlerContext_, [this] { hide(); }};
+  for (const QKeySequence& key : {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)})
+    connect(new QShortcut(key, this), &QShortcut::activated, this, &QWidget::hide);
   // The cover answers the entries it was asked about: any edit makes it stale.
   connect(MemoEntries, &QPlainTextEdit::textChanged, LCover, &QLabel::clear);
   resize(460, 380);
@@ -132,7 +145,7 @@ TAggregateWindow::TAggregateWindow(QWidget* parent) : QWidget(parent) {
 TAggregateWindow::~TAggregateWindow() { jobs_.Abandon(); }
 
 void TAggregateWindow::ShowWindow() {
-  if (!shownBefore_) CenterOnScreen(this);
+  if (!shownBefore_) PlaceBeside(this, parentWidget());
   shownBefore_ = true;
   show();
   raise();

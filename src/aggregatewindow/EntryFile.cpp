@@ -11,6 +11,8 @@
 #include <string>
 #include <string_view>
 
+#include "address/text/Chars.h"
+
 namespace ventrolis {
 
 namespace {
@@ -19,49 +21,6 @@ namespace {
 constexpr std::size_t ReadPiece = 1 << 20;
 // How long a pipe is waited for between two looks at a cancel.
 constexpr int PipeWaitMs = 50;
-
-// Bytes checked as they come: false at a NUL or at what cannot be UTF-8
-// (overlong forms, surrogates and values past U+10FFFF included).
-class TUtf8Check {
- public:
-  bool Feed(std::string_view bytes) {
-    for (const unsigned char c : bytes) {
-      if (need_ > 0) {
-        if (c < low_ || c > high_) return false;
-        low_ = 0x80;
-        high_ = 0xBF;
-        --need_;
-      } else if (c == 0) {
-        return false;
-      } else if (c >= 0x80 && !Lead(c)) {
-        return false;
-      }
-    }
-    return true;
-  }
-  // No sequence cut short at the end.
-  bool Complete() const { return need_ == 0; }
-
- private:
-  bool Lead(unsigned char c) {
-    if (c >= 0xC2 && c <= 0xDF) {
-      need_ = 1;
-    } else if (c >= 0xE0 && c <= 0xEF) {
-      need_ = 2;
-      low_ = c == 0xE0 ? 0xA0 : 0x80;
-      high_ = c == 0xED ? 0x9F : 0xBF;
-    } else if (c >= 0xF0 && c <= 0xF4) {
-      need_ = 3;
-      low_ = c == 0xF0 ? 0x90 : 0x80;
-      high_ = c == 0xF4 ? 0x8F : 0xBF;
-    } else {
-      return false;
-    }
-    return true;
-  }
-  int need_ = 0;
-  unsigned char low_ = 0x80, high_ = 0xBF;
-};
 
 // A descriptor closed with its scope.
 class TFd {
@@ -104,7 +63,7 @@ TEntryFile ReadEntryFile(const QString& path, const KeepGoing& keepGoing) {
   TEntryFile result;
   const TFd fd(::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
   if (fd.Get() < 0) return result;
-  TUtf8Check check;
+  Utf8Check check;
   EntryReader reader(result.entries);
   std::string text;
   std::uint64_t lines = 0, bytes = 0;
@@ -121,7 +80,8 @@ TEntryFile ReadEntryFile(const QString& path, const KeepGoing& keepGoing) {
     if (got < 0) return result;
     const std::string_view piece(buffer.data(), static_cast<std::size_t>(got));
     whole = piece.empty();
-    if (!check.Feed(piece) || (whole && !check.Complete())) {
+    // Text: UTF-8 without a NUL, which no line of entries holds.
+    if (!check.Feed(piece) || piece.find('\0') != std::string_view::npos || (whole && !check.Complete())) {
       result.outcome = Outcome::NotText;
       return result;
     }

@@ -11,6 +11,7 @@
 
 #include "address/plan/Plan.h"
 #include "address/plan/Plan6.h"
+#include "address/text/Chars.h"
 #include "address/value/Ip.h"
 #include "cli/Common.h"
 #include "cli/Help.h"
@@ -37,20 +38,6 @@ int RunVersion(const Io& io, Args) {
   return Finish(io);
 }
 
-std::string NeedProblem(std::string_view argument, NeedLineKind kind) {
-  const std::string where = "besoin " + Quoted(argument) + " : ";
-  switch (kind) {
-    case NeedLineKind::HostsOutOfRange:
-      return where + "le nombre de machines va de 1 à 4294967294.";
-    case NeedLineKind::BadName:
-      return where + "le nom ne peut être vide ni contenir « ; », « \" », une tabulation ou un saut de ligne.";
-    case NeedLineKind::NameNotUtf8:
-      return where + "le nom n'est pas un texte UTF-8 valide.";
-    default:
-      return where + "ce n'est pas NOM=MACHINES ni un nombre de machines.";
-  }
-}
-
 // The plan's options and whether each takes a value.
 struct CommandOption {
   std::string_view name;
@@ -61,9 +48,7 @@ constexpr std::array<CommandOption, 4> PlanOptionNames{
 
 // A percentage of digits only, 0 to MaxGrowthMargin.
 std::optional<std::uint32_t> ParseMargin(std::string_view text) {
-  if (text.empty() || text.size() > 4 ||
-      !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }))
-    return std::nullopt;
+  if (text.size() > 4 || !IsAllDigits(text)) return std::nullopt;
   const auto margin = static_cast<std::uint32_t>(std::stoul(std::string(text)));
   if (margin > MaxGrowthMargin) return std::nullopt;
   return margin;
@@ -99,22 +84,6 @@ int WritePlan(const Io& io, std::string_view header, const Layout& plan,
   return Finish(io);
 }
 
-std::string Need6Problem(std::string_view argument, Need6LineKind kind) {
-  const std::string where = "besoin " + Quoted(argument) + " : ";
-  switch (kind) {
-    case Need6LineKind::SubnetsOutOfRange:
-      return where + "le nombre de sous-réseaux /64 va de 1 à 9223372036854775808.";
-    case Need6LineKind::LengthOutOfRange:
-      return where + "la longueur d'un bloc va de /1 à /64.";
-    case Need6LineKind::BadName:
-      return NeedProblem(argument, NeedLineKind::BadName);
-    case Need6LineKind::NameNotUtf8:
-      return NeedProblem(argument, NeedLineKind::NameNotUtf8);
-    default:
-      return where + "ce n'est pas NOM=N (sous-réseaux /64), NOM=/L (un bloc) ni NOM=lien (une liaison /127).";
-  }
-}
-
 // The margin sizes hosts and a /31 is an IPv4 link: in IPv6 a need counts
 // whole /64s, and a link is asked as `lien`.
 std::optional<std::string> ReadPlanOptions6(Args given, PlanOptions6& options) {
@@ -139,7 +108,8 @@ int RunPlan6(const Io& io, Args args) {
   std::vector<Need6> needs;
   for (const std::string_view argument : args.subspan(1)) {
     Need6Line parsed = ParseNeed6Argument(argument);
-    if (parsed.kind != Need6LineKind::Need) return Refuse(io, Need6Problem(argument, parsed.kind));
+    if (parsed.kind != NeedLineKind::Need)
+      return Refuse(io, NeedArgumentMessage(argument, parsed.kind, PlanFamily::Ipv6));
     needs.push_back(std::move(parsed.need));
   }
   const auto outcome = Plan6(*network, needs, options);
@@ -156,13 +126,19 @@ int RunPlan(const Io& io, Args args) {
   std::vector<Need> needs;
   for (const std::string_view argument : args.subspan(1)) {
     NeedLine parsed = ParseNeedArgument(argument);
-    if (parsed.kind != NeedLineKind::Need) return Refuse(io, NeedProblem(argument, parsed.kind));
+    if (parsed.kind != NeedLineKind::Need)
+      return Refuse(io, NeedArgumentMessage(argument, parsed.kind, PlanFamily::Ipv4));
     needs.push_back(std::move(parsed.need));
   }
   const auto outcome = Plan(*network, needs, options);
   if (const auto* refusal = std::get_if<PlanRefusal>(&outcome)) return Refuse(io, refusal->Message());
   return WritePlan(io, PlanCsvHeader(options), std::get<PlanLayout>(outcome), AppendPlanCsvFields);
 }
+
+// What a command's operands are: values (an address, a network, a range, a
+// need), trimmed as the window's fields trim their text, or file names, taken
+// as they are.
+enum class Operands { Values, Files };
 
 struct Command {
   std::string_view name;
@@ -171,6 +147,7 @@ struct Command {
   std::size_t maxArgs;
   std::string_view missing;  // what the command expects, when given too few
   int (*run)(const Io&, Args);
+  Operands operands = Operands::Values;
 };
 
 constexpr std::size_t Many = static_cast<std::size_t>(-1);
@@ -183,8 +160,8 @@ constexpr std::array<Command, 8> Commands{{
   {"--liste",     "",   2, 2,    "--liste attend un réseau et un préfixe.", RunList},
   {"--plan",      "",   2, Many, "--plan attend un réseau et au moins un besoin.", RunPlan},
   {"--plage",     "",   1, 1,    "--plage attend une plage (DÉBUT-FIN).",    RunRange},
-  {"--resume",    "",   0, Many, "",                                         RunSummary},
-  {"--englobant", "",   0, Many, "",                                         RunCovering},
+  {"--resume",    "",   0, Many, "",                                         RunSummary,  Operands::Files},
+  {"--englobant", "",   0, Many, "",                                         RunCovering, Operands::Files},
 }};
 // clang-format on
 
@@ -198,10 +175,7 @@ const Command* FindCommand(std::string_view arg) {
 bool IsOption(std::string_view arg) { return arg.size() > 1 && arg.front() == '-'; }
 
 // `-3`: a number with a sign, which the command judges, not an option.
-bool IsSignedNumber(std::string_view arg) {
-  return arg.size() > 1 && arg.front() == '-' &&
-         std::all_of(arg.begin() + 1, arg.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
+bool IsSignedNumber(std::string_view arg) { return arg.starts_with('-') && IsAllDigits(arg.substr(1)); }
 
 std::span<const CommandOption> OptionsOf(const Command& command) {
   if (command.run == RunPlan) return PlanOptionNames;
@@ -281,6 +255,7 @@ int Run(Args args, int in, int out, int err) {
   if (operands.size() < command->minArgs) return Misuse(err, std::string(command->missing));
   if (operands.size() > command->maxArgs)
     return Misuse(err, "argument en trop : " + Quoted(operands[command->maxArgs]) + ".");
+  if (command->operands == Operands::Values) std::ranges::transform(operands, operands.begin(), TrimBlanks);
   Output output(out);
   const Io io{in, output, err, options};
   // A job that outgrows the memory it may take (`ulimit -v`, a container's

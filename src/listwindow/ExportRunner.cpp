@@ -25,12 +25,8 @@ TExportFormat FormatOf(const TSaveChoice& choice) {
 
 }  // namespace
 
-// The status line is there from the start: one that appeared with the first
-// export would change the window's height under the user's eyes.
 TExportRunner::TExportRunner(QMainWindow& window, TExportTexts texts)
-    : window_(window), texts_(std::move(texts)), jobs_(window) {
-  window_.statusBar();
-}
+    : window_(window), texts_(std::move(texts)), jobs_(window) {}
 
 void TExportRunner::Run(const QString& suggestedName, const QStringList& filters, const WorkOf& workOf) {
   if (jobs_.Busy()) return jobs_.RaiseProgress();

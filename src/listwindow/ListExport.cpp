@@ -106,13 +106,10 @@ FileSize ExportSize(const TListRows& rows, TExportFormat format) {
   return format == TExportFormat::Text ? rows.TextSize() : WithByteOrderMark(rows.CsvSize(), format);
 }
 
-// A count past 2^64 - 1 stays there.
 FileSize WithByteOrderMark(FileSize size, TExportFormat format) {
   if (format != TExportFormat::CsvForExcel) return size;
-  const auto add = [](std::uint64_t bytes) {
-    return bytes > FileSize::Beyond - Utf8ByteOrderMark.size() ? FileSize::Beyond : bytes + Utf8ByteOrderMark.size();
-  };
-  return {add(size.least), add(size.most)};
+  const U128 mark(Utf8ByteOrderMark.size());
+  return {size.least + mark, size.most + mark};
 }
 
 TExportResult ExportTable(const QString& path, std::string_view header, std::uint64_t rowCount,

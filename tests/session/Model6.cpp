@@ -96,16 +96,12 @@ std::optional<QStringList> ModelIpv6(const QString& text) {
   const Bytes network = Masked(read->address, read->length, false);
   const ventrolis::AddressFactTexts facts =
       ventrolis::DescribeAddress({PrefixOf(*read), {}}, ventrolis::CountDigits::Grouped);
-  return QStringList{expanded.join(QLatin1Char(':')),
-                     Canonical(network) + QStringLiteral("/%1").arg(read->length),
-                     Canonical(network),
-                     Canonical(Masked(read->address, read->length, true)),
-                     Q(facts.addresses),
-                     Q(facts.subnets64),
-                     Q(facts.interfaceIdentifier.value_or("")),
-                     Q(facts.embeddedIpv4.value_or("")),
-                     Q(facts.addressSpace),
-                     Q(facts.reverseZone)};
+  return QStringList{expanded.join(QLatin1Char(':')), Canonical(network) + QStringLiteral("/%1").arg(read->length),
+                     Canonical(network), Canonical(Masked(read->address, read->length, true)), Q(facts.addresses),
+                     Q(facts.subnets64), Q(facts.interfaceIdentifier.value_or("")),
+                     // The core's names, set the French way as every window sets them.
+                     ventrolis::FrenchText(facts.embeddedIpv4.value_or("")), ventrolis::FrenchText(facts.addressSpace),
+                     ventrolis::FrenchText(facts.reverseZone)};
 }
 
 namespace {

@@ -19,10 +19,12 @@
 #include "address/facts/Facts6.h"
 #include "address/plan/Plan.h"
 #include "address/plan/Plan6.h"
+#include "address/rows/PrefixRows.h"
+#include "address/rows/RowWriter.h"
 #include "address/rows/SubnetRows.h"
 #include "address/text/NumberText.h"
 #include "address/value/Ip.h"
-#include "address/value/Ip6Text.h"
+#include "address/value/Ip6.h"
 #include "forms/FrenchNumbers.h"
 #include "listwindow/ListExport.h"
 
@@ -88,7 +90,7 @@ SubnetRows RowsOf(const Values& in) {
 }
 
 // The subnet, hosts and broadcast of row i, joined by ';'.
-std::string RowText(const SubnetRows& rows, std::uint32_t i) {
+std::string RowText(const SubnetRows& rows, std::uint64_t i) {
   return Dotted(rows.Subnet(i)) + ';' + Dotted(rows.FirstHost(i)) + ';' + Dotted(rows.LastHost(i)) + ';' +
          Dotted(rows.Broadcast(i));
 }
@@ -168,7 +170,8 @@ Values Conversion(const Values& in) {
 Values List(const Values& in) {
   const SubnetRows rows = RowsOf(in);
   Values out{{"reseau", Dotted(rows.ClassNetwork())}, {"lignes", std::to_string(rows.Count())}};
-  for (std::uint32_t i : {0u, 1u, rows.Count() - 1}) out["ligne" + std::to_string(i + 1)] = RowText(rows, i);
+  for (std::uint64_t i : {std::uint64_t{0}, std::uint64_t{1}, rows.Count() - 1})
+    out["ligne" + std::to_string(i + 1)] = RowText(rows, i);
   return out;
 }
 
@@ -187,9 +190,9 @@ Values Find(const Values& in) {
 Values Export(const Values& in) {
   const SubnetRows rows = RowsOf(in);
   std::uint64_t bytes = CsvHeader.size();
-  char line[LineMaxLength];
-  for (std::uint32_t i = 0; i < rows.Count(); ++i)
-    bytes += static_cast<std::uint64_t>(WriteCsvLine(line, rows, i) - line);
+  RowCsvWriter<SubnetRows> writer(rows, LineEnd::CrLf);
+  char line[RowCsvWriter<SubnetRows>::Room];
+  for (std::uint64_t i = 0; i < rows.Count(); ++i) bytes += static_cast<std::uint64_t>(writer.Next(line) - line);
   return {{"nom", "sous-reseaux-" + Dotted(rows.ClassNetwork()) + '-' + std::to_string(rows.MaskLength()) + ".csv"},
           {"lignes", std::to_string(rows.Count())},
           {"octets", std::to_string(bytes)}};
@@ -275,6 +278,9 @@ Values Aggregation(const Values& in) {
 
 Values ReverseZoneOf(const Values& in) { return {{"zone", ReverseZone(PrefixOf(in.at("reseau")))}}; }
 
+// The name of an address space as a window shows it.
+std::string SpaceName(std::string_view name) { return FrenchText(name).toStdString(); }
+
 // A row of the special-purpose blocks: its bounds, and the name the program
 // gives an address of it that no narrower block holds (the block's first
 // address unless the example names one).
@@ -284,7 +290,7 @@ Values SpecialBlock(const Values& in) {
   if (!block.Contains(address)) throw std::runtime_error(in.at("adresse") + " is not in " + in.at("bloc"));
   return {{"premiere", ToString(block.Network())},
           {"derniere", ToString(block.Last())},
-          {"espace", std::string(AddressSpace(address))}};
+          {"espace", SpaceName(AddressSpace(address))}};
 }
 
 Values RangeBlocks(const Values& in) {
@@ -311,7 +317,7 @@ std::vector<std::string> InfoLines(const Values& in) {
           "Première machine : " + Dotted(first),
           "Dernière machine : " + Dotted(last),
           "Machines : " + hosts,
-          "Espace d'adressage : " + std::string(AddressSpace(given.Addr())),
+          "Espace d'adressage : " + AddressSpace(given),
           "Zone DNS inverse : " + ReverseZone(network)};
 }
 
@@ -334,8 +340,31 @@ Values Ipv6Notation(const Values& in) {
 }
 
 Values Ipv6Subnets(const Values& in) { return {{"sous-reseaux64", Subnets64Text(Prefix6Of(in.at("reseau")))}}; }
-Values Ipv6Space(const Values& in) { return {{"espace", AddressSpace(Address6Of(in.at("adresse")))}}; }
+Values Ipv6Space(const Values& in) { return {{"espace", SpaceName(AddressSpace(Address6Of(in.at("adresse"))))}}; }
 Values Ipv6ReverseZone(const Values& in) { return {{"zone", ReverseZone(Prefix6Of(in.at("reseau")))}}; }
+
+std::string Block6(const PrefixRows<Address6>& rows, std::uint64_t row) {
+  return ToString(*Prefix6::Make(rows.First(row), rows.Length()));
+}
+
+// An IPv6 network's list: its rows, and the row where an address is found
+// beside its subnet ID, the address's bits between the network's prefix and
+// the list's length, read from the address itself.
+Values Ipv6List(const Values& in) {
+  const Prefix6 network = Prefix6Of(in.at("reseau"));
+  const PrefixRows<Address6> rows(network, std::stoi(in.at("prefixe")));
+  const Address6 address = Address6Of(in.at("cherche"));
+  if (!rows.Contains(address)) throw std::runtime_error(in.at("cherche") + " is not in " + in.at("reseau"));
+  const int idBits = rows.Length() - network.Length();
+  const std::uint64_t id =
+      (address.Value() >> (MaxPrefixLength6 - rows.Length())).Low() & ((std::uint64_t{1} << idBits) - 1);
+  char idText[17];
+  std::snprintf(idText, sizeof idText, "%llx", static_cast<unsigned long long>(id));
+  const std::uint64_t row = rows.RowOf(address);
+  return {{"lignes", std::to_string(rows.Count())},    {"premier", Block6(rows, 0)},
+          {"dernier", Block6(rows, rows.Count() - 1)}, {"identifiant", idText},
+          {"ligne", std::to_string(row + 1)},          {"sous-reseau", Block6(rows, row)}};
+}
 
 // A list of both families, read as the command line reads a file.
 Values MixedAggregation(const Values& in) {
@@ -361,7 +390,7 @@ std::vector<std::string> Plan6Lines(const Values& in) {
   for (std::string item; std::getline(items, item, ',');) {
     std::replace(item.begin(), item.end(), ':', '=');
     const Need6Line line = ParseNeed6Argument(item);
-    if (line.kind != Need6LineKind::Need) throw std::runtime_error(item + " is not a need");
+    if (line.kind != NeedLineKind::Need) throw std::runtime_error(item + " is not a need");
     needs.push_back(line.need);
   }
   const auto plan =
@@ -405,6 +434,7 @@ const std::map<std::string, std::function<Values(const Values&)>>& Calculations(
       {"ipv6-sous-reseaux", Ipv6Subnets},
       {"ipv6-espace", Ipv6Space},
       {"ipv6-zone-inverse", Ipv6ReverseZone},
+      {"ipv6-liste", Ipv6List},
       {"agregation-mixte", MixedAggregation}};
   return calculations;
 }

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "address/aggregate/Aggregate.h"
-#include "address/value/Ip6Text.h"
+#include "address/value/Ip6.h"
 
 namespace ventrolis {
 namespace {
