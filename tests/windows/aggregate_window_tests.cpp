@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <QApplication>
+#include <QClipboard>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QProgressDialog>
@@ -339,6 +340,15 @@ class AggregateWindowTest : public QObject {
     QTRY_VERIFY(window->SummaryWindow() && window->SummaryWindow()->isVisible());
     QCOMPARE(window->SummaryWindow()->SummaryText(),
              QStringLiteral("5 entrées, 3 réseaux, 512 adresses IPv4 et 768 adresses IPv6."));
+    // Copied, every line ends in CR LF, as the list's and the plan's copies do.
+    QTRY_COMPARE(QApplication::activeWindow(), window->SummaryWindow());
+    QTest::keyClick(window->SummaryWindow()->View(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(window->SummaryWindow()->View(), Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QApplication::clipboard()->text(),
+             QStringLiteral("Réseau\tPremière adresse\tDernière adresse\tAdresses\r\n"
+                            "10.1.0.0/23\t10.1.0.0\t10.1.1.255\t512\r\n"
+                            "2001:db8::/119\t2001:db8::\t2001:db8::1ff\t512\r\n"
+                            "2001:db8::300/120\t2001:db8::300\t2001:db8::3ff\t256\r\n"));
     window->SummaryWindow()->hide();
     fixture.Click(Button(window, "BCover"));
     QTRY_COMPARE(Cover(window)->text(), "Réseau englobant" + Nbsp + ": 10.1.0.0/23\nAucune adresse en plus.\n" +
