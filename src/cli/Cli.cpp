@@ -12,18 +12,29 @@
 #include "address/plan/Plan6.h"
 #include "address/value/Ip.h"
 #include "cli/Common.h"
+#include "cli/DocumentCommands.h"
 #include "cli/Help.h"
 #include "cli/Output.h"
+#include "cli/PlanArguments.h"
 
 namespace ventrolis::cli {
 
 namespace {
 
-int Misuse(int err, std::string message) {
+// With `--json` among the arguments, the refusal is a JSON object too.
+int Misuse(int err, std::string message, bool json = false) {
+  if (json) {
+    WriteText(err, JsonRefusal(std::move(message), Misused));
+    return Misused;
+  }
   Say(err, std::move(message));
-  constexpr std::string_view Hint = "Essayez « ventrolis --help ».\n";
-  [[maybe_unused]] const ssize_t written = write(err, Hint.data(), Hint.size());
+  WriteText(err, "Essayez « ventrolis --help ».\n");
   return Misused;
+}
+
+bool AsksJson(Args args) {
+  const auto end = std::find(args.begin(), args.end(), "--");
+  return std::find(args.begin(), end, "--json") != end;
 }
 
 int RunHelp(const Io& io, Args) {
@@ -34,52 +45,6 @@ int RunHelp(const Io& io, Args) {
 int RunVersion(const Io& io, Args) {
   io.out.Append("Ventrolis " VENTROLIS_VERSION "\n");
   return Finish(io);
-}
-
-std::string NeedProblem(std::string_view argument, NeedLineKind kind) {
-  const std::string where = "besoin " + Quoted(argument) + " : ";
-  switch (kind) {
-    case NeedLineKind::HostsOutOfRange:
-      return where + "le nombre de machines va de 1 à 4294967294.";
-    case NeedLineKind::BadName:
-      return where + "le nom ne peut être vide ni contenir « ; », « \" », une tabulation ou un saut de ligne.";
-    case NeedLineKind::NameNotUtf8:
-      return where + "le nom n'est pas un texte UTF-8 valide.";
-    default:
-      return where + "ce n'est pas NOM=MACHINES ni un nombre de machines.";
-  }
-}
-
-// The plan's options and whether each takes a value.
-struct CommandOption {
-  std::string_view name;
-  bool takesValue;
-};
-constexpr std::array<CommandOption, 4> PlanOptionNames{
-    {{"--ordre-saisi", false}, {"--marge", true}, {"--liaisons-31", false}, {"--sans-quartets", false}}};
-
-// A percentage of digits only, 0 to MaxGrowthMargin.
-std::optional<std::uint32_t> ParseMargin(std::string_view text) {
-  if (text.empty() || text.size() > 4 ||
-      !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }))
-    return std::nullopt;
-  const auto margin = static_cast<std::uint32_t>(std::stoul(std::string(text)));
-  if (margin > MaxGrowthMargin) return std::nullopt;
-  return margin;
-}
-
-// The options as CollectOperands gathered them; a message for a bad margin,
-// or for nibbles, which IPv4 has none of.
-std::optional<std::string> ReadPlanOptions(Args given, PlanOptions& options) {
-  for (std::size_t i = 0; i < given.size(); ++i) {
-    if (given[i] == "--sans-quartets") return "--sans-quartets ne vaut que pour un réseau IPv6.";
-    if (given[i] == "--ordre-saisi") options.inputOrder = true;
-    if (given[i] == "--liaisons-31") options.links31 = true;
-    if (given[i] != "--marge") continue;
-    options.margin = ParseMargin(given[++i]);
-    if (!options.margin) return "marge " + Quoted(given[i]) + " : le pourcentage va de 0 à 1000.";
-  }
-  return std::nullopt;
 }
 
 // The header, then each row as it is made, until the reader goes away.
@@ -98,70 +63,55 @@ int WritePlan(const Io& io, std::string_view header, const Layout& plan,
   return Finish(io);
 }
 
-std::string Need6Problem(std::string_view argument, Need6LineKind kind) {
-  const std::string where = "besoin " + Quoted(argument) + " : ";
-  switch (kind) {
-    case Need6LineKind::SubnetsOutOfRange:
-      return where + "le nombre de sous-réseaux /64 va de 1 à 9223372036854775808.";
-    case Need6LineKind::LengthOutOfRange:
-      return where + "la longueur d'un bloc va de /1 à /64.";
-    case Need6LineKind::BadName:
-      return NeedProblem(argument, NeedLineKind::BadName);
-    case Need6LineKind::NameNotUtf8:
-      return NeedProblem(argument, NeedLineKind::NameNotUtf8);
-    default:
-      return where + "ce n'est pas NOM=N (sous-réseaux /64), NOM=/L (un bloc) ni NOM=lien (une liaison /127).";
-  }
-}
-
-// The margin sizes hosts and a /31 is an IPv4 link: in IPv6 a need counts
-// whole /64s, and a link is asked as `lien`.
-std::optional<std::string> ReadPlanOptions6(Args given, PlanOptions6& options) {
-  for (const std::string_view option : given) {
-    if (option == "--marge")
-      return "--marge ne vaut que pour un réseau IPv4 : un besoin IPv6 compte des sous-réseaux /64, pas des machines.";
-    if (option == "--liaisons-31")
-      return "--liaisons-31 ne vaut que pour un réseau IPv4 : une liaison IPv6 se demande avec le besoin « lien » "
-             "(un /127).";
-    if (option == "--ordre-saisi") options.inputOrder = true;
-    if (option == "--sans-quartets") options.nibbles = false;
-  }
-  return std::nullopt;
-}
-
 int RunPlan6(const Io& io, Args args) {
   PlanOptions6 options;
   if (auto problem = ReadPlanOptions6(io.options, options)) return Refuse(io, std::move(*problem));
   const auto network = ParseNetwork6(args[0]);
   if (!network) return NotANetwork6(io, args[0], network.Reason());
   if (std::string fault = Plan6NetworkFault(*network); !fault.empty()) return Refuse(io, std::move(fault));
-  std::vector<Need6> needs;
-  for (const std::string_view argument : args.subspan(1)) {
-    Need6Line parsed = ParseNeed6Argument(argument);
-    if (parsed.kind != Need6LineKind::Need) return Refuse(io, Need6Problem(argument, parsed.kind));
-    needs.push_back(std::move(parsed.need));
-  }
-  const auto outcome = Plan6(*network, needs, options);
+  auto needs = ReadNeeds6(args.subspan(1));
+  if (auto* problem = std::get_if<std::string>(&needs)) return Refuse(io, std::move(*problem));
+  const auto outcome = Plan6(*network, std::get<std::vector<Need6>>(needs), options);
   if (const auto* refusal = std::get_if<PlanRefusal6>(&outcome)) return Refuse(io, refusal->Message());
+  if (const auto file = OptionValue(io.options, "--enregistrer"))
+    return SavePlan(io, *file, std::get<PlanLayout6>(outcome));
   return WritePlan(io, PlanCsvColumns6, std::get<PlanLayout6>(outcome), AppendPlan6CsvFields);
 }
 
 int RunPlan(const Io& io, Args args) {
+  if (io.json && !OptionValue(io.options, "--enregistrer"))
+    return Refuse(io, "--json ne vaut pour --plan qu'avec --enregistrer.");
   if (IsIpv6(args[0])) return RunPlan6(io, args);
   PlanOptions options;
   if (auto problem = ReadPlanOptions(io.options, options)) return Refuse(io, std::move(*problem));
   const auto network = ParseNetwork(args[0]);
   if (!network) return NotANetwork(io, args[0]);
-  std::vector<Need> needs;
-  for (const std::string_view argument : args.subspan(1)) {
-    NeedLine parsed = ParseNeedArgument(argument);
-    if (parsed.kind != NeedLineKind::Need) return Refuse(io, NeedProblem(argument, parsed.kind));
-    needs.push_back(std::move(parsed.need));
-  }
-  const auto outcome = Plan(*network, needs, options);
+  auto needs = ReadNeeds(args.subspan(1));
+  if (auto* problem = std::get_if<std::string>(&needs)) return Refuse(io, std::move(*problem));
+  const auto outcome = Plan(*network, std::get<std::vector<Need>>(needs), options);
   if (const auto* refusal = std::get_if<PlanRefusal>(&outcome)) return Refuse(io, refusal->Message());
+  if (const auto file = OptionValue(io.options, "--enregistrer"))
+    return SavePlan(io, *file, std::get<PlanLayout>(outcome));
   return WritePlan(io, PlanCsvHeader(options), std::get<PlanLayout>(outcome), AppendPlanCsvFields);
 }
+
+// A command's own options and whether each takes a value.
+struct CommandOption {
+  std::string_view name;
+  bool takesValue;
+};
+// `--json` is an option of every command that writes an answer as JSON.
+constexpr std::array<CommandOption, 6> PlanOptionNames{{{"--ordre-saisi", false},
+                                                        {"--marge", true},
+                                                        {"--liaisons-31", false},
+                                                        {"--sans-quartets", false},
+                                                        {"--enregistrer", true},
+                                                        {"--json", false}}};
+constexpr std::array<CommandOption, 1> JsonOnly{{{"--json", false}}};
+constexpr std::array<CommandOption, 2> NewDocumentOptions{{{"--titre", true}, {"--json", false}}};
+constexpr std::array<CommandOption, 5> AllocateOptions{
+    {{"--dans", true}, {"--marge", true}, {"--liaisons-31", false}, {"--sans-quartets", false}, {"--json", false}}};
+constexpr std::array<CommandOption, 2> JoinOptions{{{"--garder", true}, {"--json", false}}};
 
 struct Command {
   std::string_view name;
@@ -170,20 +120,29 @@ struct Command {
   std::size_t maxArgs;
   std::string_view missing;  // what the command expects, when given too few
   int (*run)(const Io&, Args);
+  std::span<const CommandOption> options = {};
 };
 
 constexpr std::size_t Many = static_cast<std::size_t>(-1);
 
 // clang-format off
-constexpr std::array<Command, 8> Commands{{
+constexpr std::array<Command, 16> Commands{{
   {"--help",      "-h", 0, 0,    "",                                         RunHelp},
   {"--version",   "-v", 0, 0,    "",                                         RunVersion},
   {"--info",      "",   1, 1,    "--info attend un réseau ou une adresse.",  RunInfo},
   {"--liste",     "",   2, 2,    "--liste attend un réseau et un préfixe.", RunList},
-  {"--plan",      "",   2, Many, "--plan attend un réseau et au moins un besoin.", RunPlan},
+  {"--plan",      "",   2, Many, "--plan attend un réseau et au moins un besoin.", RunPlan, PlanOptionNames},
   {"--plage",     "",   1, 1,    "--plage attend une plage (DÉBUT-FIN).",    RunRange},
   {"--resume",    "",   0, Many, "",                                         RunSummary},
   {"--englobant", "",   0, Many, "",                                         RunCovering},
+  {"--nouveau",   "",   2, Many, "--nouveau attend un fichier et au moins un réseau.", RunNewDocument, NewDocumentOptions},
+  {"--ouvrir",    "",   1, 1,    "--ouvrir attend un fichier.",               RunOpen, JsonOnly},
+  {"--verifier",  "",   1, Many, "--verifier attend au moins un fichier.",    RunCheck, JsonOnly},
+  {"--allouer",   "",   2, Many, "--allouer attend un fichier et au moins un besoin.", RunAllocate, AllocateOptions},
+  {"--decouper",  "",   2, 3,    "--decouper attend un fichier et un bloc.",  RunSplit, JsonOnly},
+  {"--fusionner", "",   3, Many, "--fusionner attend un fichier et au moins deux blocs.", RunJoin, JoinOptions},
+  {"--supprimer", "",   2, 2,    "--supprimer attend un fichier et un bloc.", RunRemove, JsonOnly},
+  {"--libres",    "",   1, 3,    "--libres attend un fichier.",               RunFree, JsonOnly},
 }};
 // clang-format on
 
@@ -202,16 +161,11 @@ bool IsSignedNumber(std::string_view arg) {
          std::all_of(arg.begin() + 1, arg.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
-std::span<const CommandOption> OptionsOf(const Command& command) {
-  if (command.run == RunPlan) return PlanOptionNames;
-  return {};
-}
-
 // The command's operands and its own options, `--` ending the options; a
 // message when an argument is another option.
 std::optional<std::string> CollectOperands(const Command& command, Args rest, std::vector<std::string_view>& operands,
                                            std::vector<std::string_view>& options) {
-  const std::span<const CommandOption> own = OptionsOf(command);
+  const std::span<const CommandOption> own = command.options;
   bool optionsEnded = false;
   for (std::size_t i = 0; i < rest.size(); ++i) {
     const std::string_view arg = rest[i];
@@ -274,14 +228,16 @@ int Run(Args args, int in, int out, int err) {
     return Misuse(err, IsOption(args[0]) ? "option inconnue : " + Quoted(args[0]) + "."
                                          : "argument inattendu : " + Quoted(args[0]) + ".");
   }
+  const bool json = AsksJson(args) && std::any_of(command->options.begin(), command->options.end(),
+                                                  [](const CommandOption& o) { return o.name == "--json"; });
   std::vector<std::string_view> operands, options;
   if (auto problem = CollectOperands(*command, args.subspan(1), operands, options))
-    return Misuse(err, std::move(*problem));
-  if (operands.size() < command->minArgs) return Misuse(err, std::string(command->missing));
+    return Misuse(err, std::move(*problem), json);
+  if (operands.size() < command->minArgs) return Misuse(err, std::string(command->missing), json);
   if (operands.size() > command->maxArgs)
-    return Misuse(err, "argument en trop : " + Quoted(operands[command->maxArgs]) + ".");
+    return Misuse(err, "argument en trop : " + Quoted(operands[command->maxArgs]) + ".", json);
   Output output(out);
-  return command->run(Io{in, output, err, options}, operands);
+  return command->run(Io{in, output, err, options, json}, operands);
 }
 
 }  // namespace ventrolis::cli

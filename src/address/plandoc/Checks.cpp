@@ -10,7 +10,7 @@ namespace ventrolis::plandoc {
 
 namespace {
 
-constexpr std::array<std::string_view, 10> FieldKeys{"prefixe", "nom",     "etat",     "vlan", "passerelle",
+constexpr std::array<std::string_view, 10> FieldKeys{"prefixe", "nom",       "etat", "vlan", "passerelle",
                                                      "dhcp",    "reservees", "note", "fige", "blocs"};
 
 // The code point at the front of text and its length in bytes, or length 0
@@ -24,7 +24,10 @@ CodePoint FrontCodePoint(std::string_view text) {
   const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
   const unsigned char lead = byte(0);
   if (lead < 0x80) return {lead, 1};
-  std::size_t length = lead >= 0xC2 && lead <= 0xDF ? 2 : lead >= 0xE0 && lead <= 0xEF ? 3 : lead >= 0xF0 && lead <= 0xF4 ? 4 : 0;
+  std::size_t length = lead >= 0xC2 && lead <= 0xDF   ? 2
+                       : lead >= 0xE0 && lead <= 0xEF ? 3
+                       : lead >= 0xF0 && lead <= 0xF4 ? 4
+                                                      : 0;
   if (length == 0 || text.size() < length) return {};
   std::uint32_t value = lead & (0x7F >> length);
   for (std::size_t i = 1; i < length; ++i) {
@@ -212,7 +215,8 @@ std::optional<std::string> BlockFault(const Block& block, const Net* parent, con
   if (parent)
     if (auto fault = ParentFault(block.net, *parent)) return fault;
   for (std::size_t i = 0; i < siblings.size(); ++i) {
-    if (i != self && siblings[i].net.Overlaps(block.net)) return OverlapFault(block.net, siblings[i].net, NetText(siblings[i].net));
+    if (i != self && siblings[i].net.Overlaps(block.net))
+      return OverlapFault(block.net, siblings[i].net, NetText(siblings[i].net));
   }
   for (const Block& child : block.children)
     if (auto fault = ParentFault(child.net, block.net)) return fault;
@@ -222,12 +226,13 @@ std::optional<std::string> BlockFault(const Block& block, const Net* parent, con
 }
 
 std::string TypeFault(JsonType expected, JsonType read) {
-  constexpr std::array<std::string_view, 6> Expected{"un texte est attendu", "un nombre est attendu",
+  constexpr std::array<std::string_view, 6> Expected{"un texte est attendu",   "un nombre est attendu",
                                                      "un booléen est attendu", "un tableau est attendu",
-                                                     "un objet est attendu", "une valeur est attendue"};
-  constexpr std::array<std::string_view, 6> Read{"un texte", "un nombre", "un booléen", "un tableau", "un objet", "null"};
-  return std::string(Expected[static_cast<std::size_t>(expected)]) + " (lu : " +
-         std::string(Read[static_cast<std::size_t>(read)]) + ")";
+                                                     "un objet est attendu",   "une valeur est attendue"};
+  constexpr std::array<std::string_view, 6> Read{"un texte",   "un nombre", "un booléen",
+                                                 "un tableau", "un objet",  "null"};
+  return std::string(Expected[static_cast<std::size_t>(expected)]) +
+         " (lu : " + std::string(Read[static_cast<std::size_t>(read)]) + ")";
 }
 
 }  // namespace ventrolis::plandoc

@@ -91,7 +91,7 @@ struct Block {
   std::vector<AddressRange> dhcp;
   std::vector<AddressRange> reserved;
   std::string note;
-  bool fixed = false;          // « figé »: no operation that places blocks moves it
+  bool fixed = false;           // « figé »: no operation that places blocks moves it
   std::vector<Block> children;  // in address order, none overlapping
   std::vector<Extra> extras;
 

@@ -17,8 +17,8 @@ void AppendGap(bool v6, U128 first, U128 last, std::vector<Net>& out) {
     return;
   }
   std::vector<Prefix> blocks;
-  AppendRangePrefixes(Range{Address(static_cast<std::uint32_t>(first.Low())), Address(static_cast<std::uint32_t>(last.Low()))},
-                      blocks);
+  AppendRangePrefixes(
+      Range{Address(static_cast<std::uint32_t>(first.Low())), Address(static_cast<std::uint32_t>(last.Low()))}, blocks);
   for (const Prefix& p : blocks) out.push_back(NetOf(p));
 }
 

@@ -26,8 +26,8 @@ bool IsFree(const Block& block, const Net& net);
 // The free space counted in blocks of one length: blocks shorter than it are
 // cut into blocks of that length, longer ones are left out.
 struct FreeCount {
-  U128 count;         // exact below 2^128
-  bool whole = false;  // 2^128: the whole IPv6 space free at /128
+  U128 count;              // exact below 2^128
+  bool whole = false;      // 2^128: the whole IPv6 space free at /128
   std::vector<Net> first;  // the first `limit` of them, in address order
 };
 FreeCount CountFree(std::span<const Net> free, int length, std::size_t limit);

@@ -68,7 +68,7 @@ std::vector<Placing> Placings(const Needs& needs, bool v6, std::vector<std::uint
       const std::uint64_t size = BlockSize(PlannedHosts(need.hosts, needs.options), needs.options.links31);
       const int hostBits = std::countr_zero(size);
       const std::string length = hostBits <= MaxPrefixLength ? "un /" + std::to_string(MaxPrefixLength - hostBits)
-                                                              : "plus que tout l'espace IPv4";
+                                                             : "plus que tout l'espace IPv4";
       placings.push_back({NeedName(need.name, i), hostBits,
                           std::to_string(need.hosts) + (need.hosts == 1 ? " machine, " : " machines, ") + length});
       bits.push_back(static_cast<std::uint8_t>(hostBits));
@@ -137,7 +137,8 @@ std::optional<std::string> Difference(std::string_view label, std::span<const Bl
     if (value.empty() && !emptyCounts) continue;
     values.emplace_back(std::move(value), block);
   }
-  const bool differ = std::any_of(values.begin(), values.end(), [&](const auto& v) { return v.first != values.front().first; });
+  const bool differ =
+      std::any_of(values.begin(), values.end(), [&](const auto& v) { return v.first != values.front().first; });
   if (!differ) return std::nullopt;
   std::string text = std::string(label) + " : ";
   for (std::size_t i = 0; i < values.size(); ++i) {
@@ -153,7 +154,8 @@ std::vector<std::string> Differences(std::span<const Block* const> blocks) {
     if (difference) differences.push_back(std::move(*difference));
   };
   add(Difference("nom", blocks, [](const Block& b) { return b.name.empty() ? std::string() : QuotedInput(b.name); }));
-  add(Difference("état", blocks, [](const Block& b) { return StateText(b.state); }, true));
+  add(Difference(
+      "état", blocks, [](const Block& b) { return StateText(b.state); }, true));
   add(Difference("VLAN", blocks, [](const Block& b) { return b.vlan == 0 ? std::string() : std::to_string(b.vlan); }));
   add(Difference("passerelle", blocks,
                  [](const Block& b) { return b.gateway ? AddressText(b.net.v6, *b.gateway) : std::string(); }));
@@ -185,8 +187,8 @@ Block JoinedValues(std::span<const Block* const> blocks, const Block* keep) {
     joined.dhcp.insert(joined.dhcp.end(), block->dhcp.begin(), block->dhcp.end());
     joined.reserved.insert(joined.reserved.end(), block->reserved.begin(), block->reserved.end());
     for (const Extra& extra : block->extras) {
-      const bool known = std::any_of(joined.extras.begin(), joined.extras.end(),
-                                     [&](const Extra& e) { return e.key == extra.key; });
+      const bool known =
+          std::any_of(joined.extras.begin(), joined.extras.end(), [&](const Extra& e) { return e.key == extra.key; });
       if (!known) joined.extras.push_back(extra);
     }
   }
@@ -234,7 +236,8 @@ std::optional<std::string> EditValue(Block& block, Field field, std::string_view
         block.vlan = 0;
         return std::nullopt;
       }
-      const bool digits = text.size() <= 9 && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+      const bool digits =
+          text.size() <= 9 && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
       const std::int64_t value = digits ? std::stoll(std::string(text)) : 0;
       if (auto fault = VlanFault(value, text)) return fault;
       block.vlan = static_cast<int>(value);
@@ -402,7 +405,8 @@ Outcome Join(Document document, std::span<const Net> named, std::optional<Net> k
   for (const Block* block : blocks) {
     if (keep && block->net == *keep) kept = block;
     if (block->fixed && !(keep && block->net == *keep))
-      return Refusal{NetText(block->net) + " est figé : il ne se fusionne que gardé (--garder " + NetText(block->net) + ")"};
+      return Refusal{NetText(block->net) + " est figé : il ne se fusionne que gardé (--garder " + NetText(block->net) +
+                     ")"};
   }
   if (!kept) {
     const std::vector<std::string> differences = Differences(blocks);
@@ -415,8 +419,7 @@ Outcome Join(Document document, std::span<const Net> named, std::optional<Net> k
   Block joined = JoinedValues(blocks, kept);
   joined.net = cover;
   std::vector<Block> children;
-  for (const Block* block : blocks)
-    children.insert(children.end(), block->children.begin(), block->children.end());
+  for (const Block* block : blocks) children.insert(children.end(), block->children.begin(), block->children.end());
   std::sort(children.begin(), children.end(), ByNet);
   joined.children = std::move(children);
   if (auto faults = CheckValues(joined); !faults.empty()) return Refusal{std::move(faults.front().reason)};

@@ -145,7 +145,7 @@ struct Frame {
   std::size_t count = 0;  // elements begun, in an array
   std::string key;        // of the value that comes next, in an object
   Field field = Field::Dhcp;
-  int depth = 0;             // containers open, while skipping
+  int depth = 0;               // containers open, while skipping
   const char* kept = nullptr;  // where an unknown key's value starts, kept as its text
 };
 
@@ -211,9 +211,7 @@ class Handler : public nlohmann::json_sax<Json> {
 
   // The SAX events.
   bool null() override { return Value({JsonType::Null, "null"}); }
-  bool boolean(bool value) override {
-    return Value({JsonType::Boolean, value ? "true" : "false", 0, false, value});
-  }
+  bool boolean(bool value) override { return Value({JsonType::Boolean, value ? "true" : "false", 0, false, value}); }
   bool number_integer(number_integer_t value) override {
     const std::string text = std::to_string(value);
     return Value({JsonType::Number, text, value, true});
@@ -241,9 +239,19 @@ class Handler : public nlohmann::json_sax<Json> {
     const std::size_t offset = std::min(position > 0 ? position - 1 : 0, text_.size());
     const char* at = text_.data() + offset;
     const bool blank = text_.find_first_not_of(" \t\r\n") == std::string_view::npos;
-    syntax_ = Fault{lines_.At(at), lines_.ColumnAt(at), {},
-                    "ce n'est pas du JSON valide (" + (blank ? std::string("le fichier est vide") : SyntaxReason(error.what())) + ")"};
+    syntax_ = Fault{lines_.At(at),
+                    lines_.ColumnAt(at),
+                    {},
+                    "ce n'est pas du JSON valide (" +
+                        (blank ? std::string("le fichier est vide") : SyntaxReason(error.what())) + ")"};
     return false;
+  }
+
+  ReadOutcome NulByte(std::size_t offset) {
+    const char* at = text_.data() + offset;
+    ReadOutcome outcome;
+    outcome.shown.push_back({lines_.At(at), lines_.ColumnAt(at), {}, "ce n'est pas du JSON valide (octet nul)"});
+    return outcome;
   }
 
   ReadOutcome Finish() {
@@ -273,8 +281,9 @@ class Handler : public nlohmann::json_sax<Json> {
                    "ce n'est pas un plan Ventrolis (il manque \"format\": \"ventrolis-plan\")"};
     if (version_ != std::to_string(FormatVersion)) {
       if (version_.empty()) return Fault{1, 0, {}, "il manque \"version\": 1"};
-      return Fault{versionLine_, 0, "version",
-                   "version " + SafeInput(version_) + " de ce format inconnue (cette version de Ventrolis lit la version 1)"};
+      return Fault{
+          versionLine_, 0, "version",
+          "version " + SafeInput(version_) + " de ce format inconnue (cette version de Ventrolis lit la version 1)"};
     }
     return std::nullopt;
   }
@@ -376,7 +385,7 @@ class Handler : public nlohmann::json_sax<Json> {
       default:
         break;
     }
-    const JsonType expected = frame.kind == Kind::Range ? JsonType::Text
+    const JsonType expected = frame.kind == Kind::Range    ? JsonType::Text
                               : frame.kind == Kind::Ranges ? JsonType::Array
                                                            : JsonType::Object;
     if (frame.kind == Kind::Range) Current().ranges.back().typed = false;
@@ -671,8 +680,9 @@ class Handler : public nlohmann::json_sax<Json> {
     bool outside = false;
     const auto gateway = ReadAddress(building, *building.gateway, Field::Gateway, 0, outside);
     if (outside) {
-      AddFault(FieldLine(building, Field::Gateway, 0), FieldPath(Field::Gateway, 0),
-               "la passerelle " + SafeInput(*building.gateway) + " n'est pas dans le bloc " + NetText(building.block.net));
+      AddFault(
+          FieldLine(building, Field::Gateway, 0), FieldPath(Field::Gateway, 0),
+          "la passerelle " + SafeInput(*building.gateway) + " n'est pas dans le bloc " + NetText(building.block.net));
     }
     if (!gateway) return false;
     building.block.gateway = gateway;
@@ -735,7 +745,8 @@ class Handler : public nlohmann::json_sax<Json> {
       if (!overlaps[k]) continue;
       const std::size_t i = sound[k];
       const std::size_t other = sound[*overlaps[k]];
-      AddFault(traces[i].line, BlockPath(path, i) + ".prefixe", OverlapFault(blocks[i].net, blocks[other].net, BlockPath(path, other)));
+      AddFault(traces[i].line, BlockPath(path, i) + ".prefixe",
+               OverlapFault(blocks[i].net, blocks[other].net, BlockPath(path, other)));
     }
     for (std::size_t i = 0; i < blocks.size(); ++i) {
       if (traces[i].sound && blocks[i].vlan != 0)
@@ -749,9 +760,7 @@ class Handler : public nlohmann::json_sax<Json> {
     }
   }
 
-  static std::string BlockPath(const std::string& path, std::size_t i) {
-    return path + '[' + std::to_string(i) + ']';
-  }
+  static std::string BlockPath(const std::string& path, std::size_t i) { return path + '[' + std::to_string(i) + ']'; }
 
   static void SortTree(std::vector<Block>& blocks) {
     const auto byNet = [](const Block& a, const Block& b) { return a.net < b.net; };
@@ -809,6 +818,9 @@ ReadOutcome ReadDocument(std::string_view text) {
   }
   const char* cursor = text.data();
   Handler handler(text, &cursor);
+  // The JSON library takes a NUL byte for the end of its input, and would
+  // read a file cut there as whole.
+  if (const auto nul = text.find('\0'); nul != std::string_view::npos) return handler.NulByte(nul);
   const TrackedIterator first(text.data(), &cursor);
   const TrackedIterator last(text.data() + text.size(), &cursor);
   Json::sax_parse(first, last, &handler);

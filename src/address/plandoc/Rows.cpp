@@ -66,9 +66,11 @@ void ForEachRow(const Document& document, const std::function<void(const Row&)>&
 }
 
 Row RowOf(const Document& document, const Net& net) {
-  const auto path = FindBlock(document, net);
+  const auto path = FindHolder(document, net);
   if (!path) return {0, net, nullptr};
-  return {path->size() - 1, net, &BlockAt(document, *path)};
+  const Block& holder = BlockAt(document, *path);
+  if (holder.net != net) return {path->size(), net, nullptr};
+  return {path->size() - 1, net, &holder};
 }
 
 void AppendRowCsv(std::string& out, const Row& row) {

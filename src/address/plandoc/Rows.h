@@ -23,7 +23,7 @@ struct Row {
 // Every row of the document, in order. A block with children is followed by
 // its children and its free blocks; a block without any shows no free space.
 void ForEachRow(const Document& document, const std::function<void(const Row&)>& visit);
-// The row of a block of the document, at its level.
+// The row of a block of the document, or of free space in one, at its level.
 Row RowOf(const Document& document, const Net& net);
 
 inline constexpr std::string_view RowCsvHeader =
