@@ -21,7 +21,6 @@ std::string NeedProblem(std::string_view argument, NeedLineKind kind) {
   }
 }
 
-
 // A percentage of digits only, 0 to MaxGrowthMargin.
 std::optional<std::uint32_t> ParseMargin(std::string_view text) {
   if (text.empty() || text.size() > 4 ||

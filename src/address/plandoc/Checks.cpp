@@ -216,7 +216,7 @@ std::optional<std::string> BlockFault(const Block& block, const Net* parent, con
     if (auto fault = ParentFault(block.net, *parent)) return fault;
   for (std::size_t i = 0; i < siblings.size(); ++i) {
     if (i != self && siblings[i].net.Overlaps(block.net))
-      return OverlapFault(block.net, siblings[i].net, NetText(siblings[i].net));
+      return NetText(block.net) + " chevauche " + NetText(siblings[i].net);
   }
   for (const Block& child : block.children)
     if (auto fault = ParentFault(child.net, block.net)) return fault;

@@ -161,13 +161,14 @@ constexpr std::size_t FieldCount = 10;
 
 bool IsNumberByte(char c) { return (c >= '0' && c <= '9') || c == '-' || c == '+' || c == '.' || c == 'e' || c == 'E'; }
 
-// The French reason for the JSON library's own, by its wording.
+// The French reason for the JSON library's own: a fault of a token, by its
+// wording, or the token the parser expected where it stopped.
 std::string SyntaxReason(std::string_view message) {
   struct Wording {
     std::string_view english;
     std::string_view french;
   };
-  constexpr std::array<Wording, 16> Wordings{{
+  constexpr std::array<Wording, 9> TokenFaults{{
       {"ill-formed UTF-8", "octet qui n'est pas de l'UTF-8 valide"},
       {"control character", "caractère de contrôle non échappé dans un texte"},
       {"missing closing quote", "texte sans guillemet fermant"},
@@ -177,17 +178,21 @@ std::string SyntaxReason(std::string_view message) {
       {"invalid number", "nombre mal écrit"},
       {"invalid literal", "valeur inconnue (ni texte entre guillemets, ni nombre, ni true, false ou null)"},
       {"invalid BOM", "marque d'ordre des octets incomplète"},
-      {"unexpected end of input", "le texte s'arrête avant la fin du JSON"},
-      {"expected end of input", "du texte suit la fin du JSON"},
-      {"expected string literal", "une clé entre guillemets est attendue"},
-      {"expected ':'", "un deux-points est attendu après une clé"},
-      {"while parsing array", "une virgule ou un crochet fermant est attendu"},
-      {"while parsing object", "une virgule ou une accolade fermante est attendue"},
-      {"while parsing value", "une valeur est attendue"},
   }};
-  for (const Wording& wording : Wordings)
+  for (const Wording& wording : TokenFaults)
     if (message.find(wording.english) != std::string_view::npos) return std::string(wording.french);
-  return "erreur de syntaxe";
+  if (message.find("unexpected end of input") != std::string_view::npos)
+    return "le texte s'arrête avant la fin du JSON";
+  const auto expected = message.find("; expected ");
+  const std::string_view what = expected == std::string_view::npos ? "" : message.substr(expected + 11);
+  if (what.starts_with("end of input")) return "du texte suit la fin du JSON";
+  if (what.starts_with("string literal")) return "une clé entre guillemets est attendue";
+  if (what.starts_with("':'")) return "un deux-points est attendu après une clé";
+  if (message.find("while parsing array") != std::string_view::npos)
+    return "une virgule ou un crochet fermant est attendu";
+  if (message.find("while parsing object") != std::string_view::npos)
+    return "une virgule ou une accolade fermante est attendue";
+  return "une valeur est attendue";
 }
 
 std::string NotANetwork(std::string_view text, bool v6Text) {
