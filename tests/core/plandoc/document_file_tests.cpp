@@ -398,8 +398,8 @@ std::string RandomJson(const std::vector<RandomBlock>& blocks) {
 std::vector<RandomBlock> RandomBlocks(std::mt19937& random, int depth) {
   std::vector<RandomBlock> blocks(random() % 4);
   for (RandomBlock& block : blocks) {
-    const int length = 24 + static_cast<int>(random() % 9);
-    block.net = MakeNet(false, U128(0x0A000000u | (random() & 0xFF)), length);
+    const int length = 26 + static_cast<int>(random() % 7);
+    block.net = MakeNet(false, U128(0x0A000000u | (random() & 0x3F)), length);
     if (depth < 3) block.children = RandomBlocks(random, depth + 1);
   }
   return blocks;
