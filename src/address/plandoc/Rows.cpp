@@ -114,7 +114,7 @@ void WriteRowJson(json::Writer& writer, const Row& row) {
   writer.Field("niveau", static_cast<std::int64_t>(row.level));
   writer.Field("reseau", AddressText(v6, row.net.first));
   writer.Field("prefixe", row.net.length);
-  writer.Field("nom", block ? std::string_view(block->name) : std::string_view("(libre)"));
+  if (!block || !block->name.empty()) writer.Field("nom", block ? std::string_view(block->name) : "(libre)");
   if (block) {
     writer.Field("etat", StateLabel(block->state));
     if (block->vlan != 0) writer.Field("vlan", block->vlan);

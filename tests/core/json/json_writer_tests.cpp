@@ -40,9 +40,9 @@ TEST(JsonWriter, OneLineLayoutSeparatesPartsWithASpace) {
   std::string out;
   Writer writer(out, Layout::OneLine);
   WriteSample(writer);
-  EXPECT_EQ(out,
-            R"({"commande": "info", "prefixe": 20, "zones": ["a", "b"], "vide": [], "plage": ["10.0.0.1", "10.0.0.9"], )"
-            R"("objet": {"oui": true}})");
+  EXPECT_EQ(
+      out, R"({"commande": "info", "prefixe": 20, "zones": ["a", "b"], "vide": [], "plage": ["10.0.0.1", "10.0.0.9"], )"
+           R"("objet": {"oui": true}})");
 }
 
 TEST(JsonWriter, IndentedLayoutPutsEachValueOnItsLineButOneLineArrays) {
@@ -70,7 +70,10 @@ TEST(JsonWriter, EscapesQuotesBackslashesAndEveryControlCharacter) {
   std::string out;
   Writer writer(out, Layout::OneLine);
   writer.String(text);
-  EXPECT_TRUE(out.starts_with(R"("\"\\/é\n\t\r\b\f)" "\x7f" R"(\u0000\u0001)")) << out;
+  EXPECT_TRUE(out.starts_with(R"("\"\\/é\n\t\r\b\f)"
+                              "\x7f"
+                              R"(\u0000\u0001)"))
+      << out;
   for (const char c : out) EXPECT_FALSE(static_cast<unsigned char>(c) < 0x20) << "raw control byte in " << out;
   EXPECT_EQ(nlohmann::json::parse(out).get<std::string>(), text);
 }

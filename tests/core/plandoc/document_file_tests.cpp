@@ -179,7 +179,8 @@ std::string FileOf(std::string_view roots) {
 
 // Each reason of a file's fault, on its own. Lines count from the opening one.
 const FaultCase FaultCases[] = {
-    {R"({"prefixe": "10.0.1.0/23"})", 2, "reseaux[0].prefixe", "10.0.1.0/23 a des bits d'hôte (le bloc est 10.0.0.0/23)"},
+    {R"({"prefixe": "10.0.1.0/23"})", 2, "reseaux[0].prefixe",
+     "10.0.1.0/23 a des bits d'hôte (le bloc est 10.0.0.0/23)"},
     {R"({"prefixe": "2001:db8::1/64"})", 2, "reseaux[0].prefixe",
      "2001:db8::1/64 a des bits d'hôte (le bloc est 2001:db8::/64)"},
     {R"({"prefixe": "10.0.0.0/16", "blocs": [{"prefixe": "10.1.0.0/24"}]})", 2, "reseaux[0].blocs[0].prefixe",
@@ -188,8 +189,8 @@ const FaultCase FaultCases[] = {
      "2001:db8::/64 n'est pas dans le bloc parent 10.0.0.0/16"},
     {R"({"prefixe": "10.0.0.0/16", "blocs": [{"prefixe": "10.0.0.0/16"}]})", 2, "reseaux[0].blocs[0].prefixe",
      "10.0.0.0/16 n'est pas plus petit que le bloc parent 10.0.0.0/16"},
-    {"{\"prefixe\": \"10.0.0.0/16\", \"blocs\": [\n{\"prefixe\": \"10.0.0.0/24\"},\n{\"prefixe\": \"10.0.0.128/25\"}]}", 4,
-     "reseaux[0].blocs[1].prefixe", "10.0.0.128/25 chevauche 10.0.0.0/24 (reseaux[0].blocs[0])"},
+    {"{\"prefixe\": \"10.0.0.0/16\", \"blocs\": [\n{\"prefixe\": \"10.0.0.0/24\"},\n{\"prefixe\": \"10.0.0.128/25\"}]}",
+     4, "reseaux[0].blocs[1].prefixe", "10.0.0.128/25 chevauche 10.0.0.0/24 (reseaux[0].blocs[0])"},
     {"{\"prefixe\": \"10.0.0.0/8\"},\n{\"prefixe\": \"10.0.0.0/8\"}", 3, "reseaux[1].prefixe",
      "10.0.0.0/8 chevauche 10.0.0.0/8 (reseaux[0])"},
     {R"({"prefixe": "10.0.0.0/24", "passerelle": "10.0.1.1"})", 2, "reseaux[0].passerelle",
@@ -222,7 +223,8 @@ const FaultCase FaultCases[] = {
      "une plage s'écrit [\"PREMIÈRE\", \"DERNIÈRE\"] (lu : 1 adresse)"},
     {R"({"prefixe": "10.0.0.0/24", "vlan": 5000})", 2, "reseaux[0].vlan",
      "le VLAN doit être un entier de 1 à 4094 (lu : 5000)"},
-    {R"({"prefixe": "10.0.0.0/24", "vlan": 0})", 2, "reseaux[0].vlan", "le VLAN doit être un entier de 1 à 4094 (lu : 0)"},
+    {R"({"prefixe": "10.0.0.0/24", "vlan": 0})", 2, "reseaux[0].vlan",
+     "le VLAN doit être un entier de 1 à 4094 (lu : 0)"},
     {R"({"prefixe": "10.0.0.0/24", "vlan": 10.5})", 2, "reseaux[0].vlan",
      "le VLAN doit être un entier de 1 à 4094 (lu : 10.5)"},
     {R"({"prefixe": "10.0.0.0/24", "etat": "actif2"})", 2, "reseaux[0].etat",
@@ -236,8 +238,10 @@ const FaultCase FaultCases[] = {
     {R"({"prefixe": "10.0.0.0/24", "vlan": "10"})", 2, "reseaux[0].vlan", "un nombre est attendu (lu : un texte)"},
     {R"({"prefixe": "10.0.0.0/24", "fige": "oui"})", 2, "reseaux[0].fige", "un booléen est attendu (lu : un texte)"},
     {R"({"prefixe": "10.0.0.0/24", "dhcp": {}})", 2, "reseaux[0].dhcp", "un tableau est attendu (lu : un objet)"},
-    {R"({"prefixe": "10.0.0.0/24", "blocs": [[]]})", 2, "reseaux[0].blocs[0]", "un objet est attendu (lu : un tableau)"},
-    {R"({"prefixe": "10.0.0.0/24", "passerelle": null})", 2, "reseaux[0].passerelle", "un texte est attendu (lu : null)"},
+    {R"({"prefixe": "10.0.0.0/24", "blocs": [[]]})", 2, "reseaux[0].blocs[0]",
+     "un objet est attendu (lu : un tableau)"},
+    {R"({"prefixe": "10.0.0.0/24", "passerelle": null})", 2, "reseaux[0].passerelle",
+     "un texte est attendu (lu : null)"},
     {R"({"prefixe": "10.0.0.0/24", "dhcp": [["10.0.0.1", false]]})", 2, "reseaux[0].dhcp[0][1]",
      "un texte est attendu (lu : un booléen)"},
     {R"({"prefixe": "10.0.0.0"})", 2, "reseaux[0].prefixe", "« 10.0.0.0 » n'est pas un réseau (adresse/longueur)"},
@@ -271,7 +275,8 @@ TEST(PlanFile, TheMessageNamesFileLineAndPath) {
 // Blocks each in the one before, ::/0 down to ::/(depth - 1), closed.
 std::string NestedBlocks(int depth) {
   std::string text = R"({"format": "ventrolis-plan", "version": 1, "reseaux": [)";
-  for (int length = 0; length < depth; ++length) text += R"({"prefixe": "::/)" + std::to_string(length) + R"(", "blocs": [)";
+  for (int length = 0; length < depth; ++length)
+    text += R"({"prefixe": "::/)" + std::to_string(length) + R"(", "blocs": [)";
   for (int length = 0; length < depth; ++length) text += "]}";
   return text + "]}";
 }
@@ -284,11 +289,16 @@ struct WholeFileCase {
 TEST(PlanFile, ATextThatIsNoPlanIsToldOnce) {
   const WholeFileCase cases[] = {
       {"", "p : ligne 1, colonne 1 : ce n'est pas du JSON valide (le fichier est vide)"},
-      {"{\"format\": \"ventrolis-plan\",\n \"version\": 1,", "p : ligne 2, colonne 15 : ce n'est pas du JSON valide (le texte s'arrête avant la fin du JSON)"},
-      {"{\"a\": tru}", "p : ligne 1, colonne 10 : ce n'est pas du JSON valide (valeur inconnue (ni texte entre guillemets, ni nombre, ni true, false ou null))"},
+      {"{\"format\": \"ventrolis-plan\",\n \"version\": 1,",
+       "p : ligne 2, colonne 15 : ce n'est pas du JSON valide (le texte s'arrête avant la fin du JSON)"},
+      {"{\"a\": tru}",
+       "p : ligne 1, colonne 10 : ce n'est pas du JSON valide (valeur inconnue (ni texte entre guillemets, ni nombre, "
+       "ni true, false ou null))"},
       {"{\"a\" 1}", "p : ligne 1, colonne 6 : ce n'est pas du JSON valide (un deux-points est attendu après une clé)"},
-      {"{\"a\": 1 \"b\": 2}", "p : ligne 1, colonne 11 : ce n'est pas du JSON valide (une virgule ou une accolade fermante est attendue)"},
-      {"{\"a\": \"\xff\"}", "p : ligne 1, colonne 8 : ce n'est pas du JSON valide (octet qui n'est pas de l'UTF-8 valide)"},
+      {"{\"a\": 1 \"b\": 2}",
+       "p : ligne 1, colonne 11 : ce n'est pas du JSON valide (une virgule ou une accolade fermante est attendue)"},
+      {"{\"a\": \"\xff\"}",
+       "p : ligne 1, colonne 8 : ce n'est pas du JSON valide (octet qui n'est pas de l'UTF-8 valide)"},
       {std::string("{\"a\": 1}\0", 9), "p : ligne 1, colonne 9 : ce n'est pas du JSON valide (octet nul)"},
       {"{} {}", "p : ligne 1, colonne 4 : ce n'est pas du JSON valide (du texte suit la fin du JSON)"},
       {"[1, 2]", "p : ligne 1 : ce n'est pas un plan Ventrolis (il manque \"format\": \"ventrolis-plan\")"},

@@ -111,7 +111,8 @@ void CarveAtRandom(Block& block, std::mt19937& random, int maxLength) {
     Block child;
     child.net = Net{from.v6, from.first + offset, length};
     block.children.push_back(child);
-    std::sort(block.children.begin(), block.children.end(), [](const Block& a, const Block& b) { return a.net < b.net; });
+    std::sort(block.children.begin(), block.children.end(),
+              [](const Block& a, const Block& b) { return a.net < b.net; });
     free = FreeBlocks(block);
     if (free.empty()) break;
   }
@@ -191,11 +192,12 @@ TEST(Allocate, OnAnEmptyBlockGivesThePlansBlocks) {
       EXPECT_EQ(change.document.roots[0].children[i].name, blocks[i].name);
     }
   }
-  const std::vector<Need6> needs6{{"Wifi", Need6Kind::Subnets, 12}, {"", Need6Kind::Block, 62}, {"R1", Need6Kind::Link, 1}};
+  const std::vector<Need6> needs6{
+      {"Wifi", Need6Kind::Subnets, 12}, {"", Need6Kind::Block, 62}, {"R1", Need6Kind::Link, 1}};
   for (const bool nibbles : {true, false}) {
     const auto plan = Plan6(*ParsePrefix6("2001:db8:0:100::/56"), needs6, {false, nibbles});
-    const Change change =
-        Done(Allocate(WithRoots({"2001:db8:0:100::/56"}), N("2001:db8:0:100::/56"), {{}, {}, needs6, {false, nibbles}}));
+    const Change change = Done(
+        Allocate(WithRoots({"2001:db8:0:100::/56"}), N("2001:db8:0:100::/56"), {{}, {}, needs6, {false, nibbles}}));
     const auto& blocks = std::get<PlanLayout6>(plan).blocks;
     ASSERT_EQ(change.made.size(), blocks.size());
     for (std::size_t i = 0; i < blocks.size(); ++i) EXPECT_EQ(NetText(change.made[i]), ToString(blocks[i].block));
@@ -221,8 +223,9 @@ TEST(Allocate, RefusesWholeWhenOneNeedFindsNoRoom) {
   EXPECT_EQ(Refused(Allocate(document, N("10.21.0.0/16"), {{{"A", 1}}, {}, {}, {}})),
             "10.21.0.0/16 n'est pas un bloc du plan");
   const Document six = WithRoots({"2001:db8::/64"});
-  EXPECT_EQ(Refused(Allocate(six, N("2001:db8::/64"), {{}, {}, {{"Wifi", Need6Kind::Subnets, 2}}, {}})),
-            "pas de place pour Wifi (2 sous-réseaux /64, un /60) dans 2001:db8::/64 : le plus grand bloc libre est un /64");
+  EXPECT_EQ(
+      Refused(Allocate(six, N("2001:db8::/64"), {{}, {}, {{"Wifi", Need6Kind::Subnets, 2}}, {}})),
+      "pas de place pour Wifi (2 sous-réseaux /64, un /60) dans 2001:db8::/64 : le plus grand bloc libre est un /64");
 }
 
 TEST(Allocate, FromAnIndexNotAScanOfTheChildren) {
@@ -332,7 +335,8 @@ TEST(Remove, TheBlockAndItsChildrenGoTheirSpaceFree) {
 }
 
 TEST(Free, MaximalBlocksOrCountedExactlyInBlocksOfOneLength) {
-  Document document = Done(Allocate(WithRoots({"10.0.0.0/24", "::/0"}), N("10.0.0.0/24"), {{{"A", 20}}, {}, {}, {}})).document;
+  Document document =
+      Done(Allocate(WithRoots({"10.0.0.0/24", "::/0"}), N("10.0.0.0/24"), {{{"A", 20}}, {}, {}, {}})).document;
   auto answer = std::get<FreeAnswer>(Free(document, N("10.0.0.0/24"), std::nullopt));
   EXPECT_EQ(Texts(answer.free), (std::vector<std::string>{"10.0.0.32/27", "10.0.0.64/26", "10.0.0.128/25"}));
   answer = std::get<FreeAnswer>(Free(document, N("10.0.0.0/24"), 26));
