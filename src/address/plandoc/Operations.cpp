@@ -355,7 +355,8 @@ Outcome Split(Document document, const Net& net, std::optional<int> length) {
   const int bits = to - net.length;
   if ((std::size_t{1} << std::min(bits, 62)) > MaxSplitBlocks)
     return Refusal{"découper " + NetText(net) + " en /" + std::to_string(to) + " ferait " +
-                   Grouped(PowerOfTwoText(bits)) + " blocs (65 536 au plus à la fois)"};
+                   Grouped(PowerOfTwoText(bits)) + " blocs (" + Grouped(std::to_string(MaxSplitBlocks)) +
+                   " au plus à la fois)"};
   std::vector<Block> pieces = Pieces(net, to);
   std::vector<Net> made = NetsOf(pieces);
   if (const auto path = FindBlock(document, net)) {

@@ -159,6 +159,11 @@ struct Scalar {
 
 constexpr std::size_t FieldCount = 10;
 
+// What the file lacks or repeats, as JSON writes it.
+constexpr std::string_view FormatLine = R"("format": "ventrolis-plan")";
+constexpr std::string_view VersionLine = R"("version": 1)";
+std::string KeyText(std::string_view key) { return '"' + std::string(key) + '"'; }
+
 bool IsNumberByte(char c) { return (c >= '0' && c <= '9') || c == '-' || c == '+' || c == '.' || c == 'e' || c == 'E'; }
 
 // The French reason for the JSON library's own: a fault of a token, by its
@@ -283,9 +288,9 @@ class Handler : public nlohmann::json_sax<Json> {
     if (limit_) return std::move(limit_);
     if (!formatSeen_)
       return Fault{formatLine_, 0, formatKeyMet_ ? "format" : "",
-                   "ce n'est pas un plan Ventrolis (il manque \"format\": \"ventrolis-plan\")"};
+                   "ce n'est pas un plan Ventrolis (il manque " + std::string(FormatLine) + ")"};
     if (version_ != std::to_string(FormatVersion)) {
-      if (version_.empty()) return Fault{1, 0, {}, "il manque \"version\": 1"};
+      if (version_.empty()) return Fault{1, 0, {}, "il manque " + std::string(VersionLine)};
       return Fault{
           versionLine_, 0, "version",
           "version " + SafeInput(version_) + " de ce format inconnue (cette version de Ventrolis lit la version 1)"};
@@ -512,7 +517,7 @@ class Handler : public nlohmann::json_sax<Json> {
       block.seen |= bit;
       return true;
     }
-    AddFault(line, FieldOfBlockPath(field), "la clé \"" + std::string(FieldKey(field)) + "\" est en double");
+    AddFault(line, FieldOfBlockPath(field), "la clé " + KeyText(FieldKey(field)) + " est en double");
     return false;
   }
 
@@ -617,8 +622,8 @@ class Handler : public nlohmann::json_sax<Json> {
     if (!range.typed) Current().valuesSound = false;
     if (range.ends.size() == 2 || !range.typed) return;
     AddFault(range.line, CurrentPath(),
-             "une plage s'écrit [\"PREMIÈRE\", \"DERNIÈRE\"] (lu : " + std::to_string(range.ends.size()) +
-                 (range.ends.size() < 2 ? " adresse)" : " adresses)"));
+             "une plage est un tableau de deux adresses, la première et la dernière (lu : " +
+                 std::to_string(range.ends.size()) + (range.ends.size() < 2 ? " adresse)" : " adresses)"));
     Current().valuesSound = false;
   }
 
@@ -641,7 +646,7 @@ class Handler : public nlohmann::json_sax<Json> {
     Block& block = building.block;
     const std::size_t prefixLine = building.lines[static_cast<std::size_t>(Field::Prefix)];
     if (!building.prefix) {
-      if ((building.seen & 1u) == 0) AddFault(building.trace.line, CurrentPath(), "il manque \"prefixe\"");
+      if ((building.seen & 1u) == 0) AddFault(building.trace.line, CurrentPath(), "il manque " + KeyText("prefixe"));
       return;
     }
     building.trace.line = prefixLine;

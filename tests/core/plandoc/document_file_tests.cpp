@@ -220,7 +220,7 @@ const FaultCase FaultCases[] = {
     {R"({"prefixe": "10.0.0.0/24", "dhcp": [["10.0.0.20", "10.0.0.10"]]})", 2, "reseaux[0].dhcp[0]",
      "la plage 10.0.0.20-10.0.0.10 est à l'envers"},
     {R"({"prefixe": "10.0.0.0/24", "dhcp": [["10.0.0.20"]]})", 2, "reseaux[0].dhcp[0]",
-     "une plage s'écrit [\"PREMIÈRE\", \"DERNIÈRE\"] (lu : 1 adresse)"},
+     "une plage est un tableau de deux adresses, la première et la dernière (lu : 1 adresse)"},
     {R"({"prefixe": "10.0.0.0/24", "vlan": 5000})", 2, "reseaux[0].vlan",
      "le VLAN doit être un entier de 1 à 4094 (lu : 5000)"},
     {R"({"prefixe": "10.0.0.0/24", "vlan": 0})", 2, "reseaux[0].vlan",
