@@ -68,9 +68,10 @@ std::string_view StateKey(State state);
 std::string_view StateLabel(State state);
 std::optional<State> StateOfKey(std::string_view key);
 
-// A key this version does not know, with its value's JSON text as read:
-// written back after the known keys, so that nothing of a later version's file
-// or of a script's notes is lost.
+// A key this version does not know, with its value's JSON text as read (in
+// the one-line layout, numbers with their digits as written): written back
+// after the known keys, so that nothing of a later version's file or of a
+// script's notes is lost.
 struct Extra {
   std::string key;
   std::string json;

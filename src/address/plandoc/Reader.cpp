@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "address/plandoc/Checks.h"
+#include "address/plandoc/Writer.h"
 #include "address/text/InputText.h"
 #include "address/value/Ip6Text.h"
 
@@ -450,7 +451,12 @@ class Handler : public nlohmann::json_sax<Json> {
     raw.remove_prefix(std::min(raw.find_first_not_of(" \t\r\n:"), raw.size()));
     Frame& owner = frames_.back();
     std::vector<Extra>& extras = owner.kind == Kind::Top ? document_.extras : Current().block.extras;
-    extras.push_back({owner.key, std::string(raw)});
+    // Kept in one layout, whatever the file's: the same value read from
+    // files laid out differently is the same document.
+    std::string kept;
+    json::Writer writer(kept, json::Layout::OneLine);
+    WriteKeptValue(writer, raw);
+    extras.push_back({owner.key, std::move(kept)});
   }
 
   void Unknown(const Scalar& value) { Keep(keyEnd_, value.type); }

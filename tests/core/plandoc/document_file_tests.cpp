@@ -119,6 +119,7 @@ TEST(PlanFile, ValuesAreReadAsWritten) {
   ASSERT_EQ(lan.extras.size(), 1u);
   EXPECT_EQ(lan.extras[0].key, "x-script");
   EXPECT_EQ(document.extras.at(0).json, "\"inventaire.py\"");
+  EXPECT_EQ(lan.extras[0].json, R"({"vu": [1, -2, 2.50e3, true, null, "é"], "vide": {}})");
   EXPECT_TRUE(document.roots[1].net.v6);
 }
 
@@ -130,6 +131,7 @@ TEST(PlanFile, KeyOrderBlockOrderAndDefaultsDoNotChangeTheDocument) {
     {"prefixe": "9.0.0.0/8", "dhcp": [["9.0.0.9", "9.0.0.9"], ["9.0.0.2", "9.0.0.3"]]}
   ], "version": 1, "titre": "", "format": "ventrolis-plan"})";
   const Document document = Read(shuffled);
+  EXPECT_EQ(Read(WriteDocument(document)), document);
   EXPECT_EQ(WriteDocument(document), R"({
   "format": "ventrolis-plan",
   "version": 1,
