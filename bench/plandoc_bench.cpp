@@ -15,8 +15,8 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
-#include <map>
 #include <fstream>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
@@ -206,13 +206,13 @@ void Save(benchmark::State& state) {
 }
 BENCHMARK(Save)->Unit(benchmark::kMillisecond)->Iterations(5);
 
-// A root of 10.0.0.0/8 with 100,000 /25s, each the first half of a /24: the
-// free space is 100,000 /25s and the rest of the /8.
+// A root of 10.0.0.0/7 with 99,999 /25s, each the first half of a /24: the
+// free space is 99,999 /25s and the rest of the /7.
 const fs::path& FragmentedFile() {
   static const fs::path path = [] {
     Document document;
     Block root;
-    root.net = Net{false, U128(0x0A000000u), 8};
+    root.net = Net{false, U128(0x0A000000u), 7};
     for (std::uint32_t i = 0; i < 99999; ++i) {
       Block child;
       child.net = Net{false, U128(0x0A000000u + (i << 8)), 25};
