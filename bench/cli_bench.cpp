@@ -1,7 +1,9 @@
 // The command line against the tools it sits beside, each pair started in
 // turn by the same run so that a shared machine's drift falls on both: the
-// exact summary against Debian's iprange, the subnet list against sipcalc,
-// the facts of one network against ipcalc-ng. Also the plan's core function.
+// exact summary and a range's blocks against Debian's iprange, the subnet list
+// against sipcalc, the facts of one network against ipcalc-ng. The lists'
+// writing against C loops written by hand for the same bytes. Also the plan's
+// core function.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <spawn.h>
@@ -9,19 +11,26 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <random>
 #include <sstream>
 #include <string>
+#include <string_view>
+#include <thread>
 #include <variant>
 #include <vector>
 
 #include "address/plan/Plan.h"
 #include "address/value/Ip.h"
-#include "address/value/Ip6Text.h"
+#include "address/value/Ip6.h"
+#include "cli/Cli.h"
 
 extern char** environ;
 
@@ -200,6 +209,233 @@ void InfoAgainstIpcalcNg(benchmark::State& state) {
             WorkFolder() / "info-ventrolis.txt", WorkFolder() / "info-ipcalc-ng.txt");
 }
 BENCHMARK(InfoAgainstIpcalcNg)->UseManualTime()->Iterations(200)->Unit(benchmark::kMillisecond);
+
+// A range that splits into 46 blocks; iprange reads it from a file and writes
+// a single address without /32.
+void RangeAgainstIprange(benchmark::State& state) {
+  const std::string range = "10.0.0.1-10.255.255.254";
+  const std::string input = WorkFolder() / "range.txt";
+  std::ofstream(input) << range << '\n';
+  const std::string ourOut = WorkFolder() / "plage-ventrolis.txt";
+  const std::string peerOut = WorkFolder() / "plage-iprange.txt";
+  RunPaired(state, {VENTROLIS_CLI, "--plage", range}, {"iprange", input}, ourOut, peerOut);
+  if (ReadLines(ourOut) != AsBlocks(ReadLines(peerOut)))
+    state.SkipWithError("ventrolis and iprange gave different blocks");
+}
+BENCHMARK(RangeAgainstIprange)->UseManualTime()->Iterations(200)->Unit(benchmark::kMillisecond);
+
+// The lists' writing alone, in this process: the command as it runs (its
+// parsing, its rows, its 256 kB writes) and a C loop written by hand for the
+// same bytes, both into a sink that keeps nothing. The same bytes are
+// checked once through a pipe, by a hash of each output.
+class Sink {
+ public:
+  Sink() : fd_(open("/dev/null", O_WRONLY)) {}
+  ~Sink() { close(fd_); }
+  int Fd() const { return fd_; }
+
+ private:
+  int fd_;
+};
+
+// The FNV-1a hash of everything write(fd) gives, by a thread reading a pipe.
+std::uint64_t HashOfOutput(const std::function<void(int fd)>& write) {
+  int ends[2];
+  if (pipe(ends) != 0) return 0;
+  std::uint64_t hash = 14695981039346656037u;
+  std::thread reader([&hash, in = ends[0]] {
+    std::vector<unsigned char> chunk(1 << 16);
+    for (ssize_t n; (n = read(in, chunk.data(), chunk.size())) > 0;)
+      for (ssize_t k = 0; k < n; ++k) hash = (hash ^ chunk[static_cast<std::size_t>(k)]) * 1099511628211u;
+  });
+  write(ends[1]);
+  close(ends[1]);
+  reader.join();
+  close(ends[0]);
+  return hash;
+}
+
+// The block the loops write into, flushed whole as the command's is.
+class Block {
+ public:
+  explicit Block(int fd) : fd_(fd) {}
+  ~Block() { Flush(); }
+  char* At() { return at_; }
+  // Room for one more line, the line written up to end.
+  void Done(char* end) {
+    at_ = end;
+    if (at_ > data_.data() + data_.size() - 128) Flush();
+  }
+  void Put(std::string_view text) { Done(std::copy(text.begin(), text.end(), at_)); }
+
+ private:
+  void Flush() {
+    for (const char* p = data_.data(); p < at_;) {
+      const ssize_t n = write(fd_, p, static_cast<std::size_t>(at_ - p));
+      if (n <= 0) break;
+      p += n;
+    }
+    at_ = data_.data();
+  }
+  int fd_;
+  std::array<char, std::size_t{1} << 18> data_;
+  char* at_ = data_.data();
+};
+
+// A row's number kept as text and counted up, as `seq` does.
+class CountedNumber {
+ public:
+  char* Next(char* out) {
+    char* digit = end_ - 1;
+    while (digit >= end_ - length_ && *digit == '9') *digit-- = '0';
+    if (digit < end_ - length_) {
+      *digit = '1';
+      ++length_;
+    } else {
+      ++*digit;
+    }
+    std::memcpy(out, end_ - length_, 20);
+    return out + length_;
+  }
+
+ private:
+  std::array<char, 40> text_{};
+  char* end_ = text_.data() + 20;
+  std::ptrdiff_t length_ = 0;
+};
+
+struct OctetText {
+  char digits[4];
+  int length;
+};
+
+constexpr std::array<OctetText, 256> OctetTexts = [] {
+  std::array<OctetText, 256> texts{};
+  for (int v = 0; v < 256; ++v) {
+    OctetText& t = texts[static_cast<std::size_t>(v)];
+    if (v >= 100) t.digits[t.length++] = static_cast<char>('0' + v / 100);
+    if (v >= 10) t.digits[t.length++] = static_cast<char>('0' + v / 10 % 10);
+    t.digits[t.length++] = static_cast<char>('0' + v % 10);
+  }
+  return texts;
+}();
+
+char* Dotted(char* out, std::uint32_t address) {
+  for (int shift = 24; shift >= 0; shift -= 8) {
+    const OctetText& t = OctetTexts[address >> shift & 255];
+    std::memcpy(out, t.digits, 4);
+    out += t.length;
+    *out++ = '.';
+  }
+  return out - 1;
+}
+
+// `--liste 10.0.0.0/8 31` by hand: a /31 has no host columns.
+void BareLoopList4(int fd) {
+  Block block(fd);
+  block.Put("N°;Adresse du sous-réseau;Première machine;Dernière machine;Adresse de broadcast\n");
+  CountedNumber number;
+  for (std::uint32_t subnet = 10u << 24; subnet < 11u << 24; subnet += 2) {
+    char* out = number.Next(block.At());
+    *out++ = ';';
+    out = Dotted(out, subnet);
+    std::memcpy(out, ";;;", 3);
+    out = Dotted(out + 3, subnet | 1);
+    *out++ = '\n';
+    block.Done(out);
+  }
+}
+
+// A group's hexadecimal digits without leading zeros (a zero group is "0"),
+// all four made at once in one word: a nibble a byte, then '0' or 'a' added.
+char* Hex(char* out, std::uint32_t group) {
+  const std::uint32_t nibbles =
+      (group >> 12 & 15) | (group >> 8 & 15) << 8 | (group >> 4 & 15) << 16 | (group & 15) << 24;
+  const std::uint32_t letters = ((nibbles + 0x06060606u) >> 4 & 0x01010101u) * 0x27;
+  const int count = group == 0 ? 1 : (std::bit_width(group) + 3) / 4;
+  const std::uint32_t text = (nibbles + 0x30303030u + letters) >> (8 * (4 - count));
+  std::memcpy(out, &text, 4);
+  return out + count;
+}
+
+// `--liste 2001:db8::/40 64` by hand: only groups 2 and 3 vary, and the
+// zeros fold into "::" as each of them is zero or not.
+char* FirstAddress6(char* out, std::uint32_t g2, std::uint32_t g3) {
+  std::memcpy(out, "2001:db8:", 9);
+  out += 9;
+  if (g2 != 0 || g3 != 0) {
+    out = Hex(out, g2);
+    if (g3 != 0) out = Hex(std::copy_n(":", 1, out), g3);
+    *out++ = ':';
+  }
+  *out++ = ':';
+  return out;
+}
+
+char* LastAddress6(char* out, std::uint32_t g2, std::uint32_t g3) {
+  std::memcpy(out, "2001:db8:", 9);
+  out += 9;
+  if (g2 == 0 && g3 == 0) {
+    *out++ = ':';
+  } else {
+    out = Hex(out, g2);
+    out = Hex(std::copy_n(":", 1, out), g3);
+    *out++ = ':';
+  }
+  std::memcpy(out, "ffff:ffff:ffff:ffff", 19);
+  return out + 19;
+}
+
+void SpecialisedLoopList6(int fd) {
+  Block block(fd);
+  block.Put("#;Réseau;Première adresse;Dernière adresse\n");
+  CountedNumber number;
+  for (std::uint32_t row = 0; row < 1u << 24; ++row) {
+    const std::uint32_t g2 = row >> 16, g3 = row & 0xFFFF;
+    char* out = number.Next(block.At());
+    *out++ = ';';
+    out = FirstAddress6(out, g2, g3);
+    std::memcpy(out, "/64;", 4);
+    out = FirstAddress6(out + 4, g2, g3);
+    *out++ = ';';
+    out = LastAddress6(out, g2, g3);
+    *out++ = '\n';
+    block.Done(out);
+  }
+}
+
+void RunList(int fd, const char* network, const char* length) {
+  const std::vector<std::string_view> args{"--liste", network, length};
+  ventrolis::cli::Run(args, 0, fd, 2);
+}
+
+// Ours and the loop in turn each iteration; the medians of both and their ratio.
+void ListAgainstLoop(benchmark::State& state, const char* network, const char* length, void (*loop)(int)) {
+  if (HashOfOutput([&](int fd) { RunList(fd, network, length); }) != HashOfOutput(loop))
+    return state.SkipWithError("the command and the loop wrote different bytes");
+  const Sink sink;
+  std::vector<double> ours, loops;
+  for (auto _ : state) {
+    auto start = std::chrono::steady_clock::now();
+    RunList(sink.Fd(), network, length);
+    ours.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    start = std::chrono::steady_clock::now();
+    loop(sink.Fd());
+    loops.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    state.SetIterationTime(ours.back());
+  }
+  state.counters["ventrolis_ms"] = Median(ours) * 1e3;
+  state.counters["loop_ms"] = Median(loops) * 1e3;
+  state.counters["ventrolis_over_loop"] = Median(ours) / Median(loops);
+}
+
+void List4AgainstBareLoop(benchmark::State& state) { ListAgainstLoop(state, "10.0.0.0/8", "31", BareLoopList4); }
+BENCHMARK(List4AgainstBareLoop)->UseManualTime()->Iterations(15)->Unit(benchmark::kMillisecond);
+
+void List6AgainstSpecialisedLoop(benchmark::State& state) {
+  ListAgainstLoop(state, "2001:db8::/40", "64", SpecialisedLoopList6);
+}
+BENCHMARK(List6AgainstSpecialisedLoop)->UseManualTime()->Iterations(9)->Unit(benchmark::kMillisecond);
 
 // 100,000 needs of 1 to 100 hosts in a /7, names and all, with each option
 // (the argument's bits: 1 in the order typed, 2 a margin of 20 %, 4 /31 links)

@@ -26,7 +26,7 @@
 #include "address/plan/Plan.h"
 #include "address/rows/ExportSize.h"
 #include "address/rows/SubnetRows.h"
-#include "address/value/Ip6Text.h"
+#include "address/value/Ip6.h"
 #include "aggregatewindow/AggregateWindow.h"
 #include "forms/Controls.h"
 #include "forms/Dialogs.h"
@@ -249,7 +249,7 @@ BENCHMARK(FindAddressIn2To63)->Unit(benchmark::kMillisecond);
 // One row's four texts, rows taken in turn over the largest list.
 void SubnetRowsRow(benchmark::State& state) {
   const SubnetRows rows(10u << 24, 8, 31);
-  std::uint32_t i = 0;
+  std::uint64_t i = 0;
   for (auto _ : state) {
     const SubnetRowTexts texts = rows.Row(i);
     benchmark::DoNotOptimize(texts);
@@ -417,7 +417,7 @@ void SizeBeforeExport(benchmark::State& state) {
   for (auto _ : state) {
     const FileSize size = state.range(0) == 0   ? ExportSize(list, TExportFormat::Csv)
                           : state.range(0) == 3 ? CsvSize(summary)
-                                                : PrefixListCsvSize(ipv6, "\r\n");
+                                                : ListCsvSize(ipv6, LineEnd::CrLf);
     benchmark::DoNotOptimize(size);
   }
 }

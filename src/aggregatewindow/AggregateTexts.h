@@ -18,6 +18,7 @@ inline const QString ListFilter = QStringLiteral("Listes (*.txt *.csv *.lst)");
 inline const QString AnyFilter = QStringLiteral("Tous les fichiers (*)");
 inline const QString SummarizeButton = QStringLiteral("&Résumer");
 inline const QString CoverButton = QStringLiteral("Réseau &englobant");
+inline const QString CloseButton = QStringLiteral("&Fermer");
 inline const QString Working = QStringLiteral("Calcul en cours…");
 inline const QString NoEntry = QStringLiteral("Aucune entrée.");
 inline const QString NothingOutside = QStringLiteral("Aucune adresse en plus.");

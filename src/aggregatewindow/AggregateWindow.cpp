@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
+#include <QShortcut>
 #include <QTextBlock>
 #include <QThread>
 #include <QVBoxLayout>
@@ -14,8 +15,10 @@
 #include <cerrno>
 #include <utility>
 
+#include "address/text/Chars.h"
 #include "address/value/Family.h"
 #include "aggregatewindow/AggregateTexts.h"
+#include "forms/Accessible.h"
 #include "forms/Dialogs.h"
 #include "forms/ErrorHandler.h"
 #include "forms/FrenchNumbers.h"
@@ -33,49 +36,6 @@ namespace T = Texts::AggregateWindow;
 constexpr std::size_t ReadPiece = 1 << 20;
 // How long a pipe is waited for between two looks at a cancel.
 constexpr int PipeWaitMs = 50;
-
-// Bytes checked as they come: false at a NUL or at what cannot be UTF-8
-// (overlong forms, surrogates and values past U+10FFFF included).
-class TUtf8Check {
- public:
-  bool Feed(std::string_view bytes) {
-    for (const unsigned char c : bytes) {
-      if (need_ > 0) {
-        if (c < low_ || c > high_) return false;
-        low_ = 0x80;
-        high_ = 0xBF;
-        --need_;
-      } else if (c == 0) {
-        return false;
-      } else if (c >= 0x80 && !Lead(c)) {
-        return false;
-      }
-    }
-    return true;
-  }
-  // No sequence cut short at the end.
-  bool Complete() const { return need_ == 0; }
-
- private:
-  bool Lead(unsigned char c) {
-    if (c >= 0xC2 && c <= 0xDF) {
-      need_ = 1;
-    } else if (c >= 0xE0 && c <= 0xEF) {
-      need_ = 2;
-      low_ = c == 0xE0 ? 0xA0 : 0x80;
-      high_ = c == 0xED ? 0x9F : 0xBF;
-    } else if (c >= 0xF0 && c <= 0xF4) {
-      need_ = 3;
-      low_ = c == 0xF0 ? 0x90 : 0x80;
-      high_ = c == 0xF4 ? 0x8F : 0xBF;
-    } else {
-      return false;
-    }
-    return true;
-  }
-  int need_ = 0;
-  unsigned char low_ = 0x80, high_ = 0xBF;
-};
 
 // A descriptor closed with its scope.
 class TFd {
@@ -175,7 +135,7 @@ void TFileReadJob::Run() {
   TFileReadResult& result = result_;
   const TFd fd(::open(QFile::encodeName(path_).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
   if (fd.Get() < 0) return;
-  TUtf8Check check;
+  Utf8Check check;
   EntryReader reader(result.entries);
   std::string text;
   std::uint64_t lines = 0, bytes = 0;
@@ -192,7 +152,8 @@ void TFileReadJob::Run() {
     if (got < 0) return;
     const std::string_view piece(buffer.data(), static_cast<std::size_t>(got));
     whole = piece.empty();
-    if (!check.Feed(piece) || (whole && !check.Complete())) {
+    // Text: UTF-8 without a NUL, which no line of entries holds.
+    if (!check.Feed(piece) || piece.find('\0') != std::string_view::npos || (whole && !check.Complete())) {
       result.outcome = Outcome::NotText;
       return;
     }
@@ -228,6 +189,7 @@ TAggregateWindow::TAggregateWindow(QWidget* parent) : QWidget(parent) {
   setWindowTitle(T::Title);
   setAttribute(Qt::WA_QuitOnClose, false);
   setFont(SansSerifFont());
+  ReadAsFrame(this);
   auto* layout = new QVBoxLayout(this);
   auto* label = new TLabel(T::EntriesLabel, this);
   label->setObjectName(QStringLiteral("LabelEntries"));
@@ -252,7 +214,13 @@ TAggregateWindow::TAggregateWindow(QWidget* parent) : QWidget(parent) {
   BSummarize->setObjectName(QStringLiteral("BSummarize"));
   BCover = new TButton(T::CoverButton, this);
   BCover->setObjectName(QStringLiteral("BCover"));
+  BClose = new TButton(T::CloseButton, this);
+  BClose->setObjectName(QStringLiteral("BClose"));
   for (TButton* button : {BOpen, BSummarize, BCover}) buttons->addWidget(button);
+  // Apart from the work, in the corner where windows keep it.
+  auto* closing = new QHBoxLayout;
+  closing->addStretch(1);
+  closing->addWidget(BClose);
   LCover = new TLabel(QString(), this);
   LCover->setObjectName(QStringLiteral("LCover"));
   LCover->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
@@ -262,12 +230,16 @@ TAggregateWindow::TAggregateWindow(QWidget* parent) : QWidget(parent) {
   layout->addLayout(files);
   layout->addLayout(buttons);
   layout->addWidget(LCover);
+  layout->addLayout(closing);
   LFiles->hide();
   BDropFiles->hide();
   BOpen->OnClick = {handlerContext_, [this] { OpenFile(); }};
   BSummarize->OnClick = {handlerContext_, [this] { Summarize(); }};
   BCover->OnClick = {handlerContext_, [this] { ShowCover(); }};
   BDropFiles->OnClick = {handlerContext_, [this] { DropHeldEntries(); }};
+  BClose->OnClick = {handlerContext_, [this] { hide(); }};
+  for (const QKeySequence& key : {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)})
+    connect(new QShortcut(key, this), &QShortcut::activated, this, &QWidget::hide);
   // The cover answers the entries it was asked about: any edit makes it stale.
   connect(MemoEntries, &QPlainTextEdit::textChanged, LCover, &QLabel::clear);
   resize(460, 380);
@@ -276,7 +248,7 @@ TAggregateWindow::TAggregateWindow(QWidget* parent) : QWidget(parent) {
 TAggregateWindow::~TAggregateWindow() { delete job_; }
 
 void TAggregateWindow::ShowWindow() {
-  if (!shownBefore_) CenterOnScreen(this);
+  if (!shownBefore_) PlaceBeside(this, parentWidget());
   shownBefore_ = true;
   show();
   raise();

@@ -10,6 +10,7 @@
 
 #include "address/plan/Plan.h"
 #include "address/plan/Plan6.h"
+#include "address/text/Chars.h"
 #include "address/value/Ip.h"
 #include "cli/Common.h"
 #include "cli/DocumentCommands.h"
@@ -113,6 +114,9 @@ constexpr std::array<CommandOption, 5> AllocateOptions{
     {{"--dans", true}, {"--marge", true}, {"--liaisons-31", false}, {"--sans-quartets", false}, {"--json", false}}};
 constexpr std::array<CommandOption, 2> JoinOptions{{{"--garder", true}, {"--json", false}}};
 
+// Values are trimmed as the fields are; a file's name is taken as given.
+enum class Operands { Values, Files };
+
 struct Command {
   std::string_view name;
   std::string_view shortName;
@@ -120,6 +124,7 @@ struct Command {
   std::size_t maxArgs;
   std::string_view missing;  // what the command expects, when given too few
   int (*run)(const Io&, Args);
+  Operands operands = Operands::Values;
   std::span<const CommandOption> options = {};
 };
 
@@ -131,18 +136,18 @@ constexpr std::array<Command, 16> Commands{{
   {"--version",   "-v", 0, 0,    "",                                         RunVersion},
   {"--info",      "",   1, 1,    "--info attend un réseau ou une adresse.",  RunInfo},
   {"--liste",     "",   2, 2,    "--liste attend un réseau et un préfixe.", RunList},
-  {"--plan",      "",   2, Many, "--plan attend un réseau et au moins un besoin.", RunPlan, PlanOptionNames},
+  {"--plan",      "",   2, Many, "--plan attend un réseau et au moins un besoin.", RunPlan, Operands::Values, PlanOptionNames},
   {"--plage",     "",   1, 1,    "--plage attend une plage (DÉBUT-FIN).",    RunRange},
-  {"--resume",    "",   0, Many, "",                                         RunSummary},
-  {"--englobant", "",   0, Many, "",                                         RunCovering},
-  {"--nouveau",   "",   2, Many, "--nouveau attend un fichier et au moins un réseau.", RunNewDocument, NewDocumentOptions},
-  {"--ouvrir",    "",   1, 1,    "--ouvrir attend un fichier.",               RunOpen, JsonOnly},
-  {"--verifier",  "",   1, Many, "--verifier attend au moins un fichier.",    RunCheck, JsonOnly},
-  {"--allouer",   "",   2, Many, "--allouer attend un fichier et au moins un besoin.", RunAllocate, AllocateOptions},
-  {"--decouper",  "",   2, 3,    "--decouper attend un fichier et un bloc.",  RunSplit, JsonOnly},
-  {"--fusionner", "",   3, Many, "--fusionner attend un fichier et au moins deux blocs.", RunJoin, JoinOptions},
-  {"--supprimer", "",   2, 2,    "--supprimer attend un fichier et un bloc.", RunRemove, JsonOnly},
-  {"--libres",    "",   1, 3,    "--libres attend un fichier.",               RunFree, JsonOnly},
+  {"--resume",    "",   0, Many, "",                                         RunSummary,     Operands::Files},
+  {"--englobant", "",   0, Many, "",                                         RunCovering,    Operands::Files},
+  {"--nouveau",   "",   2, Many, "--nouveau attend un fichier et au moins un réseau.", RunNewDocument, Operands::Files, NewDocumentOptions},
+  {"--ouvrir",    "",   1, 1,    "--ouvrir attend un fichier.",               RunOpen, Operands::Files, JsonOnly},
+  {"--verifier",  "",   1, Many, "--verifier attend au moins un fichier.",    RunCheck, Operands::Files, JsonOnly},
+  {"--allouer",   "",   2, Many, "--allouer attend un fichier et au moins un besoin.", RunAllocate, Operands::Files, AllocateOptions},
+  {"--decouper",  "",   2, 3,    "--decouper attend un fichier et un bloc.",  RunSplit, Operands::Files, JsonOnly},
+  {"--fusionner", "",   3, Many, "--fusionner attend un fichier et au moins deux blocs.", RunJoin, Operands::Files, JoinOptions},
+  {"--supprimer", "",   2, 2,    "--supprimer attend un fichier et un bloc.", RunRemove, Operands::Files, JsonOnly},
+  {"--libres",    "",   1, 3,    "--libres attend un fichier.",               RunFree, Operands::Files, JsonOnly},
 }};
 // clang-format on
 
@@ -156,10 +161,7 @@ const Command* FindCommand(std::string_view arg) {
 bool IsOption(std::string_view arg) { return arg.size() > 1 && arg.front() == '-'; }
 
 // `-3`: a number with a sign, which the command judges, not an option.
-bool IsSignedNumber(std::string_view arg) {
-  return arg.size() > 1 && arg.front() == '-' &&
-         std::all_of(arg.begin() + 1, arg.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
+bool IsSignedNumber(std::string_view arg) { return arg.starts_with('-') && IsAllDigits(arg.substr(1)); }
 
 // The command's operands and its own options, `--` ending the options; a
 // message when an argument is another option.
@@ -236,6 +238,7 @@ int Run(Args args, int in, int out, int err) {
   if (operands.size() < command->minArgs) return Misuse(err, std::string(command->missing), json);
   if (operands.size() > command->maxArgs)
     return Misuse(err, "argument en trop : " + Quoted(operands[command->maxArgs]) + ".", json);
+  if (command->operands == Operands::Values) std::ranges::transform(operands, operands.begin(), TrimBlanks);
   Output output(out);
   return command->run(Io{in, output, err, options, json}, operands);
 }

@@ -87,13 +87,6 @@ int Finish(const Io& io) {
                                              : "écriture impossible sur la sortie standard.");
 }
 
-Parsed<Prefix6> ParseNetwork6(std::string_view text) {
-  if (text.find('/') != std::string_view::npos) return ParsePrefix6(text);
-  const auto address = ParseAddress6(text);
-  if (!address) return Parsed<Prefix6>::Refused(address.Reason());
-  return *Prefix6::Make(*address, MaxPrefixLength6);
-}
-
 int NotANetwork6(const Io& io, std::string_view text, const std::string& reason) {
   return Refuse(io, Quoted(text) + " n'est ni un réseau (adresse/n) ni une adresse IPv6" + Fault6(reason) + ".");
 }

@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "address/value/Ip.h"
-#include "address/value/Ip6Text.h"
+#include "address/value/Ip6.h"
 #include "cli/Output.h"
 
 namespace ventrolis::cli {
@@ -62,9 +62,7 @@ std::optional<Prefix> ParseNetwork(std::string_view text);
 // The refusal of a text that ParseNetwork does not read.
 int NotANetwork(const Io& io, std::string_view text);
 
-// An IPv6 network, or an address standing for its /128; the parser's reason
-// when it is neither.
-Parsed<Prefix6> ParseNetwork6(std::string_view text);
+// The refusal of a text that ParseNetwork6 does not read, with the parser's reason.
 int NotANetwork6(const Io& io, std::string_view text, const std::string& reason);
 
 // The commands, each in the file of its family of jobs.

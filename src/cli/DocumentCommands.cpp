@@ -13,8 +13,9 @@
 #include "address/plandoc/Reader.h"
 #include "address/plandoc/Rows.h"
 #include "address/plandoc/Writer.h"
+#include "address/text/Chars.h"
 #include "address/text/InputText.h"
-#include "address/value/Ip6Text.h"
+#include "address/value/Ip6.h"
 #include "cli/Cli.h"
 #include "cli/FileWrite.h"
 #include "cli/PlanArguments.h"
@@ -137,7 +138,9 @@ int Apply(const Io& io, std::string_view command, std::string_view path, Outcome
   return WriteMade(io, command, change.document, change.made);
 }
 
+// A block is trimmed as every value is; the file's name beside it is not.
 std::variant<Net, std::string> ReadBlock(std::string_view text) {
+  text = TrimBlanks(text);
   U128 given;
   const auto net = ParseNet(text, &given);
   if (!net) {
@@ -148,13 +151,12 @@ std::variant<Net, std::string> ReadBlock(std::string_view text) {
   return *net;
 }
 
-bool IsLength(std::string_view text) { return text.starts_with('/'); }
+bool IsLength(std::string_view text) { return TrimBlanks(text).starts_with('/'); }
 
 std::variant<int, std::string> ReadLength(std::string_view text) {
+  text = TrimBlanks(text);
   const std::string_view digits = text.substr(1);
-  if (digits.empty() || digits.size() > 3 ||
-      !std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; }) ||
-      std::stoi(std::string(digits)) > MaxPrefixLength6)
+  if (digits.size() > 3 || !IsAllDigits(digits) || std::stoi(std::string(digits)) > MaxPrefixLength6)
     return "longueur " + Quoted(text) + " : elle s'écrit /L, de /0 à /128.";
   return std::stoi(std::string(digits));
 }

@@ -15,7 +15,7 @@
 #include "address/text/InputText.h"
 #include "address/value/Family.h"
 #include "address/value/Ip.h"
-#include "address/value/Ip6Text.h"
+#include "address/value/Ip6.h"
 #include "cli/Common.h"
 
 namespace ventrolis::cli {

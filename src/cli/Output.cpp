@@ -7,18 +7,23 @@
 
 namespace ventrolis::cli {
 
-Output::Output(int fd, std::size_t blockSize) : fd_(fd), blockSize_(blockSize), buffer_(blockSize) {}
+Output::Output(int fd, std::size_t blockSize)
+    : fd_(fd), blockSize_(blockSize), buffer_(new char[blockSize]), capacity_(blockSize) {}
 
+// Flushed, the block is empty: only a text longer than the block grows it.
 char* Output::MakeRoom(std::size_t n) {
   if (used_ + n > blockSize_) Flush();
-  if (used_ + n > buffer_.size()) buffer_.resize(used_ + n);
-  return buffer_.data() + used_;
+  if (n > capacity_) {
+    buffer_.reset(new char[n]);
+    capacity_ = n;
+  }
+  return buffer_.get() + used_;
 }
 
 void Output::Append(std::string_view text) { Advance(std::copy(text.begin(), text.end(), Room(text.size()))); }
 
 bool Output::Flush() {
-  const char* data = buffer_.data();
+  const char* data = buffer_.get();
   std::size_t left = stopped_ ? 0 : used_;
   used_ = 0;
   while (left > 0) {

@@ -3,8 +3,8 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <string_view>
-#include <vector>
 
 namespace ventrolis::cli {
 
@@ -17,8 +17,10 @@ class Output {
   Output& operator=(const Output&) = delete;
 
   // Room for at least n bytes; Advance(end) then keeps what was written there.
-  char* Room(std::size_t n) { return used_ + n <= blockSize_ ? buffer_.data() + used_ : MakeRoom(n); }
-  void Advance(char* end) { used_ = static_cast<std::size_t>(end - buffer_.data()); }
+  char* Room(std::size_t n) { return used_ + n <= blockSize_ ? buffer_.get() + used_ : MakeRoom(n); }
+  void Advance(char* end) { used_ = static_cast<std::size_t>(end - buffer_.get()); }
+  // Bytes the block holds before it is written out.
+  std::size_t Left() const { return blockSize_ - used_; }
   void Append(std::string_view text);
 
   // Writes what is held; false once a write failed (error() tells why, 0
@@ -34,7 +36,10 @@ class Output {
 
   int fd_;
   std::size_t blockSize_;
-  std::vector<char> buffer_;
+  // Never filled beforehand: a short answer touches only the pages it
+  // writes, and the block's other pages are never made.
+  std::unique_ptr<char[]> buffer_;
+  std::size_t capacity_;
   std::size_t used_ = 0;
   bool stopped_ = false;
   int error_ = 0;

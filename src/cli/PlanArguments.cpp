@@ -1,58 +1,27 @@
 #include "cli/PlanArguments.h"
 
-#include <algorithm>
-#include <array>
+#include <string>
+
+#include "address/text/Chars.h"
 
 namespace ventrolis::cli {
 
 namespace {
 
-std::string NeedProblem(std::string_view argument, NeedLineKind kind) {
-  const std::string where = "besoin " + Quoted(argument) + " : ";
-  switch (kind) {
-    case NeedLineKind::HostsOutOfRange:
-      return where + "le nombre de machines va de 1 à 4294967294.";
-    case NeedLineKind::BadName:
-      return where + "le nom ne peut être vide ni contenir « ; », « \" », une tabulation ou un saut de ligne.";
-    case NeedLineKind::NameNotUtf8:
-      return where + "le nom n'est pas un texte UTF-8 valide.";
-    default:
-      return where + "ce n'est pas NOM=MACHINES ni un nombre de machines.";
-  }
-}
-
 // A percentage of digits only, 0 to MaxGrowthMargin.
 std::optional<std::uint32_t> ParseMargin(std::string_view text) {
-  if (text.empty() || text.size() > 4 ||
-      !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }))
-    return std::nullopt;
+  if (text.size() > 4 || !IsAllDigits(text)) return std::nullopt;
   const auto margin = static_cast<std::uint32_t>(std::stoul(std::string(text)));
   if (margin > MaxGrowthMargin) return std::nullopt;
   return margin;
 }
 
-std::string Need6Problem(std::string_view argument, Need6LineKind kind) {
-  const std::string where = "besoin " + Quoted(argument) + " : ";
-  switch (kind) {
-    case Need6LineKind::SubnetsOutOfRange:
-      return where + "le nombre de sous-réseaux /64 va de 1 à 9223372036854775808.";
-    case Need6LineKind::LengthOutOfRange:
-      return where + "la longueur d'un bloc va de /1 à /64.";
-    case Need6LineKind::BadName:
-      return NeedProblem(argument, NeedLineKind::BadName);
-    case Need6LineKind::NameNotUtf8:
-      return NeedProblem(argument, NeedLineKind::NameNotUtf8);
-    default:
-      return where + "ce n'est pas NOM=N (sous-réseaux /64), NOM=/L (un bloc) ni NOM=lien (une liaison /127).";
-  }
-}
-
-template <class Need, class Line, class Kind, class Parse, class Problem>
-std::variant<std::vector<Need>, std::string> ReadNeedsWith(Args arguments, Parse parse, Problem problem) {
+template <class Need, class Parse>
+std::variant<std::vector<Need>, std::string> ReadNeedsWith(Args arguments, Parse parse, PlanFamily family) {
   std::vector<Need> needs;
   for (const std::string_view argument : arguments) {
-    Line parsed = parse(argument);
-    if (parsed.kind != Kind::Need) return problem(argument, parsed.kind);
+    auto parsed = parse(argument);
+    if (parsed.kind != NeedLineKind::Need) return NeedArgumentMessage(argument, parsed.kind, family);
     needs.push_back(std::move(parsed.need));
   }
   return needs;
@@ -60,8 +29,6 @@ std::variant<std::vector<Need>, std::string> ReadNeedsWith(Args arguments, Parse
 
 }  // namespace
 
-// The options as CollectOperands gathered them; a message for a bad margin,
-// or for nibbles, which IPv4 has none of.
 std::optional<std::string> ReadPlanOptions(Args given, PlanOptions& options) {
   for (std::size_t i = 0; i < given.size(); ++i) {
     if (given[i] == "--sans-quartets") return "--sans-quartets ne vaut que pour un réseau IPv6.";
@@ -90,11 +57,11 @@ std::optional<std::string> ReadPlanOptions6(Args given, PlanOptions6& options) {
 }
 
 std::variant<std::vector<Need>, std::string> ReadNeeds(Args arguments) {
-  return ReadNeedsWith<Need, NeedLine, NeedLineKind>(arguments, ParseNeedArgument, NeedProblem);
+  return ReadNeedsWith<Need>(arguments, ParseNeedArgument, PlanFamily::Ipv4);
 }
 
 std::variant<std::vector<Need6>, std::string> ReadNeeds6(Args arguments) {
-  return ReadNeedsWith<Need6, Need6Line, Need6LineKind>(arguments, ParseNeed6Argument, Need6Problem);
+  return ReadNeedsWith<Need6>(arguments, ParseNeed6Argument, PlanFamily::Ipv6);
 }
 
 }  // namespace ventrolis::cli

@@ -5,7 +5,7 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
-#include <filesystem>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -14,10 +14,13 @@
 namespace {
 
 // The same relative path holds in the build tree and the installed tree.
-std::filesystem::path WindowProgram() {
-  std::error_code error;
-  const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
-  return self.parent_path() / VENTROLIS_WINDOW_PROGRAM;
+// Read with the system's own call: the C++ library's paths would bring its
+// locales into the program, and their start-up into every command.
+std::string WindowProgram() {
+  std::string self(4096, '\0');
+  const ssize_t length = readlink("/proc/self/exe", self.data(), self.size());
+  self.resize(length > 0 ? static_cast<std::size_t>(length) : 0);
+  return self.substr(0, self.rfind('/') + 1) + VENTROLIS_WINDOW_PROGRAM;
 }
 
 // The C library's own texts are English, whatever the locale.
@@ -28,7 +31,7 @@ const char* ExecFailure(int error) {
 }
 
 int StartWindow(char* argv[]) {
-  const std::filesystem::path program = WindowProgram();
+  const std::string program = WindowProgram();
   execv(program.c_str(), argv);
   std::fprintf(stderr, "ventrolis : impossible de lancer la fenêtre « %s » : %s.\n", program.c_str(),
                ExecFailure(errno));

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <iterator>
 
-#include "address/value/Ip6Text.h"
+#include "address/value/Ip6.h"
 
 namespace ventrolis {
 
@@ -39,11 +39,13 @@ QString FrenchPercent(double part, double whole) {
   return WithDecimalComma(100.0 * part / whole, 1) + QStringLiteral("\u202F%");
 }
 
-QString FrenchFileSize(std::uint64_t bytes) {
-  if (bytes < 1000)
-    return QString::number(bytes) + (bytes > 1 ? QStringLiteral("\u00A0octets") : QStringLiteral("\u00A0octet"));
-  static const char* const units[] = {"ko", "Mo", "Go", "To", "Po", "Eo"};
-  double value = static_cast<double>(bytes) / 1000;
+QString FrenchFileSize(U128 bytes) {
+  if (bytes < U128(1000)) {
+    const std::uint64_t count = bytes.Low();
+    return QString::number(count) + (count > 1 ? QStringLiteral("\u00A0octets") : QStringLiteral("\u00A0octet"));
+  }
+  static const char* const units[] = {"ko", "Mo", "Go", "To", "Po", "Eo", "Zo"};
+  double value = (static_cast<double>(bytes.High()) * 0x1p64 + static_cast<double>(bytes.Low())) / 1000;
   std::size_t unit = 0;
   // 999,6 ko is written 1,0 Mo: the unit is chosen once the value is rounded.
   while (std::round(value) >= 1000 && unit + 1 < std::size(units)) {

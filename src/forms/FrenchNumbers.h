@@ -25,9 +25,11 @@ QString FrenchPercent(std::uint64_t part, std::uint64_t whole);
 QString FrenchPercent(double part, double whole);
 
 // A file's size in the decimal units a French reader knows (ko, Mo, Go, To,
-// Po, Eo), one decimal below ten and none above, a no-break space before the
-// unit: "1,2 Go", "330 Mo", "512 octets", "1 octet".
-QString FrenchFileSize(std::uint64_t bytes);
+// Po, Eo, Zo), one decimal below ten and none above, a no-break space before
+// the unit: "1,2 Go", "330 Mo", "512 octets", "1 octet". Sizes go past 2^64
+// bytes: a list of 2^63 rows makes a file of about a zettaoctet.
+QString FrenchFileSize(U128 bytes);
+inline QString FrenchFileSize(std::uint64_t bytes) { return FrenchFileSize(U128(bytes)); }
 
 // A message of the core, written with plain spaces for the command line, set
 // the French way for a window: no-break spaces before « : », inside « » and

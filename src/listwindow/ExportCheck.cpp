@@ -32,7 +32,7 @@ std::optional<std::uint64_t> FreeSpace(const QString& folder) {
 // cannot fit.
 bool ExportMayStart(const QString& path, std::uint64_t rowCount, const FileSize& size) {
   const std::optional<std::uint64_t> free = FreeSpace(QFileInfo(path).absolutePath());
-  if (free && size.least > *free) {
+  if (free && size.least > U128(*free)) {
     MessageDlg(T::ExportDoesNotFit(QDir::toNativeSeparators(path), size, *free), TMsgDlgType::mtError, mbOK);
     return false;
   }

@@ -1,13 +1,13 @@
 #include "listwindow/ListRows.h"
 
 #include <algorithm>
-#include <charconv>
 #include <optional>
 #include <string>
 
 #include "address/rows/RowText.h"
+#include "address/text/InputText.h"
 #include "address/value/Ip.h"
-#include "address/value/Ip6Text.h"
+#include "address/value/Ip6.h"
 #include "forms/FrenchNumbers.h"
 #include "listwindow/ListTexts.h"
 
@@ -24,14 +24,20 @@ QString DottedText(std::uint32_t address) {
   return Text({buffer, static_cast<std::size_t>(WriteDotted(buffer, address) - buffer)});
 }
 
-// An address written with its prefix, as it is often copied, is found by its
-// address part.
-std::optional<std::uint32_t> ParseSearchedAddress(const QString& text) {
+// An address alone reads as its /32; one written with its prefix, as it is
+// often copied, is found by its address part.
+std::optional<Prefix> ParseSearchedAddress(const QString& text) {
   const std::string typed = text.trimmed().toStdString();
-  if (const auto prefix = ParsePrefix(typed)) return prefix->Addr().Value();
-  std::uint32_t address = 0;
-  if (ParseDotted(typed, address)) return address;
+  if (const auto prefix = ParsePrefix(typed)) return prefix;
+  if (const auto address = ParseAddress(typed)) return Prefix::Make(*address, MaxPrefixLength);
   return std::nullopt;
+}
+
+// A network typed whole, without host bits, that spans several of the list's
+// blocks: no one row is its own.
+template <class P>
+bool WiderThanBlocks(const P& typed, int blockLength) {
+  return typed.Length() < blockLength && typed.Addr() == typed.Network();
 }
 
 }  // namespace
@@ -54,37 +60,22 @@ std::vector<TListView::Column> TSubnetListRows::Columns(const TListView& view) c
 }
 
 QStringList TSubnetListRows::Texts(std::uint64_t i) const {
-  const SubnetRowTexts row = rows_.Row(static_cast<std::uint32_t>(i));
+  const SubnetRowTexts row = rows_.Row(i);
   return {Text(row.Number()), Text(row.Subnet()), Text(row.Hosts()), Text(row.Broadcast())};
 }
-
-char* TSubnetListRows::WriteTextLines(char* out, std::uint64_t first, std::uint64_t end) const {
-  for (auto i = static_cast<std::uint32_t>(first); i < end; ++i) out = WriteTextLine(out, rows_, i);
-  return out;
-}
-
-std::size_t TSubnetListRows::LineRoom() const { return LineMaxLength; }
-
-std::string_view TSubnetListRows::CsvHeader() const { return ventrolis::CsvHeader; }
-
-TLineWriter TSubnetListRows::CsvLines() const {
-  return [rows = rows_](char* out, std::uint64_t first, std::uint64_t end) {
-    for (auto i = static_cast<std::uint32_t>(first); i < end; ++i) out = WriteCsvLine(out, rows, i);
-    return out;
-  };
-}
-
-FileSize TSubnetListRows::CsvSize() const { return SubnetListCsvSize(rows_); }
-
-FileSize TSubnetListRows::TextSize() const { return SubnetListTextSize(rows_); }
 
 QString TSubnetListRows::FindPrompt() const { return T::FindPrompt; }
 
 TFoundRow TSubnetListRows::Find(const QString& typed) const {
   const auto found = ParseSearchedAddress(typed);
-  if (!found) return {0, T::NotAnAddress(Excerpt(typed)), TMsgDlgType::mtWarning};
-  if (!rows_.Contains(*found)) return {0, T::NotInNetwork(DottedText(*found), networkName_)};
-  return {rows_.RowOf(*found), {}};
+  if (!found)
+    return {0, T::NotAnAddress(Excerpt(typed), FrenchText(NotationFault(typed.trimmed().toStdString()))),
+            TMsgDlgType::mtWarning};
+  const std::uint32_t address = found->Addr().Value();
+  if (!rows_.Contains(address)) return {0, T::NotInNetwork(DottedText(address), networkName_)};
+  if (WiderThanBlocks(*found, rows_.MaskLength()))
+    return {0, T::WiderThanBlocks(QString::fromStdString(ToString(*found)), QString::number(rows_.MaskLength()))};
+  return {rows_.RowOf(address), {}};
 }
 
 QString TPrefixListRows::NetworkText() const { return QString::fromStdString(ToString(rows_.Network())); }
@@ -121,39 +112,12 @@ std::vector<TListView::Column> TPrefixListRows::Columns(const TListView& view) c
 }
 
 QStringList TPrefixListRows::Texts(std::uint64_t i) const {
-  char number[20];
-  char line[PrefixRowTextMaxLength<Address6>];
-  const char* lineEnd = WritePrefixRowTextLine(line, rows_, i) - 2;  // without its CR LF
-  return QStringList{Text({number, static_cast<std::size_t>(std::to_chars(number, number + 20, i + 1).ptr - number)})} +
+  char number[CountMaxLength];
+  char line[TextLineMaxLength<PrefixRows<Address6>>];
+  const char* lineEnd = WriteTextLine(line, rows_, i) - 2;  // without its CR LF
+  return QStringList{Text({number, static_cast<std::size_t>(WriteCount(number, i + 1) - number)})} +
          Text({line, static_cast<std::size_t>(lineEnd - line)}).split(QLatin1Char('\t'));
 }
-
-char* TPrefixListRows::WriteTextLines(char* out, std::uint64_t first, std::uint64_t end) const {
-  for (std::uint64_t i = first; i < end; ++i) out = WritePrefixRowTextLine(out, rows_, i);
-  return out;
-}
-
-std::size_t TPrefixListRows::LineRoom() const {
-  return std::max(PrefixRowCsvMaxLength<Address6>, PrefixRowTextMaxLength<Address6>);
-}
-
-std::string_view TPrefixListRows::CsvHeader() const {
-  static const std::string header = std::string(PrefixRowsCsvColumns) + "\r\n";
-  return header;
-}
-
-// The command line's writer, with the file's line end.
-TLineWriter TPrefixListRows::CsvLines() const {
-  return [writer = PrefixRowCsvWriter<Address6>(rows_, LineEnd::CrLf)](char* out, std::uint64_t first,
-                                                                       std::uint64_t end) mutable {
-    for (std::uint64_t i = first; i < end; ++i) out = writer.Next(out);
-    return out;
-  };
-}
-
-FileSize TPrefixListRows::CsvSize() const { return PrefixListCsvSize(rows_, "\r\n"); }
-
-FileSize TPrefixListRows::TextSize() const { return PrefixListTextSize(rows_); }
 
 QString TPrefixListRows::FindPrompt() const { return T::FindPrompt6; }
 
@@ -162,6 +126,8 @@ TFoundRow TPrefixListRows::Find(const QString& typed) const {
   if (!parsed) return {0, T::NotAnAddress6(Excerpt(typed), FrenchText(parsed.Reason())), TMsgDlgType::mtWarning};
   const Address6 address = parsed->prefix.Addr();
   if (!rows_.Contains(address)) return {0, T::NotInNetwork(QString::fromStdString(ToString(address)), NetworkText())};
+  if (WiderThanBlocks(parsed->prefix, rows_.Length()))
+    return {0, T::WiderThanBlocks(QString::fromStdString(ToString(parsed->prefix)), QString::number(rows_.Length()))};
   return {rows_.RowOf(address), {}};
 }
 

@@ -5,14 +5,18 @@
 
 #include <QString>
 #include <QStringList>
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
 #include "address/rows/ExportSize.h"
 #include "address/rows/PrefixRows.h"
+#include "address/rows/RowText.h"
+#include "address/rows/RowWriter.h"
 #include "address/rows/SubnetRows.h"
 #include "address/value/Ip6.h"
 #include "forms/Dialogs.h"
@@ -57,56 +61,70 @@ class TListRows {
   virtual TFoundRow Find(const QString& typed) const = 0;
 };
 
-// A calculator's kept result: its class network split by its mask.
-class TSubnetListRows : public TListRows {
+// What both lists do alike, on their rows' own writers and sizes: the text
+// lines, the CSV file's lines through the command line's writer with the
+// file's line end, and the files' sizes.
+template <class Rows>
+class TListRowsOf : public TListRows {
  public:
-  // networkName: "Classe C 192.168.10.0".
-  TSubnetListRows(const SubnetRows& rows, const QString& networkName) : rows_(rows), networkName_(networkName) {}
-  const SubnetRows& Rows() const { return rows_; }
+  explicit TListRowsOf(const Rows& rows) : rows_(rows) {}
 
   std::uint64_t Count() const override { return rows_.Count(); }
+  char* WriteTextLines(char* out, std::uint64_t first, std::uint64_t end) const override {
+    for (std::uint64_t i = first; i < end; ++i) out = WriteTextLine(out, rows_, i);
+    return out;
+  }
+  std::size_t LineRoom() const override { return std::max(RowCsvWriter<Rows>::Room, TextLineMaxLength<Rows>); }
+  std::string_view CsvHeader() const override {
+    static const std::string header = std::string(RowCsvWriter<Rows>::Columns) + "\r\n";
+    return header;
+  }
+  TLineWriter CsvLines() const override {
+    return
+        [writer = RowCsvWriter<Rows>(rows_, LineEnd::CrLf)](char* out, std::uint64_t first, std::uint64_t end) mutable {
+          for (std::uint64_t i = first; i < end; ++i) out = writer.Next(out);
+          return out;
+        };
+  }
+  FileSize CsvSize() const override { return ListCsvSize(rows_, LineEnd::CrLf); }
+  FileSize TextSize() const override { return ListTextSize(rows_); }
+
+ protected:
+  Rows rows_;
+};
+
+// A calculator's kept result: its class network split by its mask.
+class TSubnetListRows : public TListRowsOf<SubnetRows> {
+ public:
+  // networkName: "Classe C 192.168.10.0".
+  TSubnetListRows(const SubnetRows& rows, const QString& networkName) : TListRowsOf(rows), networkName_(networkName) {}
+
   QString Title() const override;
   QString ExportName() const override;
   std::vector<TListView::Column> Columns(const TListView& view) const override;
   QStringList Texts(std::uint64_t i) const override;
-  char* WriteTextLines(char* out, std::uint64_t first, std::uint64_t end) const override;
-  std::size_t LineRoom() const override;
-  std::string_view CsvHeader() const override;
-  TLineWriter CsvLines() const override;
-  FileSize CsvSize() const override;
-  FileSize TextSize() const override;
   QString FindPrompt() const override;
   TFoundRow Find(const QString& typed) const override;
 
  private:
-  SubnetRows rows_;
   QString networkName_;
 };
 
 // An IPv6 network's blocks of one length, up to 2^63 of them.
-class TPrefixListRows : public TListRows {
+class TPrefixListRows : public TListRowsOf<PrefixRows<Address6>> {
  public:
   // network.Length() <= length <= network.Length() + 63.
-  TPrefixListRows(const Prefix6& network, int length) : rows_(network, length) {}
-  const PrefixRows<Address6>& Rows() const { return rows_; }
+  TPrefixListRows(const Prefix6& network, int length) : TListRowsOf(PrefixRows<Address6>(network, length)) {}
 
-  std::uint64_t Count() const override { return rows_.Count(); }
   QString Title() const override;
   QString ExportName() const override;
   std::vector<TListView::Column> Columns(const TListView& view) const override;
   QStringList Texts(std::uint64_t i) const override;
-  char* WriteTextLines(char* out, std::uint64_t first, std::uint64_t end) const override;
-  std::size_t LineRoom() const override;
-  std::string_view CsvHeader() const override;
-  TLineWriter CsvLines() const override;
-  FileSize CsvSize() const override;
-  FileSize TextSize() const override;
   QString FindPrompt() const override;
   TFoundRow Find(const QString& typed) const override;
 
  private:
   QString NetworkText() const;
-  PrefixRows<Address6> rows_;
 };
 
 }  // namespace ventrolis

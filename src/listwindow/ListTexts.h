@@ -50,6 +50,14 @@ inline QString TooManyToCopy(int limit) {
          QStringLiteral(" lignes.");
 }
 
+// The status line of a window of rows: how many it shows, how many a copy took.
+inline QString RowCount(std::uint64_t rows) {
+  return FrenchNumber(rows) + (rows > 1 ? QStringLiteral(" lignes") : QStringLiteral(" ligne"));
+}
+inline QString RowsCopied(std::uint64_t rows) {
+  return FrenchNumber(rows) + (rows > 1 ? QStringLiteral(" lignes copiées") : QStringLiteral(" ligne copiée"));
+}
+
 // Export.
 inline const QString ExportTitle = QStringLiteral("Exporter la liste");
 inline const QString CsvFilter = QStringLiteral("Fichier CSV (*.csv)");
@@ -78,8 +86,7 @@ inline const QString InputOutputError = QStringLiteral("erreur d'entrée-sortie"
 // cannot fit. A bounded size says which bound it gives.
 inline QString FileOfSize(const FileSize& size) {
   if (size.Exact()) return QStringLiteral("un fichier de ") + FrenchFileSize(size.least);
-  if (size.most != FileSize::Beyond) return QStringLiteral("un fichier d'au plus ") + FrenchFileSize(size.most);
-  return QStringLiteral("un fichier d'au moins ") + FrenchFileSize(size.least);
+  return QStringLiteral("un fichier d'au plus ") + FrenchFileSize(size.most);
 }
 inline QString ConfirmLargeExport(std::uint64_t rows, const FileSize& size) {
   return QStringLiteral("Cette exportation écrit ") + FrenchNumber(rows) + QStringLiteral(" lignes, ") +
@@ -88,7 +95,7 @@ inline QString ConfirmLargeExport(std::uint64_t rows, const FileSize& size) {
 // Two sizes that round alike are given in bytes, or the refusal would read
 // as if the file fitted.
 inline QString ExportDoesNotFit(const QString& path, const FileSize& size, std::uint64_t freeBytes) {
-  QString file = FrenchFileSize(size.least), free = FrenchFileSize(freeBytes);
+  QString file = FrenchFileSize(size.least), free = FrenchFileSize(U128(freeBytes));
   if (file == free) {
     file = FrenchNumber(size.least) + QStringLiteral("\u00A0octets");
     free = FrenchNumber(freeBytes) + QStringLiteral("\u00A0octets");
@@ -106,11 +113,24 @@ inline QString NotAnAddress(const QString& typed) {
   return QStringLiteral("«\u00A0") + typed +
          QStringLiteral("\u00A0» n'est pas une adresse IP\u00A0: quatre nombres de 0 à 255 séparés par des points.");
 }
+// What is wrong, when the core names it (« c'est une adresse IPv6 … », « le
+// quatrième octet dépasse 255 »), rather than the reminder of the form.
+inline QString NotAnAddress(const QString& typed, const QString& fault) {
+  if (fault.isEmpty()) return NotAnAddress(typed);
+  return QStringLiteral("«\u00A0") + typed + QStringLiteral("\u00A0» n'est pas une adresse IPv4\u00A0: ") + fault +
+         QLatin1Char('.');
+}
 inline const QString FindPrompt6 = QStringLiteral("Adresse IPv6 à rechercher (par exemple 2001:db8::1)\u00A0:");
 // The reason is the parser's, a phrase in lower case.
 inline QString NotAnAddress6(const QString& typed, const QString& reason) {
   return QStringLiteral("«\u00A0") + typed + QStringLiteral("\u00A0» n'est pas une adresse IPv6\u00A0: ") + reason +
          QLatin1Char('.');
+}
+// « Le réseau 2001:db8::/32 est plus large que les sous-réseaux /48 de la
+// liste. »: the blocks' length, a prefix length, in plain digits.
+inline QString WiderThanBlocks(const QString& network, const QString& blockLength) {
+  return QStringLiteral("Le réseau ") + network + QStringLiteral(" est plus large que les sous-réseaux /") +
+         blockLength + QStringLiteral(" de la liste.");
 }
 // The network is named as the caption names it ("Classe C 192.168.10.0"),
 // without its capital in the middle of the sentence.

@@ -1,20 +1,21 @@
 #include "mainwindow/PlanTab.h"
 
 #include <QLineEdit>
-#include <QSettings>
 #include <QShortcut>
 #include <variant>
 
 #include "address/plan/Plan.h"
 #include "address/plan/Plan6.h"
+#include "address/text/Chars.h"
 #include "address/text/InputText.h"
 #include "address/text/NumberText.h"
 #include "address/value/Ip.h"
-#include "address/value/Ip6Text.h"
+#include "address/value/Ip6.h"
 #include "forms/Dialogs.h"
 #include "forms/ErrorHandler.h"
 #include "forms/FrenchNumbers.h"
 #include "forms/Handlers.h"
+#include "forms/Settings.h"
 #include "mainwindow/FormBuilder.h"
 #include "mainwindow/Help.h"
 #include "mainwindow/KeyNavigation.h"
@@ -36,8 +37,6 @@ const QString Links31Key = QStringLiteral("plan/liaisons-31");
 const QString NibblesKey = QStringLiteral("plan/quartets");
 constexpr int DefaultMargin = 20;
 
-QSettings Settings() { return QSettings(QStringLiteral("Ventrolis"), QStringLiteral("Ventrolis")); }
-
 }  // namespace
 
 // The network starts as the subnet calculator's subnet at start-up, which it
@@ -58,7 +57,7 @@ TPlanTab::TPlanTab(const TabFrame& frame, std::function<void()> openAggregation)
       {&TPlanTab::MEPN3,           "MEPN3",           OctetEntry,  group,   "10 ",              T::NetworkHint,    {256, 16, 33, 24}},
       {&TPlanTab::MEPN4,           "MEPN4",           OctetEntry,  group,   "0  ",              T::NetworkHint,    {296, 16, 33, 24}},
       {&TPlanTab::MEPNN,           "MEPNN",           PrefixEntry, group,   "/28",              T::PrefixHint,     {352, 16, 41, 24}},
-      {&TPlanTab::EPN6,            "EPN6",            TextEntry,   group,   T::Network6Start,   T::Network6Hint,   {176, 16, 217, 24}, StartState::Hidden},
+      {&TPlanTab::EPN6,            "EPN6",            TextEntry,   group,   T::Network6Start,   T::Network6Hint,   {176, 16, 217, 24}},
       {&TPlanTab::LabelNeeds,      "LabelNeeds",      Label,       group,   T::NeedsLabel,      {},                {9, 52, 0, 0}},
       {&TPlanTab::MemoNeeds,       "MemoNeeds",       Box,         group,   {},                 T::NeedsHint,      {9, 72, 384, 165}},
       {&TPlanTab::CheckInputOrder, "CheckInputOrder", CheckBox,    group,   T::InputOrderCheck, T::InputOrderHint, {9, 246, 185, 20}},
@@ -95,7 +94,7 @@ void TPlanTab::BuildOptions() {
 }
 
 void TPlanTab::RestoreOptions() {
-  const QSettings settings = Settings();
+  const QSettings settings = ProgramSettings();
   CheckInputOrder->setChecked(settings.value(InputOrderKey, false).toBool());
   CheckMargin->setChecked(settings.value(MarginKey, false).toBool());
   SpinMargin->setValue(settings.value(MarginPercentKey, DefaultMargin).toInt());
@@ -105,7 +104,7 @@ void TPlanTab::RestoreOptions() {
 }
 
 void TPlanTab::KeepOptions() const {
-  QSettings settings = Settings();
+  QSettings settings = ProgramSettings();
   settings.setValue(InputOrderKey, CheckInputOrder->isChecked());
   settings.setValue(MarginKey, CheckMargin->isChecked());
   settings.setValue(MarginPercentKey, SpinMargin->value());
@@ -140,7 +139,7 @@ void TPlanTab::ShowFamily() {
 void TPlanTab::Connect(const TabFrame& frame, std::function<void()> openAggregation) {
   BPlan->OnClick = {handlerContext_, [this] { BPlanClick(); }};
   BAggregate->OnClick = {handlerContext_, std::move(openAggregation)};
-  BExplainPlan->OnClick = {handlerContext_, [] { OpenHelpPage(); }};
+  BExplainPlan->OnClick = {handlerContext_, [] { OpenHelpPage(HelpSections::PlanTab); }};
   Button6->OnClick = {handlerContext_, [quit = frame.quit] { quit(); }};
   // Tab leaves the box as it leaves a field; a tab between name and number
   // comes with a pasted spreadsheet selection.
@@ -156,12 +155,21 @@ void TPlanTab::Connect(const TabFrame& frame, std::function<void()> openAggregat
   for (QCheckBox* box : {CheckInputOrder, CheckNibbles, CheckMargin, CheckLinks31})
     QObject::connect(box, &QCheckBox::toggled, &handlerContext_, [this] { KeepOptions(); });
   QObject::connect(SpinMargin, &QSpinBox::valueChanged, &handlerContext_, [this] { KeepOptions(); });
+  // A full stop that moves on to the next octet goes with the octet it ends,
+  // as the other tabs' checks write their octets back; an octet that is no
+  // number stays as typed, for « Planifier » to name.
+  for (TMaskEdit* field : NetworkFields())
+    field->OnExit = {handlerContext_, [field] {
+                       if (const auto octet = ReadOctet(Str(field->Text())))
+                         field->SetText(QStr(OctetText(static_cast<std::uint8_t>(*octet))));
+                     }};
   ChainRow(handlerContext_, NetworkFields(), false);
   MoveOnKeyUp(handlerContext_, MEPN4, MEPNN, false);
   OnKeyDown(handlerContext_, MEPNN, MEPN4);
-  TakeWholeAddresses(handlerContext_, NetworkFields(), true, [this](Address address, std::optional<int> length) {
+  // A dotted mask is the prefix the tab holds it as.
+  TakeWholeAddresses(handlerContext_, NetworkFields(), true, [this](Address address, std::optional<PastedMask> mask) {
     FillRow(NetworkFields(), address);
-    if (length) MEPNN->SetText(QString::fromStdString(PrefixText(*length)));
+    if (mask) MEPNN->SetText(QStr(PrefixText(mask->length)));
   });
   // An IPv6 network pasted on an octet is the network the user means: the
   // family follows it, and its field takes it as it is, to be checked there.
@@ -204,10 +212,12 @@ std::optional<Prefix> TPlanTab::ReadNetwork() {
   return Prefix::Make(*address, *length);
 }
 
-// Blanks around the text are the user's slip, not a fault of the network.
+// Blanks around the text are the user's slip, not a fault of the network; a
+// zone index names a link, and changes no network.
 std::optional<Prefix6> TPlanTab::ReadNetwork6() {
-  const std::string text = Str(EPN6->text().trimmed());
-  const Parsed<Prefix6> network = ParsePrefix6(text);
+  const std::string typed = Str(EPN6->text());
+  const std::string_view text = TrimBlanks(typed);
+  const Parsed<Prefix6> network = ParseNetwork6(text);
   const std::string fault = network
                                 ? Plan6NetworkFault(*network)
                                 : Str(Texts::PlanTab::Network6Warning(QStr(QuotedInput(text)), QStr(network.Reason())));

@@ -8,6 +8,15 @@ file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
 include(${CMAKE_CURRENT_LIST_DIR}/cli_run.cmake)
 
+# The output holds this whole line.
+function(expect_line name line)
+  file(READ "${WORK}/${name}.out" got)
+  string(FIND "\n${got}" "\n${line}\n" at)
+  if(at EQUAL -1)
+    fail("${name}: no line « ${line} » in:\n${got}")
+  endif()
+endfunction()
+
 set(try "Essayez « ventrolis --help ».\n")
 
 # Answers.
@@ -22,11 +31,32 @@ expect_output(help_short "${WORK}/help.out")
 # A /31 is a link of two hosts and a /32 one host, neither with a broadcast
 # address; a multicast group has no host at all.
 foreach(case "info-172.16.5.9-20;172.16.5.9/20" "info-10.0.0.1;10.0.0.1" "info-192.0.0.9-31;192.0.0.9/31"
-             "info-172.16.5.9-32;172.16.5.9/32" "info-224.1.2.3;224.1.2.3" "info-0.0.0.0-0;0.0.0.0/0")
+             "info-172.16.5.9-32;172.16.5.9/32" "info-224.1.2.3;224.1.2.3" "info-0.0.0.0-0;0.0.0.0/0"
+             "info-255.255.255.255;255.255.255.255")
   list(GET case 0 name)
   list(GET case 1 argument)
   run(${name} 0 "" ARGS --info ${argument})
   expect_output(${name} "${DATA}/cli/${name}.out")
+endforeach()
+
+# The address space names the block of the address; a network larger than
+# that block is told so, and /0 is the whole space, in both families.
+foreach(case "10.0.0.0/7|Privé (RFC 1918) ; le réseau 10.0.0.0/7 dépasse ce bloc (10.0.0.0/8)"
+             "192.168.0.0/15|Privé (RFC 1918) ; le réseau 192.168.0.0/15 dépasse ce bloc (192.168.0.0/16)"
+             "172.16.0.0/11|Privé (RFC 1918) ; le réseau 172.0.0.0/11 dépasse ce bloc (172.16.0.0/12)"
+             "192.168.1.77/24|Privé (RFC 1918)"
+             "2001:db8::/31|Documentation (RFC 3849) ; le réseau 2001:db8::/31 dépasse ce bloc (2001:db8::/32)"
+             "fe80::/9|Local au lien (RFC 4291) ; le réseau fe80::/9 dépasse ce bloc (fe80::/10)"
+             "fd00::/8|Adresses locales uniques (RFC 4193)"
+             "fc00::1/8|Adresses locales uniques, moitié non attribuée (RFC 4193)"
+             "2001:db8::1/0|Tout l'espace d'adressage (route par défaut)")
+  # The value holds a « ; »: split at the bar by hand, not as a list.
+  string(FIND "${case}" "|" bar)
+  string(SUBSTRING "${case}" 0 ${bar} network)
+  math(EXPR bar "${bar} + 1")
+  string(SUBSTRING "${case}" ${bar} -1 space)
+  run(info_space 0 "" ARGS --info ${network})
+  expect_line(info_space "Espace d'adressage : ${space}")
 endforeach()
 
 # The list writes the window's CSV export, with LF for CR LF.
@@ -149,8 +179,29 @@ foreach(case "2001:db8::1::2|« :: » apparaît deux fois"
   list(GET case 1 reason)
   run(info6_bad 1 "ventrolis : « ${argument} » ${not6} : ${reason}.\n" ARGS --info "${argument}")
 endforeach()
-run(liste6_zone 1 "ventrolis : « fe80::1%eth0/64 » ${not6} : un indice de zone « %eth0 » n'a pas sa place ici.\n"
-    ARGS --liste fe80::1%eth0/64 64)
+# A zone index names a link: taken and ignored by every command, shown only on
+# the « Adresse » line.
+run(liste6_zone 0 "" ARGS --liste fe80::1%eth0/64 64)
+expect_text(liste6_zone "#;Réseau;Première adresse;Dernière adresse\n1;fe80::/64;fe80::;fe80::ffff:ffff:ffff:ffff\n")
+run(plage6_zone 0 "" ARGS --plage "fe80::1%br-lan - fe80::3%br-lan")
+expect_text(plage6_zone "fe80::1/128\nfe80::2/127\n")
+file(WRITE "${WORK}/zones.in" "fe80::1%eth0\nfe80::2%br-lan/127\nfe80::4%br-lan-fe80::7%br-lan\n")
+run(resume6_zone 0 "" INPUT "${WORK}/zones.in" ARGS --resume)
+expect_text(resume6_zone "fe80::1/128\nfe80::2/127\nfe80::4/126\n")
+run(englobant6_zone 0 "" INPUT "${WORK}/zones.in" ARGS --englobant)
+expect_text(englobant6_zone "fe80::/125\n# 1 adresse hors de la liste\n")
+run(info6_zone 0 "" ARGS --info fe80::1%br-lan/64)
+expect_line(info6_zone "Adresse : fe80::1%br-lan")
+
+# Arguments are trimmed as the window's fields trim their text.
+run(info6_blanks 0 "" ARGS --info " ::1\t")
+expect_line(info6_blanks "Adresse : ::1")
+run(info_blanks 0 "" ARGS --info " 10.0.0.1/8 ")
+expect_line(info_blanks "Réseau : 10.0.0.0/8")
+run(liste_blanks 0 "" ARGS --liste " 10.0.0.0/30 " " 31\r")
+expect_text(liste_blanks "N°;Adresse du sous-réseau;Première machine;Dernière machine;Adresse de broadcast\n1;10.0.0.0;;;10.0.0.1\n2;10.0.0.2;;;10.0.0.3\n")
+run(plage_blanks 0 "" ARGS --plage " 10.0.0.1-10.0.0.2\n")
+expect_text(plage_blanks "10.0.0.1/32\n10.0.0.2/32\n")
 run(liste6_short 1 "ventrolis : le préfixe /40 est plus court que celui du réseau 2001:db8::/48.\n"
     ARGS --liste 2001:db8::/48 40)
 run(liste6_too_many 1 "ventrolis : 18446744073709551616 sous-réseaux : une liste en compte au plus 9223372036854775808.\n"
@@ -178,6 +229,8 @@ run(liste_short 1 "ventrolis : le préfixe /4 est plus court que celui du résea
     ARGS --liste 10.0.0.0/8 4)
 run(liste_bad_prefix 1 "ventrolis : « 33 » n'est pas un préfixe (de 0 à 32, ou de /0 à /32).\n"
     ARGS --liste 10.0.0.0/8 33)
+run(liste_too_many 1 "ventrolis : 4294967296 sous-réseaux : une liste en compte au plus 2147483648.\n"
+    ARGS --liste 0.0.0.0/0 32)
 run(plan_small 1 "ventrolis : le réseau 192.168.0.0/24 est trop petit pour ce plan : il offre 256 adresses, le plan en demande 320 ; le plus petit réseau qui convient est un /23.\n"
     ARGS --plan 192.168.0.0/24 200 50)
 run(plan_bad_need 1 "ventrolis : besoin « LAN=cinquante » : ce n'est pas NOM=MACHINES ni un nombre de machines.\n"
@@ -239,6 +292,8 @@ file(READ "${DATA}/plan-2001_db8_0_100__-56-options.csv" plan6_export)
 string(REPLACE "\r\n" "\n" plan6_export "${plan6_export}")
 run(plan6_options 0 "" ARGS --plan --ordre-saisi --sans-quartets 2001:db8:0:100::/56 R1=lien Wifi=12 DMZ=/62 3)
 expect_text(plan6_options "${plan6_export}")
+run(plan6_zone 0 "" ARGS --plan fe80::%eth0/63 R1=lien)
+expect_text(plan6_zone "${plan6_header}R1;lien;fe80::;/127;fe80::;fe80::1;1\n(libre);;fe80:0:0:1::;/64;fe80:0:0:1::;fe80::1:ffff:ffff:ffff:ffff;1\n")
 run(plan6_whole 0 "" ARGS --plan ::/0 9223372036854775808)
 expect_text(plan6_whole "${plan6_header}Segment 1;9223372036854775808;::;/0;::;ffff:ffff:ffff:ffff:ffff:ffff:ffff:ffff;18446744073709551616\n")
 run(plan6_small 1 "ventrolis : le réseau 2001:db8::/56 est trop petit pour ce plan : il offre 256 sous-réseaux /64, le plan en demande 272 ; le plus petit réseau qui convient est un /52.\n"
@@ -274,9 +329,9 @@ run(plage_reversed 1 "ventrolis : la plage « 10.0.0.9-10.0.0.1 » commence apr�
 run(plage_bad 1 "ventrolis : « 10.0.0.1 » n'est pas une plage (DÉBUT-FIN).\n" ARGS --plage 10.0.0.1)
 run(plage_bad_octet 1 "ventrolis : « 10.0.0.1 - 10.0.0.256 » n'est pas une plage (DÉBUT-FIN) : le quatrième octet de la fin dépasse 255.\n"
     ARGS --plage "10.0.0.1 - 10.0.0.256")
-run(resume_bad 1 "ventrolis : mauvais.txt, ligne 4 : « 10.0.0.0/8 # bureaux » n'est ni une adresse, ni un réseau, ni une plage.\n"
+run(resume_bad 1 "ventrolis : mauvais.txt, ligne 4 : « 10.0.0.0/8 # bureaux » n'est ni une adresse, ni un réseau, ni une plage : « # » ne commence un commentaire qu'en début de ligne.\n"
     ARGS --resume liste-a.txt mauvais.txt)
-run(resume_bad_stdin 1 "ventrolis : entrée standard, ligne 4 : « 10.0.0.0/8 # bureaux » n'est ni une adresse, ni un réseau, ni une plage.\n"
+run(resume_bad_stdin 1 "ventrolis : entrée standard, ligne 4 : « 10.0.0.0/8 # bureaux » n'est ni une adresse, ni un réseau, ni une plage : « # » ne commence un commentaire qu'en début de ligne.\n"
     INPUT "${DATA}/cli/mauvais.txt" ARGS --resume)
 run(resume_missing 1 "ventrolis : impossible de lire « absent.txt » : fichier introuvable.\n" ARGS --resume absent.txt)
 run(englobant_empty 1 "ventrolis : aucune entrée.\n" INPUT "${DATA}/cli/vide.txt" ARGS --englobant -)
@@ -305,9 +360,27 @@ run(plage_long 1 "ventrolis : « 0123456789012345678901234567890123456789… » 
 run(resume_named 1 "ventrolis : impossible de lire « \\x1B]2;\\xFF.txt » : fichier introuvable.\n"
     ARGS --resume "${esc}]2;${byte}.txt")
 file(COPY_FILE "${DATA}/cli/mauvais.txt" "${WORK}/${esc}[1m${byte}")
-run(resume_named_line 1 "ventrolis : \\x1B[1m\\xFF, ligne 4 : « 10.0.0.0/8 # bureaux » n'est ni une adresse, ni un réseau, ni une plage.\n"
+run(resume_named_line 1 "ventrolis : \\x1B[1m\\xFF, ligne 4 : « 10.0.0.0/8 # bureaux » n'est ni une adresse, ni un réseau, ni une plage : « # » ne commence un commentaire qu'en début de ligne.\n"
     DIR "${WORK}" ARGS --resume "${esc}[1m${byte}")
 run(unknown_controls 2 "ventrolis : option inconnue : « --\\x1B[5m ».\n${try}" ARGS "--${esc}[5m")
+# The IPv6 parser's reasons quote by the same rule, from arguments, lines
+# and their files' names alike.
+string(ASCII 7 bel)
+run(info6_controls 1 "ventrolis : « 2001:db8::1\\x1Bc » ${not6} : le groupe 3 « 1\\x1Bc » contient « \\x1B », qui n'est pas un chiffre hexadécimal.\n"
+    ARGS --info "2001:db8::1${esc}c")
+run(info6_bell 1 "ventrolis : « ::ffff:1.2.3.4\\x07\\xFF » ${not6} : la partie IPv4 « 1.2.3.4\\x07\\xFF » n'est pas une adresse IPv4.\n"
+    ARGS --info "::ffff:1.2.3.4${bel}${byte}")
+string(REPEAT "a" 200 group)
+string(REPEAT "a" 40 forty)
+string(REPEAT "a" 30 thirty)
+run(info6_long_group 1 "ventrolis : « 2001:db8::${thirty}… » ${not6} : le groupe 3 « ${forty}… » a plus de quatre chiffres hexadécimaux.\n"
+    ARGS --info "2001:db8::${group}")
+file(WRITE "${WORK}/controles6.txt" "2001:db8::/32\n2001:db8::${esc}[2J\n")
+run(resume6_controls 1 "ventrolis : controles6.txt, ligne 2 : « 2001:db8::\\x1B[2J » n'est ni une adresse, ni un réseau, ni une plage : le groupe 3 « \\x1B[2J » contient « \\x1B », qui n'est pas un chiffre hexadécimal.\n"
+    DIR "${WORK}" ARGS --resume controles6.txt)
+file(WRITE "${WORK}/commentaire6.txt" "2001:db8::/48 # route\n")
+run(resume6_comment 1 "ventrolis : commentaire6.txt, ligne 1 : « 2001:db8::/48 # route » n'est ni une adresse, ni un réseau, ni une plage : « # » ne commence un commentaire qu'en début de ligne.\n"
+    DIR "${WORK}" ARGS --resume commentaire6.txt)
 
 # A wrong command line: a line, then the hint.
 run(unknown 2 "ventrolis : option inconnue : « --foo ».\n${try}" ARGS --foo)

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "address/facts/Facts6.h"
-#include "address/value/Ip6Text.h"
+#include "address/value/Ip6.h"
 
 using namespace ventrolis;
 
@@ -85,10 +85,12 @@ void CheckText(const std::string& text) {
   }
   const auto address = ParseAddress6(text);
   Require(address.Reason().empty() == static_cast<bool>(address));
-  if (text.find('\0') == std::string::npos) {
+  // A zone index is ours to take and ignore; glibc reads the address before it.
+  const std::string bare = address ? text.substr(0, text.find('%')) : text;
+  if (bare.find('\0') == std::string::npos) {
     unsigned char bytes[16];
-    const bool glibc = inet_pton(AF_INET6, text.c_str(), bytes) == 1;
-    Require(glibc == static_cast<bool>(address) || (address && DottedTailHasLeadingZero(text)));
+    const bool glibc = inet_pton(AF_INET6, bare.c_str(), bytes) == 1;
+    Require(glibc == static_cast<bool>(address) || (address && DottedTailHasLeadingZero(bare)));
     if (glibc) {
       std::uint64_t high = 0, low = 0;
       for (int i = 0; i < 8; ++i) {
@@ -99,6 +101,8 @@ void CheckText(const std::string& text) {
     }
   }
   if (const auto range = ParseRange6(text)) Require(range->first <= range->last);
+  // Every reader but the zoned one ignores the zone: the same values.
+  if (const auto network = ParseNetwork6(text)) Require(zoned && *network == zoned->prefix);
   ParsePrefix6(text);
 }
 

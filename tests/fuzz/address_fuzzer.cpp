@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "address/aggregate/Aggregate.h"
+#include "address/calc/ClassTable.h"
 #include "address/plan/Plan.h"
 #include "address/text/NumberText.h"
 

@@ -24,10 +24,11 @@
 #include "address/plan/Plan.h"
 #include "address/plan/Plan6.h"
 #include "address/rows/PrefixRows.h"
+#include "address/rows/RowWriter.h"
 #include "address/rows/SubnetRows.h"
 #include "address/text/NumberText.h"
 #include "address/value/Ip.h"
-#include "address/value/Ip6Text.h"
+#include "address/value/Ip6.h"
 #include "cli/Cli.h"
 #include "forms/FrenchNumbers.h"
 #include "listwindow/ListExport.h"
@@ -94,7 +95,7 @@ SubnetRows RowsOf(const Values& in) {
 }
 
 // The subnet, hosts and broadcast of row i, joined by ';'.
-std::string RowText(const SubnetRows& rows, std::uint32_t i) {
+std::string RowText(const SubnetRows& rows, std::uint64_t i) {
   return Dotted(rows.Subnet(i)) + ';' + Dotted(rows.FirstHost(i)) + ';' + Dotted(rows.LastHost(i)) + ';' +
          Dotted(rows.Broadcast(i));
 }
@@ -174,7 +175,8 @@ Values Conversion(const Values& in) {
 Values List(const Values& in) {
   const SubnetRows rows = RowsOf(in);
   Values out{{"reseau", Dotted(rows.ClassNetwork())}, {"lignes", std::to_string(rows.Count())}};
-  for (std::uint32_t i : {0u, 1u, rows.Count() - 1}) out["ligne" + std::to_string(i + 1)] = RowText(rows, i);
+  for (std::uint64_t i : {std::uint64_t{0}, std::uint64_t{1}, rows.Count() - 1})
+    out["ligne" + std::to_string(i + 1)] = RowText(rows, i);
   return out;
 }
 
@@ -193,9 +195,9 @@ Values Find(const Values& in) {
 Values Export(const Values& in) {
   const SubnetRows rows = RowsOf(in);
   std::uint64_t bytes = CsvHeader.size();
-  char line[LineMaxLength];
-  for (std::uint32_t i = 0; i < rows.Count(); ++i)
-    bytes += static_cast<std::uint64_t>(WriteCsvLine(line, rows, i) - line);
+  RowCsvWriter<SubnetRows> writer(rows, LineEnd::CrLf);
+  char line[RowCsvWriter<SubnetRows>::Room];
+  for (std::uint64_t i = 0; i < rows.Count(); ++i) bytes += static_cast<std::uint64_t>(writer.Next(line) - line);
   return {{"nom", "sous-reseaux-" + Dotted(rows.ClassNetwork()) + '-' + std::to_string(rows.MaskLength()) + ".csv"},
           {"lignes", std::to_string(rows.Count())},
           {"octets", std::to_string(bytes)}};
@@ -320,7 +322,7 @@ std::vector<std::string> InfoLines(const Values& in) {
           "Première machine : " + Dotted(first),
           "Dernière machine : " + Dotted(last),
           "Machines : " + hosts,
-          "Espace d'adressage : " + std::string(AddressSpace(given.Addr())),
+          "Espace d'adressage : " + AddressSpace(given),
           "Zone DNS inverse : " + ReverseZone(network)};
 }
 
@@ -393,7 +395,7 @@ std::vector<std::string> Plan6Lines(const Values& in) {
   for (std::string item; std::getline(items, item, ',');) {
     std::replace(item.begin(), item.end(), ':', '=');
     const Need6Line line = ParseNeed6Argument(item);
-    if (line.kind != Need6LineKind::Need) throw std::runtime_error(item + " is not a need");
+    if (line.kind != NeedLineKind::Need) throw std::runtime_error(item + " is not a need");
     needs.push_back(line.need);
   }
   const auto plan =

@@ -81,7 +81,13 @@ std::set<std::string> FaultsOf(const std::string& text) {
       faults.insert("« « » without a no-break space after it");
     if (text.compare(i, guillemetClose.size(), guillemetClose) == 0 && !EndsWith(text, i, NoBreakSpace))
       faults.insert("« » » without a no-break space before it");
-    if (c == '"') faults.insert("straight double quote");
+    // A message may name the character itself, alone between guillemets (as
+    // a literal of the source reads it, escaped).
+    const std::size_t from = i > 0 && text[i - 1] == '\\' ? i - 1 : i;
+    const bool named =
+        EndsWith(text, from, guillemetOpen + NoBreakSpace) &&
+        text.compare(i + 1, NoBreakSpace.size() + guillemetClose.size(), NoBreakSpace + guillemetClose) == 0;
+    if (c == '"' && !named) faults.insert("straight double quote");
     if (IsDigit(c) && (i == 0 || (!IsDigit(text[i - 1]) && text[i - 1] != '.' && text[i - 1] != '/'))) {
       std::size_t end = i;
       while (end < text.size() && IsDigit(text[end])) ++end;
@@ -252,6 +258,7 @@ TEST(Typography, FindsEachFaultOnce) {
 
   const std::string right[] = {
       "Adresse IP à rechercher" + NoBreakSpace + ":",
+      "ni contenir «" + NoBreakSpace + "\\\"" + NoBreakSpace + "»",
       "trop petit" + NarrowNoBreakSpace + "; le plus petit",
       "«" + NoBreakSpace + "abc" + NoBreakSpace + "»" + NoBreakSpace + ": ",
       "8" + NarrowNoBreakSpace + "388" + NarrowNoBreakSpace +

@@ -19,7 +19,7 @@
 #include "WindowFixture.h"
 #include "address/rows/ExportSize.h"
 #include "address/rows/RowText.h"
-#include "address/value/Ip6Text.h"
+#include "address/value/Ip6.h"
 #include "forms/FrenchNumbers.h"
 #include "listwindow/ExportCheck.h"
 #include "listwindow/ListExport.h"
@@ -128,12 +128,12 @@ class NumberedRows : public TResultTable {
 };
 
 // The sizes in French units, or in bytes where those read alike.
-QString Refusal(const QString& path, std::uint64_t fileBytes, std::uint64_t freeBytes, bool inBytes = false) {
-  const auto size = [inBytes](std::uint64_t bytes) {
+QString Refusal(const QString& path, U128 fileBytes, std::uint64_t freeBytes, bool inBytes = false) {
+  const auto size = [inBytes](U128 bytes) {
     return inBytes ? FrenchNumber(bytes) + "\u00A0octets" : FrenchFileSize(bytes);
   };
   return "Le fichier «\u00A0" + path + "\u00A0» ne tiendrait pas sur le disque\u00A0: il ferait " + size(fileBytes) +
-         ", et l'espace libre n'est que de " + size(freeBytes) + ".";
+         ", et l'espace libre n'est que de " + size(U128(freeBytes)) + ".";
 }
 
 QString ListFailure(const QString& path, const QString& reason) {
@@ -228,8 +228,9 @@ void ExportSpaceTest::listExportThatCannotFitIsRefused() {
   PressSave(list->window);
   // Refused at once: no export started, no progress, nothing on the disk.
   QVERIFY(!list->window->ExportRunning());
-  ExpectOneMessage(Refusal(path, static_cast<std::uint64_t>(fileBytes), static_cast<std::uint64_t>(diskBytes), inBytes),
-                   TMsgDlgType::mtError);
+  ExpectOneMessage(
+      Refusal(path, U128(static_cast<std::uint64_t>(fileBytes)), static_cast<std::uint64_t>(diskBytes), inBytes),
+      TMsgDlgType::mtError);
   QVERIFY(!fixture.messages[0].overProgress);
   QCOMPARE(disk.Entries(), QStringList());
 }
@@ -254,7 +255,7 @@ void ExportSpaceTest::tableExportThatCannotFitIsRefused() {
   fixture.saveAnswer = {path, CsvFilter};
   PressSave(window);
   QVERIFY(!window->ExportRunning());
-  ExpectOneMessage(Refusal(path, NumberedRows(300000).FileBytes(), 1 << 20), TMsgDlgType::mtError);
+  ExpectOneMessage(Refusal(path, U128(NumberedRows(300000).FileBytes()), 1 << 20), TMsgDlgType::mtError);
   QCOMPARE(disk.Entries(), QStringList());
 }
 
@@ -344,23 +345,24 @@ void ExportSpaceTest::largeTableExportsAskFirst() {
 }
 
 // An IPv6 list's size, bounded where it holds addresses written with their
-// IPv4 tail or past 2^64 bytes, says which bound it gives: the least where it
-// is refused, the most where it asks.
+// IPv4 tail, says which bound it gives: the least where it is refused, the
+// most where it asks. Past 2^64 bytes it is exact: 2^63 rows of some 107
+// bytes.
 void ExportSpaceTest::boundedSizesSayWhichBound() {
   SmallDisk disk(std::int64_t{1} << 40);
   MOUNT_OR_SKIP(disk);
   const QString path = disk.FilePath("liste.csv");
   const PrefixRows<Address6> huge(*ParsePrefix6("::/1"), 64), mapped(*ParsePrefix6("::ffff:0:0/96"), 128);
   fixture.confirmationAnswer = mrNo;
-  QVERIFY(!ExportMayStart(path, huge.Count(), PrefixListCsvSize(huge, "\r\n")));
-  QVERIFY(!ExportMayStart(path, mapped.Count(), PrefixListCsvSize(mapped, "\r\n")));
+  QVERIFY(!ExportMayStart(path, huge.Count(), ListCsvSize(huge, LineEnd::CrLf)));
+  QVERIFY(!ExportMayStart(path, mapped.Count(), ListCsvSize(mapped, LineEnd::CrLf)));
   QCOMPARE(fixture.messages.size(), 2);
   QCOMPARE(fixture.messages[0].text, "Le fichier «\u00A0" + path +
-                                         "\u00A0» ne tiendrait pas sur le disque\u00A0: il ferait au moins 18\u00A0Eo, "
+                                         "\u00A0» ne tiendrait pas sur le disque\u00A0: il ferait 986\u00A0Eo, "
                                          "et l'espace libre n'est que de 1,1\u00A0To.");
   QCOMPARE(fixture.messages[1].text,
            "Cette exportation écrit 4\u202F294\u202F967\u202F296 lignes, un fichier d'au plus " +
-               FrenchFileSize(PrefixListCsvSize(mapped, "\r\n").most) + ". Continuer\u202F?");
+               FrenchFileSize(ListCsvSize(mapped, LineEnd::CrLf).most) + ". Continuer\u202F?");
   QCOMPARE(fixture.messages[1].kind, TMsgDlgType::mtConfirmation);
   QCOMPARE(disk.Entries(), QStringList());
 }
@@ -397,14 +399,15 @@ void ExportSpaceTest::ipv6ListExportsAreCheckedAlike() {
   fixture.confirmationAnswer = mrNo;
   const QString path = disk.FilePath(filter == CsvFilter ? "liste.csv" : "liste.txt");
   ExportList(list, path, filter);
-  const FileSize size = filter == CsvFilter ? PrefixListCsvSize(rows, "\r\n") : PrefixListTextSize(rows);
+  const FileSize size = filter == CsvFilter ? ListCsvSize(rows, LineEnd::CrLf) : ListTextSize(rows);
   if (written) {
     QVERIFY2(fixture.messages.isEmpty(), qPrintable(fixture.MessagesText()));
-    QCOMPARE(static_cast<std::uint64_t>(QFileInfo(path).size()), size.least);
+    QVERIFY(size.Exact());
+    QCOMPARE(static_cast<std::uint64_t>(QFileInfo(path).size()), size.least.Low());
     return;
   }
   QCOMPARE(fixture.messages.size(), 1);
-  const bool asked = rows.Count() > LargeExportRows && size.least <= static_cast<std::uint64_t>(diskBytes);
+  const bool asked = rows.Count() > LargeExportRows && size.least <= U128(static_cast<std::uint64_t>(diskBytes));
   QCOMPARE(fixture.messages[0].kind, asked ? TMsgDlgType::mtConfirmation : TMsgDlgType::mtError);
   if (size.Exact() && !asked)
     QCOMPARE(fixture.messages[0].text, Refusal(path, size.least, static_cast<std::uint64_t>(diskBytes)));

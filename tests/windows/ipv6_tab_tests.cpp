@@ -3,12 +3,13 @@
 // the list's length, the hook that shows the list, and its independence from
 // the IPv4 tabs.
 #include <QApplication>
+#include <QClipboard>
 #include <QTest>
 #include <limits>
 #include <map>
 
 #include "WindowFixture.h"
-#include "address/value/Ip6Text.h"
+#include "address/value/Ip6.h"
 #include "mainwindow/IPv6Tab.h"
 #include "mainwindow/Texts.h"
 
@@ -41,6 +42,8 @@ class Ipv6TabTest : public QObject {
   void typedAddressFillsEveryField();
   void textThatIsNoAddressIsWarnedAndKept_data();
   void textThatIsNoAddressIsWarnedAndKept();
+  void refusedTextIsWarnedOncePerEditAndTabLeaves();
+  void pastedControlsAreQuotedHarmless();
   void theIpv4TabsAndTheIpv6TabDoNotPushIntoEachOther();
   void listButtonGivesTheNetworkAndTheLength();
   void listButtonOpensTheListWindow();
@@ -78,18 +81,19 @@ void Ipv6TabTest::typedAddressFillsEveryField_data() {
   QTest::addColumn<QStringList>("results");
   QTest::addColumn<QString>("split");
   const int enter = Qt::Key_Return, tab = Qt::Key_Tab;
-  QTest::newRow("global prefix, capitals, Enter") << "2A01:E0A:1F:2B30::1/56" << enter
-                                                  << QStringList{"2a01:0e0a:001f:2b30:0000:0000:0000:0001",
-                                                                 "2a01:e0a:1f:2b00::/56",
-                                                                 "2a01:e0a:1f:2b00::",
-                                                                 "2a01:e0a:1f:2bff:ffff:ffff:ffff:ffff",
-                                                                 Grouped("4 722 366 482 869 645 213 696") + " (2^72)",
-                                                                 "256",
-                                                                 "",
-                                                                 "",
-                                                                 "Unicast global (RFC\u00A04291)",
-                                                                 "b.2.f.1.0.0.a.0.e.0.1.0.a.2.ip6.arpa"}
-                                                  << "/64 ";
+  QTest::newRow("global prefix, capitals, blanks, Enter")
+      << "  2A01:E0A:1F:2B30::1/56 " << enter
+      << QStringList{"2a01:0e0a:001f:2b30:0000:0000:0000:0001",
+                     "2a01:e0a:1f:2b00::/56",
+                     "2a01:e0a:1f:2b00::",
+                     "2a01:e0a:1f:2bff:ffff:ffff:ffff:ffff",
+                     Grouped("4 722 366 482 869 645 213 696") + " (2^72)",
+                     "256",
+                     "",
+                     "",
+                     "Unicast global (RFC\u00A04291)",
+                     "b.2.f.1.0.0.a.0.e.0.1.0.a.2.ip6.arpa"}
+      << "/64 ";
   QTest::newRow("address alone is a /128, left by Tab")
       << "2001:db8::1" << tab
       << QStringList{"2001:0db8:0000:0000:0000:0000:0000:0001",
@@ -189,7 +193,7 @@ void Ipv6TabTest::typedAddressFillsEveryField_data() {
                      Grouped("18 446 744 073 709 551 616"),
                      "",
                      "",
-                     "Adresse non spécifiée (RFC\u00A04291)",
+                     "Tout l'espace d'adressage (route par défaut)",
                      "ip6.arpa"}
       << "/63 ";
 }
@@ -241,6 +245,73 @@ void Ipv6TabTest::textThatIsNoAddressIsWarnedAndKept() {
   QCOMPARE(f->EAddress6->Text(), typed);
   QCOMPARE(f->Ipv6Results(), QStringList(10, QString()));
   QCOMPARE(f->MESplit6->Text(), QString("/68 "));  // the last network's
+}
+
+// After the box, Tab leaves the field: the same text is not warned again,
+// and the reason stays in the field's hint (the status bar under the pointer)
+// and in what a screen reader says of it. An edit is warned anew; a text the
+// tab accepts gives the field its own hint back.
+void Ipv6TabTest::refusedTextIsWarnedOncePerEditAndTabLeaves() {
+  MainView* f = fixture.form();
+  const QString reason = "le groupe 3 «\u00A0g\u00A0» contient «\u00A0g\u00A0», qui n'est pas un chiffre hexadécimal";
+  const QString refusal = Texts::Ipv6Tab::AddressRefusal(reason);
+  Calculate("2001:db8::g");
+  QCOMPARE(fixture.messages.size(), 1);
+  QCOMPARE(fixture.messages[0].text, Texts::Ipv6Tab::AddressWarning(reason));
+  QVERIFY(f->EAddress6->hasFocus());
+  fixture.Key(f->EAddress6, Qt::Key_Tab);
+  QCOMPARE(fixture.messages.size(), 1);
+  QCOMPARE(QApplication::focusWidget(), f->EExpanded6);
+  QCOMPARE(f->EAddress6->Text(), QString("2001:db8::g"));
+  QCOMPARE(f->Ipv6Results(), QStringList(10, QString()));
+  QCOMPARE(Hint(f->EAddress6), refusal);
+  QCOMPARE(f->EAddress6->accessibleDescription(), refusal);
+  QTest::mouseMove(f->window->windowHandle(), f->EAddress6->mapTo(f->window, QPoint(3, 3)));
+  QTRY_COMPARE(f->StatusPanel->text(), refusal);
+  // Back into the field and on out again, with no edit: no box.
+  fixture.Key(f->EExpanded6, Qt::Key_Backtab, Qt::ShiftModifier);
+  QVERIFY(f->EAddress6->hasFocus());
+  fixture.Key(f->EAddress6, Qt::Key_Tab);
+  QCOMPARE(fixture.messages.size(), 1);
+  QVERIFY(!f->EAddress6->hasFocus());
+
+  fixture.Key(f->EExpanded6, Qt::Key_Backtab, Qt::ShiftModifier);
+  fixture.Key(f->EAddress6, Qt::Key_End);
+  QTest::keyClicks(f->EAddress6, "g");
+  fixture.Key(f->EAddress6, Qt::Key_Tab);
+  QCOMPARE(fixture.messages.size(), 2);
+  QVERIFY(f->EAddress6->hasFocus());
+  fixture.Key(f->EAddress6, Qt::Key_Tab);
+  QCOMPARE(fixture.messages.size(), 2);
+  QCOMPARE(QApplication::focusWidget(), f->EExpanded6);
+
+  Calculate("2001:db8::1");
+  QCOMPARE(f->ENetwork6->Text(), QString("2001:db8::1/128"));
+  QCOMPARE(Hint(f->EAddress6), Texts::Ipv6Tab::AddressHint);
+  QVERIFY(f->EAddress6->accessibleDescription().isEmpty());
+  QCOMPARE(fixture.messages.size(), 2);
+}
+
+// What the reason quotes of a pasted text shows its controls as \xNN: the
+// box never holds a raw escape sequence or bell.
+void Ipv6TabTest::pastedControlsAreQuotedHarmless() {
+  MainView* f = fixture.form();
+  fixture.ShowPage(f->TSIPv6);
+  QTest::mouseClick(f->EAddress6, Qt::LeftButton);
+  f->EAddress6->selectAll();
+  QApplication::clipboard()->setText(
+      QStringLiteral("2001:db8::1\x1B"
+                     "c\a/64"));
+  QTest::keyClick(f->EAddress6, Qt::Key_V, Qt::ControlModifier);
+  QCOMPARE(f->EAddress6->Text(), QStringLiteral("2001:db8::1\x1B"
+                                                "c\a/64"));
+  fixture.Key(f->EAddress6, Qt::Key_Return);
+  QCOMPARE(fixture.messages.size(), 1);
+  const QString nbsp(QChar(0x00A0));
+  QCOMPARE(fixture.messages[0].text,
+           Texts::Ipv6Tab::AddressWarning("le groupe 3 «" + nbsp + "1\\x1Bc\\x07" + nbsp + "» contient «" + nbsp +
+                                          "\\x1B" + nbsp + "», qui n'est pas un chiffre hexadécimal"));
+  QVERIFY(!fixture.messages[0].text.contains(QChar(0x1B)) && !fixture.messages[0].text.contains(QChar(0x07)));
 }
 
 // An IPv6 calculation leaves every IPv4 field as it was, and the other way

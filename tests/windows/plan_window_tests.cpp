@@ -12,6 +12,7 @@
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QSpinBox>
 #include <QTemporaryDir>
@@ -121,6 +122,9 @@ class PlanWindowTest : public QObject {
     QTest::keyClick(window->View(), Qt::Key_C, Qt::ControlModifier);
     const QList<QByteArray> lines = Tabbed(ThreeNeedsCsv).split('\n');
     QCOMPARE(QApplication::clipboard()->text().toUtf8(), lines[0] + '\n' + lines[2] + '\n' + lines[5] + '\n');
+    // The status line counts the rows, then the two copied, the header aside.
+    QCOMPARE(window->StatusLine()->RowCountText(), QStringLiteral("5 lignes"));
+    QCOMPARE(window->StatusLine()->currentMessage(), QStringLiteral("2 lignes copiées"));
   }
 
   void exportWritesTheCsvBytes_data() {
@@ -413,14 +417,16 @@ class PlanWindowTest : public QObject {
 
   // The network typed in the IPv6 field, the needs of the three kinds: with
   // nibble alignment (the default) LAN's three /64s take a /60, without it a
-  // /62, and the blocks after it move.
+  // /62, and the blocks after it move. Blanks around the network and a zone
+  // index after its address change nothing.
   void ipv6PlanIsTypedInTheTab_data() {
+    QTest::addColumn<QString>("typed");
     QTest::addColumn<bool>("nibbles");
     QTest::addColumn<QList<QStringList>>("needRows");
     QTest::addColumn<int>("rows");
     QTest::addColumn<QString>("summary");
     const QString last = "2001:db8:0:1ff:ffff:ffff:ffff:ffff";
-    QTest::newRow("nibbles") << true
+    QTest::newRow("nibbles") << " 2001:db8:0:1ff::/56\t" << true
                              << QList<QStringList>{{"Wifi", "12", "2001:db8:0:100::", "/60",
                                                     "2001:db8:0:100::", "2001:db8:0:10f:ffff:ffff:ffff:ffff", "16"},
                                                    {"LAN", "3", "2001:db8:0:110::", "/60",
@@ -434,7 +440,7 @@ class PlanWindowTest : public QObject {
                                     "37 sous-réseaux /64 attribués sur 256 (14,5\u202F%), 219 libres en "
                                     "6 blocs.");
     QTest::newRow("no nibbles")
-        << false
+        << "2001:db8:0:1ff::%br-lan/56" << false
         << QList<QStringList>{{"Wifi", "12", "2001:db8:0:100::", "/60",
                                "2001:db8:0:100::", "2001:db8:0:10f:ffff:ffff:ffff:ffff", "16"},
                               {"DMZ", "/62", "2001:db8:0:110::", "/62",
@@ -448,12 +454,13 @@ class PlanWindowTest : public QObject {
   }
 
   void ipv6PlanIsTypedInTheTab() {
+    QFETCH(QString, typed);
     QFETCH(bool, nibbles);
     QFETCH(QList<QStringList>, needRows);
     QFETCH(int, rows);
     QFETCH(QString, summary);
     ChooseFamily("RBPlan6");
-    TypeNetwork6(QStringLiteral(" 2001:db8:0:1ff::/56"));
+    TypeNetwork6(typed);
     if (!nibbles) ClickCheckBox("CheckNibbles");
     TypeNeeds(FourNeeds6);
     // From the box, Tab goes through the options IPv6 has to « Planifier ».
@@ -556,12 +563,17 @@ class PlanWindowTest : public QObject {
                                           "», qui n'est pas un chiffre hexadécimal."
                                    << "EPN6"
                                    << "";
+    // An address alone is its /128, as on the command line.
     QTest::newRow("no length") << "2001:db8::" << true << "3"
-                               << "«" + Nbsp + "2001:db8::" + Nbsp + "» n'est pas un réseau IPv6" + Nbsp +
-                                      ": la longueur du préfixe manque" + Nbsp + ": «" + Nbsp + "/n" + Nbsp +
-                                      "» doit suivre l'adresse."
+                               << "Le réseau 2001:db8::/128 est plus long qu'un /64" + Nbsp +
+                                      ": un plan IPv6 répartit des sous-réseaux /64 entiers."
                                << "EPN6"
                                << "";
+    QTest::newRow("a bad zone") << "fe80::%eth 0/64" << true << "3"
+                                << "«" + Nbsp + "fe80::%eth 0/64" + Nbsp + "» n'est pas un réseau IPv6" + Nbsp +
+                                       ": une adresse IPv6 ne contient pas d'espace."
+                                << "EPN6"
+                                << "";
     QTest::newRow("longer than a /64") << "2001:db8::1:2/96" << true << "3"
                                        << "Le réseau 2001:db8::/96 est plus long qu'un /64" + Nbsp +
                                               ": un plan IPv6 répartit des sous-réseaux /64 entiers."
@@ -611,6 +623,27 @@ class PlanWindowTest : public QObject {
     QVERIFY(!PlanWindow());
     QCOMPARE(QApplication::focusWidget()->objectName(), focus);
     QCOMPARE(Find<QPlainTextEdit>("MemoNeeds")->textCursor().selectedText(), selected);
+  }
+
+  // A pasted network with a group of 5,000 digits: the warning quotes the
+  // start of it, on one line, and never the whole.
+  void aHugeGroupIsQuotedShort() {
+    ChooseFamily("RBPlan6");
+    QLineEdit* field = fixture.form()->EPN6;
+    QTest::mouseClick(field, Qt::LeftButton);
+    const QString group(5000, QLatin1Char('f'));
+    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+    QApplication::clipboard()->setText("2001:db8::" + group + "/48");
+    QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(field->text().size(), 5013);
+    TypeNeeds("3");
+    fixture.Click(Find<QPushButton>("BPlan"));
+    QCOMPARE(fixture.messages.size(), 1);
+    QCOMPARE(fixture.messages[0].text, "«" + Nbsp + "2001:db8::" + group.left(30) + "\u2026" + Nbsp +
+                                           "» n'est pas un réseau IPv6" + Nbsp + ": le groupe 3 «" + Nbsp +
+                                           group.left(40) + "\u2026" + Nbsp +
+                                           "» a plus de quatre chiffres hexadécimaux.");
+    QVERIFY(!PlanWindow());
   }
 
   // Each family shows its network and enables its options; back to IPv4,
@@ -688,6 +721,28 @@ class PlanWindowTest : public QObject {
     fixture.TypeInto(Find<TMaskEdit>("MEPN3"), "");
     QTest::keyClick(Find<TMaskEdit>("MEPN3"), Qt::Key_Backspace);
     QCOMPARE(QApplication::focusWidget(), Find<TMaskEdit>("MEPN2"));
+  }
+
+  // A full stop goes with the octet it ends, as in the other tabs; an octet
+  // that is no number stays as typed, for « Planifier » to name. An address
+  // pasted with its dotted mask gives the network and its prefix.
+  void typedFullStopsGoAndADottedMaskGivesThePrefix() {
+    fixture.ShowPage(Find<QWidget>("TSPlan"));
+    MainView* f = fixture.form();
+    fixture.TypeInto(f->MEPN1, "");
+    for (const char* octet : {"10.", "1.", "x.", "3."}) QTest::keyClicks(QApplication::focusWidget(), octet);
+    QCOMPARE(QApplication::focusWidget(), f->MEPNN);
+    QCOMPARE(Texts(f->PlanNetworkFields()), (QStringList{"10 ", "1  ", "x. ", "3  "}));
+    for (const auto& [pasted, prefix] :
+         {std::pair{"10.20.30.0 255.255.254.0", "/23"}, std::pair{"192.168.1.0/255.255.255.128", "/25"}}) {
+      QApplication::clipboard()->setText(QString::fromLatin1(pasted));
+      QTest::mouseClick(f->MEPN2, Qt::LeftButton);
+      QTest::keyClick(f->MEPN2, Qt::Key_V, Qt::ControlModifier);
+      QCOMPARE(Texts(f->PlanNetworkFields()).join('.').remove(' '),
+               QString::fromLatin1(pasted).section(QRegularExpression("[ /]"), 0, 0));
+      QCOMPARE(f->MEPNN->Text(), QString::fromLatin1(prefix));
+    }
+    QVERIFY2(fixture.messages.isEmpty(), qPrintable(fixture.MessagesText()));
   }
 
   // An IPv6 network pasted on an octet switches the family and lands whole in

@@ -7,9 +7,10 @@
 #include <bit>
 #include <utility>
 
+#include "address/text/Chars.h"
 #include "address/text/InputText.h"
 #include "address/value/Family.h"
-#include "address/value/Ip6Text.h"
+#include "address/value/Ip6.h"
 
 namespace ventrolis {
 
@@ -29,16 +30,8 @@ void ReserveLarge(std::vector<T>& list, std::size_t count) {
   if (end > begin) madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);
 }
 
-bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
-
 // An IPv6 address always holds a colon, an IPv4 one never does.
 bool IsIpv6Text(std::string_view text) { return text.find(':') != std::string_view::npos; }
-
-std::string_view Trim(std::string_view text) {
-  while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
-  while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
-  return text;
-}
 
 void Keep(EntryLine& line, Range range) { line.range = range; }
 void Keep(EntryLine& line, Range6 range) {
@@ -59,8 +52,8 @@ EntryLine ReadRange(std::string_view firstText, std::string_view lastText) {
 
 // A range's ends, each of the family its text shows.
 EntryLine ParseRangeEntry(std::string_view text, std::size_t dash) {
-  const std::string_view firstText = Trim(text.substr(0, dash));
-  const std::string_view lastText = Trim(text.substr(dash + 1));
+  const std::string_view firstText = TrimBlanks(text.substr(0, dash));
+  const std::string_view lastText = TrimBlanks(text.substr(dash + 1));
   const bool firstIs6 = IsIpv6Text(firstText);
   if (firstIs6 != IsIpv6Text(lastText)) {
     const bool bothRead = firstIs6 ? ParseAddress6(firstText) && ParseAddress(lastText)
@@ -71,17 +64,27 @@ EntryLine ParseRangeEntry(std::string_view text, std::size_t dash) {
 }
 
 EntryLine ParseEntry6(std::string_view text) {
-  const auto prefix = text.find('/') != std::string_view::npos ? ParsePrefix6(text) : Parsed<Prefix6>::Refused("");
-  if (prefix) return {EntryLineKind::Entry, {}, true, RangeOf(*prefix)};
-  if (const auto address = ParseAddress6(text)) return {EntryLineKind::Entry, {}, true, {*address, *address}};
-  return {EntryLineKind::Bad, {}};
+  const auto network = ParseNetwork6(text);
+  if (!network) return {EntryLineKind::Bad, {}};
+  return {EntryLineKind::Entry, {}, true, RangeOf(*network)};
 }
 
 // What the IPv6 parser says is wrong with a bad line, when it is IPv6 text.
 std::string Ip6Fault(std::string_view text) {
-  if (text.find('-') != std::string_view::npos) return ParseRange6(text).Reason();
-  if (text.find('/') != std::string_view::npos) return ParsePrefix6(text).Reason();
-  return ParseAddress6(text).Reason();
+  if (RangeDash(text) != std::string_view::npos) return ParseRange6(text).Reason();
+  return ParseNetwork6(text).Reason();
+}
+
+// What the parsers say is wrong with a bad line. A `#` after an entry is
+// named, not the blank before it: a comment takes a line of its own.
+std::string LineFault(std::string_view text) {
+  if (const auto hash = text.find('#'); hash != std::string_view::npos) {
+    const std::string_view entry = TrimBlanks(text.substr(0, hash));
+    if (ParseEntryLine(entry).kind == EntryLineKind::Entry)
+      return "« # » ne commence un commentaire qu'en début de ligne";
+    return LineFault(entry);
+  }
+  return IsIpv6Text(text) ? Ip6Fault(text) : NotationFault(text);
 }
 
 // The pieces of the two families' numbers the algorithms below need beyond
@@ -259,10 +262,11 @@ std::vector<Prefix6> RangeToPrefixes(Range6 range) {
 }
 
 EntryLine ParseEntryLine(std::string_view line) {
-  const std::string_view text = Trim(line);
+  const std::string_view text = TrimBlanks(line);
   if (text.empty() || text.front() == '#') return {EntryLineKind::Skipped, {}};
-  if (text.find('-') == std::string_view::npos && IsIpv6Text(text)) return ParseEntry6(text);
-  if (const auto dash = text.find('-'); dash != std::string_view::npos) return ParseRangeEntry(text, dash);
+  const std::size_t dash = RangeDash(text);
+  if (dash == std::string_view::npos && IsIpv6Text(text)) return ParseEntry6(text);
+  if (dash != std::string_view::npos) return ParseRangeEntry(text, dash);
   if (text.find('/') != std::string_view::npos) {
     const auto prefix = ParsePrefix(text);
     if (!prefix) return {EntryLineKind::Bad, {}};
@@ -284,7 +288,7 @@ std::string BadEntryLine::Reason() const {
            (firstIs6 ? " va d'une adresse IPv6 à une adresse IPv4" : " va d'une adresse IPv4 à une adresse IPv6") +
            " : ses deux bouts doivent être de la même famille.";
   }
-  const std::string fault = IsIpv6Text(text) ? Ip6Fault(text) : NotationFault(text);
+  const std::string fault = LineFault(text);
   return quoted + " n'est ni une adresse, ni un réseau, ni une plage" + (fault.empty() ? "" : " : " + fault) + ".";
 }
 
@@ -299,7 +303,7 @@ bool EntryReader::ReadLine(std::string_view line) {
   if (line.size() > EntryLineMaxLength) return Stop({lineNumber_, {}, EntryLineKind::TooLong});
   const EntryLine parsed = ParseEntryLine(line);
   if (parsed.kind == EntryLineKind::Entry && parsed.ipv6 && entries6_ == nullptr) {
-    return Stop({lineNumber_, std::string(Trim(line)), EntryLineKind::Bad});
+    return Stop({lineNumber_, std::string(TrimBlanks(line)), EntryLineKind::Bad});
   } else if (parsed.kind == EntryLineKind::Entry) {
     if (parsed.ipv6) {
       entries6_->push_back(parsed.range6);
@@ -307,7 +311,7 @@ bool EntryReader::ReadLine(std::string_view line) {
       entries_.push_back(parsed.range);
     }
   } else if (parsed.kind != EntryLineKind::Skipped) {
-    return Stop({lineNumber_, std::string(Trim(line)), parsed.kind});
+    return Stop({lineNumber_, std::string(TrimBlanks(line)), parsed.kind});
   }
   return true;
 }

@@ -12,6 +12,7 @@ struct SpaceBlock {
   Address first;
   int length;
   std::string_view name;
+  constexpr Prefix Block() const { return *Prefix::Make(first, length); }
 };
 
 // clang-format off
@@ -46,6 +47,32 @@ constexpr std::array<SpaceBlock, 27> SpaceBlocks{{
 }};
 // clang-format on
 
+constexpr std::string_view Public = "Public";
+
+// The most specific block of the table holding the address, or none.
+const SpaceBlock* SpaceBlockOf(Address address) {
+  const SpaceBlock* best = nullptr;
+  for (const SpaceBlock& block : SpaceBlocks) {
+    if ((!best || block.length > best->length) && block.Block().Contains(address)) best = &block;
+  }
+  return best;
+}
+
+// The public space holds no block of its own: the largest block holding the
+// address that meets no block of the table stands for it (8.0.0.0/7 for
+// 8.8.8.8, since 8.0.0.0/6 holds 10.0.0.0/8).
+Prefix PublicBlockOf(Address address) {
+  // No block holds a public address, nor any block around it: a block around
+  // it meets the table where it holds a block's first address.
+  const auto meetsTable = [](const Prefix& candidate) {
+    return std::any_of(SpaceBlocks.begin(), SpaceBlocks.end(),
+                       [&](const SpaceBlock& block) { return candidate.Contains(block.first); });
+  };
+  int length = 0;
+  while (meetsTable(*Prefix::Make(address, length))) ++length;
+  return Prefix::Make(address, length)->Masked();
+}
+
 constexpr std::string_view Arpa = "in-addr.arpa";
 
 // The zone naming the first octets / 8 octets of address, in reverse order.
@@ -60,15 +87,14 @@ std::string ZoneOf(Address address, int octets) {
 std::optional<int> LengthOfWildcard(Address wildcard) { return LengthOfMask(~wildcard.Value()); }
 
 std::string_view AddressSpace(Address address) {
-  std::string_view name = "Public";
-  int longest = -1;
-  for (const SpaceBlock& block : SpaceBlocks) {
-    if (block.length > longest && Prefix::Make(block.first, block.length)->Contains(address)) {
-      longest = block.length;
-      name = block.name;
-    }
-  }
-  return name;
+  const SpaceBlock* block = SpaceBlockOf(address);
+  return block ? block->name : Public;
+}
+
+std::string AddressSpace(const Prefix& given) {
+  const SpaceBlock* block = SpaceBlockOf(given.Addr());
+  return block ? NetworkSpace(block->name, given, block->Block())
+               : NetworkSpace(Public, given, PublicBlockOf(given.Addr()));
 }
 
 std::string ReverseZone(const Prefix& prefix) {

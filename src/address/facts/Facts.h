@@ -19,6 +19,23 @@ std::optional<int> LengthOfWildcard(Address wildcard);
 // The French name and RFC of the most specific block of IANA's special-purpose
 // registry (and multicast) holding the address, « Public » otherwise.
 std::string_view AddressSpace(Address address);
+// The same for the address as given (host bits kept), and when the network is
+// larger than the block the address falls in, a note saying so: « Privé (RFC
+// 1918) ; le réseau 10.0.0.0/7 dépasse ce bloc (10.0.0.0/8) ». A public
+// address's block is the largest around it that meets no block of the table.
+// /0 is the whole space, whatever the address.
+std::string AddressSpace(const Prefix& given);
+
+// Either family's address space of a network, from the name and the block of
+// its address (host bits kept).
+template <class P>
+std::string NetworkSpace(std::string_view name, const P& given, const P& block) {
+  if (given.Length() == 0) return "Tout l'espace d'adressage (route par défaut)";
+  std::string text(name);
+  if (given.Length() < block.Length())
+    text += " ; le réseau " + ToString(given.Masked()) + " dépasse ce bloc (" + ToString(block) + ')';
+  return text;
+}
 
 // The reverse DNS zone of the prefix's network, host bits dropped:
 // `in-addr.arpa` at /0, the zone of the significant octets at /8, /16, /24,

@@ -6,7 +6,7 @@
 #include "address/facts/Facts.h"
 #include "address/rows/PrefixRows.h"
 #include "address/value/Ip.h"
-#include "address/value/Ip6Text.h"
+#include "address/value/Ip6.h"
 
 namespace ventrolis {
 
@@ -16,15 +16,21 @@ struct SpaceBlock6 {
   Address6 first;
   int length;
   std::string_view name;
+  constexpr Prefix6 Block() const { return *Prefix6::Make(first, length); }
 };
 
 constexpr std::string_view Multicast = "Multidiffusion";
 
+constexpr std::string_view Reserved = "Réservé par l'IETF (RFC 4291)";
+
 // IANA's IPv6 Special-Purpose Address Registry as last updated on 2024-10-22,
 // with 100:0:0:1::/64, registered since by RFC 9780; then the blocks the
-// addressing architecture sets apart (ULA, link-local, site-local, multicast).
+// addressing architecture sets apart (the unique local addresses in their two
+// halves, of which RFC 4193 assigns fd00::/8 only; link-local, site-local,
+// multicast); then IANA's IPv6 Address Space registry, which leaves no address
+// out of a block.
 // clang-format off
-constexpr std::array<SpaceBlock6, 27> SpaceBlocks{{
+constexpr std::array<SpaceBlock6, 44> SpaceBlocks{{
   {Address6(0, 0),                           128, "Adresse non spécifiée (RFC 4291)"},
   {Address6(0, 1),                           128, "Bouclage (RFC 4291)"},
   {Address6(0, 0xffff'0000'0000),            96,  "Adresse IPv4 mappée (RFC 4291)"},
@@ -48,14 +54,38 @@ constexpr std::array<SpaceBlock6, 27> SpaceBlocks{{
   {Address6(0x2620'004f'8000'0000, 0),       48,  "Délégation directe AS112 (RFC 7534)"},
   {Address6(0x3fff'0000'0000'0000, 0),       20,  "Documentation (RFC 9637)"},
   {Address6(0x5f00'0000'0000'0000, 0),       16,  "Identifiants de segments SRv6 (RFC 9602)"},
-  {Address6(0xfc00'0000'0000'0000, 0),       7,   "Adresses locales uniques (RFC 4193)"},
+  {Address6(0xfc00'0000'0000'0000, 0),       8,   "Adresses locales uniques, moitié non attribuée (RFC 4193)"},
+  {Address6(0xfd00'0000'0000'0000, 0),       8,   "Adresses locales uniques (RFC 4193)"},
   {Address6(0xfe80'0000'0000'0000, 0),       10,  "Local au lien (RFC 4291)"},
   {Address6(0xfec0'0000'0000'0000, 0),       10,  "Site local, obsolète (RFC 3879)"},
   {Address6(0xff00'0000'0000'0000, 0),       8,   Multicast},
+  {Address6(0x2000'0000'0000'0000, 0),       3,   "Unicast global (RFC 4291)"},
+  {Address6(0x0000'0000'0000'0000, 0),       8,   Reserved},
+  {Address6(0x0100'0000'0000'0000, 0),       8,   Reserved},
+  {Address6(0x0200'0000'0000'0000, 0),       7,   Reserved},
+  {Address6(0x0400'0000'0000'0000, 0),       6,   Reserved},
+  {Address6(0x0800'0000'0000'0000, 0),       5,   Reserved},
+  {Address6(0x1000'0000'0000'0000, 0),       4,   Reserved},
+  {Address6(0x4000'0000'0000'0000, 0),       3,   Reserved},
+  {Address6(0x6000'0000'0000'0000, 0),       3,   Reserved},
+  {Address6(0x8000'0000'0000'0000, 0),       3,   Reserved},
+  {Address6(0xa000'0000'0000'0000, 0),       3,   Reserved},
+  {Address6(0xc000'0000'0000'0000, 0),       3,   Reserved},
+  {Address6(0xe000'0000'0000'0000, 0),       4,   Reserved},
+  {Address6(0xf000'0000'0000'0000, 0),       5,   Reserved},
+  {Address6(0xf800'0000'0000'0000, 0),       6,   Reserved},
+  {Address6(0xfe00'0000'0000'0000, 0),       9,   Reserved},
 }};
 // clang-format on
 
-constexpr Prefix6 GlobalUnicast = *Prefix6::Make(Address6(0x2000'0000'0000'0000, 0), 3);
+// The most specific block holding the address; every address has one.
+const SpaceBlock6& SpaceBlockOf(Address6 address) {
+  const SpaceBlock6* best = nullptr;
+  for (const SpaceBlock6& block : SpaceBlocks) {
+    if (block.Block().Contains(address) && (!best || block.length > best->length)) best = &block;
+  }
+  return *best;
+}
 
 // RFC 7346's names, by the scope nibble.
 constexpr std::array<std::string_view, 16> ScopeNames{
@@ -99,16 +129,13 @@ std::string PowerOfTwo(int k, CountDigits digits) {
 }  // namespace
 
 std::string AddressSpace(Address6 address) {
-  const SpaceBlock6* best = nullptr;
-  for (const SpaceBlock6& block : SpaceBlocks) {
-    if ((!best || block.length > best->length) && Prefix6::Make(block.first, block.length)->Contains(address))
-      best = &block;
-  }
-  if (!best) {
-    return GlobalUnicast.Contains(address) ? "Unicast global (RFC 4291)" : "Réservé par l'IETF (RFC 4291)";
-  }
-  if (best->name != Multicast) return std::string(best->name);
+  const SpaceBlock6& block = SpaceBlockOf(address);
+  if (block.name != Multicast) return std::string(block.name);
   return std::string(Multicast) + ", portée " + std::string(ScopeNames[address.Group(0) & 0xFu]) + " (RFC 4291)";
+}
+
+std::string AddressSpace(const Prefix6& given) {
+  return NetworkSpace(AddressSpace(given.Addr()), given, SpaceBlockOf(given.Addr()).Block());
 }
 
 std::optional<std::string> EmbeddedIpv4(Address6 address) {
@@ -165,7 +192,7 @@ AddressFactTexts DescribeAddress(const ZonedPrefix6& given, CountDigits digits) 
           Subnets64Text(prefix, digits),
           InterfaceIdentifier(prefix),
           EmbeddedIpv4(prefix.Addr()),
-          AddressSpace(prefix.Addr()),
+          AddressSpace(prefix),
           ReverseZone(prefix)};
 }
 

@@ -14,9 +14,14 @@ namespace ventrolis {
 
 // The French name and RFC of the most specific special-purpose block holding
 // the address; « Unicast global (RFC 4291) » for the rest of 2000::/3,
-// « Réservé par l'IETF (RFC 4291) » outside it. Multicast names its scope:
-// « Multidiffusion, portée lien (RFC 4291) » for ff02::1.
+// « Réservé par l'IETF (RFC 4291) » for the blocks IANA keeps back. Multicast
+// names its scope: « Multidiffusion, portée lien (RFC 4291) » for ff02::1.
 std::string AddressSpace(Address6 address);
+// The same for the address as given (host bits kept), with a note when the
+// network is larger than the block the address falls in, as for IPv4: « Local
+// au lien (RFC 4291) ; le réseau fe80::/9 dépasse ce bloc (fe80::/10) »; /0 is
+// the whole space.
+std::string AddressSpace(const Prefix6& given);
 
 // The IPv4 address that an IPv4-mapped, NAT64 (64:ff9b::/96), 6to4 or Teredo
 // address carries, followed by its kind: `192.0.2.1 (IPv4 mappée)`; the

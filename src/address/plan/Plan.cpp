@@ -6,6 +6,7 @@
 #include "address/aggregate/Aggregate.h"
 #include "address/plan/PlanPlacement.h"
 #include "address/rows/SubnetRows.h"
+#include "address/text/Chars.h"
 #include "address/text/InputText.h"
 
 namespace ventrolis {
@@ -31,7 +32,8 @@ void Append(std::string& out, std::uint64_t count) {
 }
 
 // Prefix;mask;first host;last host;broadcast;hosts available. A link's two
-// addresses are its hosts, and it has no broadcast.
+// addresses are its hosts; no /31 has a broadcast, a free one neither
+// (RFC 3021).
 void AppendBlockFields(std::string& out, const Prefix& block, bool isLink) {
   out += '/';
   Append(out, std::uint64_t(block.Length()));
@@ -44,47 +46,19 @@ void AppendBlockFields(std::string& out, const Prefix& block, bool isLink) {
   out += ';';
   if (hasHosts || isLink) Append(out, Address(block.Last().Value() - reserved));
   out += ';';
-  if (!isLink) Append(out, block.Last());
+  if (block.Length() != 31) Append(out, block.Last());
   out += ';';
   Append(out, isLink ? 2 : hasHosts ? block.Size() - 2 : 0);
 }
 
-// Well-formed UTF-8: no stray continuation byte, overlong form, surrogate or
-// code point beyond U+10FFFF.
-bool IsUtf8(std::string_view text) {
-  for (std::size_t i = 0; i < text.size();) {
-    const auto lead = static_cast<unsigned char>(text[i]);
-    const std::size_t length = lead < 0x80   ? 1
-                               : lead < 0xC2 ? 0
-                               : lead < 0xE0 ? 2
-                               : lead < 0xF0 ? 3
-                               : lead < 0xF5 ? 4
-                                             : 0;
-    if (length == 0 || text.size() - i < length) return false;
-    for (std::size_t k = 1; k < length; ++k)
-      if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80) return false;
-    const auto second = length > 1 ? static_cast<unsigned char>(text[i + 1]) : 0;
-    if ((lead == 0xE0 && second < 0xA0) || (lead == 0xED && second > 0x9F) || (lead == 0xF0 && second < 0x90) ||
-        (lead == 0xF4 && second > 0x8F))
-      return false;
-    i += length;
-  }
-  return true;
-}
-
-bool IsDigits(std::string_view text) {
-  return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
-
 // Digits only; too many of them, or a minus sign, read as out of range.
 NeedLine NeedOf(std::string_view name, std::string_view number) {
-  if (number.size() > 1 && number.front() == '-' && IsDigits(number.substr(1)))
-    return {NeedLineKind::HostsOutOfRange, {}};
-  if (!IsDigits(number)) return {NeedLineKind::NotANumber, {}};
+  if (number.starts_with('-') && IsAllDigits(number.substr(1))) return {NeedLineKind::CountOutOfRange, {}};
+  if (!IsAllDigits(number)) return {NeedLineKind::NotANeed, {}};
   while (number.size() > 1 && number.front() == '0') number.remove_prefix(1);
   std::uint64_t hosts = 0;
   for (char c : number.substr(0, 11)) hosts = hosts * 10 + static_cast<std::uint64_t>(c - '0');
-  if (hosts == 0 || hosts > MaxNeedHosts || number.size() > 11) return {NeedLineKind::HostsOutOfRange, {}};
+  if (hosts == 0 || hosts > MaxNeedHosts || number.size() > 11) return {NeedLineKind::CountOutOfRange, {}};
   if (const NeedLineKind fault = NeedNameFault(name); fault != NeedLineKind::Need) return {fault, {}};
   return {NeedLineKind::Need, {std::string(name), static_cast<std::uint32_t>(hosts)}};
 }
@@ -177,21 +151,14 @@ void AppendPlanCsvFields(std::string& out, const PlanLayout& plan, std::size_t i
   AppendBlockFields(out, block, isNeed && block.Length() == 31);
 }
 
-std::string_view TrimNeedText(std::string_view text) {
-  const auto isBlank = [](char c) { return c == ' ' || c == '\t' || c == '\r'; };
-  while (!text.empty() && isBlank(text.front())) text.remove_prefix(1);
-  while (!text.empty() && isBlank(text.back())) text.remove_suffix(1);
-  return text;
-}
-
 std::optional<NeedArgument> SplitNeedLine(std::string_view line) {
-  const std::string_view text = TrimNeedText(line);
+  const std::string_view text = TrimBlanks(line);
   if (text.empty()) return std::nullopt;
   const auto split = text.find_last_of(" \t;=");
   if (split == std::string_view::npos) return NeedArgument{{}, text};
-  std::string_view name = TrimNeedText(text.substr(0, split));
+  std::string_view name = TrimBlanks(text.substr(0, split));
   // `nom = 50` and `nom; 50`: the separator before the blank.
-  if (!name.empty() && (name.back() == ';' || name.back() == '=')) name = TrimNeedText(name.substr(0, name.size() - 1));
+  if (!name.empty() && (name.back() == ';' || name.back() == '=')) name = TrimBlanks(name.substr(0, name.size() - 1));
   return NeedArgument{name, text.substr(split + 1)};
 }
 
@@ -203,10 +170,10 @@ NeedLine ParseNeedLine(std::string_view line) {
 
 std::optional<NeedArgument> SplitNeedArgument(std::string_view argument) {
   const auto split = argument.rfind('=');
-  if (split == std::string_view::npos) return NeedArgument{{}, TrimNeedText(argument)};
-  const std::string_view name = TrimNeedText(argument.substr(0, split));
+  if (split == std::string_view::npos) return NeedArgument{{}, TrimBlanks(argument)};
+  const std::string_view name = TrimBlanks(argument.substr(0, split));
   if (name.empty()) return std::nullopt;
-  return NeedArgument{name, TrimNeedText(argument.substr(split + 1))};
+  return NeedArgument{name, TrimBlanks(argument.substr(split + 1))};
 }
 
 NeedLine ParseNeedArgument(std::string_view argument) {
@@ -215,24 +182,67 @@ NeedLine ParseNeedArgument(std::string_view argument) {
   return NeedOf(split->name, split->value);
 }
 
-std::string NeedLineError::Message() const {
-  if (line == 0) return "Aucun besoin : indiquez au moins un nombre de machines.";
-  const std::string where = "Ligne " + std::to_string(line) + " : ";
-  const std::string quoted = QuotedInput(text);
+namespace {
+
+// A need's words in each plan: what it counts, up to how many, and what a
+// line or an argument names when it names no need.
+struct NeedWords {
+  std::string_view counted;
+  std::string_view most;
+  std::string_view lineForms;
+  std::string_view argumentForms;
+  std::string_view anyNeed;
+};
+
+constexpr NeedWords Ipv4Words{"machines", "4294967294", "pas un nombre de machines",
+                              "NOM=MACHINES ni un nombre de machines", "un nombre de machines"};
+constexpr NeedWords Ipv6Words{"sous-réseaux /64", "9223372036854775808",
+                              "ni un nombre de sous-réseaux /64, ni un bloc /L, ni une liaison « lien »",
+                              "NOM=N (sous-réseaux /64), NOM=/L (un bloc) ni NOM=lien (une liaison /127)",
+                              "un nombre de sous-réseaux /64, un bloc /L ou une liaison « lien »"};
+
+const NeedWords& WordsOf(PlanFamily family) { return family == PlanFamily::Ipv6 ? Ipv6Words : Ipv4Words; }
+
+// What is wrong, said of a line of the box (the line quoted in it) and of an
+// argument (quoted before it).
+struct NeedFaultTexts {
+  std::string ofLine;
+  std::string ofArgument;
+};
+
+NeedFaultTexts FaultTexts(NeedLineKind kind, PlanFamily family, const std::string& quoted) {
+  const NeedWords& words = WordsOf(family);
+  const std::string counted(words.counted), most(words.most);
   switch (kind) {
-    case NeedLineKind::HostsOutOfRange:
-      return where + quoted + " demande de 1 à 4294967294 machines.";
+    case NeedLineKind::CountOutOfRange:
+      return {quoted + " demande de 1 à " + most + ' ' + counted, "le nombre de " + counted + " va de 1 à " + most};
+    case NeedLineKind::LengthOutOfRange:
+      return {"le bloc de " + quoted + " va de /1 à /64", "la longueur d'un bloc va de /1 à /64"};
     case NeedLineKind::BadName:
-      return where + "le nom de " + quoted + " contient un point-virgule, un guillemet ou une tabulation.";
+      return {"le nom de " + quoted + " contient un point-virgule, un guillemet ou une tabulation",
+              "le nom ne peut être vide ni contenir « ; », « \" », une tabulation ou un saut de ligne"};
     case NeedLineKind::NameNotUtf8:
-      return where + "le nom de " + quoted + " n'est pas un texte UTF-8 valide.";
+      return {"le nom de " + quoted + " n'est pas un texte UTF-8 valide", "le nom n'est pas un texte UTF-8 valide"};
     default:
-      return where + quoted + " n'indique pas un nombre de machines.";
+      return {quoted + " n'indique " + std::string(words.lineForms),
+              "ce n'est pas " + std::string(words.argumentForms)};
   }
 }
 
+}  // namespace
+
+std::string NeedLineError::Message() const {
+  if (line == 0) return "Aucun besoin : indiquez au moins " + std::string(WordsOf(family).anyNeed) + '.';
+  return "Ligne " + std::to_string(line) + " : " + FaultTexts(kind, family, QuotedInput(text)).ofLine + '.';
+}
+
+std::string NeedArgumentMessage(std::string_view argument, NeedLineKind kind, PlanFamily family) {
+  const std::string quoted = QuotedInput(argument);
+  return "besoin " + quoted + " : " + FaultTexts(kind, family, quoted).ofArgument + '.';
+}
+
 std::variant<std::vector<Need>, NeedLineError> ParseNeedLines(std::string_view text) {
-  return ParseNeedLinesWith<NeedLineError>(text, ParseNeedLine);
+  return ParseNeedLinesWith(text, PlanFamily::Ipv4, ParseNeedLine);
 }
 
 }  // namespace ventrolis

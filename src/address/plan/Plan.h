@@ -12,6 +12,7 @@
 #include <variant>
 #include <vector>
 
+#include "address/text/Chars.h"
 #include "address/value/Ip.h"
 
 namespace ventrolis {
@@ -95,19 +96,24 @@ std::string_view PlanCsvHeader(const PlanOptions& options);
 // Appends row i (< RowCount()) of the plan's CSV, without line end: a need's
 // block (a /31 link with its two addresses as hosts and no broadcast), or
 // `(libre)` for an unused one (hosts empty, and the host columns empty with 0
-// available at /31 and /32).
+// available at /31 and /32; a /31 has no broadcast, free or not: RFC 3021).
 void AppendPlanCsvFields(std::string& out, const PlanLayout& plan, std::size_t i);
 
-// A need as one line of a box: `nom nombre`, `nom;nombre`, `nom=nombre`,
-// `nom<TAB>nombre` or `nombre` alone; blanks at either end ignored.
-// A number with a minus sign is out of range, not another kind of text.
-enum class NeedLineKind { Blank, Need, NotANumber, HostsOutOfRange, BadName, NameNotUtf8 };
+// What a need's line or argument is, for either plan: blank, a need, or what
+// is wrong with it. A number with a minus sign is out of range, not another
+// kind of text; a length out of range is an IPv6 block's (`/65`).
+enum class NeedLineKind { Blank, Need, NotANeed, CountOutOfRange, LengthOutOfRange, BadName, NameNotUtf8 };
+
+// The plan a need is for: it counts hosts in IPv4, /64 subnets in IPv6.
+enum class PlanFamily { Ipv4, Ipv6 };
 
 struct NeedLine {
   NeedLineKind kind;
   Need need;  // for a Need
 };
 
+// A need as one line of a box: `nom nombre`, `nom;nombre`, `nom=nombre`,
+// `nom<TAB>nombre` or `nombre` alone; blanks at either end ignored.
 NeedLine ParseNeedLine(std::string_view line);
 
 struct NeedArgument {
@@ -117,8 +123,6 @@ struct NeedArgument {
 // A line of a box split as ParseNeedLine splits it, for needs of either
 // family: at the last blank, `;` or `=`; empty for a blank line.
 std::optional<NeedArgument> SplitNeedLine(std::string_view line);
-// Spaces, tabs and a carriage return dropped at either end.
-std::string_view TrimNeedText(std::string_view text);
 // What is wrong with a need's name: NameNotUtf8, BadName, or Need when it is
 // fine (empty included: the need is unnamed).
 NeedLineKind NeedNameFault(std::string_view name);
@@ -130,25 +134,30 @@ NeedLine ParseNeedArgument(std::string_view argument);
 // `=` has no name before it.
 std::optional<NeedArgument> SplitNeedArgument(std::string_view argument);
 
+// A line of a box that is not a need, or a box without one, in either plan.
 struct NeedLineError {
   std::size_t line = 0;  // from 1, blank lines counted; 0: no need at all
   std::string text;      // the line, trimmed
   NeedLineKind kind = NeedLineKind::Blank;
+  PlanFamily family = PlanFamily::Ipv4;
   // « Ligne 3 : « LAN cinquante » n'indique pas un nombre de machines. »
   std::string Message() const;
 };
+
+// The refusal of a need given as an argument, by the same rule: « besoin
+// « LAN=cinquante » : ce n'est pas NOM=MACHINES ni un nombre de machines. »
+std::string NeedArgumentMessage(std::string_view argument, NeedLineKind kind, PlanFamily family);
 
 // Every line of a box; blank lines skipped. An error when a line is not a
 // need, or when there is none.
 std::variant<std::vector<Need>, NeedLineError> ParseNeedLines(std::string_view text);
 
-// The same for needs of any family: parse(line) gives a kind (Blank, Need or
-// a fault) and a need; Error is built from the line's number (from 1, blank
-// lines counted; 0 when there is no need at all), its trimmed text and kind.
-template <class Error, class Parse>
-auto ParseNeedLinesWith(std::string_view text, Parse parse)
-    -> std::variant<std::vector<decltype(parse(text).need)>, Error> {
-  using Kind = decltype(parse(text).kind);
+// The same for needs of either plan: parse(line) gives a kind (Blank, Need or
+// a fault) and a need; the error holds the line's number (from 1, blank lines
+// counted; 0 when there is no need at all), its trimmed text and kind.
+template <class Parse>
+auto ParseNeedLinesWith(std::string_view text, PlanFamily family, Parse parse)
+    -> std::variant<std::vector<decltype(parse(text).need)>, NeedLineError> {
   std::vector<decltype(parse(text).need)> needs;
   std::size_t number = 0;
   while (!text.empty()) {
@@ -157,12 +166,12 @@ auto ParseNeedLinesWith(std::string_view text, Parse parse)
     text.remove_prefix(std::min(end + 1, text.size()));
     ++number;
     auto parsed = parse(line);
-    if (parsed.kind == Kind::Need)
+    if (parsed.kind == NeedLineKind::Need)
       needs.push_back(std::move(parsed.need));
-    else if (parsed.kind != Kind::Blank)
-      return Error{number, std::string(TrimNeedText(line)), parsed.kind};
+    else if (parsed.kind != NeedLineKind::Blank)
+      return NeedLineError{number, std::string(TrimBlanks(line)), parsed.kind, family};
   }
-  if (needs.empty()) return Error{};
+  if (needs.empty()) return NeedLineError{0, {}, NeedLineKind::Blank, family};
   return needs;
 }
 

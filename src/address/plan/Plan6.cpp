@@ -7,8 +7,8 @@
 #include "address/aggregate/Aggregate.h"
 #include "address/plan/Plan.h"
 #include "address/plan/PlanPlacement.h"
-#include "address/text/InputText.h"
-#include "address/value/Ip6Text.h"
+#include "address/text/Chars.h"
+#include "address/value/Ip6.h"
 
 namespace ventrolis {
 
@@ -40,8 +40,7 @@ void Append(std::string& out, Address6 address) {
 
 // Digits only, leading zeros allowed; empty beyond limit or for no digit.
 std::optional<std::uint64_t> ParseCount(std::string_view text, std::uint64_t limit) {
-  if (text.empty() || !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }))
-    return std::nullopt;
+  if (!IsAllDigits(text)) return std::nullopt;
   while (text.size() > 1 && text.front() == '0') text.remove_prefix(1);
   constexpr std::size_t MaxDigits = 19;  // below 2^64, which no limit here reaches
   if (text.size() > MaxDigits) return std::nullopt;
@@ -53,36 +52,27 @@ std::optional<std::uint64_t> ParseCount(std::string_view text, std::uint64_t lim
 
 // Digits, with a minus sign or not: a number, out of range when ParseCount
 // refused it; anything else is no need at all.
-bool IsNumberText(std::string_view text) {
-  if (text.starts_with('-')) text.remove_prefix(1);
-  return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
+bool IsNumberText(std::string_view text) { return IsAllDigits(text.starts_with('-') ? text.substr(1) : text); }
 
 // `N`, `/L` or `lien`: the need without its name, or the reason it is not one.
 Need6Line NeedOfValue(std::string_view value) {
-  if (value == "lien") return {Need6LineKind::Need, {{}, Need6Kind::Link, 1}};
+  if (value == "lien") return {NeedLineKind::Need, {{}, Need6Kind::Link, 1}};
   if (value.starts_with('/')) {
     const std::string_view length = value.substr(1);
-    if (const auto l = ParseCount(length, SubnetLength6)) return {Need6LineKind::Need, {{}, Need6Kind::Block, *l}};
-    return {IsNumberText(length) ? Need6LineKind::LengthOutOfRange : Need6LineKind::NotANeed, {}};
+    if (const auto l = ParseCount(length, SubnetLength6)) return {NeedLineKind::Need, {{}, Need6Kind::Block, *l}};
+    return {IsNumberText(length) ? NeedLineKind::LengthOutOfRange : NeedLineKind::NotANeed, {}};
   }
-  if (const auto n = ParseCount(value, MaxNeedSubnets)) return {Need6LineKind::Need, {{}, Need6Kind::Subnets, *n}};
-  return {IsNumberText(value) ? Need6LineKind::SubnetsOutOfRange : Need6LineKind::NotANeed, {}};
+  if (const auto n = ParseCount(value, MaxNeedSubnets)) return {NeedLineKind::Need, {{}, Need6Kind::Subnets, *n}};
+  return {IsNumberText(value) ? NeedLineKind::CountOutOfRange : NeedLineKind::NotANeed, {}};
 }
 
 // The need a split argument or line names, or its fault.
 Need6Line NamedNeed(const NeedArgument& split) {
   Need6Line line = NeedOfValue(split.value);
-  if (line.kind != Need6LineKind::Need) return line;
-  switch (NeedNameFault(split.name)) {
-    case NeedLineKind::NameNotUtf8:
-      return {Need6LineKind::NameNotUtf8, {}};
-    case NeedLineKind::BadName:
-      return {Need6LineKind::BadName, {}};
-    default:
-      line.need.name = split.name;
-      return line;
-  }
+  if (line.kind != NeedLineKind::Need) return line;
+  if (const NeedLineKind fault = NeedNameFault(split.name); fault != NeedLineKind::Need) return {fault, {}};
+  line.need.name = split.name;
+  return line;
 }
 
 }  // namespace
@@ -187,37 +177,18 @@ void AppendPlan6CsvFields(std::string& out, const PlanLayout6& plan, std::size_t
 
 Need6Line ParseNeed6Argument(std::string_view argument) {
   const auto split = SplitNeedArgument(argument);
-  if (!split) return {Need6LineKind::BadName, {}};
+  if (!split) return {NeedLineKind::BadName, {}};
   return NamedNeed(*split);
 }
 
 Need6Line ParseNeed6Line(std::string_view line) {
   const auto split = SplitNeedLine(line);
-  if (!split) return {Need6LineKind::Blank, {}};
+  if (!split) return {NeedLineKind::Blank, {}};
   return NamedNeed(*split);
 }
 
-std::string Need6LineError::Message() const {
-  if (line == 0)
-    return "Aucun besoin : indiquez au moins un nombre de sous-réseaux /64, un bloc /L ou une liaison « lien ».";
-  const std::string where = "Ligne " + std::to_string(line) + " : ";
-  const std::string quoted = QuotedInput(text);
-  switch (kind) {
-    case Need6LineKind::SubnetsOutOfRange:
-      return where + quoted + " demande de 1 à 9223372036854775808 sous-réseaux /64.";
-    case Need6LineKind::LengthOutOfRange:
-      return where + "le bloc de " + quoted + " va de /1 à /64.";
-    case Need6LineKind::BadName:
-      return NeedLineError{line, text, NeedLineKind::BadName}.Message();
-    case Need6LineKind::NameNotUtf8:
-      return NeedLineError{line, text, NeedLineKind::NameNotUtf8}.Message();
-    default:
-      return where + quoted + " n'indique ni un nombre de sous-réseaux /64, ni un bloc /L, ni une liaison « lien ».";
-  }
-}
-
-std::variant<std::vector<Need6>, Need6LineError> ParseNeed6Lines(std::string_view text) {
-  return ParseNeedLinesWith<Need6LineError>(text, ParseNeed6Line);
+std::variant<std::vector<Need6>, NeedLineError> ParseNeed6Lines(std::string_view text) {
+  return ParseNeedLinesWith(text, PlanFamily::Ipv6, ParseNeed6Line);
 }
 
 std::string Plan6NetworkFault(Prefix6 network) {

@@ -10,6 +10,7 @@
 #include <variant>
 #include <vector>
 
+#include "address/plan/Plan.h"
 #include "address/value/Ip6.h"
 
 namespace ventrolis {
@@ -88,10 +89,8 @@ void AppendPlan6CsvFields(std::string& out, const PlanLayout6& plan, std::size_t
 // plus long qu'un /64 : un plan IPv6 répartit des sous-réseaux /64 entiers. »
 std::string Plan6NetworkFault(Prefix6 network);
 
-enum class Need6LineKind { Blank, Need, NotANeed, SubnetsOutOfRange, LengthOutOfRange, BadName, NameNotUtf8 };
-
 struct Need6Line {
-  Need6LineKind kind;
+  NeedLineKind kind;
   Need6 need;  // for a Need
 };
 
@@ -102,17 +101,9 @@ Need6Line ParseNeed6Argument(std::string_view argument);
 // tab between name and need, or the need alone; Blank for a blank line.
 Need6Line ParseNeed6Line(std::string_view line);
 
-struct Need6LineError {
-  std::size_t line = 0;  // from 1, blank lines counted; 0: no need at all
-  std::string text;      // the line, trimmed
-  Need6LineKind kind = Need6LineKind::Blank;
-  // « Ligne 2 : « Wifi beaucoup » n'indique ni un nombre de sous-réseaux /64,
-  // ni un bloc /L, ni une liaison « lien ». »
-  std::string Message() const;
-};
-
 // Every line of a box; blank lines skipped. An error when a line is not a
-// need, or when there is none.
-std::variant<std::vector<Need6>, Need6LineError> ParseNeed6Lines(std::string_view text);
+// need, or when there is none: « Ligne 2 : « Wifi beaucoup » n'indique ni un
+// nombre de sous-réseaux /64, ni un bloc /L, ni une liaison « lien ». »
+std::variant<std::vector<Need6>, NeedLineError> ParseNeed6Lines(std::string_view text);
 
 }  // namespace ventrolis

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "address/value/Ip6Text.h"
+#include "address/value/Ip6.h"
 
 namespace ventrolis::plandoc {
 

@@ -5,8 +5,9 @@
 #include <iterator>
 
 #include "address/plan/PlanPlacement.h"
+#include "address/text/Chars.h"
 #include "address/text/InputText.h"
-#include "address/value/Ip6Text.h"
+#include "address/value/Ip6.h"
 
 namespace ventrolis::plandoc {
 
@@ -201,12 +202,12 @@ std::optional<std::string> ParseRanges(bool v6, std::string_view text, std::vect
   ranges.clear();
   while (!text.empty()) {
     const std::size_t comma = std::min(text.find(','), text.size());
-    std::string_view item = TrimNeedText(text.substr(0, comma));
+    std::string_view item = TrimBlanks(text.substr(0, comma));
     text.remove_prefix(std::min(comma + 1, text.size()));
     if (item.empty()) continue;
     const std::size_t dash = item.find('-');
-    const std::string_view first = TrimNeedText(item.substr(0, dash));
-    const std::string_view last = dash == std::string_view::npos ? first : TrimNeedText(item.substr(dash + 1));
+    const std::string_view first = TrimBlanks(item.substr(0, dash));
+    const std::string_view last = dash == std::string_view::npos ? first : TrimBlanks(item.substr(dash + 1));
     const auto a = ParseAddressOf(v6, first);
     const auto b = ParseAddressOf(v6, last);
     if (!a || !b) return QuotedInput(item) + " n'est pas une plage d'adresses " + (v6 ? "IPv6" : "IPv4");

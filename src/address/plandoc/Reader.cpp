@@ -11,7 +11,7 @@
 #include "address/plandoc/Checks.h"
 #include "address/plandoc/Writer.h"
 #include "address/text/InputText.h"
-#include "address/value/Ip6Text.h"
+#include "address/value/Ip6.h"
 
 namespace ventrolis::plandoc {
 

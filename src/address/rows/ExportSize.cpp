@@ -8,30 +8,24 @@
 #include <vector>
 
 #include "address/rows/RowText.h"
-#include "address/value/Ip6Text.h"
+#include "address/value/Ip6.h"
 
 namespace ventrolis {
 
 namespace {
 
-std::uint64_t Plus(std::uint64_t a, std::uint64_t b) {
-  std::uint64_t sum;
-  return __builtin_add_overflow(a, b, &sum) ? FileSize::Beyond : sum;
-}
+U128 Times(std::uint64_t a, std::uint64_t b) { return U128(a) * U128(b); }
 
-std::uint64_t Times(std::uint64_t a, std::uint64_t b) {
-  std::uint64_t product;
-  return __builtin_mul_overflow(a, b, &product) ? FileSize::Beyond : product;
-}
+FileSize Plus(FileSize a, FileSize b) { return {a.least + b.least, a.most + b.most}; }
+FileSize Times(std::uint64_t count, FileSize each) { return {U128(count) * each.least, U128(count) * each.most}; }
 
-FileSize Plus(FileSize a, FileSize b) { return {Plus(a.least, b.least), Plus(a.most, b.most)}; }
-FileSize Times(std::uint64_t count, FileSize each) { return {Times(count, each.least), Times(count, each.most)}; }
-
-int DecimalDigits(std::uint64_t value) {
-  int digits = 1;
+std::uint64_t DecimalDigits(std::uint64_t value) {
+  std::uint64_t digits = 1;
   for (; value >= 10; value /= 10) ++digits;
   return digits;
 }
+
+std::uint64_t LineEndBytes(LineEnd lineEnd) { return lineEnd == LineEnd::CrLf ? 2 : 1; }
 
 // The bits of a row's number inside an address: rows shift their number by
 // `shift` bits and count 2^`bits` numbers.
@@ -47,33 +41,34 @@ struct Varying {
   }
 };
 
+template <class A>
+Varying VaryingOf(const PrefixRows<A>& rows) {
+  return {rows.HostBits(), std::countr_zero(rows.Count())};
+}
+
 // The dotted texts of base | i << shift for every i of the rows, end to end.
 // An octet's text has the same length whatever the other octets hold, and
 // the bits of i inside one octet take each of their values equally often.
-std::uint64_t DottedBytes(std::uint32_t base, Varying varying) {
+U128 DottedBytes(std::uint32_t base, Varying varying) {
   const std::uint64_t count = std::uint64_t{1} << varying.bits;
-  std::uint64_t total = 3 * count;  // the dots
+  U128 total = Times(3, count);  // the dots
   for (int low = 0; low < 32; low += 8) {
     const auto [at, bits] = varying.In(low, 8);
     std::uint64_t digits = 0;
     for (unsigned v = 0; v < 1u << bits; ++v) digits += DecimalDigits((base >> low & 255u) | v << at);
-    total += (count >> bits) * digits;
+    total = total + Times(count >> bits, digits);
   }
   return total;
 }
 
-// The lengths of the subnet's, the hosts' and the broadcast address's texts
-// over all the rows.
-struct ListAddressBytes {
-  std::uint64_t subnets, hosts, broadcasts;
-};
-
-ListAddressBytes AddressBytesOf(const SubnetRows& rows) {
-  if (rows.Count() == 0) return {0, 0, 0};
-  const Varying varying{32 - rows.MaskLength(), std::countr_zero(rows.Count())};
-  return {DottedBytes(rows.Subnet(0), varying),
-          rows.HasHostRange() ? DottedBytes(rows.FirstHost(0), varying) + DottedBytes(rows.LastHost(0), varying) : 0,
-          DottedBytes(rows.Broadcast(0), varying)};
+// The texts of the subnets, the hosts and the broadcast addresses over all
+// the rows.
+U128 AddressBytes(const SubnetRows& rows) {
+  if (rows.Count() == 0) return {};
+  const Varying varying = VaryingOf(rows.Blocks());
+  const U128 hosts =
+      rows.HasHostRange() ? DottedBytes(rows.FirstHost(0), varying) + DottedBytes(rows.LastHost(0), varying) : U128();
+  return DottedBytes(rows.Subnet(0), varying) + hosts + DottedBytes(rows.Broadcast(0), varying);
 }
 
 // What an IPv6 address's text length depends on, group by group: the number
@@ -116,7 +111,7 @@ std::vector<ClassPair> ClassPairsOf(int index, std::uint16_t first, std::uint16_
 // ::ffff:0:0/96 is written with its IPv4 tail, of 7 to 15 characters.
 FileSize AddressLength(const std::array<int, 8>& classes) {
   if (std::all_of(classes.begin(), classes.begin() + 5, [](int c) { return c == 0; }) && classes[5] == MappedMark)
-    return {std::size("::ffff:") - 1 + 7, std::size("::ffff:") - 1 + DottedMaxLength};
+    return {U128(std::size("::ffff:") - 1 + 7), U128(std::size("::ffff:") - 1 + DottedMaxLength)};
   std::uint64_t high = 0, low = 0;
   for (int i = 0; i < 4; ++i) {
     high = high << 16 | ClassExample[static_cast<std::size_t>(classes[static_cast<std::size_t>(i)])];
@@ -126,16 +121,16 @@ FileSize AddressLength(const std::array<int, 8>& classes) {
   return FileSize::Of(static_cast<std::uint64_t>(WriteAddress(text, Address6(U128(high, low))) - text));
 }
 
-// Every combination of the groups' class pairs, each weighted by the rows it
-// holds (the bits of the row's number in different groups vary apart).
+// The texts of the blocks' addresses, twice (in the block and as first
+// address), and of their last addresses, over all the rows: every combination
+// of the groups' class pairs, each weighted by the rows it holds (the bits of
+// the row's number in different groups vary apart).
 class RowAddressBytes {
  public:
   explicit RowAddressBytes(const PrefixRows<Address6>& rows) {
-    const Varying varying{128 - rows.Length(), std::countr_zero(rows.Count())};
+    const Varying varying = VaryingOf(rows);
     for (int g = 0; g < 8; ++g) pairs_[g] = ClassPairsOf(g, rows.First(0).Group(g), rows.Last(0).Group(g), varying);
   }
-  // The block's address twice (in the block and as first address), the last
-  // address once.
   FileSize Total() {
     Visit(0, 1);
     return total_;
@@ -144,7 +139,8 @@ class RowAddressBytes {
  private:
   void Visit(std::size_t group, std::uint64_t rows) {
     if (group == 8) {
-      total_ = Plus(total_, Times(rows, Plus(Times(2, AddressLength(first_)), AddressLength(last_))));
+      const FileSize first = AddressLength(first_);
+      total_ = Plus(total_, Times(rows, Plus(Plus(first, first), AddressLength(last_))));
       return;
     }
     for (const ClassPair& pair : pairs_[group]) {
@@ -159,45 +155,52 @@ class RowAddressBytes {
   FileSize total_;
 };
 
+// A list's file: its lines' fixed bytes (marksPerRow a row beside the
+// addresses, the header, the numbers when numbered) and its addresses.
+FileSize ListSize(std::uint64_t rows, std::uint64_t marksPerRow, std::uint64_t header, bool numbered,
+                  FileSize addresses) {
+  const U128 fixed = U128(header) + (numbered ? NumberBytes(rows) : U128()) + Times(rows, marksPerRow);
+  return Plus(FileSize::Of(fixed), addresses);
+}
+
+// `/` and the blocks' length.
+std::uint64_t BlockMarks(const PrefixRows<Address6>& rows) {
+  return 1 + DecimalDigits(static_cast<std::uint64_t>(rows.Length()));
+}
+
 }  // namespace
 
-std::uint64_t NumberBytes(std::uint64_t count) {
-  std::uint64_t total = 0;
+U128 NumberBytes(std::uint64_t count) {
+  U128 total;
   for (std::uint64_t from = 1, digits = 1; from <= count; ++digits) {
     const std::uint64_t to = from > count / 10 ? count : from * 10 - 1;
-    total = Plus(total, Times(to - from + 1, digits));
+    total = total + Times(to - from + 1, digits);
     if (to == count) break;
     from *= 10;
   }
   return total;
 }
 
-FileSize SubnetListCsvSize(const SubnetRows& rows) {
-  const ListAddressBytes bytes = AddressBytesOf(rows);
-  // Four `;` and CR LF a line.
-  return FileSize::Of(CsvHeader.size() + NumberBytes(rows.Count()) + 6 * std::uint64_t{rows.Count()} + bytes.subnets +
-                      bytes.hosts + bytes.broadcasts);
+// Four `;` and the line end a line.
+FileSize ListCsvSize(const SubnetRows& rows, LineEnd lineEnd) {
+  return ListSize(rows.Count(), 4 + LineEndBytes(lineEnd), CsvColumns.size() + LineEndBytes(lineEnd), true,
+                  FileSize::Of(AddressBytes(rows)));
 }
 
-FileSize SubnetListTextSize(const SubnetRows& rows) {
-  const ListAddressBytes bytes = AddressBytesOf(rows);
-  // Two tabs, " - " and CR LF a line.
-  return FileSize::Of(7 * std::uint64_t{rows.Count()} + bytes.subnets + bytes.hosts + bytes.broadcasts);
+// `;` after the number, the block's marks, two `;`, the line end.
+FileSize ListCsvSize(const PrefixRows<Address6>& rows, LineEnd lineEnd) {
+  return ListSize(rows.Count(), 3 + BlockMarks(rows) + LineEndBytes(lineEnd),
+                  PrefixRowsCsvColumns.size() + LineEndBytes(lineEnd), true, RowAddressBytes(rows).Total());
 }
 
-FileSize PrefixListCsvSize(const PrefixRows<Address6>& rows, std::string_view lineEnd) {
-  // `;` after the number, `/` and the length, two `;`, the line end.
-  const std::uint64_t marks =
-      4 + static_cast<std::uint64_t>(DecimalDigits(static_cast<std::uint64_t>(rows.Length()))) + lineEnd.size();
-  const FileSize fixed = FileSize::Of(
-      Plus(PrefixRowsCsvColumns.size() + lineEnd.size(), Plus(NumberBytes(rows.Count()), Times(rows.Count(), marks))));
-  return Plus(fixed, RowAddressBytes(rows).Total());
+// Two tabs, " - " and CR LF a line.
+FileSize ListTextSize(const SubnetRows& rows) {
+  return ListSize(rows.Count(), 7, 0, false, FileSize::Of(AddressBytes(rows)));
 }
 
-FileSize PrefixListTextSize(const PrefixRows<Address6>& rows) {
-  // `/` and the length, two tabs, CR LF.
-  const std::uint64_t marks = 5 + static_cast<std::uint64_t>(DecimalDigits(static_cast<std::uint64_t>(rows.Length())));
-  return Plus(FileSize::Of(Times(rows.Count(), marks)), RowAddressBytes(rows).Total());
+// The block's marks, two tabs, CR LF.
+FileSize ListTextSize(const PrefixRows<Address6>& rows) {
+  return ListSize(rows.Count(), BlockMarks(rows) + 4, 0, false, RowAddressBytes(rows).Total());
 }
 
 FileSize MeasuredSize(std::string_view header, std::uint64_t rowCount,

@@ -3,13 +3,9 @@
 #include <bit>
 #include <cstring>
 
+#include "address/calc/ClassTable.h"
+
 namespace ventrolis {
-
-namespace {
-
-std::uint32_t PrefixMask(int bits) { return bits <= 0 ? 0 : bits >= 32 ? ~0u : ~0u << (32 - bits); }
-
-}  // namespace
 
 char* WriteHostRange(char* out, bool hasHostRange, std::uint32_t first, std::uint32_t last) {
   if (hasHostRange) out = WriteDotted(out, first);
@@ -18,22 +14,19 @@ char* WriteHostRange(char* out, bool hasHostRange, std::uint32_t first, std::uin
   return hasHostRange ? WriteDotted(out, last) : out;
 }
 
-SubnetRows::SubnetRows(std::uint32_t address, int netBits, int maskLength)
-    : network_(address & PrefixMask(netBits)),
-      classMask_(PrefixMask(netBits)),
-      hostMask_(~PrefixMask(maskLength)),
-      count_(maskLength - netBits >= 32 ? 0 : 1u << (maskLength - netBits)),
-      netBits_(netBits),
-      hostBits_(32 - maskLength) {}
+SubnetRows::SubnetRows(std::uint32_t address, int netBits, int maskLength) {
+  if (maskLength - netBits <= MaxPrefixLength - 1)
+    blocks_ = PrefixRows<Address>(*Prefix::Make(Address(address), netBits), maskLength);
+}
 
 SubnetRows SubnetRows::OfResult(Address address, Address mask, int classRow) {
   return SubnetRows(address.Value(), ClassRow(classRow).NetBits, 32 - std::countr_zero(mask.Value()));
 }
 
-SubnetRowTexts SubnetRows::Row(std::uint32_t i) const {
+SubnetRowTexts SubnetRows::Row(std::uint64_t i) const {
   SubnetRowTexts row;
   char* const start = row.buffer_.data();
-  char* p = WriteDecimal(start, i + 1);
+  char* p = WriteCount(start, i + 1);
   row.begin_[1] = static_cast<std::uint8_t>(p - start);
   p = WriteDotted(p, Subnet(i));
   row.begin_[2] = static_cast<std::uint8_t>(p - start);

@@ -3,41 +3,15 @@
 #include <algorithm>
 #include <array>
 
+#include "address/text/Chars.h"
 #include "address/value/Ip.h"
+#include "address/value/Ip6.h"
 
 namespace ventrolis {
 
 namespace {
 
 unsigned char Byte(std::string_view text, std::size_t i) { return static_cast<unsigned char>(text[i]); }
-
-// The length of the well-formed UTF-8 sequence at the front of text, 0 when
-// there is none (a stray or overlong byte, a surrogate, a cut sequence).
-std::size_t SequenceLength(std::string_view text) {
-  const unsigned char lead = Byte(text, 0);
-  if (lead < 0x80) return 1;
-  std::size_t length = 0;
-  unsigned char low = 0x80;
-  unsigned char high = 0xBF;
-  if (lead >= 0xC2 && lead <= 0xDF) {
-    length = 2;
-  } else if (lead >= 0xE0 && lead <= 0xEF) {
-    length = 3;
-    if (lead == 0xE0) low = 0xA0;   // overlong
-    if (lead == 0xED) high = 0x9F;  // surrogates
-  } else if (lead >= 0xF0 && lead <= 0xF4) {
-    length = 4;
-    if (lead == 0xF0) low = 0x90;   // overlong
-    if (lead == 0xF4) high = 0x8F;  // beyond U+10FFFF
-  } else {
-    return 0;
-  }
-  if (text.size() < length || Byte(text, 1) < low || Byte(text, 1) > high) return 0;
-  for (std::size_t i = 2; i < length; ++i) {
-    if ((Byte(text, i) & 0xC0) != 0x80) return 0;
-  }
-  return length;
-}
 
 // C0 controls and DEL, and the C1 controls (U+0080 to U+009F) that some
 // terminals obey as well.
@@ -54,10 +28,6 @@ void AppendEscaped(std::string& out, std::string_view bytes) {
     out += Digits[Byte(bytes, i) >> 4];
     out += Digits[Byte(bytes, i) & 0xF];
   }
-}
-
-bool AllDigits(std::string_view text) {
-  return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
 // Digits of any length, leading zeros included, worth more than 255.
@@ -77,19 +47,13 @@ std::string OctetFault(std::string_view text, std::string_view whose = {}) {
     if (dot == std::string_view::npos) return {};
     octets[i] = text.substr(0, dot);
     text.remove_prefix(std::min(dot + 1, text.size()));
-    if (!AllDigits(octets[i])) return {};
+    if (!IsAllDigits(octets[i])) return {};
   }
   for (std::size_t i = 0; i < octets.size(); ++i) {
     if (ExceedsOctet(octets[i]))
       return "le " + std::string(Ordinals[i]) + " octet" + std::string(whose) + " dépasse 255";
   }
   return {};
-}
-
-std::string_view TrimBlanks(std::string_view text) {
-  const auto first = text.find_first_not_of(" \t");
-  if (first == std::string_view::npos) return {};
-  return text.substr(first, text.find_last_not_of(" \t") - first + 1);
 }
 
 // A range's ends, as written around its dash.
@@ -104,7 +68,7 @@ std::string SafeInput(std::string_view text) {
   std::string out;
   for (std::size_t characters = 0; !text.empty(); ++characters) {
     if (characters == QuotedInputLength) return out + "…";
-    const std::size_t length = SequenceLength(text);
+    const std::size_t length = Utf8SequenceLength(text);
     const std::string_view character = text.substr(0, std::max<std::size_t>(length, 1));
     if (length == 0 || IsControl(character)) {
       AppendEscaped(out, character);
@@ -119,13 +83,17 @@ std::string SafeInput(std::string_view text) {
 std::string QuotedInput(std::string_view text) { return "« " + SafeInput(text) + " »"; }
 
 std::string NotationFault(std::string_view text) {
+  // Where a student types the address of the other family, saying so helps
+  // more than counting its octets.
+  if (ParseZonedPrefix6(text))
+    return "c'est une adresse IPv6 (une adresse IPv4 s'écrit en quatre nombres de 0 à 255 séparés par « . »)";
   if (const auto dash = text.find('-'); dash != std::string_view::npos) return RangeFault(text, dash);
   const auto slash = text.find('/');
   const std::string_view address = text.substr(0, slash);
   if (std::string fault = OctetFault(address); !fault.empty()) return fault;
   if (slash == std::string_view::npos || !ParseAddress(address)) return {};
   const std::string_view length = text.substr(slash + 1);
-  if (AllDigits(length) && (length.size() > 2 || std::stoi(std::string(length)) > MaxPrefixLength))
+  if (IsAllDigits(length) && (length.size() > 2 || std::stoi(std::string(length)) > MaxPrefixLength))
     return "le préfixe va de /0 à /32";
   return {};
 }

@@ -21,10 +21,10 @@ std::string SafeInput(std::string_view text);
 // « SafeInput(text) ».
 std::string QuotedInput(std::string_view text);
 
-// What is wrong with a text written as an address, a network or a range, when
-// it shows at once: « le quatrième octet dépasse 255 », « le préfixe va de /0 à
-// /32 », « le premier octet de la fin dépasse 255 ». Empty when there is
-// nothing so plain to say.
+// What is wrong with a text written as an IPv4 address, network or range,
+// when it shows at once: « le quatrième octet dépasse 255 », « le préfixe va de
+// /0 à /32 », « le premier octet de la fin dépasse 255 », « c'est une adresse
+// IPv6 (…) ». Empty when there is nothing so plain to say.
 std::string NotationFault(std::string_view text);
 
 }  // namespace ventrolis

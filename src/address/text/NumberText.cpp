@@ -3,6 +3,9 @@
 #include <bit>
 #include <limits>
 
+#include "address/text/Chars.h"
+#include "address/text/InputText.h"
+
 namespace ventrolis {
 
 namespace {
@@ -15,16 +18,8 @@ std::string RemoveChar(std::string_view text, char removed) {
   return result;
 }
 
-// The whole UTF-8 sequence starting at byte i, so a message never holds half
-// a character.
-std::string Utf8CharAt(const std::string& text, std::size_t i) {
-  std::size_t end = i + 1;
-  while (end < text.size() && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) ++end;
-  return text.substr(i, end - i);
-}
-
 int HexDigitValue(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
+  if (IsDigit(c)) return c - '0';
   if (c >= 'A' && c <= 'F') return c - 'A' + 10;
   return -1;
 }
@@ -45,7 +40,7 @@ std::optional<std::int32_t> ParseInt(std::string_view text) {
   std::int64_t magnitude = 0;
   for (; i < text.size(); ++i) {
     const char c = text[i];
-    if (c < '0' || c > '9') return std::nullopt;
+    if (!IsDigit(c)) return std::nullopt;
     magnitude = magnitude * 10 + (c - '0');
     if (magnitude > std::int64_t{1} << 31) return std::nullopt;
   }
@@ -125,7 +120,7 @@ std::string HexToBin(const std::string& text) {
   bits.reserve(text.size() * 4);
   for (std::size_t i = 0; i < text.size(); ++i) {
     const int digit = HexDigitValue(text[i]);
-    if (digit < 0) throw ERangeError(Utf8CharAt(text, i) + " pas dans l'essemble 0..F");
+    if (digit < 0) throw ERangeError(SafeInput(CharacterAt(text, i)) + " pas dans l'essemble 0..F");
     bits += IntToBin(static_cast<std::uint32_t>(digit), 4);
   }
   return bits;

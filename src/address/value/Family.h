@@ -12,7 +12,7 @@
 #include <string_view>
 
 #include "address/value/Ip.h"
-#include "address/value/Ip6Text.h"
+#include "address/value/Ip6.h"
 
 namespace ventrolis {
 

@@ -5,11 +5,11 @@
 #include <bit>
 #include <cstring>
 
+#include "address/text/Chars.h"
+
 namespace ventrolis {
 
 namespace {
-
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 // One to maxDigits decimal digits taken from the front of text.
 std::optional<unsigned> TakeNumber(std::string_view& text, std::size_t maxDigits) {
@@ -23,42 +23,6 @@ std::optional<unsigned> TakeNumber(std::string_view& text, std::size_t maxDigits
   if (n == 0) return std::nullopt;
   text.remove_prefix(n);
   return value;
-}
-
-// Each octet's decimal digits, packed: three characters and the length.
-struct OctetText {
-  std::array<char, 3> digits;
-  std::uint8_t length;
-};
-
-constexpr std::array<OctetText, 256> MakeOctetTexts() {
-  std::array<OctetText, 256> texts{};
-  for (unsigned v = 0; v < 256; ++v) {
-    OctetText& t = texts[v];
-    if (v >= 100) {
-      t = {{char('0' + v / 100), char('0' + v / 10 % 10), char('0' + v % 10)}, 3};
-    } else if (v >= 10) {
-      t = {{char('0' + v / 10), char('0' + v % 10), 0}, 2};
-    } else {
-      t = {{char('0' + v), 0, 0}, 1};
-    }
-  }
-  return texts;
-}
-
-constexpr std::array<OctetText, 256> OctetTexts = MakeOctetTexts();
-
-char* WriteOctet(char* out, std::uint32_t octet) {
-  const OctetText& t = OctetTexts[octet & 0xFF];
-  // Three bytes always: the next octet or the caller's room covers the extra.
-  std::memcpy(out, t.digits.data(), 3);
-  return out + t.length;
-}
-
-std::string_view TrimBlanks(std::string_view text) {
-  while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
-  while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
-  return text;
 }
 
 }  // namespace
@@ -103,16 +67,6 @@ std::optional<Range> ParseRange(std::string_view text) {
   return Range{*first, *last};
 }
 
-char* WriteDotted(char* out, std::uint32_t address) {
-  out = WriteOctet(out, address >> 24);
-  *out++ = '.';
-  out = WriteOctet(out, address >> 16);
-  *out++ = '.';
-  out = WriteOctet(out, address >> 8);
-  *out++ = '.';
-  return WriteOctet(out, address);
-}
-
 char* WriteDecimal(char* out, std::uint32_t value) {
   char digits[10];
   char* end = digits + sizeof digits;
@@ -126,28 +80,6 @@ char* WriteDecimal(char* out, std::uint32_t value) {
   return out + length;
 }
 
-bool ParseDotted(std::string_view text, std::uint32_t& address) {
-  while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
-  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
-  std::uint32_t value = 0;
-  for (int octet = 0; octet < 4; ++octet) {
-    if (octet > 0) {
-      if (text.empty() || text.front() != '.') return false;
-      text.remove_prefix(1);
-    }
-    std::uint32_t number = 0;
-    std::size_t digits = 0;
-    while (digits < text.size() && digits < 4 && text[digits] >= '0' && text[digits] <= '9')
-      number = number * 10 + static_cast<std::uint32_t>(text[digits++] - '0');
-    if (digits == 0 || digits > 3 || number > 255) return false;
-    text.remove_prefix(digits);
-    value = value << 8 | number;
-  }
-  if (!text.empty()) return false;
-  address = value;
-  return true;
-}
-
 char* WriteAddress(char* out, Address address) { return WriteDotted(out, address.Value()); }
 
 char* WritePrefix(char* out, const Prefix& prefix) {
@@ -157,6 +89,8 @@ char* WritePrefix(char* out, const Prefix& prefix) {
 }
 
 char* WriteCount(char* out, std::uint64_t count) {
+  // Most counts fit 32 bits, whose digits come faster: a list's row numbers.
+  if (count <= 0xFFFF'FFFFu) return WriteDecimal(out, static_cast<std::uint32_t>(count));
   char digits[CountMaxLength];
   char* p = digits + CountMaxLength;
   do {

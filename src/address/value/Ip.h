@@ -3,8 +3,10 @@
 // the value, and never throw.
 #pragma once
 
+#include <array>
 #include <compare>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -86,10 +88,6 @@ std::optional<Prefix> ParsePrefix(std::string_view text);
 // `first-last`, blanks around the dash allowed; empty when first > last.
 std::optional<Range> ParseRange(std::string_view text);
 
-// Reads a dotted IPv4 address: four decimal numbers 0..255 joined by '.',
-// blanks around the whole allowed; false for anything else.
-bool ParseDotted(std::string_view text, std::uint32_t& address);
-
 std::string ToString(Address address);
 // An address as a file's name holds it; the dotted form as it is.
 inline std::string FileNameText(Address address) { return ToString(address); }
@@ -100,8 +98,52 @@ std::string ToString(const Prefix& prefix);
 // must hold the longest text: 15 for an address, 18 for a prefix. They may
 // touch every byte up to that length.
 inline constexpr std::size_t DottedMaxLength = 15;
-// The dotted text of a 32-bit address.
-char* WriteDotted(char* out, std::uint32_t address);
+
+namespace detail {
+
+// Each octet's decimal digits, packed: three characters and the length.
+struct OctetText {
+  std::array<char, 3> digits;
+  std::uint8_t length;
+};
+
+constexpr std::array<OctetText, 256> MakeOctetTexts() {
+  std::array<OctetText, 256> texts{};
+  for (unsigned v = 0; v < 256; ++v) {
+    OctetText& t = texts[v];
+    if (v >= 100) {
+      t = {{char('0' + v / 100), char('0' + v / 10 % 10), char('0' + v % 10)}, 3};
+    } else if (v >= 10) {
+      t = {{char('0' + v / 10), char('0' + v % 10), 0}, 2};
+    } else {
+      t = {{char('0' + v), 0, 0}, 1};
+    }
+  }
+  return texts;
+}
+
+inline constexpr std::array<OctetText, 256> OctetTexts = MakeOctetTexts();
+
+inline char* WriteOctet(char* out, std::uint32_t octet) {
+  const OctetText& t = OctetTexts[octet & 0xFF];
+  // Three bytes always: the next octet or the caller's room covers the extra.
+  std::memcpy(out, t.digits.data(), 3);
+  return out + t.length;
+}
+
+}  // namespace detail
+
+// The dotted text of a 32-bit address; inline, for the lists that write
+// millions of them.
+inline char* WriteDotted(char* out, std::uint32_t address) {
+  out = detail::WriteOctet(out, address >> 24);
+  *out++ = '.';
+  out = detail::WriteOctet(out, address >> 16);
+  *out++ = '.';
+  out = detail::WriteOctet(out, address >> 8);
+  *out++ = '.';
+  return detail::WriteOctet(out, address);
+}
 // The decimal digits of a 32-bit value.
 char* WriteDecimal(char* out, std::uint32_t value);
 char* WriteAddress(char* out, Address address);

@@ -1,6 +1,6 @@
 // An unsigned 128-bit number held as two 64-bit halves, so that it behaves the
 // same with every compiler (unsigned __int128 is an extension). Arithmetic
-// wraps modulo 2^128, as unsigned integers do; shifts by 0, 64 and 128 or more
+// (sums, differences, products) wraps modulo 2^128, as unsigned integers do; shifts by 0, 64 and 128 or more
 // are defined here, where a 64-bit shift by 64 would not be.
 #pragma once
 
@@ -45,6 +45,16 @@ class U128 {
     return {a.hi_ + b.hi_ + (low < a.lo_ ? 1 : 0), low};
   }
   friend constexpr U128 operator-(U128 a, U128 b) { return {a.hi_ - b.hi_ - (a.lo_ < b.lo_ ? 1 : 0), a.lo_ - b.lo_}; }
+  // Modulo 2^128, from the four products of the 32-bit halves of the low
+  // words; the high words add only to the high word.
+  friend constexpr U128 operator*(U128 a, U128 b) {
+    const std::uint64_t aLow = a.lo_ & 0xFFFF'FFFF, aHigh = a.lo_ >> 32;
+    const std::uint64_t bLow = b.lo_ & 0xFFFF'FFFF, bHigh = b.lo_ >> 32;
+    const std::uint64_t low = aLow * bLow, cross1 = aLow * bHigh, cross2 = aHigh * bLow;
+    const std::uint64_t middle = (low >> 32) + (cross1 & 0xFFFF'FFFF) + (cross2 & 0xFFFF'FFFF);
+    const std::uint64_t high = aHigh * bHigh + (cross1 >> 32) + (cross2 >> 32) + (middle >> 32);
+    return {high + a.hi_ * b.lo_ + a.lo_ * b.hi_, middle << 32 | (low & 0xFFFF'FFFF)};
+  }
   // The maximum wraps to 0, and 0 to the maximum.
   constexpr U128 AddOne() const { return *this + U128(1); }
   constexpr U128 SubOne() const { return *this - U128(1); }

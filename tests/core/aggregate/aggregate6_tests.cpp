@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "address/aggregate/Aggregate.h"
-#include "address/value/Ip6Text.h"
+#include "address/value/Ip6.h"
 
 namespace ventrolis {
 namespace {
@@ -194,7 +194,10 @@ TEST(Aggregate6Test, EntriesOfBothFamiliesReadAsTheyAreWritten) {
     {"# 2001:db8::/32",                  EntryLineKind::Skipped},
     {"2001:db8::/32 # bureau",           EntryLineKind::Bad},
     {"2001:db8::/129",                   EntryLineKind::Bad},
-    {"fe80::1%eth0",                     EntryLineKind::Bad},
+    {"fe80::1%eth0",                     EntryLineKind::Entry},
+    {"fe80::1%br-lan/64",                EntryLineKind::Entry},
+    {"fe80::1%br-lan - fe80::9%br-lan",  EntryLineKind::Entry},
+    {"fe80::1%",                         EntryLineKind::Bad},
     {"2001:db8:::1",                     EntryLineKind::Bad},
     {"2001:db8::1-",                     EntryLineKind::Bad},
     {"2001:db8::9-2001:db8::1",          EntryLineKind::Reversed},
@@ -208,6 +211,9 @@ TEST(Aggregate6Test, EntriesOfBothFamiliesReadAsTheyAreWritten) {
   EXPECT_TRUE(network.ipv6);
   EXPECT_EQ(network.range6, RangeOf(P6("2001:db8::/64")));
   EXPECT_FALSE(ParseEntryLine("10.0.0.1").ipv6);
+  // A zone names a link, not addresses: it changes no entry.
+  EXPECT_EQ(ParseEntryLine("fe80::1%br-lan/64").range6, RangeOf(P6("fe80::/64")));
+  EXPECT_EQ(ParseEntryLine("fe80::1%br-lan-fe80::9%br-lan").range6, (Range6{A6("fe80::1"), A6("fe80::9")}));
 }
 
 TEST(Aggregate6Test, RoomTakenAheadKeepsTheEntriesAndTheirOrder) {
@@ -238,6 +244,13 @@ TEST(Aggregate6Test, BadLinesOfBothFamiliesSayWhatIsWrong) {
   EXPECT_EQ(bad.Reason(), "« 2001:db8::12345 » n'est ni une adresse, ni un réseau, ni une plage : " +
                               ParseAddress6("2001:db8::12345").Reason() + ".");
   EXPECT_NE(ParseAddress6("2001:db8::12345").Reason(), "");
+  // After an entry, a comment is what is wrong, not the blank before it.
+  EXPECT_EQ(std::get<BadEntryLine>(ParseMixedEntryList("2001:db8::/48 # route\n")).Reason(),
+            "« 2001:db8::/48 # route » n'est ni une adresse, ni un réseau, ni une plage : « # » ne commence un "
+            "commentaire qu'en début de ligne.");
+  EXPECT_EQ(std::get<BadEntryLine>(ParseMixedEntryList("2001:db8::g # route\n")).Reason(),
+            "« 2001:db8::g # route » n'est ni une adresse, ni un réseau, ni une plage : le groupe 3 « g » contient "
+            "« g », qui n'est pas un chiffre hexadécimal.");
   // A reader of IPv4 alone, as a box that takes no IPv6 yet, refuses the line.
   const auto ipv4Only = std::get<BadEntryLine>(ParseEntryList("10.0.0.1\n2001:db8::1\n"));
   EXPECT_EQ(ipv4Only.line, 2u);

@@ -220,6 +220,13 @@ TEST(AggregateTest, BadLinesAreQuotedHarmlessAndShort) {
     {"10.0.0.9 - 10.0.0.1",     "la plage « 10.0.0.9 - 10.0.0.1 » commence après sa fin."},
     {"10.0.0.1-10.0.0.256",     "« 10.0.0.1-10.0.0.256 » n'est ni une adresse, ni un réseau, ni une plage : "
                                 "le quatrième octet de la fin dépasse 255."},
+    // A comment after an entry is named; after a bad one, the entry's own fault.
+    {"10.0.0.0/8 # bureaux",    "« 10.0.0.0/8 # bureaux » n'est ni une adresse, ni un réseau, ni une plage : "
+                                "« # » ne commence un commentaire qu'en début de ligne."},
+    {"10.0.0.1-10.0.0.9#",      "« 10.0.0.1-10.0.0.9# » n'est ni une adresse, ni un réseau, ni une plage : "
+                                "« # » ne commence un commentaire qu'en début de ligne."},
+    {"10.0.0.300 # bureaux",    "« 10.0.0.300 # bureaux » n'est ni une adresse, ni un réseau, ni une plage : "
+                                "le quatrième octet dépasse 255."},
   };
   // clang-format on
   for (const auto& [line, reason] : cases) EXPECT_EQ(std::get<BadEntryLine>(ParseEntryList(line)).Reason(), reason);

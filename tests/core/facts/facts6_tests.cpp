@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "address/facts/Facts6.h"
-#include "address/value/Ip6Text.h"
+#include "address/value/Ip6.h"
 
 namespace ventrolis {
 namespace {
@@ -46,7 +46,8 @@ const SpaceRow kSpaceTable[] = {
   {"2620:4f:8000::/48", "Délégation directe AS112 (RFC 7534)"},
   {"3fff::/20",         "Documentation (RFC 9637)"},
   {"5f00::/16",         "Identifiants de segments SRv6 (RFC 9602)"},
-  {"fc00::/7",          "Adresses locales uniques (RFC 4193)"},
+  {"fc00::/8",          "Adresses locales uniques, moitié non attribuée (RFC 4193)"},
+  {"fd00::/8",          "Adresses locales uniques (RFC 4193)"},
   {"fe80::/10",         "Local au lien (RFC 4291)"},
   {"fec0::/10",         "Site local, obsolète (RFC 3879)"},
   {"ff00::/8",          "Multidiffusion"},  // and its scope, checked apart
@@ -104,6 +105,47 @@ TEST(Facts6Test, AddressSpaceOfEveryRowsEdgesAndNeighbours) {
   EXPECT_EQ(AddressSpace(A("2001:1::4")), "Réservé aux protocoles IETF (RFC 2928)");
   EXPECT_EQ(AddressSpace(A("2a00::1")), "Unicast global (RFC 4291)");
   EXPECT_EQ(AddressSpace(A("4000::1")), "Réservé par l'IETF (RFC 4291)");
+}
+
+// The network given is named by its address's block; larger than that
+// block, it is told so; /0 is the whole space.
+TEST(Facts6Test, ANetworkLargerThanItsBlockIsToldSo) {
+  // clang-format off
+  const std::pair<const char*, const char*> cases[] = {
+    {"2001:db8::/32",        "Documentation (RFC 3849)"},
+    {"2001:db8:1::/48",      "Documentation (RFC 3849)"},
+    {"2001:db8::/31",        "Documentation (RFC 3849) ; le réseau 2001:db8::/31 dépasse ce bloc (2001:db8::/32)"},
+    {"2001:100::/23",        "Réservé aux protocoles IETF (RFC 2928)"},
+    {"2001::/23",            "Teredo (RFC 4380) ; le réseau 2001::/23 dépasse ce bloc (2001::/32)"},
+    {"::ffff:10.0.0.1/95",   "Adresse IPv4 mappée (RFC 4291) ; le réseau ::fffe:0:0/95 dépasse ce bloc (::ffff:0.0.0.0/96)"},
+    {"fe80::/9",             "Local au lien (RFC 4291) ; le réseau fe80::/9 dépasse ce bloc (fe80::/10)"},
+    {"fe80::1%eth0/10",      "Local au lien (RFC 4291)"},
+    {"fd12:3456::/48",       "Adresses locales uniques (RFC 4193)"},
+    {"fc00::/7",             "Adresses locales uniques, moitié non attribuée (RFC 4193) ; le réseau fc00::/7 dépasse ce "
+                             "bloc (fc00::/8)"},
+    {"ff02::1/7",            "Multidiffusion, portée lien (RFC 4291) ; le réseau fe00::/7 dépasse ce bloc (ff00::/8)"},
+    {"2001:1::2/127",        "Anycast TURN (RFC 8155) ; le réseau 2001:1::2/127 dépasse ce bloc (2001:1::2/128)"},
+    {"2a01:e0a::/16",        "Unicast global (RFC 4291)"},
+    {"2a01:e0a::/2",         "Unicast global (RFC 4291) ; le réseau ::/2 dépasse ce bloc (2000::/3)"},
+    {"4000::1/2",            "Réservé par l'IETF (RFC 4291) ; le réseau 4000::/2 dépasse ce bloc (4000::/3)"},
+    {"::2/127",              "Réservé par l'IETF (RFC 4291)"},
+    {"::/127",               "Adresse non spécifiée (RFC 4291) ; le réseau ::/127 dépasse ce bloc (::/128)"},
+    {"::/0",                 "Tout l'espace d'adressage (route par défaut)"},
+    {"2001:db8::1/0",        "Tout l'espace d'adressage (route par défaut)"},
+  };
+  // clang-format on
+  for (const auto& [network, space] : cases) EXPECT_EQ(AddressSpace(*ParseNetwork6(network)), space) << network;
+  // Each row's block is named as its address is; one bit wider, with the
+  // note (a row whose first address falls in a smaller row is named by that).
+  for (const SpaceRow& row : kSpaceTable) {
+    const Prefix6 block = P(row.block);
+    if (SlowSpace(block.Network()) != row.name) continue;
+    EXPECT_EQ(AddressSpace(block), AddressSpace(block.Network())) << row.block;
+    const Prefix6 wider = *Prefix6::Make(block.Network(), block.Length() - 1);
+    EXPECT_EQ(AddressSpace(wider), AddressSpace(block.Network()) + " ; le réseau " + ToString(wider.Masked()) +
+                                       " dépasse ce bloc (" + ToString(block) + ")")
+        << row.block;
+  }
 }
 
 TEST(Facts6Test, MulticastNamesItsScope) {

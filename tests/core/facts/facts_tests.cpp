@@ -108,6 +108,43 @@ TEST(FactsTest, TheMostSpecificBlockNamesTheAddress) {
   for (const auto& [address, name] : cases) EXPECT_EQ(AddressSpace(A(address)), name) << address;
 }
 
+// The network given is named by its address's block (host bits kept);
+// larger than that block, it is told so; /0 is the whole space. A public
+// address's block is the largest around it that meets no block of the table.
+TEST(FactsTest, ANetworkLargerThanItsBlockIsToldSo) {
+  // clang-format off
+  const std::pair<const char*, const char*> cases[] = {
+    {"10.0.0.0/8",         "Privé (RFC 1918)"},
+    {"10.1.2.3/16",        "Privé (RFC 1918)"},
+    {"10.0.0.0/7",         "Privé (RFC 1918) ; le réseau 10.0.0.0/7 dépasse ce bloc (10.0.0.0/8)"},
+    {"192.168.0.0/15",     "Privé (RFC 1918) ; le réseau 192.168.0.0/15 dépasse ce bloc (192.168.0.0/16)"},
+    {"172.16.0.0/11",      "Privé (RFC 1918) ; le réseau 172.0.0.0/11 dépasse ce bloc (172.16.0.0/12)"},
+    {"192.0.0.9/24",       "Anycast PCP (RFC 7723) ; le réseau 192.0.0.0/24 dépasse ce bloc (192.0.0.9/32)"},
+    {"192.0.0.100/24",     "Réservé aux protocoles IETF (RFC 6890)"},
+    {"224.1.2.3/32",       "Multidiffusion (RFC 5771)"},
+    {"255.255.255.255/32", "Diffusion limitée (RFC 919)"},
+    {"255.255.255.255/31", "Diffusion limitée (RFC 919) ; le réseau 255.255.255.254/31 dépasse ce bloc (255.255.255.255/32)"},
+    {"8.8.8.8/7",          "Public"},
+    {"8.8.8.8/6",          "Public ; le réseau 8.0.0.0/6 dépasse ce bloc (8.0.0.0/7)"},
+    {"11.0.0.0/7",         "Public ; le réseau 10.0.0.0/7 dépasse ce bloc (11.0.0.0/8)"},
+    {"172.15.255.255/12",  "Public"},
+    {"172.15.255.255/11",  "Public ; le réseau 172.0.0.0/11 dépasse ce bloc (172.0.0.0/12)"},
+    {"0.0.0.0/0",          "Tout l'espace d'adressage (route par défaut)"},
+    {"10.0.0.1/0",         "Tout l'espace d'adressage (route par défaut)"},
+  };
+  // clang-format on
+  for (const auto& [network, space] : cases) EXPECT_EQ(AddressSpace(P(network)), space) << network;
+  for (const SpaceRow& row : kSpaceTable) {
+    const Prefix block = P(row.block);
+    if (ReferenceSpace(block.Network()) != row.name) continue;
+    EXPECT_EQ(AddressSpace(block), row.name) << row.block;
+    const Prefix wider = *Prefix::Make(block.Network(), block.Length() - 1);
+    EXPECT_EQ(AddressSpace(wider), std::string(row.name) + " ; le réseau " + ToString(wider.Masked()) +
+                                       " dépasse ce bloc (" + row.block + ")")
+        << row.block;
+  }
+}
+
 // The zones by enumeration: every zone at the next octet boundary whose
 // addresses the network holds.
 std::string ReferenceZone(Prefix prefix) {

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "address/plan/Plan6.h"
-#include "address/value/Ip6Text.h"
+#include "address/value/Ip6.h"
 
 namespace ventrolis {
 namespace {
@@ -286,42 +286,42 @@ TEST(Plan6Test, TheWholeSpaceEndsAtTheLastAddress) {
 TEST(Plan6Test, ReadsEveryFormOfANeed) {
   struct Case {
     const char* argument;
-    Need6LineKind kind;
+    NeedLineKind kind;
     Need6 need;
   };
   const Case cases[] = {
-      {"LAN=3", Need6LineKind::Need, Subnets(3, "LAN")},
-      {" LAN = 3 ", Need6LineKind::Need, Subnets(3, "LAN")},
-      {"3", Need6LineKind::Need, Subnets(3)},
-      {"007", Need6LineKind::Need, Subnets(7)},
-      {"9223372036854775808", Need6LineKind::Need, Subnets(MaxNeedSubnets)},
-      {"DMZ=/56", Need6LineKind::Need, Block(56, "DMZ")},
-      {"/064", Need6LineKind::Need, Block(64)},
-      {"/1", Need6LineKind::Need, Block(1)},
-      {"R1=lien", Need6LineKind::Need, Link("R1")},
-      {"lien", Need6LineKind::Need, Link()},
-      {"a=b=lien", Need6LineKind::Need, Link("a=b")},
-      {"0", Need6LineKind::SubnetsOutOfRange, {}},
-      {"-3", Need6LineKind::SubnetsOutOfRange, {}},
-      {"9223372036854775809", Need6LineKind::SubnetsOutOfRange, {}},
-      {"184467440737095516160", Need6LineKind::SubnetsOutOfRange, {}},
-      {"/0", Need6LineKind::LengthOutOfRange, {}},
-      {"/65", Need6LineKind::LengthOutOfRange, {}},
-      {"/-1", Need6LineKind::LengthOutOfRange, {}},
-      {"/", Need6LineKind::NotANeed, {}},
-      {"/x", Need6LineKind::NotANeed, {}},
-      {"Lien", Need6LineKind::NotANeed, {}},
-      {"LAN", Need6LineKind::NotANeed, {}},
-      {"", Need6LineKind::NotANeed, {}},
-      {"=3", Need6LineKind::BadName, {}},
-      {"a;b=3", Need6LineKind::BadName, {}},
-      {"Caf\xe9=3", Need6LineKind::NameNotUtf8, {}},
+      {"LAN=3", NeedLineKind::Need, Subnets(3, "LAN")},
+      {" LAN = 3 ", NeedLineKind::Need, Subnets(3, "LAN")},
+      {"3", NeedLineKind::Need, Subnets(3)},
+      {"007", NeedLineKind::Need, Subnets(7)},
+      {"9223372036854775808", NeedLineKind::Need, Subnets(MaxNeedSubnets)},
+      {"DMZ=/56", NeedLineKind::Need, Block(56, "DMZ")},
+      {"/064", NeedLineKind::Need, Block(64)},
+      {"/1", NeedLineKind::Need, Block(1)},
+      {"R1=lien", NeedLineKind::Need, Link("R1")},
+      {"lien", NeedLineKind::Need, Link()},
+      {"a=b=lien", NeedLineKind::Need, Link("a=b")},
+      {"0", NeedLineKind::CountOutOfRange, {}},
+      {"-3", NeedLineKind::CountOutOfRange, {}},
+      {"9223372036854775809", NeedLineKind::CountOutOfRange, {}},
+      {"184467440737095516160", NeedLineKind::CountOutOfRange, {}},
+      {"/0", NeedLineKind::LengthOutOfRange, {}},
+      {"/65", NeedLineKind::LengthOutOfRange, {}},
+      {"/-1", NeedLineKind::LengthOutOfRange, {}},
+      {"/", NeedLineKind::NotANeed, {}},
+      {"/x", NeedLineKind::NotANeed, {}},
+      {"Lien", NeedLineKind::NotANeed, {}},
+      {"LAN", NeedLineKind::NotANeed, {}},
+      {"", NeedLineKind::NotANeed, {}},
+      {"=3", NeedLineKind::BadName, {}},
+      {"a;b=3", NeedLineKind::BadName, {}},
+      {"Caf\xe9=3", NeedLineKind::NameNotUtf8, {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.argument);
     const Need6Line line = ParseNeed6Argument(c.argument);
     EXPECT_EQ(line.kind, c.kind);
-    if (c.kind == Need6LineKind::Need) {
+    if (c.kind == NeedLineKind::Need) {
       EXPECT_EQ(line.need, c.need);
     }
   }
@@ -332,34 +332,34 @@ TEST(Plan6Test, ReadsEveryFormOfANeed) {
 TEST(Plan6Test, ReadsEveryFormOfABoxLine) {
   struct Case {
     const char* line;
-    Need6LineKind kind;
+    NeedLineKind kind;
     Need6 need;
   };
   const Case cases[] = {
-      {"Wifi 12", Need6LineKind::Need, Subnets(12, "Wifi")},
-      {"Wifi;12", Need6LineKind::Need, Subnets(12, "Wifi")},
-      {"Salle 2\t4\r", Need6LineKind::Need, Subnets(4, "Salle 2")},
-      {"DMZ = /62", Need6LineKind::Need, Block(62, "DMZ")},
-      {"DMZ /62", Need6LineKind::Need, Block(62, "DMZ")},
-      {"  R1; lien ", Need6LineKind::Need, Link("R1")},
-      {"lien", Need6LineKind::Need, Link()},
-      {"/48", Need6LineKind::Need, Block(48)},
-      {"=lien", Need6LineKind::Need, Link()},
-      {" \t ", Need6LineKind::Blank, {}},
-      {"", Need6LineKind::Blank, {}},
-      {"Wifi beaucoup", Need6LineKind::NotANeed, {}},
-      {"R1 liens", Need6LineKind::NotANeed, {}},
-      {"Wifi 0", Need6LineKind::SubnetsOutOfRange, {}},
-      {"Wifi -2", Need6LineKind::SubnetsOutOfRange, {}},
-      {"DMZ /65", Need6LineKind::LengthOutOfRange, {}},
-      {"D\"M\" 3", Need6LineKind::BadName, {}},
-      {"Caf\xe9 3", Need6LineKind::NameNotUtf8, {}},
+      {"Wifi 12", NeedLineKind::Need, Subnets(12, "Wifi")},
+      {"Wifi;12", NeedLineKind::Need, Subnets(12, "Wifi")},
+      {"Salle 2\t4\r", NeedLineKind::Need, Subnets(4, "Salle 2")},
+      {"DMZ = /62", NeedLineKind::Need, Block(62, "DMZ")},
+      {"DMZ /62", NeedLineKind::Need, Block(62, "DMZ")},
+      {"  R1; lien ", NeedLineKind::Need, Link("R1")},
+      {"lien", NeedLineKind::Need, Link()},
+      {"/48", NeedLineKind::Need, Block(48)},
+      {"=lien", NeedLineKind::Need, Link()},
+      {" \t ", NeedLineKind::Blank, {}},
+      {"", NeedLineKind::Blank, {}},
+      {"Wifi beaucoup", NeedLineKind::NotANeed, {}},
+      {"R1 liens", NeedLineKind::NotANeed, {}},
+      {"Wifi 0", NeedLineKind::CountOutOfRange, {}},
+      {"Wifi -2", NeedLineKind::CountOutOfRange, {}},
+      {"DMZ /65", NeedLineKind::LengthOutOfRange, {}},
+      {"D\"M\" 3", NeedLineKind::BadName, {}},
+      {"Caf\xe9 3", NeedLineKind::NameNotUtf8, {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
     const Need6Line line = ParseNeed6Line(c.line);
     EXPECT_EQ(line.kind, c.kind);
-    if (c.kind == Need6LineKind::Need) {
+    if (c.kind == NeedLineKind::Need) {
       EXPECT_EQ(line.need, c.need);
     }
   }
@@ -385,7 +385,7 @@ TEST(Plan6Test, ABoxOfNeedsNamesItsFirstBadLine) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.box);
-    const auto error = std::get<Need6LineError>(ParseNeed6Lines(c.box));
+    const auto error = std::get<NeedLineError>(ParseNeed6Lines(c.box));
     EXPECT_EQ(error.line, c.line);
     EXPECT_EQ(error.Message(), c.message);
   }

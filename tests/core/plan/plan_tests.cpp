@@ -253,6 +253,8 @@ TEST(PlanTest, WritesTheContractsExampleAsCsv) {
   EXPECT_EQ(plan.assigned, 116u);
 }
 
+// Neither has a host range; a /31 has no broadcast either, free or not
+// (RFC 3021), where a /32's only address stays in the column.
 TEST(PlanTest, UnusedBlocksWithoutHostRangeShowNoHosts) {
   PlanLayout plan{P("10.0.0.0/29"), {}, {P("10.0.0.6/31"), P("10.0.0.7/32")}, 0, {}};
   std::string csv;
@@ -260,7 +262,7 @@ TEST(PlanTest, UnusedBlocksWithoutHostRangeShowNoHosts) {
   csv += '\n';
   AppendPlanCsvFields(csv, plan, 1);
   EXPECT_EQ(csv,
-            "(libre);;10.0.0.6;/31;255.255.255.254;;;10.0.0.7;0\n"
+            "(libre);;10.0.0.6;/31;255.255.255.254;;;;0\n"
             "(libre);;10.0.0.7;/32;255.255.255.255;;;10.0.0.7;0");
 }
 
@@ -318,7 +320,7 @@ TEST(PlanTest, AMarginAddsItsColumnAndALinkHasNoBroadcast) {
             "LAN;50;60;192.168.0.0;/26;255.255.255.192;192.168.0.1;192.168.0.62;192.168.0.63;62\n"
             "Routeurs;2;3;192.168.0.64;/29;255.255.255.248;192.168.0.65;192.168.0.70;192.168.0.71;6\n"
             "Segment 3;1;2;192.168.0.72;/31;255.255.255.254;192.168.0.72;192.168.0.73;;2\n"
-            "(libre);;;192.168.0.74;/31;255.255.255.254;;;192.168.0.75;0\n"
+            "(libre);;;192.168.0.74;/31;255.255.255.254;;;;0\n"
             "(libre);;;192.168.0.76;/30;255.255.255.252;192.168.0.77;192.168.0.78;192.168.0.79;2\n"
             "(libre);;;192.168.0.80;/28;255.255.255.240;192.168.0.81;192.168.0.94;192.168.0.95;14\n"
             "(libre);;;192.168.0.96;/27;255.255.255.224;192.168.0.97;192.168.0.126;192.168.0.127;30\n");
@@ -438,15 +440,15 @@ TEST(PlanTest, ReadsEveryFormOfANeedLine) {
     {"007",                  NeedLineKind::Need, "", 7},
     {"4294967294",           NeedLineKind::Need, "", MaxNeedHosts},
     {" \t ",                 NeedLineKind::Blank, "", 0},
-    {"LAN cinquante",        NeedLineKind::NotANumber, "", 0},
-    {"LAN",                  NeedLineKind::NotANumber, "", 0},
-    {"LAN 5x",               NeedLineKind::NotANumber, "", 0},
-    {"LAN -5",               NeedLineKind::HostsOutOfRange, "", 0},
-    {"LAN +5",               NeedLineKind::NotANumber, "", 0},
-    {"LAN --5",              NeedLineKind::NotANumber, "", 0},
-    {"LAN 0",                NeedLineKind::HostsOutOfRange, "", 0},
-    {"LAN 4294967295",       NeedLineKind::HostsOutOfRange, "", 0},
-    {"LAN 99999999999999999999", NeedLineKind::HostsOutOfRange, "", 0},
+    {"LAN cinquante",        NeedLineKind::NotANeed, "", 0},
+    {"LAN",                  NeedLineKind::NotANeed, "", 0},
+    {"LAN 5x",               NeedLineKind::NotANeed, "", 0},
+    {"LAN -5",               NeedLineKind::CountOutOfRange, "", 0},
+    {"LAN +5",               NeedLineKind::NotANeed, "", 0},
+    {"LAN --5",              NeedLineKind::NotANeed, "", 0},
+    {"LAN 0",                NeedLineKind::CountOutOfRange, "", 0},
+    {"LAN 4294967295",       NeedLineKind::CountOutOfRange, "", 0},
+    {"LAN 99999999999999999999", NeedLineKind::CountOutOfRange, "", 0},
     {"L\"A\" 5",             NeedLineKind::BadName, "", 0},
     {"A;B 5",                NeedLineKind::BadName, "", 0},
   };
@@ -471,11 +473,11 @@ TEST(PlanTest, ArgumentsSplitAtTheLastEqualsSign) {
     {"Caf\xC3\xA9=3",     NeedLineKind::Need, "Caf\xC3\xA9", 3},
     {"=12",              NeedLineKind::BadName, "", 0},
     {"  =12",            NeedLineKind::BadName, "", 0},
-    {"LAN=",             NeedLineKind::NotANumber, "", 0},
-    {"LAN 12",           NeedLineKind::NotANumber, "", 0},
-    {"-3",               NeedLineKind::HostsOutOfRange, "", 0},
-    {"LAN=-3",           NeedLineKind::HostsOutOfRange, "", 0},
-    {"-",                NeedLineKind::NotANumber, "", 0},
+    {"LAN=",             NeedLineKind::NotANeed, "", 0},
+    {"LAN 12",           NeedLineKind::NotANeed, "", 0},
+    {"-3",               NeedLineKind::CountOutOfRange, "", 0},
+    {"LAN=-3",           NeedLineKind::CountOutOfRange, "", 0},
+    {"-",                NeedLineKind::NotANeed, "", 0},
     {"Caf\xE9=3",        NeedLineKind::NameNotUtf8, "", 0},    // Latin-1
     {"\xC0\xAF=3",       NeedLineKind::NameNotUtf8, "", 0},    // an overlong "/"
     {"\xED\xA0\x80=3",   NeedLineKind::NameNotUtf8, "", 0},    // a surrogate

@@ -16,7 +16,7 @@
 #include "address/plandoc/Operations.h"
 #include "address/plandoc/Reader.h"
 #include "address/plandoc/Writer.h"
-#include "address/value/Ip6Text.h"
+#include "address/value/Ip6.h"
 
 namespace ventrolis::plandoc {
 namespace {

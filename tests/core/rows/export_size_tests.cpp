@@ -9,7 +9,8 @@
 
 #include "address/rows/ExportSize.h"
 #include "address/rows/RowText.h"
-#include "address/value/Ip6Text.h"
+#include "address/rows/RowWriter.h"
+#include "address/value/Ip6.h"
 
 namespace ventrolis {
 namespace {
@@ -19,39 +20,57 @@ std::string DottedOf(std::uint32_t a) {
          std::to_string(a & 255);
 }
 
-std::uint64_t WrittenBytes(const SubnetRows& rows, char* (*writeLine)(char*, const SubnetRows&, std::uint32_t)) {
-  char line[LineMaxLength];
+// The CSV file's lines as the one writer streams them, the text file's as
+// the window writes them.
+std::uint64_t WrittenCsvBytes(const SubnetRows& rows, LineEnd lineEnd) {
+  RowCsvWriter<SubnetRows> writer(rows, lineEnd);
+  char line[RowCsvWriter<SubnetRows>::Room];
+  std::uint64_t total = CsvColumns.size() + (lineEnd == LineEnd::CrLf ? 2 : 1);
+  for (std::uint64_t i = 0; i < rows.Count(); ++i) total += static_cast<std::uint64_t>(writer.Next(line) - line);
+  return total;
+}
+
+std::uint64_t WrittenTextBytes(const SubnetRows& rows) {
+  char line[TextLineMaxLength<SubnetRows>];
   std::uint64_t total = 0;
-  for (std::uint32_t i = 0; i < rows.Count(); ++i) total += static_cast<std::uint64_t>(writeLine(line, rows, i) - line);
+  for (std::uint64_t i = 0; i < rows.Count(); ++i)
+    total += static_cast<std::uint64_t>(WriteTextLine(line, rows, i) - line);
   return total;
 }
 
 void ExpectListSizes(std::uint32_t address, int netBits, int maskLength) {
   const SubnetRows rows(address, netBits, maskLength);
   const std::string list = DottedOf(address) + " /" + std::to_string(netBits) + " en /" + std::to_string(maskLength);
-  EXPECT_EQ(SubnetListCsvSize(rows), FileSize::Of(CsvHeader.size() + WrittenBytes(rows, WriteCsvLine))) << list;
-  EXPECT_EQ(SubnetListTextSize(rows), FileSize::Of(WrittenBytes(rows, WriteTextLine))) << list;
+  for (const LineEnd lineEnd : {LineEnd::Lf, LineEnd::CrLf})
+    EXPECT_EQ(ListCsvSize(rows, lineEnd), FileSize::Of(WrittenCsvBytes(rows, lineEnd))) << list;
+  EXPECT_EQ(ListTextSize(rows), FileSize::Of(WrittenTextBytes(rows))) << list;
 }
+
+// 128 bits, for the sums past 2^64.
+using Wide = unsigned __int128;
+Wide WideOf(U128 value) { return static_cast<Wide>(value.High()) << 64 | value.Low(); }
 
 TEST(ExportSize, NumberBytesCountEveryDigit) {
   std::uint64_t slow = 0;
   for (std::uint64_t n = 1; n <= 1'000'000; ++n) {
     slow += std::to_string(n).size();
     if (n < 200 || n % 9973 == 0 || std::to_string(n + 1).size() > std::to_string(n).size()) {
-      ASSERT_EQ(NumberBytes(n), slow) << n;
+      ASSERT_EQ(NumberBytes(n), U128(slow)) << n;
     }
   }
-  EXPECT_EQ(NumberBytes(0), 0u);
-  // Up to 10^k - 1: 9 * 10^(d-1) numbers of d digits for each d <= k.
-  std::uint64_t nines = 0, total = 0, ofLength = 9;
-  for (int digits = 1; digits <= 18; ++digits, ofLength *= 10) {
+  EXPECT_EQ(NumberBytes(0), U128());
+  // Up to 10^k - 1: 9 * 10^(d-1) numbers of d digits for each d <= k. The
+  // 19-digit numbers alone hold more than 2^64 digits.
+  std::uint64_t nines = 0, ofLength = 9;
+  Wide total = 0;
+  for (int digits = 1; digits <= 19; ++digits, ofLength *= 10) {
     nines = nines * 10 + 9;
-    total += ofLength * static_cast<std::uint64_t>(digits);
-    EXPECT_EQ(NumberBytes(nines), total) << nines;
+    total += static_cast<Wide>(ofLength) * static_cast<Wide>(digits);
+    EXPECT_TRUE(WideOf(NumberBytes(nines)) == total) << nines;
   }
-  // The 19-digit numbers alone hold more than 2^64 digits.
-  EXPECT_EQ(NumberBytes(nines * 10 + 9), FileSize::Beyond);
-  EXPECT_EQ(NumberBytes(std::uint64_t{1} << 63), FileSize::Beyond);
+  const std::uint64_t rows = std::uint64_t{1} << 63, below = 999'999'999'999'999'999;
+  EXPECT_TRUE(WideOf(NumberBytes(rows)) == WideOf(NumberBytes(below)) + static_cast<Wide>(rows - below) * 19);
+  EXPECT_GT(NumberBytes(rows), U128(~std::uint64_t{0}));
 }
 
 // Networks of every class and none, every mask that gives at most 2^14 rows
@@ -67,8 +86,8 @@ TEST(ExportSize, SubnetListsAreCountedExactly) {
 
 // A window that has shown no list yet exports the header alone.
 TEST(ExportSize, NoSubnetListIsTheHeaderAlone) {
-  EXPECT_EQ(SubnetListCsvSize(SubnetRows()), FileSize::Of(CsvHeader.size()));
-  EXPECT_EQ(SubnetListTextSize(SubnetRows()), FileSize::Of(0));
+  EXPECT_EQ(ListCsvSize(SubnetRows(), LineEnd::CrLf), FileSize::Of(CsvHeader.size()));
+  EXPECT_EQ(ListTextSize(SubnetRows()), FileSize::Of(std::uint64_t{0}));
 }
 
 // The largest list the window shows, and one past what it shows.
@@ -111,9 +130,12 @@ struct Split6 {
   int length;
 };
 
+std::string_view TextOf(LineEnd lineEnd) { return lineEnd == LineEnd::CrLf ? "\r\n" : "\n"; }
+
 // Zero runs that move, grow and tie as the rows go, groups whose digits
 // change, the rows' bits across two and three groups, one row, the longest
-// addresses.
+// addresses; next to ::ffff:0:0/96, whose addresses alone are written with
+// their IPv4 tail, lists of none of them.
 TEST(ExportSize, Ipv6ListsAreCountedExactly) {
   for (const Split6& split : {Split6{"2001:db8::/32", 44},
                               {"2001:db8::/40", 52},
@@ -131,14 +153,17 @@ TEST(ExportSize, Ipv6ListsAreCountedExactly) {
                               {"2001:db8::/48", 48},
                               {"::/0", 0},
                               {"a::/100", 110},
-                              {"0:0:0:f000::/52", 64}})
-    for (std::string_view lineEnd : {"\n", "\r\n"}) {
+                              {"0:0:0:f000::/52", 64},
+                              {"::1:ffff:0:0/96", 112},
+                              {"::fffe:0:0/96", 112},
+                              {"::ffff:0:0:0/96", 112}})
+    for (const LineEnd lineEnd : {LineEnd::Lf, LineEnd::CrLf}) {
       const Prefix6 network = Network(split.network);
-      const FileSize size = PrefixListCsvSize(PrefixRows<Address6>(network, split.length), lineEnd);
+      const FileSize size = ListCsvSize(PrefixRows<Address6>(network, split.length), lineEnd);
       EXPECT_TRUE(size.Exact()) << split.network << " en /" << split.length;
-      EXPECT_EQ(size, FileSize::Of(WrittenBytes(network, split.length, lineEnd)))
-          << split.network << " en /" << split.length << " " << lineEnd.size();
-      EXPECT_EQ(PrefixListTextSize(PrefixRows<Address6>(network, split.length)),
+      EXPECT_EQ(size, FileSize::Of(WrittenBytes(network, split.length, TextOf(lineEnd))))
+          << split.network << " en /" << split.length << " " << TextOf(lineEnd).size();
+      EXPECT_EQ(ListTextSize(PrefixRows<Address6>(network, split.length)),
                 FileSize::Of(WrittenTextBytes(network, split.length)))
           << split.network << " en /" << split.length << " (texte)";
     }
@@ -157,8 +182,8 @@ TEST(ExportSize, RandomIpv6ListsAreCountedExactly) {
     const int networkLength = static_cast<int>(random() % 129);
     const int length = std::min(128, networkLength + static_cast<int>(random() % 13));
     const Prefix6 network = Prefix6::Make(Address6(U128(high, low)), networkLength)->Masked();
-    const FileSize size = PrefixListCsvSize(PrefixRows<Address6>(network, length), "\r\n");
-    const std::uint64_t written = WrittenBytes(network, length, "\r\n");
+    const FileSize size = ListCsvSize(PrefixRows<Address6>(network, length), LineEnd::CrLf);
+    const U128 written(WrittenBytes(network, length, "\r\n"));
     // Mapped addresses aside (see below), the size is exact.
     if (size.Exact())
       EXPECT_EQ(size.least, written) << ToString(network) << " en /" << length;
@@ -175,36 +200,44 @@ TEST(ExportSize, ListsOfMappedAddressesAreBounded) {
                               {"::/64", 80},
                               {"::ffff:0:0/95", 96},
                               {"::ffff:10.0.0.0/104", 116}})
-    for (std::string_view lineEnd : {"\n", "\r\n"}) {
+    for (const LineEnd lineEnd : {LineEnd::Lf, LineEnd::CrLf}) {
       const Prefix6 network = Network(split.network);
-      const FileSize size = PrefixListCsvSize(PrefixRows<Address6>(network, split.length), lineEnd);
-      const std::uint64_t written = WrittenBytes(network, split.length, lineEnd);
+      const FileSize size = ListCsvSize(PrefixRows<Address6>(network, split.length), lineEnd);
+      const U128 written(WrittenBytes(network, split.length, TextOf(lineEnd)));
       EXPECT_FALSE(size.Exact()) << split.network;
       EXPECT_LE(size.least, written) << split.network << " en /" << split.length;
       EXPECT_GE(size.most, written) << split.network << " en /" << split.length;
-      const FileSize text = PrefixListTextSize(PrefixRows<Address6>(network, split.length));
-      const std::uint64_t textWritten = WrittenTextBytes(network, split.length);
+      const FileSize text = ListTextSize(PrefixRows<Address6>(network, split.length));
+      const U128 textWritten(WrittenTextBytes(network, split.length));
       EXPECT_TRUE(text.least <= textWritten && textWritten <= text.most) << split.network << " (texte)";
       // Each mapped address counts at most 8 characters apart.
-      EXPECT_LE(size.most - size.least, 3 * 8 * PrefixRows<Address6>(network, split.length).Count());
+      EXPECT_LE(size.most - size.least, U128(3 * 8 * PrefixRows<Address6>(network, split.length).Count()));
     }
 }
 
 // 16,777,216 rows, the first list that asks before an export, by the fast
-// writer; and 2^63 rows, past 2^64 bytes.
+// writer; and 2^63 rows, past 2^64 bytes, counted exactly: its CSV file holds
+// the text file's addresses, with the numbers, a `;` more a line and the
+// columns line beside them.
 TEST(ExportSize, LargestIpv6Lists) {
   const PrefixRows<Address6> rows(Network("2001:db8::/40"), 64);
-  PrefixRowCsvWriter<Address6> writer(rows);
-  std::vector<char> line(PrefixRowCsvMaxLength<Address6>);
+  RowCsvWriter<PrefixRows<Address6>> writer(rows);
+  std::vector<char> line(RowCsvWriter<PrefixRows<Address6>>::Room);
   std::uint64_t written = PrefixRowsCsvColumns.size() + 1;
   for (std::uint64_t i = 0; i < rows.Count(); ++i)
     written += static_cast<std::uint64_t>(writer.Next(line.data()) - line.data());
-  EXPECT_EQ(PrefixListCsvSize(rows, "\n"), FileSize::Of(written));
-  EXPECT_EQ(PrefixListCsvSize(rows, "\r\n"), FileSize::Of(written + 1 + rows.Count()));
+  EXPECT_EQ(ListCsvSize(rows, LineEnd::Lf), FileSize::Of(written));
+  EXPECT_EQ(ListCsvSize(rows, LineEnd::CrLf), FileSize::Of(written + 1 + rows.Count()));
 
-  const FileSize huge = PrefixListCsvSize(PrefixRows<Address6>(Network("::/1"), 64), "\r\n");
-  EXPECT_FALSE(huge.Exact());
-  EXPECT_EQ(huge.least, FileSize::Beyond);
+  const PrefixRows<Address6> longest(Network("::/1"), 64);
+  const FileSize csv = ListCsvSize(longest, LineEnd::CrLf), text = ListTextSize(longest);
+  ASSERT_TRUE(csv.Exact() && text.Exact());
+  EXPECT_GT(text.least, U128(~std::uint64_t{0}));
+  const Wide rowCount = Wide{1} << 63;
+  EXPECT_TRUE(WideOf(csv.least) - WideOf(text.least) ==
+              PrefixRowsCsvColumns.size() + 2 + WideOf(NumberBytes(longest.Count())) + rowCount);
+  EXPECT_TRUE(WideOf(ListCsvSize(longest, LineEnd::CrLf).least) - WideOf(ListCsvSize(longest, LineEnd::Lf).least) ==
+              rowCount + 1);
 }
 
 }  // namespace

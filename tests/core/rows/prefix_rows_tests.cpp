@@ -1,13 +1,21 @@
 // The rows of a network split into blocks of one length, for both families,
 // against blocks found by stepping through the network one address at a time
-// and texts made by the plain writers.
+// and texts made by the plain writers: the lists' CSV lines as the one writer
+// streams them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
+#include <random>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "address/rows/PrefixRows.h"
-#include "address/value/Ip6Text.h"
+#include "address/rows/RowText.h"
+#include "address/rows/RowWriter.h"
+#include "address/rows/SubnetRows.h"
+#include "address/value/Ip6.h"
 
 namespace ventrolis {
 namespace {
@@ -27,19 +35,39 @@ std::vector<std::pair<A, A>> WalkedBlocks(const P& network, int length) {
   }
 }
 
+// Each family's list of a network's blocks, and the CSV line of one of its
+// blocks made with the plain writers: an IPv4 list's subnets have their host
+// columns, empty from /31.
+SubnetRows ListOf(const Prefix& network, int length) {
+  return SubnetRows(network.Network().Value(), network.Length(), length);
+}
+PrefixRows<Address6> ListOf(const Prefix6& network, int length) { return PrefixRows<Address6>(network, length); }
+
+std::string CsvLine(std::uint64_t number, const Prefix& block) {
+  const bool hosts = block.Length() <= 30;
+  return std::to_string(number) + ";" + ToString(block.Network()) + ";" +
+         (hosts ? ToString(Address(block.Network().Value() + 1)) : "") + ";" +
+         (hosts ? ToString(Address(block.Last().Value() - 1)) : "") + ";" + ToString(block.Last()) + "\n";
+}
+std::string CsvLine(std::uint64_t number, const Prefix6& block) {
+  return std::to_string(number) + ";" + ToString(block) + ";" + ToString(block.Network()) + ";" +
+         ToString(block.Last()) + "\n";
+}
+
 template <class A, class P>
 void ExpectRowsWalked(const P& network, int length) {
   const PrefixRows<A> rows(network, length);
   const auto walked = WalkedBlocks<A>(network, length);
   ASSERT_EQ(rows.Count(), walked.size()) << ToString(network) << " en /" << length;
   std::string expected = "", written = "";
-  PrefixRowCsvWriter<A> writer(rows);
+  const auto list = ListOf(network, length);
+  ASSERT_EQ(list.Count(), walked.size()) << ToString(network) << " en /" << length;
+  RowCsvWriter<std::remove_const_t<decltype(list)>> writer(list);
   for (std::uint64_t i = 0; i < rows.Count(); ++i) {
     EXPECT_EQ(rows.First(i), walked[i].first) << ToString(network) << " row " << i;
     EXPECT_EQ(rows.Last(i), walked[i].second) << ToString(network) << " row " << i;
-    expected += std::to_string(i + 1) + ";" + ToString(*P::Make(walked[i].first, length)) + ";" +
-                ToString(walked[i].first) + ";" + ToString(walked[i].second) + "\n";
-    char room[PrefixRowCsvMaxLength<A>];
+    expected += CsvLine(i + 1, *P::Make(walked[i].first, length));
+    char room[decltype(writer)::Room];
     written.append(room, writer.Next(room));
   }
   EXPECT_EQ(written, expected) << ToString(network) << " en /" << length;
@@ -60,6 +88,17 @@ TEST(PrefixRowsTest, RowsAreTheBlocksMetWalkingTheNetwork) {
     }
 }
 
+void ExpectRowsAsThePlainWriters(const Prefix6& network, int length) {
+  const PrefixRows<Address6> rows(network, length);
+  RowCsvWriter<PrefixRows<Address6>> writer(rows);
+  for (std::uint64_t i = 0; i < rows.Count(); ++i) {
+    char room[RowCsvWriter<PrefixRows<Address6>>::Room];
+    const std::string written(room, writer.Next(room));
+    ASSERT_EQ(written, CsvLine(i + 1, *Prefix6::Make(rows.First(i), length)))
+        << ToString(network) << " en /" << length << ", row " << i;
+  }
+}
+
 // Larger IPv6 splits, whose rows are written by rewriting only the group that
 // changes: against the plain writers row by row, where that group gains a
 // digit, is zero and joins or leaves the `::`, carries into the group before
@@ -76,17 +115,31 @@ TEST(PrefixRowsTest, RowsWrittenAsThePlainWritersWriteThem) {
       {"1::/56", 72},                // carries across the halves
       {"fe80::/50", 62},             // the group holds host bits as well
       {"ffff:ffff:ffff:ffff:ffff:ffff:ffff:ff00/120", 128},
+      // Addresses of a zero high half, IPv4-mapped ones among them, written
+      // with their IPv4 tail; the rows beside them; out of that half.
+      {"::ffff:0:0/95", 96},
+      {"::ffff:0:0/96", 104},
+      {"::1:ffff:0:0/96", 112},
+      {"::/48", 64},
   };
-  for (const auto& split : splits) {
-    const PrefixRows<Address6> rows(*ParsePrefix6(split.network), split.length);
-    PrefixRowCsvWriter<Address6> writer(rows);
-    for (std::uint64_t i = 0; i < rows.Count(); ++i) {
-      const std::string expected = std::to_string(i + 1) + ";" + ToString(*Prefix6::Make(rows.First(i), split.length)) +
-                                   ";" + ToString(rows.First(i)) + ";" + ToString(rows.Last(i)) + "\n";
-      char room[PrefixRowCsvMaxLength<Address6>];
-      const std::string written(room, writer.Next(room));
-      ASSERT_EQ(written, expected) << split.network << " en /" << split.length << ", row " << i;
+  for (const auto& split : splits) ExpectRowsAsThePlainWriters(*ParsePrefix6(split.network), split.length);
+}
+
+// Networks of groups whose digits are about to change or to carry, split
+// into up to 2^12 rows, where the group that changes holds the rows' bits
+// alone, the host bits too, or the network's too.
+TEST(PrefixRowsTest, RandomListsWrittenAsThePlainWritersWriteThem) {
+  std::mt19937_64 random(20270419);
+  const std::uint16_t groups[] = {0, 0, 1, 0xf, 0x10, 0xff, 0x100, 0xfff, 0x1000, 0xfff0, 0xffff};
+  for (int run = 0; run < 400; ++run) {
+    std::uint64_t high = 0, low = 0;
+    for (int g = 0; g < 4; ++g) {
+      high = high << 16 | groups[random() % std::size(groups)];
+      low = low << 16 | groups[random() % std::size(groups)];
     }
+    const int networkLength = static_cast<int>(random() % 129);
+    const int length = std::min(128, networkLength + static_cast<int>(random() % 13));
+    ExpectRowsAsThePlainWriters(*Prefix6::Make(Address6(U128(high, low)), networkLength), length);
   }
 }
 
@@ -172,15 +225,15 @@ TEST(PrefixRowsTest, FileLinesAreTheCommandLinesWithCrLf) {
   for (const char* network : {"2001:db8::/52", "1::/56", "ffff:ffff:ffff:ffff:ffff:ffff:ffff:ff00/120"}) {
     const Prefix6 p = *ParsePrefix6(network);
     const PrefixRows<Address6> rows(p, p.Length() + 12 > 128 ? 128 : p.Length() + 12);
-    PrefixRowCsvWriter<Address6> lf(rows), crLf(rows, LineEnd::CrLf);
+    RowCsvWriter<PrefixRows<Address6>> lf(rows), crLf(rows, LineEnd::CrLf);
     for (std::uint64_t i = 0; i < rows.Count(); ++i) {
-      char lfRoom[PrefixRowCsvMaxLength<Address6>], crLfRoom[PrefixRowCsvMaxLength<Address6>];
+      char lfRoom[decltype(lf)::Room], crLfRoom[decltype(crLf)::Room];
       const std::string line(lfRoom, lf.Next(lfRoom) - 1);  // without its LF
       ASSERT_EQ(std::string(crLfRoom, crLf.Next(crLfRoom)), line + "\r\n") << network << ", row " << i;
-      char textRoom[PrefixRowTextMaxLength<Address6>];
+      char textRoom[TextLineMaxLength<PrefixRows<Address6>>];
       const std::string expected = ToString(*Prefix6::Make(rows.First(i), rows.Length())) + "\t" +
                                    ToString(rows.First(i)) + "\t" + ToString(rows.Last(i)) + "\r\n";
-      ASSERT_EQ(std::string(textRoom, WritePrefixRowTextLine(textRoom, rows, i)), expected) << network << ", row " << i;
+      ASSERT_EQ(std::string(textRoom, WriteTextLine(textRoom, rows, i)), expected) << network << ", row " << i;
     }
   }
 }

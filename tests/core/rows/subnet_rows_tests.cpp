@@ -148,37 +148,3 @@ TEST(SubnetRows, WritersMatchTheBitTextRoutines) {
   }
   EXPECT_EQ(std::string(buffer, WriteDecimal(buffer, 0)), "0");
 }
-
-TEST(ParseDotted, AcceptsOnlyFourOctets) {
-  struct Case {
-    const char* text;
-    bool valid;
-    std::uint32_t address;
-  };
-  // clang-format off
-  const Case cases[] = {
-    {"10.1.2.3", true, AddressOf(10, 1, 2, 3)},
-    {"  192.168.10.255 ", true, AddressOf(192, 168, 10, 255)},
-    {"0.0.0.0", true, 0},
-    {"255.255.255.255", true, 0xFFFFFFFFu},
-    {"010.001.2.3", true, AddressOf(10, 1, 2, 3)},
-    {"", false, 0},
-    {"abc", false, 0},
-    {"10.1.2", false, 0},
-    {"10.1.2.3.4", false, 0},
-    {"10.1.2.", false, 0},
-    {"10..2.3", false, 0},
-    {"256.1.2.3", false, 0},
-    {"1.2.3.0256", false, 0},
-    {"1.2.3.4x", false, 0},
-    {"1 .2.3.4", false, 0},
-    {"-1.2.3.4", false, 0},
-    {"+1.2.3.4", false, 0},
-  };
-  // clang-format on
-  for (const Case& c : cases) {
-    std::uint32_t address = 12345;
-    EXPECT_EQ(ParseDotted(c.text, address), c.valid) << c.text;
-    EXPECT_EQ(address, c.valid ? c.address : 12345u) << c.text;
-  }
-}

@@ -68,6 +68,9 @@ TEST(InputTextTest, CutAtFortyCharactersNotBytes) {
   EXPECT_EQ(QuotedInput("\x1B"), "« \\x1B »");
 }
 
+const char* const IsIpv6 =
+    "c'est une adresse IPv6 (une adresse IPv4 s'écrit en quatre nombres de 0 à 255 séparés par « . »)";
+
 TEST(InputTextTest, PlainFaultsOfAddressesAndNetworks) {
   // clang-format off
   const std::pair<const char*, const char*> cases[] = {
@@ -91,6 +94,11 @@ TEST(InputTextTest, PlainFaultsOfAddressesAndNetworks) {
     {"10.0.0.1-",             ""},
     {"routeur",          ""},
     {"",                 ""},
+    // The other family's address, network or zoned address is named as such.
+    {"2001:db8::1",      IsIpv6},
+    {"2001:db8::/32",    IsIpv6},
+    {"fe80::1%eth0",     IsIpv6},
+    {"2001:db8::g",      ""},
   };
   // clang-format on
   for (const auto& [text, fault] : cases) EXPECT_EQ(NotationFault(text), fault) << text;

@@ -4,15 +4,16 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
-#include "address/value/Ip6Text.h"
+#include "address/value/Ip6.h"
 
 namespace ventrolis {
 namespace {
 
 struct Refusal {
   std::string text;
-  const char* reason;
+  std::string reason;
 };
 
 bool GlibcReads(const std::string& text) {
@@ -53,8 +54,15 @@ TEST(Ip6RefusalTest, AddressesThatAreNotAddresses) {
       {":", "l'adresse commence par un « : » seul"},
       {":::", "trois « : » se suivent"},
       {"1:::2", "trois « : » se suivent"},
-      {"2001:db8::1%eth0", "un indice de zone « %eth0 » n'a pas sa place ici"},
       {"2001:db8::/32", "une longueur de préfixe n'a pas sa place ici"},
+      // A bracket that is no URL's names no bracket: here it ends an escape sequence.
+      {"2001:db8::\x1B[2J", "le groupe 3 « \\x1B[2J » contient « \\x1B », qui n'est pas un chiffre hexadécimal"},
+      {"2001:db8::1]", "le groupe 3 « 1] » contient « ] », qui n'est pas un chiffre hexadécimal"},
+      {"[2001:db8::1]:443", "les crochets « [ ] » ne font pas partie de l'adresse"},
+      // A fullwidth letter looks like the digit it is not.
+      {"2001:db8::\uFF45",
+       "le groupe 3 « \uFF45 » contient le caractère pleine chasse « \uFF45 », qui n'est pas un chiffre "
+       "hexadécimal"},
   };
   for (const auto& [text, reason] : cases) {
     const auto parsed = ParseAddress6(text);
@@ -64,16 +72,18 @@ TEST(Ip6RefusalTest, AddressesThatAreNotAddresses) {
   }
 }
 
+const std::string NotAZoneCharacter =
+    ", qui n'est ni une lettre de a à z sans accent, ni un chiffre, ni « . », « _ » ou « - »";
+
 TEST(Ip6RefusalTest, ZonesAndLengths) {
   const Refusal cases[] = {
       {"fe80::1%", "l'indice de zone manque après « % »"},
       {"fe80::1%/64", "l'indice de zone manque après « % »"},
-      {"fe80::1%eth0%1",
-       "l'indice de zone « eth0%1 » contient « % », qui n'est ni une lettre, ni un chiffre, ni « . », « _ » ou « - »"},
-      {"fe80::1%eth:0",
-       "l'indice de zone « eth:0 » contient « : », qui n'est ni une lettre, ni un chiffre, ni « . », « _ » ou « - »"},
-      {"fe80::1%réseau",
-       "l'indice de zone « réseau » contient « é », qui n'est ni une lettre, ni un chiffre, ni « . », « _ » ou « - »"},
+      {"fe80::1%eth0%1", "l'indice de zone « eth0%1 » contient « % »" + NotAZoneCharacter},
+      {"fe80::1%eth:0", "l'indice de zone « eth:0 » contient « : »" + NotAZoneCharacter},
+      {"fe80::1%réseau", "l'indice de zone « réseau » contient « é »" + NotAZoneCharacter},
+      {"fe80::1%\uFF45th0",
+       "l'indice de zone « \uFF45th0 » contient le caractère pleine chasse « \uFF45 »" + NotAZoneCharacter},
       {"fe80::1%" + std::string(33, 'a'),
        "l'indice de zone « aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa » a plus de 32 caractères"},
       {"fe80::1%eth 0", "une adresse IPv6 ne contient pas d'espace"},
@@ -96,7 +106,6 @@ TEST(Ip6RefusalTest, ZonesAndLengths) {
     EXPECT_EQ(parsed.Reason(), reason) << text;
   }
   EXPECT_EQ(ParsePrefix6("2001:db8::").Reason(), "la longueur du préfixe manque : « /n » doit suivre l'adresse");
-  EXPECT_EQ(ParsePrefix6("fe80::%eth0/64").Reason(), "un indice de zone « %eth0 » n'a pas sa place ici");
   EXPECT_EQ(ParsePrefix6("2001:db8::12345/32").Reason(),
             "le groupe 3 « 12345 » a plus de quatre chiffres hexadécimaux");
   EXPECT_EQ(ParsePrefix6("2001:db8::/129").Reason(), "le préfixe /129 n'est pas entre /0 et /128");
@@ -113,9 +122,8 @@ TEST(Ip6RefusalTest, Ranges) {
       {"-::1", "la première adresse manque avant « - »"},
       {"::1 - ::2 - ::3", "dans la dernière adresse « ::2 - ::3 », une adresse IPv6 ne contient pas d'espace"},
       {"::1-::2/64", "dans la dernière adresse « ::2/64 », une longueur de préfixe n'a pas sa place ici"},
-      {"fe80::1%eth-0 - fe80::2",
-       "dans la première adresse « fe80::1%eth », un indice de zone « %eth » n'a pas sa "
-       "place ici"},
+      {"fe80::1%eth - fe80::2%", "dans la dernière adresse « fe80::2% », l'indice de zone manque après « % »"},
+      {"fe80::1%br-lan", "il manque le « - » entre la première et la dernière adresse"},
   };
   for (const auto& [text, reason] : cases) {
     const auto parsed = ParseRange6(text);
@@ -128,6 +136,28 @@ TEST(Ip6RefusalTest, Ranges) {
   EXPECT_EQ(range->last, Address6(0, 0xffff));
   EXPECT_EQ(ParseRange6("::-::")->LastOffset(), U128());
   EXPECT_TRUE(range.Reason().empty());
+}
+
+// Whatever a reason quotes of the text is cut at 40 characters and shows
+// controls and bytes that are not UTF-8 as \xNN, as every message does: the
+// reason goes to a terminal or a dialog after the text, already made harmless.
+TEST(Ip6RefusalTest, ReasonsQuoteTheTextHarmlessAndShort) {
+  const std::string group(200, 'a');
+  const Refusal cases[] = {
+      {"2001:db8::1\x1B"
+       "c",
+       "le groupe 3 « 1\\x1Bc » contient « \\x1B », qui n'est pas un chiffre hexadécimal"},
+      {"2001:db8::" + group, "le groupe 3 « " + group.substr(0, 40) + "… » a plus de quatre chiffres hexadécimaux"},
+      {"::ffff:1.2.3.4\r\x07", "la partie IPv4 « 1.2.3.4\\x0D\\x07 » n'est pas une adresse IPv4"},
+      {"1:\xFF::", "le groupe 2 « \\xFF » contient « \\xFF », qui n'est pas un chiffre hexadécimal"},
+      {std::string("1:\0", 3), "le groupe 2 « \\x00 » contient « \\x00 », qui n'est pas un chiffre hexadécimal"},
+      {"fe80::1%eth\n0", "l'indice de zone « eth\\x0A0 » contient « \\x0A »" + NotAZoneCharacter},
+      {"2001:db8::/6\x1B", "le préfixe « /6\\x1B » n'est pas un nombre décimal"},
+  };
+  for (const auto& [text, reason] : cases) EXPECT_EQ(ParseZonedPrefix6(text).Reason(), reason) << text;
+  EXPECT_EQ(ParseRange6("::1\x1B[0m - ::2").Reason(),
+            "dans la première adresse « ::1\\x1B[0m », le groupe 1 « 1\\x1B[0m » contient « \\x1B », qui n'est pas "
+            "un chiffre hexadécimal");
 }
 
 }  // namespace

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "address/value/Ip6Text.h"
+#include "address/value/Ip6.h"
 
 namespace ventrolis {
 namespace {
@@ -205,6 +205,37 @@ TEST(Ip6ParseTest, ContractExamples) {
   EXPECT_EQ(ParseZonedPrefix6("fe80::1%en-0.a_B/10")->zone, "en-0.a_B");
   EXPECT_EQ(ParseZonedPrefix6("::/0")->prefix.Length(), 0);
   EXPECT_EQ(ParseZonedPrefix6(std::string("fe80::1%") + std::string(32, 'z'))->zone.size(), 32u);
+}
+
+// A zone index names the link an address is reached on: every reader takes it
+// and ignores it, only ParseZonedPrefix6 keeps it for the « Adresse » line.
+TEST(Ip6ParseTest, EveryReaderTakesAZoneAndIgnoresIt) {
+  const Address6 linkLocal(0xfe80'0000'0000'0000, 1);
+  EXPECT_EQ(*ParseAddress6("fe80::1%eth0"), linkLocal);
+  EXPECT_EQ(*ParsePrefix6("fe80::1%br-lan/64"), *Prefix6::Make(linkLocal, 64));
+  EXPECT_EQ(*ParseNetwork6("fe80::1%eth0"), *Prefix6::Make(linkLocal, 128));
+  EXPECT_EQ(*ParseNetwork6("fe80::1%eth0/10"), *Prefix6::Make(linkLocal, 10));
+  EXPECT_EQ(*ParseNetwork6("2001:db8::/48"), *Prefix6::Make(Address6(0x2001'0db8'0000'0000, 0), 48));
+  EXPECT_EQ(ParseNetwork6("2001:db8::/129").Reason(), "le préfixe /129 n'est pas entre /0 et /128");
+  EXPECT_EQ(ParseAddress6("fe80::1%eth0/64").Reason(), "une longueur de préfixe n'a pas sa place ici");
+  EXPECT_EQ(ParsePrefix6("fe80::1%eth0").Reason(), "la longueur du préfixe manque : « /n » doit suivre l'adresse");
+  // A zone may hold dashes: the range's own dash is the one both ends read around.
+  const Range6 link{linkLocal, Address6(0xfe80'0000'0000'0000, 9)};
+  for (const char* range : {"fe80::1%eth0-fe80::9%eth0", "fe80::1%br-lan - fe80::9%br-lan", "fe80::1 - fe80::9%a-b-c",
+                            "fe80::1%br-lan-fe80::9"}) {
+    const auto parsed = ParseRange6(range);
+    ASSERT_TRUE(parsed) << range << ": " << parsed.Reason();
+    EXPECT_EQ(*parsed, link) << range;
+  }
+  const std::pair<const char*, std::size_t> dashes[] = {{"10.0.0.1-10.0.0.9", 8},
+                                                        {"::1 - ::9", 4},
+                                                        {"fe80::1%br-lan - fe80::9", 15},
+                                                        {"fe80::1%br-lan", std::string_view::npos},
+                                                        {"fe80::1%br-lan/64", std::string_view::npos},
+                                                        {"2001:db8::1", std::string_view::npos},
+                                                        {"fe80::1%br-lan-junk", std::string_view::npos},
+                                                        {"fe80::1%br-lan - junk", 10}};
+  for (const auto& [text, dash] : dashes) EXPECT_EQ(RangeDash(text), dash) << text;
 }
 
 }  // namespace

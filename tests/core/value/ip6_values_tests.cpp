@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "address/value/Ip6Text.h"
+#include "address/value/Ip6.h"
 
 namespace ventrolis {
 namespace {

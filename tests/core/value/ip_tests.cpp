@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "address/value/Ip.h"
 
 namespace ventrolis {
@@ -26,6 +28,11 @@ const AddressCase kAddressCases[] = {
   {"1..3.4",            std::nullopt},
   {"+1.2.3.4",          std::nullopt},
   {"0x1.2.3.4",         std::nullopt},
+  {"-1.2.3.4",          std::nullopt},
+  {"1 .2.3.4",          std::nullopt},
+  {"1.2.3.",            std::nullopt},
+  {"1.2.3.4x",          std::nullopt},
+  {"abc",               std::nullopt},
   {"",                  std::nullopt},
 };
 // clang-format on
@@ -44,6 +51,16 @@ TEST(IpTest, WritesAddressesWithoutLeadingZeros) {
   EXPECT_EQ(ToString(*ParseAddress("010.001.000.009")), "10.1.0.9");
   EXPECT_EQ(ToString(Address(0xFFFFFFFFu)), "255.255.255.255");
   EXPECT_EQ(ToString(*ParsePrefix("192.168.1.77/24")), "192.168.1.77/24");
+}
+
+// Counts on either side of 2^32, where the digits are made on 32 bits or on 64.
+TEST(IpTest, CountsAreWrittenInDecimalUpTo64Bits) {
+  for (const std::uint64_t count :
+       {std::uint64_t{0}, std::uint64_t{9}, std::uint64_t{10}, std::uint64_t{4'294'967'295},
+        std::uint64_t{4'294'967'296}, std::uint64_t{9'999'999'999}, std::uint64_t{1} << 63, ~std::uint64_t{0}}) {
+    char digits[CountMaxLength];
+    EXPECT_EQ(std::string(digits, WriteCount(digits, count)), std::to_string(count));
+  }
 }
 
 TEST(IpTest, PrefixKeepsHostBitsAndKnowsItsBlock) {

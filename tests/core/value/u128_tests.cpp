@@ -123,6 +123,22 @@ TEST(U128Test, AdditionAndSubtractionWrapAsARippleCarryAdder) {
   EXPECT_EQ(U128(1, 0).SubOne(), U128(0, ~std::uint64_t{0}));
 }
 
+// Long multiplication: b shifted to each set bit of a, the shifts added.
+TEST(U128Test, ProductsWrapAsShiftsAndAdds) {
+  const auto values = Samples();
+  for (const U128 a : values) {
+    for (const U128 b : values) {
+      Bits product{};
+      const Bits bitsA = BitsOf(a);
+      for (int i = 0; i < 128; ++i)
+        if (bitsA[static_cast<std::size_t>(127 - i)]) product = SlowAdd(product, SlowShiftLeft(BitsOf(b), i), false);
+      ASSERT_EQ(BitsOf(a * b), product) << a.High() << ":" << a.Low() << " * " << b.High() << ":" << b.Low();
+    }
+  }
+  EXPECT_EQ(U128(~std::uint64_t{0}) * U128(~std::uint64_t{0}), U128(~std::uint64_t{0} - 1, 1));
+  EXPECT_EQ(U128::Max() * U128::Max(), U128(1));
+}
+
 TEST(U128Test, ComparisonIsThatOfTheBitStrings) {
   const auto values = Samples();
   for (const U128 a : values) {

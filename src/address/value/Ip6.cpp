@@ -1,9 +1,16 @@
-// The IPv6 parsers. Each refusal names what is wrong where the user can see it:
+// The IPv6 texts. The parsers say what is wrong where the user can see it:
 // the group by its rank in the text as written, the character, the length.
-#include <array>
+// The writers write by hand into the caller's buffer, as the IPv4 ones do,
+// so that a list of 2^63 rows can write each without allocating.
+#include "address/value/Ip6.h"
 
+#include <algorithm>
+#include <array>
+#include <bit>
+
+#include "address/text/Chars.h"
+#include "address/text/InputText.h"
 #include "address/value/Ip.h"
-#include "address/value/Ip6Text.h"
 
 namespace ventrolis {
 
@@ -11,7 +18,6 @@ namespace {
 
 using Refusal = std::optional<std::string>;
 
-constexpr bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 constexpr bool IsHex(char c) { return IsDigit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
 constexpr bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 constexpr unsigned HexValue(char c) {
@@ -19,23 +25,36 @@ constexpr unsigned HexValue(char c) {
   return static_cast<unsigned>((c | 0x20) - 'a' + 10);
 }
 
-std::string Quoted(std::string_view text) { return "« " + std::string(text) + " »"; }
+// Whatever a reason quotes of the text goes out cut and harmless: the text
+// may hold escape sequences or thousands of characters.
+std::string Quoted(std::string_view text) { return QuotedInput(text); }
 
-// The whole UTF-8 character at text[i], so that a message never quotes half
-// of an « é ».
-std::string_view CharacterAt(std::string_view text, std::size_t i) {
-  const auto lead = static_cast<unsigned char>(text[i]);
-  const std::size_t bytes = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
-  return text.substr(i, bytes);
+// A character outside ASCII that looks like one in it: the halfwidth and
+// fullwidth forms of Latin letters, digits and signs (U+FF01 to U+FF5E), which
+// an East Asian input method types.
+bool IsFullwidth(std::string_view character) {
+  if (character.size() != 3 || character[0] != '\xEF') return false;
+  const auto second = static_cast<unsigned char>(character[1]);
+  const auto third = static_cast<unsigned char>(character[2]);
+  return (second == 0xBC && third >= 0x81) || (second == 0xBD && third <= 0x9E);
+}
+
+// « « x » », or « le caractère pleine chasse « ｅ » », which looks like the
+// letter it is not.
+std::string QuotedCharacter(std::string_view text, std::size_t i) {
+  const std::string_view character = CharacterAt(text, i);
+  return (IsFullwidth(character) ? "le caractère pleine chasse " : "") + Quoted(character);
 }
 
 // What the whole text may not hold at all, told before any group is read so
-// that the message names it rather than the group it falls in.
+// that the message names it rather than the group it falls in: a blank, or
+// the brackets of a URL's host (`[2001:db8::1]:443`). A bracket elsewhere is a
+// character like any other that is not a digit (the `[` of an escape sequence).
 Refusal BlankOrBracket(std::string_view text) {
   for (const char c : text) {
     if (c == ' ' || c == '\t') return "une adresse IPv6 ne contient pas d'espace";
-    if (c == '[' || c == ']') return "les crochets « [ ] » ne font pas partie de l'adresse";
   }
+  if (text.starts_with('[')) return "les crochets « [ ] » ne font pas partie de l'adresse";
   return std::nullopt;
 }
 
@@ -51,7 +70,7 @@ Refusal ReadGroup(std::string_view token, int rank, Groups& groups) {
   unsigned value = 0;
   for (std::size_t i = 0; i < token.size(); ++i) {
     if (!IsHex(token[i]))
-      return group() + " contient " + Quoted(CharacterAt(token, i)) + ", qui n'est pas un chiffre hexadécimal";
+      return group() + " contient " + QuotedCharacter(token, i) + ", qui n'est pas un chiffre hexadécimal";
     value = value << 4 | HexValue(token[i]);
   }
   if (token.size() > 4) return group() + " a plus de quatre chiffres hexadécimaux";
@@ -152,16 +171,11 @@ Refusal ReadZone(std::string_view zone) {
   for (std::size_t i = 0; i < zone.size(); ++i) {
     const char c = zone[i];
     if (!IsLetter(c) && !IsDigit(c) && c != '.' && c != '_' && c != '-')
-      return "l'indice de zone " + Quoted(zone) + " contient " + Quoted(CharacterAt(zone, i)) +
-             ", qui n'est ni une lettre, ni un chiffre, ni « . », « _ » ou « - »";
+      return "l'indice de zone " + Quoted(zone) + " contient " + QuotedCharacter(zone, i) +
+             ", qui n'est ni une lettre de a à z sans accent, ni un chiffre, ni « . », « _ » ou « - »";
   }
   if (zone.size() > 32) return "l'indice de zone " + Quoted(zone) + " a plus de 32 caractères";
   return std::nullopt;
-}
-
-Refusal NoZone(const std::string& zone) {
-  if (zone.empty()) return std::nullopt;
-  return "un indice de zone " + Quoted(std::string("%").append(zone)) + " n'a pas sa place ici";
 }
 
 // Each character's hexadecimal value, 0xFF for the others: no branch on
@@ -220,18 +234,19 @@ Parsed<T> Refuse(std::string reason) {
   return Parsed<T>::Refused(std::move(reason));
 }
 
-std::string_view TrimBlanks(std::string_view text) {
-  while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
-  while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
-  return text;
+// Both ends of a range read as addresses, once trimmed.
+bool EndsRead(std::string_view text, std::size_t dash) {
+  return ParseAddress6(TrimBlanks(text.substr(0, dash))) && ParseAddress6(TrimBlanks(text.substr(dash + 1)));
 }
 
 }  // namespace
 
+// The zone is taken and ignored by every reader but the one of the
+// « Adresse » line: it names the link an address is reached on, and no
+// calculation depends on it.
 Parsed<Address6> ParseAddress6(std::string_view text) {
   const Parsed<ZonedPrefix6> zoned = ParseZonedPrefix6(text);
   if (!zoned) return Refuse<Address6>(zoned.Reason());
-  if (Refusal refusal = NoZone(zoned->zone)) return Refuse<Address6>(std::move(*refusal));
   if (text.find('/') != std::string_view::npos) return Refuse<Address6>("une longueur de préfixe n'a pas sa place ici");
   return zoned->prefix.Addr();
 }
@@ -239,9 +254,14 @@ Parsed<Address6> ParseAddress6(std::string_view text) {
 Parsed<Prefix6> ParsePrefix6(std::string_view text) {
   const Parsed<ZonedPrefix6> zoned = ParseZonedPrefix6(text);
   if (!zoned) return Refuse<Prefix6>(zoned.Reason());
-  if (Refusal refusal = NoZone(zoned->zone)) return Refuse<Prefix6>(std::move(*refusal));
   if (text.find('/') == std::string_view::npos)
     return Refuse<Prefix6>("la longueur du préfixe manque : « /n » doit suivre l'adresse");
+  return zoned->prefix;
+}
+
+Parsed<Prefix6> ParseNetwork6(std::string_view text) {
+  const Parsed<ZonedPrefix6> zoned = ParseZonedPrefix6(text);
+  if (!zoned) return Refuse<Prefix6>(zoned.Reason());
   return zoned->prefix;
 }
 
@@ -268,8 +288,18 @@ Parsed<ZonedPrefix6> ParseZonedPrefix6(std::string_view text) {
   return given;
 }
 
+std::size_t RangeDash(std::string_view text) {
+  const std::size_t first = text.find('-');
+  // Addresses hold no dash; only a zone index may.
+  if (first == std::string_view::npos || text.substr(0, first).find('%') == std::string_view::npos) return first;
+  for (std::size_t dash = first; dash != std::string_view::npos; dash = text.find('-', dash + 1)) {
+    if (EndsRead(text, dash)) return dash;
+  }
+  return ParseZonedPrefix6(text) ? std::string_view::npos : first;
+}
+
 Parsed<Range6> ParseRange6(std::string_view text) {
-  const std::size_t dash = text.find('-');
+  const std::size_t dash = RangeDash(text);
   if (dash == std::string_view::npos)
     return Refuse<Range6>("il manque le « - » entre la première et la dernière adresse");
   const std::string_view firstText = TrimBlanks(text.substr(0, dash));
@@ -283,6 +313,191 @@ Parsed<Range6> ParseRange6(std::string_view text) {
   if (*first > *last)
     return Refuse<Range6>("la première adresse " + Quoted(firstText) + " vient après la dernière " + Quoted(lastText));
   return Range6{*first, *last};
+}
+
+// The caller's room for the longest text covers the bytes past a short group,
+// which the next one overwrites.
+char* WriteGroup(char* out, std::uint16_t group) {
+  const std::uint32_t text = GroupText(group);
+  for (int k = 0; k < 4; ++k) out[k] = static_cast<char>(text >> (8 * k));
+  return out + GroupTextLength(group);
+}
+
+namespace {
+
+constexpr char HexDigits[] = "0123456789abcdef";
+
+using GroupArray = std::array<std::uint16_t, 8>;
+
+// The eight groups taken from the halves at once: a list writes millions.
+GroupArray GroupsOf(Address6 address) {
+  GroupArray groups;
+  for (int i = 0; i < 4; ++i) {
+    groups[i] = static_cast<std::uint16_t>(address.Value().High() >> (48 - 16 * i));
+    groups[i + 4] = static_cast<std::uint16_t>(address.Value().Low() >> (48 - 16 * i));
+  }
+  return groups;
+}
+
+struct ZeroRun {
+  int first = 0;
+  int length = 0;
+};
+
+// For each set of zero groups (bit i for group i), its longest run, the first
+// of equal ones; shorter than two groups it is not elided.
+constexpr std::array<ZeroRun, 256> MakeZeroRuns() {
+  std::array<ZeroRun, 256> runs{};
+  for (unsigned zeros = 0; zeros < 256; ++zeros) {
+    ZeroRun best, current;
+    for (int i = 0; i < 8; ++i) {
+      if ((zeros >> i & 1u) == 0) {
+        current.length = 0;
+        continue;
+      }
+      if (current.length++ == 0) current.first = i;
+      if (current.length > best.length) best = current;
+    }
+    runs[zeros] = best.length >= 2 ? best : ZeroRun{};
+  }
+  return runs;
+}
+
+constexpr std::array<ZeroRun, 256> ZeroRuns = MakeZeroRuns();
+
+ZeroRun LongestZeroRun(const GroupArray& groups) {
+  unsigned zeros = 0;
+  for (int i = 0; i < 8; ++i) zeros |= static_cast<unsigned>(groups[i] == 0) << i;
+  return ZeroRuns[zeros];
+}
+
+// Groups from..to - 1 joined by `:`.
+char* WriteGroups(char* out, const GroupArray& groups, int from, int to) {
+  for (int i = from; i < to; ++i) {
+    *out = ':';
+    out = WriteGroup(out + (i > from ? 1 : 0), groups[i]);
+  }
+  return out;
+}
+
+// ::ffff:0:0/96, the only block RFC 5952 writes with its IPv4 tail.
+bool IsMapped(Address6 address) { return address.Value().High() == 0 && address.Value().Low() >> 32 == 0xffff; }
+
+// A number from 0 to 2^129 - 1 as five 32-bit limbs, most significant first,
+// cut into base 10^9 chunks: the room 2^128 needs and no more.
+using Limbs = std::array<std::uint64_t, 5>;
+
+char* WriteLimbs(char* out, Limbs limbs) {
+  constexpr std::uint64_t Chunk = 1'000'000'000;
+  std::array<char, 45> digits;
+  auto p = digits.end();
+  do {
+    std::uint64_t remainder = 0;
+    for (std::uint64_t& limb : limbs) {
+      const std::uint64_t current = remainder << 32 | limb;
+      limb = current / Chunk;
+      remainder = current % Chunk;
+    }
+    for (int i = 0; i < 9; ++i, remainder /= 10) *--p = static_cast<char>('0' + remainder % 10);
+  } while (std::any_of(limbs.begin(), limbs.end(), [](std::uint64_t limb) { return limb != 0; }));
+  while (p + 1 != digits.end() && *p == '0') ++p;
+  return std::copy(p, digits.end(), out);
+}
+
+Limbs LimbsOf(U128 value) {
+  const std::uint64_t low32 = 0xFFFF'FFFFu;
+  return {0, value.High() >> 32, value.High() & low32, value.Low() >> 32, value.Low() & low32};
+}
+
+}  // namespace
+
+char* WriteAddress(char* out, Address6 address) {
+  if (IsMapped(address)) {
+    out = std::copy_n("::ffff:", 7, out);
+    return WriteAddress(out, Address(address.Low32()));
+  }
+  const GroupArray groups = GroupsOf(address);
+  const ZeroRun run = LongestZeroRun(groups);
+  if (run.length == 0) return WriteGroups(out, groups, 0, 8);
+  out = std::copy_n("::", 2, WriteGroups(out, groups, 0, run.first));
+  return WriteGroups(out, groups, run.first + run.length, 8);
+}
+
+int GroupTextOffset(Address6 address, int group) {
+  if (IsMapped(address)) return -1;
+  const GroupArray groups = GroupsOf(address);
+  const ZeroRun run = LongestZeroRun(groups);
+  char text[Address6MaxLength];
+  // The group starts where the text before it ends, past its colon.
+  const auto after = [&](const char* end, int from) { return static_cast<int>(end - text) + (group > from ? 1 : 0); };
+  if (run.length == 0 || group < run.first) return after(WriteGroups(text, groups, 0, group), 0);
+  if (group < run.first + run.length) return -1;
+  char* const tail = std::copy_n("::", 2, WriteGroups(text, groups, 0, run.first));
+  const int from = run.first + run.length;
+  return after(WriteGroups(tail, groups, from, group), from);
+}
+
+char* WriteExpanded(char* out, Address6 address) {
+  for (int i = 0; i < 8; ++i) {
+    if (i > 0) *out++ = ':';
+    for (int shift = 12; shift >= 0; shift -= 4) *out++ = HexDigits[address.Group(i) >> shift & 0xFu];
+  }
+  return out;
+}
+
+char* WritePrefix(char* out, const Prefix6& prefix) {
+  out = WriteAddress(out, prefix.Addr());
+  *out++ = '/';
+  return WriteCount(out, static_cast<std::uint64_t>(prefix.Length()));
+}
+
+char* WriteDecimal(char* out, U128 value) { return WriteLimbs(out, LimbsOf(value)); }
+
+char* WriteSuccessor(char* out, U128 value) {
+  Limbs limbs = LimbsOf(value);
+  for (auto limb = limbs.rbegin(); limb != limbs.rend(); ++limb) {
+    *limb = (*limb + 1) & 0xFFFF'FFFFu;
+    if (*limb != 0) break;
+  }
+  return WriteLimbs(out, limbs);
+}
+
+char* WritePowerOfTwo(char* out, int k) { return WriteSuccessor(out, ~U128::MaskOfLength(MaxPrefixLength6 - k)); }
+
+std::string ToString(Address6 address) {
+  char buffer[Address6MaxLength];
+  return std::string(buffer, WriteAddress(buffer, address));
+}
+
+std::string FileNameText(Address6 address) {
+  std::string text = ToString(address);
+  std::ranges::replace(text, ':', '_');
+  return text;
+}
+
+std::string ToString(const Prefix6& prefix) {
+  char buffer[Prefix6MaxLength];
+  return std::string(buffer, WritePrefix(buffer, prefix));
+}
+
+std::string GivenAddressText(const ZonedPrefix6& given) {
+  std::string text = ToString(given.prefix.Addr());
+  return given.zone.empty() ? text : text + '%' + given.zone;
+}
+
+std::string PowerOfTwoText(int k) {
+  char buffer[Count128MaxLength];
+  return std::string(buffer, WritePowerOfTwo(buffer, k));
+}
+
+std::string GroupDigits(std::string_view digits) {
+  if (digits.size() <= 4) return std::string(digits);
+  std::string grouped;
+  for (std::size_t i = 0; i < digits.size(); ++i) {
+    if (i > 0 && (digits.size() - i) % 3 == 0) grouped += "\u202F";
+    grouped += digits[i];
+  }
+  return grouped;
 }
 
 }  // namespace ventrolis
