@@ -275,3 +275,30 @@ if(NOT uid STREQUAL "0" OR SETPRIV)
 endif()
 run(vanished 1 "ventrolis : disparu.vplan : fichier introuvable\n" DIR "${plans}" ARGS --allouer disparu.vplan A=10)
 expect_no_temporary_file()
+
+# A file past the size limit is refused by its size, before a byte is read.
+execute_process(COMMAND truncate -s 2G "${plans}/enorme.vplan" RESULT_VARIABLE truncated)
+if(truncated EQUAL 0)
+  run(huge 1 "ventrolis : enorme.vplan : le fichier dépasse 256 Mio\n" DIR "${plans}" TIMEOUT 10
+      ARGS --verifier enorme.vplan)
+  file(REMOVE "${plans}/enorme.vplan")
+endif()
+
+# Every key the document commands write in JSON is in the manual page.
+file(READ "${MANPAGE}" man)
+set(json_answers)
+foreach(answer allouer6 libres_json ouvrir_champs_json verifier_json)
+  file(READ "${WORK}/${answer}.out" text)
+  string(APPEND json_answers "${text}")
+endforeach()
+# --verifier writes its objects on standard error.
+string(APPEND json_answers [=[{"fichier": "", "ligne": 1, "colonne": 1, "chemin": "", "erreur": "", "avertissement": "", "code": 1, "autres": 1}]=])
+string(REGEX MATCHALL "\"[a-z_]+\": " keys "${json_answers}")
+list(REMOVE_DUPLICATES keys)
+foreach(key ${keys})
+  string(REGEX REPLACE "\"([a-z_]+)\": " "\\1" key "${key}")
+  string(FIND "${man}" "\\fB${key}\\fR" at)
+  if(at EQUAL -1)
+    fail("the manual page does not name the JSON key ${key}")
+  endif()
+endforeach()
