@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <new>
 #include <optional>
 #include <string>
 #include <vector>
@@ -240,7 +241,15 @@ int Run(Args args, int in, int out, int err) {
     return Misuse(err, "argument en trop : " + Quoted(operands[command->maxArgs]) + ".", json);
   if (command->operands == Operands::Values) std::ranges::transform(operands, operands.begin(), TrimBlanks);
   Output output(out);
-  return command->run(Io{in, output, err, options, json}, operands);
+  const Io io{in, output, err, options, json};
+  // A job that outgrows the memory it may take (`ulimit -v`, a container's
+  // limit) is refused like any other, and what it had not yet written stays
+  // unwritten.
+  try {
+    return command->run(io, operands);
+  } catch (const std::bad_alloc&) {
+    return Refuse(io, "mémoire insuffisante pour cette commande.");
+  }
 }
 
 }  // namespace ventrolis::cli

@@ -118,6 +118,23 @@ run(resume_empty 0 "" INPUT "${DATA}/cli/vide.txt" ARGS --resume)
 expect_text(resume_empty "")
 run(englobant 0 "" ARGS --englobant liste-a.txt)
 expect_output(englobant "${DATA}/cli/englobant.out")
+
+# The entries are folded as they are read: twenty million copies of one line
+# take the memory of one answer, in a small address space. A list whose
+# distinct entries cannot fit there is refused in French, nothing written.
+set(ventrolis "${PROGRAM}")
+set(PROGRAM sh)
+run(resume_copies 0 "" TIMEOUT 120
+    ARGS -c "ulimit -v 300000 && yes ::1 | head -n 20000000 | '${ventrolis}' --resume")
+expect_text(resume_copies "::1/128\n")
+run(englobant_copies 0 "" TIMEOUT 120
+    ARGS -c "ulimit -v 300000 && yes 10.0.0.1 | head -n 20000000 | '${ventrolis}' --englobant")
+expect_text(englobant_copies "10.0.0.1/32\n# 0 adresse hors de la liste\n")
+file(WRITE "${WORK}/distinct.awk"
+     "BEGIN { for (i = 0; i < 1000000; i++) printf \"2001:db8::%x:%x\\n\", int(i / 32768), 2 * i % 65536 }\n")
+run(resume_out_of_memory 1 "ventrolis : mémoire insuffisante pour cette commande.\n"
+    ARGS -c "awk -f '${WORK}/distinct.awk' | (ulimit -v 30000 && '${ventrolis}' --resume)")
+set(PROGRAM "${ventrolis}")
 run(englobant_one 0 "" ARGS --englobant un.txt)
 expect_text(englobant_one "192.168.1.0/24\n# 0 adresse hors de la liste\n")
 
