@@ -32,6 +32,7 @@
 #include "mainwindow/PlanTab.h"
 #include "mainwindow/SubnetCalcTab.h"
 #include "mainwindow/Texts.h"
+#include "planeditor/PlanEditor.h"
 #include "resultwindow/ResultWindow.h"
 
 namespace ventrolis {
@@ -128,6 +129,7 @@ TMainForm::TMainForm(ListWindowSource listWindow, QWidget* parent)
       PageFrame(TSSubnet, this),
       CalculatorHooks{[this] { PropagateFromMaskCalc(); }, [this](const ListedResult& r) { ShowList(r); }});
   ConnectKeys();
+  AcceptPlanDrops(this);
   FormCreate();
   // Input reaching the window first finishes the start-up (eventFilter).
   QApplication::instance()->installEventFilter(this);
@@ -298,10 +300,9 @@ QString TMainForm::HelpSection() const {
     const char* window;
     const QString& section;
   } windows[] = {
-      {"FormList", HelpSections::ListWindow},
-      {"PlanWindow", HelpSections::PlanTab},
-      {"AggregateWindow", HelpSections::Aggregation},
-      {"SummaryWindow", HelpSections::Aggregation},
+      {"FormList", HelpSections::ListWindow},         {"PlanWindow", HelpSections::PlanTab},
+      {"AggregateWindow", HelpSections::Aggregation}, {"SummaryWindow", HelpSections::Aggregation},
+      {"PlanEditor", HelpSections::PlanEditor},
   };
   for (const auto& [window, section] : windows)
     if (active->objectName() == QLatin1String(window)) return section;
@@ -312,6 +313,8 @@ QString TMainForm::HelpSection() const {
 // is abandoned only if the user says so.
 void TMainForm::closeEvent(QCloseEvent* event) {
   if (shownList_ && !shownList_->ConfirmQuit()) return event->ignore();
+  // A plan's changes are saved, or dropped, only as the user says.
+  if (!ConfirmQuitEditors()) return event->ignore();
   // The plan and the summary are exported from windows of this one.
   for (TResultWindow* window : findChildren<TResultWindow*>())
     if (!window->ConfirmQuit()) return event->ignore();

@@ -75,7 +75,7 @@ TResultWindow::TResultWindow(const QString& objectName, const QString& exportIte
 TResultWindow::~TResultWindow() { export_.Abandon(); }
 
 void TResultWindow::BuildMenus(const QString& exportItem) {
-  QMenu* menu = menuBar()->addMenu(T::Menu);
+  QMenu* menu = menu_ = menuBar()->addMenu(T::Menu);
   menu->setObjectName(QStringLiteral("Menu"));
   popup_ = new QMenu(this);
   popup_->setObjectName(QStringLiteral("PopupMenu"));
@@ -97,6 +97,14 @@ void TResultWindow::BuildMenus(const QString& exportItem) {
 }
 
 bool TResultWindow::ConfirmQuit() { return export_.ConfirmQuit(); }
+
+void TResultWindow::AddMenuItem(const char* name, const QString& caption, const std::function<void()>& handler) {
+  for (QMenu* target : {menu_, popup_}) {
+    QAction* close = target->actions().back();
+    QAction* item = AddItem(target, target == menu_ ? name : (std::string(name) + "2").c_str(), caption, {}, handler);
+    target->insertAction(close, item);
+  }
+}
 
 void TResultWindow::closeEvent(QCloseEvent* event) {
   event->ignore();

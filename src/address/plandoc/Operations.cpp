@@ -378,6 +378,22 @@ Patch Insertion(BlockPath parent, std::size_t at, std::vector<Block> blocks) {
   return patch;
 }
 
+template <class Layout>
+std::variant<Document, Refusal> DocumentOfLayout(const Layout& plan) {
+  Document document;
+  Block root;
+  root.net = NetOf(plan.network);
+  for (const auto& planned : plan.blocks) {
+    Block block;
+    block.net = NetOf(planned.block);
+    block.name = planned.name;
+    if (auto fault = NameFault(block.name)) return Refusal{std::move(*fault)};
+    root.children.push_back(std::move(block));
+  }
+  document.roots.push_back(std::move(root));
+  return document;
+}
+
 // A copy of the block's own values, without its children.
 Block ValuesOf(const Block& block) {
   Block values;
@@ -395,6 +411,9 @@ Block ValuesOf(const Block& block) {
 }
 
 }  // namespace
+
+std::variant<Document, Refusal> PlanDocument(const PlanLayout& plan) { return DocumentOfLayout(plan); }
+std::variant<Document, Refusal> PlanDocument(const PlanLayout6& plan) { return DocumentOfLayout(plan); }
 
 std::variant<BlockPath, Refusal> Locate(const Document& document, const Net& block) {
   if (auto path = FindBlock(document, block)) return std::move(*path);
@@ -504,11 +523,11 @@ Outcome Split(Document document, const Net& net, std::optional<int> length) {
   return Applied(std::move(document), std::move(planned));
 }
 
-std::variant<std::vector<DifferingField>, Refusal> JoinDifferences(const Document& document,
-                                                                   std::span<const Net> named) {
-  auto gathered = Gather(document, named);
-  if (auto* refusal = std::get_if<Refusal>(&gathered)) return std::move(*refusal);
-  return Differences(std::get<Gathered>(gathered).blocks);
+std::variant<JoinPreview, Refusal> JoinDifferences(const Document& document, std::span<const Net> named) {
+  auto found = Gather(document, named);
+  if (auto* refusal = std::get_if<Refusal>(&found)) return std::move(*refusal);
+  const Gathered& gathered = std::get<Gathered>(found);
+  return JoinPreview{gathered.cover, Differences(gathered.blocks)};
 }
 
 Planned JoinPatch(const Document& document, std::span<const Net> named, const JoinChoice& choice) {

@@ -74,9 +74,13 @@ struct DifferingField {
   Field field;
   std::vector<std::pair<Net, std::string>> values;
 };
-// The fields that differ, or the refusal the join would meet before them.
-std::variant<std::vector<DifferingField>, Refusal> JoinDifferences(const Document& document,
-                                                                   std::span<const Net> blocks);
+// The block a join makes and the fields that differ, or the refusal the join
+// would meet before them.
+struct JoinPreview {
+  Net cover;
+  std::vector<DifferingField> differences;
+};
+std::variant<JoinPreview, Refusal> JoinDifferences(const Document& document, std::span<const Net> blocks);
 
 // What a user chose for a join: the block whose values win, where a field
 // takes another block's, and whether the notes are joined.
@@ -109,6 +113,11 @@ struct FreeAnswer {
   std::optional<FreeCount> counted;  // with one
 };
 std::variant<FreeAnswer, Refusal> Free(const Document& document, const Net& block, std::optional<int> length);
+
+// The plan's result as a document: the network a root, each need a block
+// with its name.
+std::variant<Document, Refusal> PlanDocument(const PlanLayout& plan);
+std::variant<Document, Refusal> PlanDocument(const PlanLayout6& plan);
 
 // The block named, or the refusal « 10.9.0.0/16 n'est pas un bloc du plan ».
 std::variant<BlockPath, Refusal> Locate(const Document& document, const Net& block);

@@ -136,7 +136,9 @@ TEST(Join, TheUserPicksEachDifferingValueOrJoinsTheNotes) {
   document = Done(Edit(document, N("10.0.0.64/26"), Field::Vlan, "30"));
   const std::vector pair{N("10.0.0.0/26"), N("10.0.0.64/26")};
 
-  const auto differences = std::get<std::vector<DifferingField>>(JoinDifferences(document, pair));
+  const auto preview = std::get<JoinPreview>(JoinDifferences(document, pair));
+  EXPECT_EQ(NetText(preview.cover), "10.0.0.0/25");
+  const std::vector<DifferingField>& differences = preview.differences;
   ASSERT_EQ(differences.size(), 3u);
   EXPECT_EQ(differences[0].field, Field::Name);
   EXPECT_EQ(differences[0].values,
