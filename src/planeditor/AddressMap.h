@@ -28,7 +28,8 @@ struct TMapSegment {
 std::vector<TMapSegment> MapSegments(const plandoc::Block& block);
 
 // Draws the map of space in rect: a caption line, then the bar.
-void PaintMap(QPainter& painter, const QRect& rect, const plandoc::Net& space, const std::vector<TMapSegment>& segments);
+void PaintMap(QPainter& painter, const QRect& rect, const plandoc::Net& space,
+              const std::vector<TMapSegment>& segments);
 
 class TAddressMap : public QWidget {
   Q_OBJECT

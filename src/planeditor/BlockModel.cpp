@@ -198,7 +198,8 @@ QModelIndex TBlockModel::IndexOfPath(const plandoc::BlockPath& path) const {
   return IndexOf(plandoc::BlockAt(document_, path).net);
 }
 
-void TBlockModel::ForEachMadeRow(const QModelIndex& parent, const std::function<void(const QModelIndex&)>& visit) const {
+void TBlockModel::ForEachMadeRow(const QModelIndex& parent,
+                                 const std::function<void(const QModelIndex&)>& visit) const {
   const Node& node = At(IdOf(parent));
   if (!node.made) return;
   const std::vector<NodeId> rows = node.rows;
@@ -213,7 +214,8 @@ void TBlockModel::BeginChange(const plandoc::Patch& patch) {
   changing_ = NodeOfPath(patch.parent);
   const auto& list = plandoc::ChildrenAt(document_, patch.parent);
   const auto& splices = patch.splices;
-  valuesOnly_ = splices.size() == 1 && splices.front().adopt && list[splices.front().at].net == splices.front().inserted.front().net;
+  valuesOnly_ = splices.size() == 1 && splices.front().adopt &&
+                list[splices.front().at].net == splices.front().inserted.front().net;
   if (!changing_) return;
   if (valuesOnly_) {
     // The block's own row, if it was made.
@@ -334,9 +336,9 @@ QVariant TBlockModel::data(const QModelIndex& index, int role) const {
 
 QVariant TBlockModel::headerData(int section, Qt::Orientation orientation, int role) const {
   if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
-  static const QString captions[ColumnCount] = {T::NetworkColumn, T::NameColumn,      T::StateColumn,
-                                                T::VlanColumn,    T::GatewayColumn,   T::DhcpColumn,
-                                                T::AddressesColumn, T::UsageColumn, T::NoteColumn};
+  static const QString captions[ColumnCount] = {T::NetworkColumn,   T::NameColumn,    T::StateColumn,
+                                                T::VlanColumn,      T::GatewayColumn, T::DhcpColumn,
+                                                T::AddressesColumn, T::UsageColumn,   T::NoteColumn};
   return section >= 0 && section < ColumnCount ? captions[section] : QVariant();
 }
 

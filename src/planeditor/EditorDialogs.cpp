@@ -99,13 +99,17 @@ std::optional<plandoc::Needs> TAllocateDialog::ReadNeeds() {
   std::optional<NeedLineError> error;
   if (v6_) {
     auto parsed = ParseNeed6Lines(text);
-    if (auto* read = std::get_if<0>(&parsed)) needs.ipv6 = std::move(*read);
-    else error = std::get<1>(parsed);
+    if (auto* read = std::get_if<0>(&parsed))
+      needs.ipv6 = std::move(*read);
+    else
+      error = std::get<1>(parsed);
     needs.options6 = {inputOrder_->isChecked(), nibbles_->isChecked()};
   } else {
     auto parsed = ParseNeedLines(text);
-    if (auto* read = std::get_if<0>(&parsed)) needs.ipv4 = std::move(*read);
-    else error = std::get<1>(parsed);
+    if (auto* read = std::get_if<0>(&parsed))
+      needs.ipv4 = std::move(*read);
+    else
+      error = std::get<1>(parsed);
     needs.options = {inputOrder_->isChecked(), std::nullopt, links31_->isChecked()};
     if (margin_->isChecked()) needs.options.margin = static_cast<std::uint32_t>(marginPercent_->value());
   }

@@ -170,7 +170,8 @@ bool PrintRows(QPagedPaintDevice& device, const TPrintHeading& heading, const QS
         const int w = widths[static_cast<std::size_t>(c)];
         const int shift = c == 0 ? level * indent * 2 : 0;
         const QRect cell(x + shift, y, w - shift - indent / 2, layout.lineHeight);
-        painter.drawText(cell, Qt::AlignLeft | Qt::AlignVCenter, metrics.elidedText(cells[c], Qt::ElideRight, cell.width()));
+        painter.drawText(cell, Qt::AlignLeft | Qt::AlignVCenter,
+                         metrics.elidedText(cells[c], Qt::ElideRight, cell.width()));
         x += w;
       }
       y += layout.lineHeight;

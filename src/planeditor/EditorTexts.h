@@ -147,8 +147,6 @@ inline QString RowsCopied(std::size_t rows) {
 }
 inline const QString Undone = QStringLiteral("Annulé");
 inline const QString Redone = QStringLiteral("Rétabli");
-inline const QString NothingToUndo = QStringLiteral("Rien à annuler");
-inline const QString NothingToRedo = QStringLiteral("Rien à rétablir");
 
 // Printing.
 inline QString PageOf(int page, int pages) {
@@ -157,8 +155,8 @@ inline QString PageOf(int page, int pages) {
 }
 inline const QString MapName = QStringLiteral("Carte des adresses");
 inline QString MapSegment(const QString& prefix, const QString& name, const QString& size) {
-  return name.isEmpty() ? prefix + QStringLiteral(", ") + size : prefix + QStringLiteral(", ") + name +
-                                                                     QStringLiteral(", ") + size;
+  return name.isEmpty() ? prefix + QStringLiteral(", ") + size
+                        : prefix + QStringLiteral(", ") + name + QStringLiteral(", ") + size;
 }
 inline QString AddressCount(const QString& count, bool one) {
   return count + (one ? QStringLiteral(" adresse") : QStringLiteral(" adresses"));

@@ -17,6 +17,7 @@
 #include <QSplitter>
 #include <QStatusBar>
 #include <QTimer>
+#include <QWindow>
 #include <algorithm>
 #include <bit>
 #include <cerrno>
@@ -88,7 +89,9 @@ TPlanEditor* ShowEditor(TPlanEditor* editor, QWidget* opener) {
   editor->show();
   QTimer::singleShot(0, editor, [editor] {
     editor->raise();
-    editor->activateWindow();
+    // A window of the active one counts as active already: activateWindow
+    // would leave the keys to its opener.
+    if (QWindow* window = editor->windowHandle()) window->requestActivate();
     editor->View()->setFocus();
   });
   return editor;
@@ -104,8 +107,8 @@ QString FaultsText(const plandoc::ReadOutcome& outcome, const QString& path) {
     if (shown++ == ShownFaults) break;
     lines << FrenchText(fault.Message(name));
   }
-  const std::size_t faults = static_cast<std::size_t>(std::count_if(
-      outcome.shown.begin(), outcome.shown.end(), [](const plandoc::Fault& f) { return !f.warning; }));
+  const std::size_t faults = static_cast<std::size_t>(
+      std::count_if(outcome.shown.begin(), outcome.shown.end(), [](const plandoc::Fault& f) { return !f.warning; }));
   const std::size_t more = outcome.more + (faults > ShownFaults ? faults - ShownFaults : 0);
   if (more > 0) lines << FrenchText("… et " + std::to_string(more) + " autres");
   return lines.join(QLatin1Char('\r'));
@@ -172,7 +175,8 @@ class TPlanDrops : public QObject {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() != QEvent::DragEnter && event->type() != QEvent::Drop) return QObject::eventFilter(watched, event);
+    if (event->type() != QEvent::DragEnter && event->type() != QEvent::Drop)
+      return QObject::eventFilter(watched, event);
     auto* drop = static_cast<QDropEvent*>(event);
     const QStringList paths = PlanPaths(drop->mimeData());
     if (paths.isEmpty()) return QObject::eventFilter(watched, event);
@@ -268,7 +272,8 @@ QAction* TPlanEditor::AddAction(QMenu* menu, const char* name, const QString& ca
   action->setShortcuts(keys);
   // The table's own keys (an edit's Delete, Ctrl+C) come first while a cell is edited.
   action->setShortcutContext(Qt::WindowShortcut);
-  connect(action, &QAction::triggered, &handlerContext_, [this, handler] { RunHandler([this, handler] { (this->*handler)(); }); });
+  connect(action, &QAction::triggered, &handlerContext_,
+          [this, handler] { RunHandler([this, handler] { (this->*handler)(); }); });
   return action;
 }
 
@@ -319,7 +324,8 @@ void TPlanEditor::BuildMenus() {
     AddAction(edit, item.name, item.caption, item.keys, item.handler);
     // The pop-up menu's items show the keys but leave them to the menu bar's.
     QAction* shown = AddAction(popup_, (std::string(item.name) + "2").c_str(), item.caption, {}, item.handler);
-    if (!item.keys.isEmpty()) shown->setText(item.caption + QLatin1Char('\t') + item.keys.front().toString(QKeySequence::NativeText));
+    if (!item.keys.isEmpty())
+      shown->setText(item.caption + QLatin1Char('\t') + item.keys.front().toString(QKeySequence::NativeText));
   }
   view_->setContextMenuPolicy(Qt::CustomContextMenu);
   connect(view_, &QWidget::customContextMenuRequested, &handlerContext_,
@@ -399,7 +405,8 @@ bool TPlanEditor::SaveTo(const QString& path) {
   TWaitCursor wait;
   const std::string bytes = plandoc::WriteDocument(Document());
   const bool exists = QFileInfo::exists(path);
-  const int error = cli::WriteWholeFile(path.toStdString(), bytes, exists ? cli::WriteMode::Replace : cli::WriteMode::Create);
+  const int error =
+      cli::WriteWholeFile(path.toStdString(), bytes, exists ? cli::WriteMode::Replace : cli::WriteMode::Create);
   if (error != 0) {
     MessageDlg(T::SaveFailed(path, Q(cli::FileErrorText(error))), TMsgDlgType::mtError, mbOK);
     return false;
@@ -437,7 +444,8 @@ void TPlanEditor::closeEvent(QCloseEvent* event) {
 }
 
 void TPlanEditor::ExportCsv() {
-  const TSaveChoice choice = PromptSaveFile(this, T::ExportCsvTitle, BaseName(path_) + QStringLiteral(".csv"), {T::CsvFilter});
+  const TSaveChoice choice =
+      PromptSaveFile(this, T::ExportCsvTitle, BaseName(path_) + QStringLiteral(".csv"), {T::CsvFilter});
   if (choice.path.isEmpty()) return;
   TWaitCursor wait;
   const bool exists = QFileInfo::exists(choice.path);
@@ -462,7 +470,8 @@ TPrintHeading HeadingOf(const plandoc::Document& document, const QString& path) 
 }  // namespace
 
 void TPlanEditor::ExportPdf() {
-  const TSaveChoice choice = PromptSaveFile(this, T::ExportPdfTitle, BaseName(path_) + QStringLiteral(".pdf"), {T::PdfFilter});
+  const TSaveChoice choice =
+      PromptSaveFile(this, T::ExportPdfTitle, BaseName(path_) + QStringLiteral(".pdf"), {T::PdfFilter});
   if (choice.path.isEmpty()) return;
   TWaitCursor wait;
   QByteArray bytes;
@@ -479,7 +488,8 @@ void TPlanEditor::ExportPdf() {
     PrintRows(writer, heading, ColumnCaptions(*view_), ShownRows(*view_, false), Document());
   }
   const bool exists = QFileInfo::exists(choice.path);
-  const int error = cli::WriteWholeFile(choice.path.toStdString(), std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())),
+  const int error = cli::WriteWholeFile(choice.path.toStdString(),
+                                        std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())),
                                         exists ? cli::WriteMode::Replace : cli::WriteMode::Create);
   if (error != 0) {
     MessageDlg(T::ExportFailed(choice.path, Q(cli::FileErrorText(error))), TMsgDlgType::mtError, mbOK);
@@ -571,7 +581,7 @@ std::vector<Net> PutInPlace(const plandoc::Document& document, const TDocumentHi
 }  // namespace
 
 void TPlanEditor::Undo() {
-  if (!history_.CanUndo()) return Tell(T::NothingToUndo);
+  if (!history_.CanUndo()) return;
   std::optional<Net> container;
   const std::vector<Net> shown = PutInPlace(Document(), history_.Undo(), container);
   AfterChange(shown, container);
@@ -579,7 +589,7 @@ void TPlanEditor::Undo() {
 }
 
 void TPlanEditor::Redo() {
-  if (!history_.CanRedo()) return Tell(T::NothingToRedo);
+  if (!history_.CanRedo()) return;
   std::optional<Net> container;
   const std::vector<Net> shown = PutInPlace(Document(), history_.Redo(), container);
   AfterChange(shown, container);
@@ -674,7 +684,8 @@ void TPlanEditor::RemoveBlocks() {
     children += plandoc::CountBlocks(block.children);
     loses = loses || !block.IsBare();
   }
-  if (loses && MessageDlg(T::RemoveQuestion(NetsText(nets), children), TMsgDlgType::mtConfirmation, mbYes | mbNo) != mrYes)
+  if (loses &&
+      MessageDlg(T::RemoveQuestion(NetsText(nets), children), TMsgDlgType::mtConfirmation, mbYes | mbNo) != mrYes)
     return;
   std::vector<TPlanner> plans;
   for (const Net& net : nets)

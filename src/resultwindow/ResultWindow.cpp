@@ -101,7 +101,9 @@ bool TResultWindow::ConfirmQuit() { return export_.ConfirmQuit(); }
 void TResultWindow::AddMenuItem(const char* name, const QString& caption, const std::function<void()>& handler) {
   for (QMenu* target : {menu_, popup_}) {
     QAction* close = target->actions().back();
-    QAction* item = AddItem(target, target == menu_ ? name : (std::string(name) + "2").c_str(), caption, {}, handler);
+    auto* item = new QAction(caption, target);
+    item->setObjectName(QString::fromLatin1(name) + (target == menu_ ? QString() : QStringLiteral("2")));
+    connect(item, &QAction::triggered, this, [handler] { RunHandler(handler); });
     target->insertAction(close, item);
   }
 }
