@@ -70,10 +70,11 @@ BENCH_DIR := build-bench
 bench: deps
 	@$(MAKE) --no-print-directory deps PACKAGES="xvfb xauth sipcalc ipcalc-ng iprange time python3 libsimdjson-dev"
 	@cmake --preset bench -B $(BENCH_DIR) > /dev/null
-	@cmake --build $(BENCH_DIR) -j $(JOBS) --target window_bench startup_bench cli_bench plandoc_bench
+	@cmake --build $(BENCH_DIR) -j $(JOBS) --target window_bench startup_bench cli_bench plandoc_bench editor_bench
 	@./$(BENCH_DIR)/bench/window_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 	@./$(BENCH_DIR)/bench/cli_bench --benchmark_counters_tabular=true
 	@./$(BENCH_DIR)/bench/plandoc_bench --benchmark_counters_tabular=true
+	@./$(BENCH_DIR)/bench/editor_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 	@xvfb-run -a ./$(BENCH_DIR)/bench/startup_bench --benchmark_counters_tabular=true
 
 # The windows torn down with text typed in them, then a long random user

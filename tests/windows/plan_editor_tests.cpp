@@ -49,7 +49,8 @@ plandoc::Document Done(plandoc::Outcome outcome) {
 
 // Both families, nested blocks with values, free space.
 plandoc::Document SitePlan() {
-  plandoc::Document document = Done(plandoc::NewDocument(std::vector{N("10.20.0.0/16"), N("2001:db8:100::/48")}, "Siège"));
+  plandoc::Document document =
+      Done(plandoc::NewDocument(std::vector{N("10.20.0.0/16"), N("2001:db8:100::/48")}, "Siège"));
   plandoc::Needs needs;
   needs.ipv4 = {{"LAN", 200}, {"Wifi", 100}, {"Serveurs", 50}};
   document = Done(plandoc::Allocate(document, N("10.20.0.0/16"), needs));
@@ -78,7 +79,9 @@ void TypeLines(QPlainTextEdit* box, const QStringList& lines) {
   }
 }
 
-void ClickOk(QDialog* dialog) { QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("OkButton")), Qt::LeftButton); }
+void ClickOk(QDialog* dialog) {
+  QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("OkButton")), Qt::LeftButton);
+}
 
 }  // namespace
 
@@ -169,9 +172,11 @@ class PlanEditorTest : public QObject {
     QVERIFY(!Row(editor, "10.20.0.0/24").data(Qt::BackgroundRole).isValid());
     QCOMPARE(Row(editor, "10.20.0.0/24", TBlockModel::VlanColumn).data().toString(), QStringLiteral("10"));
     QCOMPARE(Row(editor, "10.20.0.0/24", TBlockModel::GatewayColumn).data().toString(), QStringLiteral("10.20.0.1"));
-    QCOMPARE(Row(editor, "10.20.1.0/25", TBlockModel::NoteColumn).data().toString(), QStringLiteral("étage 2 ↵ salle B"));
+    QCOMPARE(Row(editor, "10.20.1.0/25", TBlockModel::NoteColumn).data().toString(),
+             QStringLiteral("étage 2 ↵ salle B"));
     QCOMPARE(Row(editor, "10.20.0.0/16", TBlockModel::UsageColumn).data().toString(), QStringLiteral("0,7\u202F%"));
-    QCOMPARE(Row(editor, "2001:db8:100::/48", TBlockModel::UsageColumn).data().toString(), QStringLiteral("100,0\u202F%"));
+    QCOMPARE(Row(editor, "2001:db8:100::/48", TBlockModel::UsageColumn).data().toString(),
+             QStringLiteral("100,0\u202F%"));
     QCOMPARE(Row(editor, "2001:db8:100::/48", TBlockModel::AddressesColumn).data().toString(),
              FrenchNumber(std::string_view("1208925819614629174706176")));
     // The same file opened again brings its window forward: one a document.
@@ -341,8 +346,11 @@ class PlanEditorTest : public QObject {
   }
 
   void allocateTakesNeedsAsThePlanTabDoesWithItsOptions() {
-    TPlanEditor* editor = OpenThroughTab(FileOf(SitePlan()));
+    plandoc::Document document = Done(plandoc::Split(SitePlan(), N("10.20.0.0/24")));
+    TPlanEditor* editor = OpenThroughTab(FileOf(document));
     QVERIFY(editor);
+    ClickRow(editor, "10.20.0.0/25");
+    QVERIFY(editor->View()->isExpanded(Row(editor, "10.20.0.0/24")));
     ClickRow(editor, "10.20.0.0/16");
     WhenDialogShows([](QDialog* dialog) {
       auto* needs = dialog->findChild<QPlainTextEdit*>(QStringLiteral("Needs"));
@@ -363,8 +371,11 @@ class PlanEditorTest : public QObject {
     QCOMPARE(BlockOf(editor, "10.20.1.192/26").name, std::string("Labo"));
     QCOMPARE(BlockOf(editor, "10.20.2.0/27").name, std::string("Caisse"));
     QCOMPARE(TableDifference(*editor), QString());
+    // The root's rows were made again: the container opened in it stays open.
+    QVERIFY(editor->View()->isExpanded(Row(editor, "10.20.0.0/24")));
     Key(editor, Qt::Key_Z, Qt::ControlModifier);
     QVERIFY(!plandoc::FindBlock(editor->Document(), N("10.20.2.0/27")));
+    QVERIFY(editor->View()->isExpanded(Row(editor, "10.20.0.0/24")));
   }
 
   void addANetworkAndFindAnAddressOrAPrefix() {
@@ -403,8 +414,9 @@ class PlanEditorTest : public QObject {
     setrlimit(RLIMIT_FSIZE, &limit);
     std::signal(SIGXFSZ, previous);
     QCOMPARE(fixture.messages.size(), 1);
-    QVERIFY2(fixture.messages[0].text.startsWith(QStringLiteral("Le plan n'a pas pu être enregistré dans «\u00A0") + path),
-             qPrintable(fixture.messages[0].text));
+    QVERIFY2(
+        fixture.messages[0].text.startsWith(QStringLiteral("Le plan n'a pas pu être enregistré dans «\u00A0") + path),
+        qPrintable(fixture.messages[0].text));
     QVERIFY(fixture.messages[0].text.endsWith(QStringLiteral("Le fichier d'avant est resté tel quel.")));
     QCOMPARE(Contents(path), before);
     QVERIFY(editor->Modified());
@@ -476,7 +488,8 @@ class PlanEditorTest : public QObject {
   void thePlanWindowsResultOpensAsAnUnsavedDocument() {
     fixture.ShowPage(fixture.form()->TSPlan);
     const PlanTabView tab(*fixture.form()->TSPlan);
-    for (const auto& [field, text] : {std::pair{tab.MEPN3, "0"}, std::pair{tab.MEPNN, "24"}}) fixture.TypeInto(field, text);
+    for (const auto& [field, text] : {std::pair{tab.MEPN3, "0"}, std::pair{tab.MEPNN, "24"}})
+      fixture.TypeInto(field, text);
     auto* needs = fixture.form()->TSPlan->findChild<QPlainTextEdit*>(QStringLiteral("MemoNeeds"));
     needs->setPlainText(QStringLiteral("LAN 50\nWifi 20"));
     fixture.Click(fixture.form()->TSPlan->findChild<QWidget*>(QStringLiteral("BPlan")));
@@ -496,7 +509,8 @@ class PlanEditorTest : public QObject {
     QCOMPARE(TableDifference(*editor), QString());
     // Unsaved: closing asks, and « Enregistrer » asks where.
     fixture.confirmationAnswer = mrYes;
-    fixture.saveAnswer = {folder.filePath(QStringLiteral("resultat.vplan")), QStringLiteral("Plan Ventrolis (*.vplan)")};
+    fixture.saveAnswer = {folder.filePath(QStringLiteral("resultat.vplan")),
+                          QStringLiteral("Plan Ventrolis (*.vplan)")};
     QPointer<TPlanEditor> watched = editor;
     Key(editor, Qt::Key_W, Qt::ControlModifier);
     QTRY_VERIFY(!watched);
@@ -527,7 +541,9 @@ class PlanEditorTest : public QObject {
 
   void aFileWithFaultsIsToldAndOpensNothing() {
     const QString path = folder.filePath(QStringLiteral("faux.vplan"));
-    Write(path, "{\n  \"format\": \"ventrolis-plan\",\n  \"version\": 1,\n  \"reseaux\": [\n    {\"prefixe\": \"10.0.1.0/23\"}\n  ]\n}\n");
+    Write(path,
+          "{\n  \"format\": \"ventrolis-plan\",\n  \"version\": 1,\n  \"reseaux\": [\n    {\"prefixe\": "
+          "\"10.0.1.0/23\"}\n  ]\n}\n");
     QVERIFY(!OpenThroughTab(path));
     QCOMPARE(fixture.messages.size(), 1);
     QCOMPARE(fixture.messages[0].text,
@@ -543,10 +559,9 @@ class PlanEditorTest : public QObject {
     ClickRow(editor, "10.20.1.192/26", 0, Qt::ControlModifier);
     Key(editor, Qt::Key_C, Qt::ControlModifier);
     const QMimeData* data = QApplication::clipboard()->mimeData();
-    QCOMPARE(data->text(),
-             QStringLiteral("Réseau\tNom\tÉtat\tVLAN\tPasserelle\tDHCP\tAdresses\tUtilisation\tNote\r\n"
-                            "10.20.0.0/24\tLAN\tEn service\t10\t10.20.0.1\t\t256\t\t\r\n"
-                            "10.20.1.192/26\t(libre)\t\t\t\t\t64\t\t\r\n"));
+    QCOMPARE(data->text(), QStringLiteral("Réseau\tNom\tÉtat\tVLAN\tPasserelle\tDHCP\tAdresses\tUtilisation\tNote\r\n"
+                                          "10.20.0.0/24\tLAN\tEn service\t10\t10.20.0.1\t\t256\t\t\r\n"
+                                          "10.20.1.192/26\t(libre)\t\t\t\t\t64\t\t\r\n"));
     QVERIFY(data->html().contains(QStringLiteral("<tr><td>10.20.0.0/24</td><td>LAN</td>")));
     QVERIFY(data->html().contains(QStringLiteral("<th>Réseau</th>")));
     QCOMPARE(editor->StatusText(), QStringLiteral("2 lignes copiées"));
@@ -583,8 +598,7 @@ class PlanEditorTest : public QObject {
     QVERIFY(!pages.contains(QStringLiteral("Page 4")));
     QVERIFY(pages.contains(QStringLiteral("10.20.3.252/30")));
     // The map of the first root heads the first page.
-    QVERIFY(pages.indexOf(QStringLiteral("10.20.0.0/16 — 65 536 adresses")) <
-            pages.indexOf(QStringLiteral("Réseau")));
+    QVERIFY(pages.indexOf(QStringLiteral("10.20.0.0/16 — 65 536 adresses")) < pages.indexOf(QStringLiteral("Réseau")));
   }
 
   void theMapDrawsTheSelectedBlockTellsASegmentAndAClickSelectsItsRow() {
@@ -646,7 +660,8 @@ class PlanEditorTest : public QObject {
     QVERIFY(root->state().expanded);
     QAccessibleInterface* six = nullptr;
     for (int row = 0; row < cells->rowCount(); ++row)
-      if (cells->cellAt(row, 0)->text(QAccessible::Name) == QStringLiteral("2001:db8:100::/48")) six = cells->cellAt(row, 0);
+      if (cells->cellAt(row, 0)->text(QAccessible::Name) == QStringLiteral("2001:db8:100::/48"))
+        six = cells->cellAt(row, 0);
     QVERIFY(six);
     QVERIFY(six->state().expandable);
     QVERIFY(!six->state().expanded);
