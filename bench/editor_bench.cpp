@@ -40,12 +40,13 @@ plandoc::Document Nested(int containers, int length, int leaves, int leafLength)
   root.net = N("10.0.0.0/8");
   for (int c = 0; c < containers; ++c) {
     Block container;
-    container.net = plandoc::MakeNet(false, U128((10u << 24) | (static_cast<std::uint32_t>(c) << (32 - length))), length);
+    container.net =
+        plandoc::MakeNet(false, U128((10u << 24) | (static_cast<std::uint32_t>(c) << (32 - length))), length);
     container.name = "Site " + std::to_string(c);
     for (int l = 0; l < leaves; ++l) {
       Block leaf;
-      leaf.net = plandoc::MakeNet(false, container.net.first + (U128(static_cast<std::uint64_t>(l)) << (32 - leafLength)),
-                                  leafLength);
+      leaf.net = plandoc::MakeNet(
+          false, container.net.first + (U128(static_cast<std::uint64_t>(l)) << (32 - leafLength)), leafLength);
       leaf.name = "LAN " + std::to_string(l);
       container.children.push_back(std::move(leaf));
     }
@@ -166,7 +167,8 @@ struct SlowestFrame {
   void Time(F&& work) {
     const auto start = std::chrono::steady_clock::now();
     work();
-    milliseconds = std::max(milliseconds, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    milliseconds = std::max(
+        milliseconds, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
   }
 };
 

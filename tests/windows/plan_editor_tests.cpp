@@ -24,6 +24,7 @@
 #include <functional>
 
 #include "EditorChecks.h"
+#include "EditorUser.h"
 #include "TestFiles.h"
 #include "WindowFixture.h"
 #include "address/plandoc/Operations.h"
@@ -113,42 +114,14 @@ class PlanEditorTest : public QObject {
     return editor->Model()->IndexOf(N(net)).siblingAtColumn(column);
   }
 
-  // The window the user works in, as a click on it makes it on a desktop.
-  void Activate(QWidget* window) {
-    if (QApplication::activeWindow() == window) return;
-    // A window of the active one counts as active itself: activateWindow
-    // would ask nothing.
-    window->windowHandle()->requestActivate();
-    QTRY_COMPARE(QGuiApplication::focusWindow(), window->windowHandle());
-  }
-
-  // A click on the row's cell, its parents opened first as a user would.
   void ClickRow(TPlanEditor* editor, const char* net, int column = 0, Qt::KeyboardModifiers modifiers = {}) {
-    Activate(editor);
-    const QModelIndex index = Row(editor, net, column);
-    QVERIFY2(index.isValid(), net);
-    for (QModelIndex up = index.parent(); up.isValid(); up = up.parent()) editor->View()->expand(up);
-    editor->View()->scrollTo(index);
-    QTest::mouseClick(editor->View()->viewport(), Qt::LeftButton, modifiers,
-                      editor->View()->visualRect(index).center());
-    QCOMPARE(editor->View()->currentIndex(), index);
+    editor_user::ClickRow(editor, Row(editor, net, column), modifiers);
   }
-
   void Key(TPlanEditor* editor, Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
-    Activate(editor);
-    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : editor->View(), key, modifiers);
+    editor_user::Key(editor, key, modifiers);
   }
-
-  // F2 on the cell, the text typed over the old one, Enter.
   void TypeInCell(TPlanEditor* editor, const char* net, int column, const QString& text) {
-    ClickRow(editor, net, column);
-    Key(editor, Qt::Key_F2);
-    auto* cell = qobject_cast<QLineEdit*>(QApplication::focusWidget());
-    QVERIFY2(cell, "no line editor in the cell");
-    cell->selectAll();
-    QTest::keyClicks(cell, text);
-    QTest::keyClick(cell, Qt::Key_Return);
-    QCoreApplication::processEvents();
+    editor_user::TypeInCell(editor, Row(editor, net, column), text);
   }
 
   const plandoc::Block& BlockOf(TPlanEditor* editor, const char* net) {

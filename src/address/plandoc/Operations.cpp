@@ -328,6 +328,8 @@ std::variant<Gathered, Refusal> Gather(const Document& document, std::span<const
   std::sort(nets.begin(), nets.end());
   nets.erase(std::unique(nets.begin(), nets.end()), nets.end());
   if (nets.size() < 2) return Refusal{"fusionner demande au moins deux blocs différents"};
+  if (nets.front().v6 != nets.back().v6)
+    return Refusal{NetText(nets.front()) + " et " + NetText(nets.back()) + " ne sont pas de la même famille"};
   std::vector<BlockPath> paths;
   for (const Net& net : nets) {
     auto located = Locate(document, net);
@@ -392,6 +394,15 @@ std::variant<Document, Refusal> DocumentOfLayout(const Layout& plan) {
   }
   document.roots.push_back(std::move(root));
   return document;
+}
+
+// The free space a block's new children may take: its free blocks, but a
+// child is smaller than its parent, so an empty block offers its halves.
+std::vector<Net> RoomForChildren(const Block& block) {
+  if (!block.children.empty()) return FreeBlocks(block);
+  if (block.net.HostBits() == 0) return {};
+  const Net low = MakeNet(block.net.v6, block.net.first, block.net.length + 1);
+  return {low, MakeNet(block.net.v6, low.Last().AddOne(), low.length)};
 }
 
 // A copy of the block's own values, without its children.
@@ -459,7 +470,7 @@ Planned AllocatePatch(const Document& document, const Net& into, const Needs& ne
     if (std::string fault = Plan6NetworkFault(Prefix6Of(into)); !fault.empty()) return Refusal{std::move(fault)};
   std::vector<std::uint32_t> order;
   const std::vector<Placing> placings = Placings(needs, into.v6, order);
-  FreeIndex index(into.v6, FreeBlocks(target));
+  FreeIndex index(into.v6, RoomForChildren(target));
   std::vector<Block> made;
   made.reserve(order.size());
   for (const std::uint32_t i : order) {
