@@ -16,6 +16,7 @@
 #include <QPrinter>
 #include <QSplitter>
 #include <QStatusBar>
+#include <QStyle>
 #include <QTimer>
 #include <QWindow>
 #include <algorithm>
@@ -233,10 +234,6 @@ TPlanEditor::TPlanEditor(plandoc::Document document, const QString& path, bool u
   view_->setModel(model_.get());
   view_->setAccessibleName(T::Untitled);
   view_->header()->setStretchLastSection(true);
-  const int character = view_->fontMetrics().averageCharWidth();
-  const int widths[TBlockModel::ColumnCount] = {30, 18, 11, 6, 16, 28, 14, 11, 20};
-  for (int column = 0; column < TBlockModel::ColumnCount; ++column)
-    view_->setColumnWidth(column, widths[column] * character);
   map_ = new TAddressMap(splitter);
   map_->OnPick = [this](const Net& net) { Select(net); };
   splitter->addWidget(view_);
@@ -253,10 +250,35 @@ TPlanEditor::TPlanEditor(plandoc::Document document, const QString& path, bool u
   UpdateTitle();
   UpdateActions();
   AcceptPlanDrops(this);
-  resize(character * 150, view_->fontMetrics().height() * 36);
   if (const QModelIndex first = model_->index(0, 0); first.isValid()) {
     view_->expand(first);
     view_->setCurrentIndex(first);
+  }
+  FitColumns();
+  resize(std::max(view_->header()->length() + 4 * view_->fontMetrics().averageCharWidth(),
+                  80 * view_->fontMetrics().averageCharWidth()),
+         view_->fontMetrics().height() * 36);
+}
+
+// Each column as wide as its caption and the rows first shown; the counts as
+// wide as the largest root's, which its blocks never pass; the free texts
+// (ranges, notes) within a reasonable width.
+void TPlanEditor::FitColumns() {
+  const QFontMetrics metrics = view_->fontMetrics();
+  const int margin =
+      2 * view_->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, view_) + metrics.averageCharWidth();
+  for (int column = 0; column < TBlockModel::ColumnCount; ++column) {
+    view_->resizeColumnToContents(column);
+    const int caption = metrics.horizontalAdvance(model_->headerData(column, Qt::Horizontal).toString()) + margin;
+    int width = std::max(view_->columnWidth(column) + metrics.averageCharWidth(), caption);
+    if (column == TBlockModel::AddressesColumn)
+      for (const plandoc::Block& root : Document().roots)
+        width = std::max(width, metrics.horizontalAdvance(
+                                    model_->data(model_->IndexOf(root.net).siblingAtColumn(column)).toString()) +
+                                    margin);
+    if (column == TBlockModel::DhcpColumn || column == TBlockModel::NoteColumn)
+      width = std::min(width, metrics.averageCharWidth() * 36);
+    view_->setColumnWidth(column, width);
   }
 }
 

@@ -51,6 +51,7 @@ class TPlanEditor : public QMainWindow {
 
  private:
   void BuildMenus();
+  void FitColumns();
   QAction* AddAction(QMenu* menu, const char* name, const QString& caption, const QList<QKeySequence>& keys,
                      void (TPlanEditor::*handler)());
   void ShowRecentFiles(QMenu* menu);

@@ -38,8 +38,8 @@ plandoc::Net N(const char* text) { return *plandoc::ParseNet(text); }
 plandoc::Document Start() {
   auto made = plandoc::NewDocument(std::vector{N("10.0.0.0/16"), N("192.168.0.0/24"), N("2001:db8::/44")}, "Essai");
   plandoc::Document document = std::get<plandoc::Change>(made).document;
-  for (const auto& [net, length] : {std::pair{"10.0.0.0/16", 18}, std::pair{"10.0.64.0/18", 21},
-                                    std::pair{"2001:db8::/44", 48}})
+  for (const auto& [net, length] :
+       {std::pair{"10.0.0.0/16", 18}, std::pair{"10.0.64.0/18", 21}, std::pair{"2001:db8::/44", 48}})
     document = std::get<plandoc::Change>(plandoc::Split(document, N(net), length)).document;
   document = std::get<plandoc::Change>(plandoc::Remove(document, N("10.0.128.0/18"))).document;
   return document;
@@ -243,7 +243,8 @@ class EditorSession : public QObject {
 
  private slots:
   void aRandomSessionKeepsTheDocumentTheTableAndTheUndoRight() {
-    const auto seed = static_cast<unsigned>(Setting("VENTROLIS_FUZZ_SEED", static_cast<int>(std::random_device()() >> 1)));
+    const auto seed =
+        static_cast<unsigned>(Setting("VENTROLIS_FUZZ_SEED", static_cast<int>(std::random_device()() >> 1)));
     const int actions = Setting("VENTROLIS_FUZZ_ACTIONS", 400);
     qInfo("seed %u, %d actions (VENTROLIS_FUZZ_SEED, VENTROLIS_FUZZ_ACTIONS)", seed, actions);
     random.seed(seed);
