@@ -246,6 +246,7 @@ TPlanEditor::TPlanEditor(plandoc::Document document, const QString& path, bool u
   BuildMenus();
   connect(view_->selectionModel(), &QItemSelectionModel::currentChanged, &handlerContext_,
           [this] { RunHandler([this] { ShowMapOfCurrent(); }); });
+  connect(view_, &QTreeView::expanded, &handlerContext_, [this](const QModelIndex& index) { WidenForRows(index); });
   RememberFileState();
   UpdateTitle();
   UpdateActions();
@@ -258,6 +259,21 @@ TPlanEditor::TPlanEditor(plandoc::Document document, const QString& path, bool u
   resize(std::max(view_->header()->length() + 4 * view_->fontMetrics().averageCharWidth(),
                   80 * view_->fontMetrics().averageCharWidth()),
          view_->fontMetrics().height() * 36);
+}
+
+// The prefixes of rows opened deeper need more room than the first ones:
+// the column grows for them (a few hundred measured, never shrinking).
+void TPlanEditor::WidenForRows(const QModelIndex& parent) {
+  constexpr int Measured = 256;
+  int depth = 1;
+  for (QModelIndex up = parent; up.isValid(); up = up.parent()) ++depth;
+  const QFontMetrics metrics = view_->fontMetrics();
+  int widest = 0;
+  for (int row = 0; row < std::min(model_->rowCount(parent), Measured); ++row)
+    widest = std::max(widest, metrics.horizontalAdvance(model_->index(row, 0, parent).data().toString()));
+  const int needed = depth * view_->indentation() + widest + 2 * metrics.averageCharWidth();
+  if (needed > view_->columnWidth(TBlockModel::NetworkColumn))
+    view_->setColumnWidth(TBlockModel::NetworkColumn, needed);
 }
 
 // Each column as wide as its caption and the rows first shown; the counts as

@@ -52,6 +52,7 @@ class TPlanEditor : public QMainWindow {
  private:
   void BuildMenus();
   void FitColumns();
+  void WidenForRows(const QModelIndex& parent);
   QAction* AddAction(QMenu* menu, const char* name, const QString& caption, const QList<QKeySequence>& keys,
                      void (TPlanEditor::*handler)());
   void ShowRecentFiles(QMenu* menu);

@@ -454,9 +454,12 @@ class CaptionTest : public QObject {
     document = std::get<plandoc::Change>(
                    plandoc::Edit(document, *plandoc::ParseNet("10.20.1.0/27"), plandoc::Field::State, "obsolete"))
                    .document;
+    document = std::get<plandoc::Change>(plandoc::Split(document, *plandoc::ParseNet("10.20.0.0/24"), 26)).document;
     TPlanEditor* editor = OpenUnsavedPlan(document, fixture.form()->window);
     QVERIFY(QTest::qWaitForWindowExposed(editor));
     QTreeView* view = editor->View();
+    // A row opened deeper than the first ones.
+    view->expand(editor->Model()->IndexOf(*plandoc::ParseNet("10.20.0.0/24")));
     const int headerMargin = view->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, view);
     QVector<Overflow> overflows;
     for (int column = 0; column < TBlockModel::ColumnCount; ++column) {
