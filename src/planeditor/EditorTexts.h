@@ -132,7 +132,6 @@ inline QString JoinLabel(const QString& cover) {
   return QStringLiteral("Les blocs deviennent ") + cover +
          QStringLiteral(". Leurs valeurs diffèrent\u00A0: choisir celle qui reste.");
 }
-inline const QString KeepLabel = QStringLiteral("Valeurs du bloc\u00A0:");
 inline const QString JoinNotes = QStringLiteral("Joindre les notes");
 inline const QString FieldName = QStringLiteral("Nom\u00A0:");
 inline const QString FieldState = QStringLiteral("État\u00A0:");

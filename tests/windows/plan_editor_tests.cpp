@@ -11,6 +11,7 @@
 #include <QClipboard>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMimeData>
@@ -642,6 +643,38 @@ class PlanEditorTest : public QObject {
       for (const QAction* action : menu->actions())
         if (!action->isSeparator()) QVERIFY2(!action->text().isEmpty(), qPrintable(action->objectName()));
     QCOMPARE(editor->View()->accessibleName(), editor->windowTitle());
+  }
+
+  void newOpensAnEmptyWindowAndRecentFilesReopenOne() {
+    const QString path = FileOf(SitePlan());
+    TPlanEditor* editor = OpenThroughTab(path);
+    QVERIFY(editor);
+    QCOMPARE(QAccessible::queryAccessibleInterface(editor)->role(), QAccessible::Window);
+    Key(editor, Qt::Key_N, Qt::ControlModifier);
+    QCOMPARE(PlanEditors().size(), std::size_t{2});
+    TPlanEditor* fresh = PlanEditors().back();
+    QVERIFY(fresh != editor);
+    QCOMPARE(fresh->windowTitle(), QStringLiteral("Sans titre — Éditeur de plan"));
+    QVERIFY(fresh->Document().roots.empty());
+    // Nothing changed: closing asks nothing; the first editor stays.
+    QPointer<TPlanEditor> watched = fresh;
+    Key(fresh, Qt::Key_W, Qt::ControlModifier);
+    QTRY_VERIFY(!watched);
+    QVERIFY(fixture.messages.isEmpty());
+    QCOMPARE(PlanEditors(), std::vector<TPlanEditor*>{editor});
+    watched = editor;
+    Key(editor, Qt::Key_Escape);
+    QTRY_VERIFY(!watched);
+    // The file is among the recent ones of a new editor, and opens from there.
+    fresh = OpenNewPlan(fixture.form()->TSPlan);
+    auto* recent = fresh->findChild<QMenu*>(QStringLiteral("RecentMenu"));
+    emit recent->aboutToShow();
+    // The latest first.
+    QVERIFY(!recent->actions().isEmpty());
+    QCOMPARE(recent->actions().front()->text(), QFileInfo(path).canonicalFilePath());
+    recent->actions().front()->trigger();
+    QCOMPARE(PlanEditors().size(), std::size_t{2});
+    QCOMPARE(PlanEditors().back()->Path(), QFileInfo(path).canonicalFilePath());
   }
 
   void f1OpensTheEditorsHelpSection() {
