@@ -14,7 +14,8 @@ TBlockView::TBlockView(QWidget* parent) : QTreeView(parent) {
   setUniformRowHeights(true);
   setSelectionMode(QAbstractItemView::ExtendedSelection);
   setSelectionBehavior(QAbstractItemView::SelectRows);
-  setAllColumnsShowFocus(true);
+  // The cell F2 edits is the one framed.
+  setAllColumnsShowFocus(false);
   setEditTriggers(QAbstractItemView::EditKeyPressed | QAbstractItemView::DoubleClicked);
   setItemDelegate(new TBlockDelegate(this));
   setExpandsOnDoubleClick(false);
@@ -27,6 +28,23 @@ void TBlockView::keyPressEvent(QKeyEvent* event) {
     if (edit(currentIndex(), EditKeyPressed, event)) return;
   }
   QTreeView::keyPressEvent(event);
+}
+
+QModelIndex TBlockView::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) {
+  const QModelIndex current = currentIndex();
+  if (!current.isValid() || (action != MoveRight && action != MoveLeft))
+    return QTreeView::moveCursor(action, modifiers);
+  const int columns = model()->columnCount(current.parent());
+  if (action == MoveLeft) {
+    if (current.column() > 0) return current.siblingAtColumn(current.column() - 1);
+    return QTreeView::moveCursor(action, modifiers);
+  }
+  const QModelIndex first = current.siblingAtColumn(0);
+  if (current.column() == 0 && model()->hasChildren(first) && !isExpanded(first)) {
+    expand(first);
+    return current;
+  }
+  return current.column() + 1 < columns ? current.siblingAtColumn(current.column() + 1) : current;
 }
 
 QWidget* TBlockDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem& option,

@@ -1,6 +1,8 @@
 // The editor's tree table: rows of uniform height drawn from the model, a
 // value edited in place by F2, a double click or Enter, the state picked
-// from its four words and a note typed on several lines.
+// from its four words and a note typed on several lines. The arrow keys
+// reach every cell: Right opens a closed block, then goes from cell to cell;
+// Left goes back to the first cell, then closes or climbs as in any tree.
 #pragma once
 
 #include <QStyledItemDelegate>
@@ -15,6 +17,7 @@ class TBlockView : public QTreeView {
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
+  QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
 };
 
 class TBlockDelegate : public QStyledItemDelegate {

@@ -548,7 +548,7 @@ void TPlanEditor::Print() {
 
 // ---- the operations
 
-bool TPlanEditor::Perform(const std::vector<TPlanner>& plans) {
+bool TPlanEditor::Perform(const std::vector<TPlanner>& plans, bool show) {
   std::vector<Net> made;
   std::optional<Net> container;
   for (const TPlanner& plan : plans) {
@@ -565,12 +565,18 @@ bool TPlanEditor::Perform(const std::vector<TPlanner>& plans) {
     if (!parent.empty()) container = plandoc::BlockAt(Document(), parent).net;
   }
   history_.Commit();
-  AfterChange(made, container);
+  if (show) {
+    AfterChange(made, container);
+  } else {
+    UpdateTitle();
+    UpdateActions();
+    ShowMapOfCurrent();
+  }
   statusBar()->clearMessage();
   return true;
 }
 
-bool TPlanEditor::Perform(const TPlanner& plan) { return Perform(std::vector<TPlanner>{plan}); }
+bool TPlanEditor::Perform(const TPlanner& plan, bool show) { return Perform(std::vector<TPlanner>{plan}, show); }
 
 void TPlanEditor::AfterChange(const std::vector<Net>& shown, const std::optional<Net>& container) {
   UpdateTitle();
@@ -588,7 +594,7 @@ bool TPlanEditor::EditValue(const Net& net, plandoc::Field field, const std::str
   const TPlanner plan = [net, field, text](const plandoc::Document& document) {
     return plandoc::EditPatch(document, net, field, text);
   };
-  if (field != plandoc::Field::Prefix) return Perform(plan);
+  if (field != plandoc::Field::Prefix) return Perform(plan, false);
   // A new prefix may move the row among its siblings: the view's editor is
   // let go first.
   const plandoc::Planned planned = plan(Document());
@@ -763,6 +769,8 @@ void TPlanEditor::Select(const Net& net) {
   std::vector<QModelIndex> ancestors;
   for (QModelIndex up = index.parent(); up.isValid(); up = up.parent()) ancestors.push_back(up);
   for (auto up = ancestors.rbegin(); up != ancestors.rend(); ++up) view_->expand(*up);
+  // The column the user works in stays.
+  index = index.siblingAtColumn(std::max(0, view_->currentIndex().column()));
   view_->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
   view_->scrollTo(index);
   ShowMapOfCurrent();

@@ -86,8 +86,10 @@ class TPlanEditor : public QMainWindow {
   // Each planned on the document the last one left; all of them one step,
   // or none when one is refused (its reason in the status line).
   using TPlanner = std::function<plandoc::Planned(const plandoc::Document&)>;
-  bool Perform(const std::vector<TPlanner>& plans);
-  bool Perform(const TPlanner& plan);
+  // show: the rows made selected and opened; an edit typed in a cell leaves
+  // the cell where it is.
+  bool Perform(const std::vector<TPlanner>& plans, bool show = true);
+  bool Perform(const TPlanner& plan, bool show = true);
   void AfterChange(const std::vector<plandoc::Net>& shown, const std::optional<plandoc::Net>& container);
 
   // The selection.

@@ -188,6 +188,35 @@ class PlanEditorTest : public QObject {
     QCOMPARE(Row(editor, "10.20.1.0/25", TBlockModel::StateColumn).data().toString(), QStringLiteral("Prévu"));
   }
 
+  void theArrowKeysReachEveryCellAndF2EditsTheOneReached() {
+    TPlanEditor* editor = OpenThroughTab(FileOf(SitePlan()));
+    QVERIFY(editor);
+    QTreeView* view = editor->View();
+    ClickRow(editor, "2001:db8:100::/48");
+    // Right opens a closed block first, then goes from cell to cell.
+    Key(editor, Qt::Key_Right);
+    QVERIFY(view->isExpanded(Row(editor, "2001:db8:100::/48")));
+    QCOMPARE(view->currentIndex(), Row(editor, "2001:db8:100::/48"));
+    Key(editor, Qt::Key_Down);
+    QCOMPARE(view->currentIndex(), Row(editor, "2001:db8:100::/52"));
+    for (int i = 0; i < 3; ++i) Key(editor, Qt::Key_Right);
+    QCOMPARE(view->currentIndex(), Row(editor, "2001:db8:100::/52", TBlockModel::VlanColumn));
+    Key(editor, Qt::Key_F2);
+    auto* cell = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    QVERIFY(cell);
+    QTest::keyClicks(cell, QStringLiteral("64"));
+    QTest::keyClick(cell, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    QCOMPARE(BlockOf(editor, "2001:db8:100::/52").vlan, 64);
+    // The cell edited stays the current one.
+    QCOMPARE(view->currentIndex(), Row(editor, "2001:db8:100::/52", TBlockModel::VlanColumn));
+    // Left goes back cell by cell, then climbs as in any tree.
+    for (int i = 0; i < 3; ++i) Key(editor, Qt::Key_Left);
+    QCOMPARE(view->currentIndex(), Row(editor, "2001:db8:100::/52"));
+    Key(editor, Qt::Key_Left);
+    QCOMPARE(view->currentIndex(), Row(editor, "2001:db8:100::/48"));
+  }
+
   void escapeLeavesACellAsItWasThenClosesTheWindow() {
     TPlanEditor* editor = OpenThroughTab(FileOf(SitePlan()));
     QVERIFY(editor);
