@@ -14,6 +14,7 @@
 #include <QPointer>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QScopeGuard>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QStyle>
@@ -244,6 +245,9 @@ TPlanEditor::TPlanEditor(plandoc::Document document, const QString& path, bool u
   statusBar()->setObjectName(QStringLiteral("StatusBar"));
 
   BuildMenus();
+  // A refusal's reason is about the row it came from.
+  connect(view_->selectionModel(), &QItemSelectionModel::currentRowChanged, &handlerContext_,
+          [this] { statusBar()->clearMessage(); });
   connect(view_->selectionModel(), &QItemSelectionModel::currentChanged, &handlerContext_,
           [this] { RunHandler([this] { ShowMapOfCurrent(); }); });
   connect(view_, &QTreeView::expanded, &handlerContext_, [this](const QModelIndex& index) { WidenForRows(index); });
@@ -383,6 +387,13 @@ void TPlanEditor::ShowRecentFiles(QMenu* menu) {
 
 QString TPlanEditor::StatusText() const { return statusBar()->currentMessage(); }
 
+// The keys come back to the table once a question of the editor is answered,
+// even where no window manager gives them back.
+void TPlanEditor::BackFromQuestion() {
+  if (QWindow* window = windowHandle()) window->requestActivate();
+  view_->setFocus();
+}
+
 void TPlanEditor::Tell(const QString& text) {
   statusBar()->showMessage(text);
   Announce(view_, text);
@@ -416,7 +427,9 @@ bool TPlanEditor::ConfirmReplaceChanged() {
   if (!fileTime_) return true;
   const QFileInfo info(path_);
   if (info.exists() && info.lastModified() == *fileTime_ && info.size() == fileSize_) return true;
-  return MessageDlg(T::ChangedOnDisk(path_), TMsgDlgType::mtConfirmation, mbYes | mbNo) == mrYes;
+  const bool replace = MessageDlg(T::ChangedOnDisk(path_), TMsgDlgType::mtConfirmation, mbYes | mbNo) == mrYes;
+  BackFromQuestion();
+  return replace;
 }
 
 void TPlanEditor::NewPlan() { OpenNewPlan(this); }
@@ -447,6 +460,7 @@ bool TPlanEditor::SaveTo(const QString& path) {
       cli::WriteWholeFile(path.toStdString(), bytes, exists ? cli::WriteMode::Replace : cli::WriteMode::Create);
   if (error != 0) {
     MessageDlg(T::SaveFailed(path, Q(cli::FileErrorText(error))), TMsgDlgType::mtError, mbOK);
+    BackFromQuestion();
     return false;
   }
   path_ = path;
@@ -465,6 +479,7 @@ bool TPlanEditor::ConfirmClose() {
   raise();
   activateWindow();
   const int answer = MessageDlg(T::SaveChanges(name), TMsgDlgType::mtConfirmation, mbSave | mbDiscard | mbCancel);
+  BackFromQuestion();
   if (answer == mrNo) return true;
   if (answer != mrYes) return false;
   if (path_.isEmpty()) {
@@ -669,6 +684,7 @@ void TPlanEditor::Allocate() {
     into = Document().roots.front().net;
   if (!into) return Tell(T::NothingSelected);
   TAllocateDialog dialog(*into, this);
+  const auto back = qScopeGuard([this] { BackFromQuestion(); });
   while (dialog.exec() == QDialog::Accepted) {
     const auto needs = dialog.ReadNeeds();
     if (!needs) continue;
@@ -683,7 +699,9 @@ void TPlanEditor::SplitBlocks() {
   const std::vector<Net> nets = Outermost(SelectedNets(false));
   if (nets.empty()) return Tell(T::NothingSelected);
   QString typed = QLatin1Char('/') + QString::number(plandoc::DefaultSplitLength(nets.front()));
-  if (!InputQuery(this, T::SplitTitle, T::SplitPrompt(NetsText(nets), typed), typed)) return;
+  const bool answered = InputQuery(this, T::SplitTitle, T::SplitPrompt(NetsText(nets), typed), typed);
+  BackFromQuestion();
+  if (!answered) return;
   std::vector<TPlanner> plans;
   for (const Net& net : nets) {
     const SplitAnswer answer = SplitLength(typed, net);
@@ -710,7 +728,9 @@ void TPlanEditor::JoinBlocks() {
   plandoc::JoinChoice choice{fixed, {}, false};
   if (!join.differences.empty()) {
     TJoinDialog dialog(join.cover, join.differences, fixed, this);
-    if (dialog.exec() != QDialog::Accepted) return;
+    const bool accepted = dialog.exec() == QDialog::Accepted;
+    BackFromQuestion();
+    if (!accepted) return;
     choice = dialog.Choice();
   }
   Perform([nets, choice](const plandoc::Document& document) { return plandoc::JoinPatch(document, nets, choice); });
@@ -728,9 +748,12 @@ void TPlanEditor::RemoveBlocks() {
     children += plandoc::CountBlocks(block.children);
     loses = loses || !block.IsBare();
   }
-  if (loses &&
-      MessageDlg(T::RemoveQuestion(NetsText(nets), children), TMsgDlgType::mtConfirmation, mbYes | mbNo) != mrYes)
-    return;
+  if (loses) {
+    const bool yes =
+        MessageDlg(T::RemoveQuestion(NetsText(nets), children), TMsgDlgType::mtConfirmation, mbYes | mbNo) == mrYes;
+    BackFromQuestion();
+    if (!yes) return;
+  }
   std::vector<TPlanner> plans;
   for (const Net& net : nets)
     plans.push_back([net](const plandoc::Document& document) { return plandoc::RemovePatch(document, net); });
@@ -739,7 +762,9 @@ void TPlanEditor::RemoveBlocks() {
 
 void TPlanEditor::AddNetwork() {
   QString typed;
-  if (!InputQuery(this, T::AddRootTitle, T::AddRootPrompt, typed)) return;
+  const bool answered = InputQuery(this, T::AddRootTitle, T::AddRootPrompt, typed);
+  BackFromQuestion();
+  if (!answered) return;
   U128 given;
   const auto net = plandoc::ParseNet(typed.trimmed().toStdString(), &given);
   if (!net) return Tell(T::NotANetwork(Excerpt(typed.trimmed())));
@@ -749,7 +774,9 @@ void TPlanEditor::AddNetwork() {
 
 void TPlanEditor::Find() {
   QString typed;
-  if (!InputQuery(this, T::FindTitle, T::FindPrompt, typed)) return;
+  const bool answered = InputQuery(this, T::FindTitle, T::FindPrompt, typed);
+  BackFromQuestion();
+  if (!answered) return;
   const std::string text = typed.trimmed().toStdString();
   std::optional<Net> net = plandoc::ParseNet(text);
   for (const bool v6 : {false, true})

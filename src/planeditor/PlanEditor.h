@@ -59,6 +59,7 @@ class TPlanEditor : public QMainWindow {
   void UpdateTitle();
   void UpdateActions();
   void Tell(const QString& text);
+  void BackFromQuestion();
 
   // The files.
   void NewPlan();

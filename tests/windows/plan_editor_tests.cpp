@@ -171,6 +171,9 @@ class PlanEditorTest : public QObject {
     TypeInCell(editor, "10.20.0.0/24", TBlockModel::GatewayColumn, QStringLiteral("10.20.0.255"));
     QCOMPARE(*BlockOf(editor, "10.20.0.0/24").gateway, U128(0x0A140001));
     QCOMPARE(editor->StatusText(), QStringLiteral("la passerelle ne peut pas être l'adresse de broadcast"));
+    // The reason is the row's: another row current, it goes.
+    ClickRow(editor, "10.20.1.0/25");
+    QCOMPARE(editor->StatusText(), QString());
     // A new prefix moves the block, once its cell's editor is let go.
     TypeInCell(editor, "10.20.1.128/26", TBlockModel::NetworkColumn, QStringLiteral("10.20.2.0/26"));
     QTRY_VERIFY(plandoc::FindBlock(editor->Document(), N("10.20.2.0/26")).has_value());
@@ -210,6 +213,12 @@ class PlanEditorTest : public QObject {
     QCOMPARE(BlockOf(editor, "2001:db8:100::/52").vlan, 64);
     // The cell edited stays the current one.
     QCOMPARE(view->currentIndex(), Row(editor, "2001:db8:100::/52", TBlockModel::VlanColumn));
+    // On an open block, Right goes to the next cell too.
+    ClickRow(editor, "10.20.0.0/16");
+    QVERIFY(view->isExpanded(Row(editor, "10.20.0.0/16")));
+    Key(editor, Qt::Key_Right);
+    QCOMPARE(view->currentIndex(), Row(editor, "10.20.0.0/16", TBlockModel::NameColumn));
+    ClickRow(editor, "2001:db8:100::/52", TBlockModel::VlanColumn);
     // Left goes back cell by cell, then climbs as in any tree.
     for (int i = 0; i < 3; ++i) Key(editor, Qt::Key_Left);
     QCOMPARE(view->currentIndex(), Row(editor, "2001:db8:100::/52"));
