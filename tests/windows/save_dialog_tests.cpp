@@ -20,6 +20,7 @@
 #include <QTreeView>
 #include <functional>
 
+#include "SettingsFolder.h"
 #include "TestFiles.h"
 #include "forms/FileTypes.h"
 #include "forms/Prompts.h"
@@ -78,6 +79,7 @@ class SaveDialogTest : public QObject {
   void typesAreNamedFromTheNameAlone();
 
  private:
+  TestSettingsFolder settings;
   QTemporaryDir folder;
 };
 
