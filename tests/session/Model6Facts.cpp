@@ -59,7 +59,11 @@ QString Grouped(const QString& digits) {
 }
 
 QString Dotted(std::uint32_t value) {
-  return QStringLiteral("%1.%2.%3.%4").arg(value >> 24).arg(value >> 16 & 0xFF).arg(value >> 8 & 0xFF).arg(value & 0xFF);
+  return QStringLiteral("%1.%2.%3.%4")
+      .arg(value >> 24)
+      .arg(value >> 16 & 0xFF)
+      .arg(value >> 8 & 0xFF)
+      .arg(value & 0xFF);
 }
 
 struct Block {
@@ -115,12 +119,22 @@ const std::vector<Block>& SpecialBlocks() {
 const std::vector<Block>& RegistryBlocks() {
   static const char* const Reserved = "Réservé par l'IETF (RFC 4291)";
   static const std::vector<Block> blocks{
-      MakeBlock("::", 8, Reserved),      MakeBlock("100::", 8, Reserved),  MakeBlock("200::", 7, Reserved),
-      MakeBlock("400::", 6, Reserved),   MakeBlock("800::", 5, Reserved),  MakeBlock("1000::", 4, Reserved),
+      MakeBlock("::", 8, Reserved),
+      MakeBlock("100::", 8, Reserved),
+      MakeBlock("200::", 7, Reserved),
+      MakeBlock("400::", 6, Reserved),
+      MakeBlock("800::", 5, Reserved),
+      MakeBlock("1000::", 4, Reserved),
       MakeBlock("2000::", 3, "Unicast global (RFC 4291)"),
-      MakeBlock("4000::", 3, Reserved),  MakeBlock("6000::", 3, Reserved), MakeBlock("8000::", 3, Reserved),
-      MakeBlock("a000::", 3, Reserved),  MakeBlock("c000::", 3, Reserved), MakeBlock("e000::", 4, Reserved),
-      MakeBlock("f000::", 5, Reserved),  MakeBlock("f800::", 6, Reserved), MakeBlock("fe00::", 9, Reserved),
+      MakeBlock("4000::", 3, Reserved),
+      MakeBlock("6000::", 3, Reserved),
+      MakeBlock("8000::", 3, Reserved),
+      MakeBlock("a000::", 3, Reserved),
+      MakeBlock("c000::", 3, Reserved),
+      MakeBlock("e000::", 4, Reserved),
+      MakeBlock("f000::", 5, Reserved),
+      MakeBlock("f800::", 6, Reserved),
+      MakeBlock("fe00::", 9, Reserved),
   };
   return blocks;
 }
@@ -139,16 +153,25 @@ const Block& BlockOf(U128 address) {
 // RFC 7346's scopes, by the fourth hexadecimal digit.
 QString ScopeName(unsigned scope) {
   switch (scope) {
-    case 0x1: return QStringLiteral("interface");
-    case 0x2: return QStringLiteral("lien");
-    case 0x3: return QStringLiteral("domaine");
-    case 0x4: return QStringLiteral("administration");
-    case 0x5: return QStringLiteral("site");
-    case 0x8: return QStringLiteral("organisation");
-    case 0xE: return QStringLiteral("globale");
+    case 0x1:
+      return QStringLiteral("interface");
+    case 0x2:
+      return QStringLiteral("lien");
+    case 0x3:
+      return QStringLiteral("domaine");
+    case 0x4:
+      return QStringLiteral("administration");
+    case 0x5:
+      return QStringLiteral("site");
+    case 0x8:
+      return QStringLiteral("organisation");
+    case 0xE:
+      return QStringLiteral("globale");
     case 0x0:
-    case 0xF: return QStringLiteral("réservée");
-    default: return QStringLiteral("non attribuée");
+    case 0xF:
+      return QStringLiteral("réservée");
+    default:
+      return QStringLiteral("non attribuée");
   }
 }
 
