@@ -3,6 +3,7 @@
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QStringList>
+#include <limits>
 #include <span>
 
 namespace session_fuzz {
@@ -207,6 +208,10 @@ void Draw(QRandomGenerator& random, Action& a) {
       a.key = random.bounded(CountOf(Margins));
       a.text = (a.target & Ipv6Plan) != 0 ? NeedLines(random, NeedValues6) : NeedLines(random, NeedCounts);
       break;
+    case Kind::ListFind:
+      a.target = random.bounded(static_cast<int>(FindTargets));
+      a.key = random.bounded(std::numeric_limits<int>::max());
+      break;
     case Kind::Ipv6:
       a.text = random.bounded(2) == 0 ? EditedIpv6(random) : BuiltIpv6(random);
       a.key = random.bounded(4);
@@ -237,9 +242,10 @@ std::vector<Action> Generate(quint32 seed, int count) {
 }
 
 QString Describe(const Action& a) {
-  static const char* const kinds[] = {"Type",   "Key",           "Paste",         "Radio",    "Combo",   "Tab",
-                                      "Hidden", "ListButton",    "ListSelectAll", "ListCopy", "ListKey", "Focus",
-                                      "Count",  "BackspaceMove", "Address",       "Mask",     "Plan",    "Ipv6"};
+  static const char* const kinds[] = {"Type",    "Key",    "Paste",      "Radio",         "Combo",
+                                      "Tab",     "Hidden", "ListButton", "ListSelectAll", "ListCopy",
+                                      "ListKey", "Focus",  "Count",      "BackspaceMove", "Address",
+                                      "Mask",    "Plan",   "Ipv6",       "ListFind"};
   return QStringLiteral("{%1 target=%2 key=%3 text=\"%4\" listRow=%5}")
       .arg(QString::fromLatin1(kinds[static_cast<int>(a.kind)]))
       .arg(a.target)

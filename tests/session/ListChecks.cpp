@@ -2,11 +2,90 @@
 // and copy limits, and the text it copies.
 #include <QApplication>
 #include <QClipboard>
+#include <QRandomGenerator>
 #include <algorithm>
+#include <bit>
 
 #include "Checks.h"
 
 namespace session_fuzz {
+
+namespace {
+
+// What a find types and what it must do: select the row, or show the message
+// (the whole text, or where the reason is the parser's, how it starts).
+struct Sought {
+  QString typed;
+  std::optional<std::uint64_t> row;
+  QString message;
+  TMsgDlgType kind = TMsgDlgType::mtInformation;
+  bool wholeMessage = true;
+};
+
+Sought AtRow(const QString& typed, std::uint64_t row) {
+  Sought sought;
+  sought.typed = typed;
+  sought.row = row;
+  return sought;
+}
+
+// The network as the caption names it, in the middle of a sentence.
+QString NotInNetwork(const QString& address, const QString& network) {
+  return "L'adresse " + address + " n'appartient pas au réseau " + network.left(1).toLower() + network.mid(1) + '.';
+}
+
+Sought NoAddress(const Action& a, const QString& family) {
+  const QString typed = QString::fromLatin1(FindNoAddressTexts[a.key % std::size(FindNoAddressTexts)]);
+  return {typed, {}, "«\u00A0" + typed + "\u00A0» n'est pas une adresse " + family, TMsgDlgType::mtWarning, false};
+}
+
+// An address typed as users do: now and then with a prefix (which the find
+// ignores) or blanks around.
+QString AsTyped(QString address, QRandomGenerator& random, int longest) {
+  if (random.bounded(4) == 0) address += QStringLiteral("/%1").arg(random.bounded(longest + 1));
+  if (random.bounded(8) == 0) address = ' ' + address + ' ';
+  return address;
+}
+
+Sought SoughtIn(const Kept& kept, const Action& a) {
+  QRandomGenerator random(static_cast<quint32>(a.key));
+  const std::uint32_t network = ListNetwork(kept), mask = MaskOf(kept.row.netBits);
+  const std::uint32_t last = network | ~mask;
+  if (a.target == FindNoAddress) return NoAddress(a, QStringLiteral("IP"));
+  if (a.target == FindOutside && (network > 0 || last < ~std::uint32_t{0})) {
+    const std::uint32_t outside = network > 0 ? network - 1 : last + 1;
+    return {Dotted(outside),
+            {},
+            NotInNetwork(Dotted(outside), kept.row.name + ' ' + Dotted(network)),
+            TMsgDlgType::mtInformation,
+            true};
+  }
+  const std::uint32_t row = static_cast<std::uint32_t>(std::uint64_t{a.listRow} * ListRows(kept) >> 32);
+  const int length = std::popcount(kept.mask);
+  const std::uint32_t subnet = network | (length == 32 ? 0 : row << (32 - length));
+  return AtRow(AsTyped(Dotted(subnet | (random.generate() & ~kept.mask)), random, 32), row);
+}
+
+Sought SoughtIn6(const List6& listed, const Action& a) {
+  QRandomGenerator random(static_cast<quint32>(a.key));
+  if (a.target == FindNoAddress) return NoAddress(a, QStringLiteral("IPv6\u00A0: "));
+  if (a.target == FindOutside && (listed.network > 0 || listed.Last() < ~U128{0})) {
+    const U128 outside = listed.network > 0 ? listed.network - 1 : listed.Last() + 1;
+    return {Canonical6(outside),
+            {},
+            NotInNetwork(Canonical6(outside), listed.networkText),
+            TMsgDlgType::mtInformation,
+            true};
+  }
+  const auto row = static_cast<std::uint64_t>(static_cast<U128>(a.listRow) * listed.Count() >> 32);
+  const U128 bits = static_cast<U128>(random.generate64()) << 64 | random.generate64();
+  QString address = Canonical6(listed.First(row) | (bits & HostMask6(listed.length)));
+  if (random.bounded(4) == 0) address = address.toUpper();
+  if (random.bounded(8) == 0) address += QStringLiteral("%eth0");
+  return AtRow(AsTyped(address, random, 128), row);
+}
+
+}  // namespace
 
 void Checks::RecordListed(bool network) {
   const bool ready = network ? f()->window->Kept().subnetCalc.listReady : f()->window->Kept().maskCalc.listReady;
@@ -45,6 +124,35 @@ void Checks::Copy() {
   list()->Copyselect->trigger();
   copied_ = true;
   copyLimitShown_ = TakeMessage(CopyLimitMessage);
+}
+
+void Checks::Find(const Action& action) {
+  if (!listed_ && !listed6_) return;  // what the list shows is not known
+  const Sought sought = listed6_ ? SoughtIn6(*listed6_, action) : SoughtIn(*listed_, action);
+  TListView* lv = list()->LV;
+  const auto spans = lv->Selection().Spans();
+  const std::int64_t current = lv->CurrentRow(), top = lv->TopRow();
+  const qsizetype before = fx_.messages.size();
+  fx_.inputAnswers = {sought.typed};
+  list()->Findaddress1->trigger();
+  ++checked.finds;
+  const QString what = "list: the find of \"" + sought.typed + "\" ";
+  if (sought.row) {
+    const auto row = static_cast<std::int64_t>(*sought.row);
+    if (fx_.messages.size() != before) return Fail(what + "said " + fx_.messages.last().text);
+    if (lv->Selection().Count() != 1 || !lv->IsSelected(row) || lv->CurrentRow() != row)
+      return Fail(what + QStringLiteral("left row %1 current, row %2 due").arg(lv->CurrentRow()).arg(row));
+    if (row < lv->TopRow() || row >= lv->TopRow() + lv->VisibleRowCount()) return Fail(what + "left its row unseen");
+    return;
+  }
+  if (fx_.messages.size() != before + 1)
+    return Fail(what + QStringLiteral("showed %1 messages, one due").arg(fx_.messages.size() - before));
+  const RecordedMessage shown = fx_.messages.takeAt(before);
+  if (shown.kind != sought.kind ||
+      (sought.wholeMessage ? shown.text != sought.message : !shown.text.startsWith(sought.message)))
+    return Fail(what + "said " + shown.text + " where " + sought.message + " is due");
+  if (lv->Selection().Spans() != spans || lv->CurrentRow() != current || lv->TopRow() != top)
+    Fail(what + "moved the selection");
 }
 
 // Whether the list window showed this information box; it is taken off

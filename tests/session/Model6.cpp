@@ -122,13 +122,17 @@ std::optional<List6> ModelList6(const QString& text, const QString& split) {
   return List6{ValueOf(network), read->length, length, Canonical(network) + QStringLiteral("/%1").arg(read->length)};
 }
 
+U128 List6::First(std::uint64_t i) const {
+  return network | (length == 0 ? 0 : static_cast<U128>(i) << (128 - length));
+}
+
+U128 List6::Last() const { return network | HostMask6(networkLength); }
+
 QStringList List6::Row(std::uint64_t i) const {
-  const int hostBits = 128 - length;
-  const U128 first = network | (hostBits == 128 ? 0 : static_cast<U128>(i) << hostBits);
-  const U128 hostMask = hostBits == 128 ? ~static_cast<U128>(0) : (static_cast<U128>(1) << hostBits) - 1;
+  const U128 first = First(i);
   const QString firstText = Canonical(BytesOf(first));
   return {QString::number(i + 1), firstText + QStringLiteral("/%1").arg(length), firstText,
-          Canonical(BytesOf(first | hostMask))};
+          Canonical(BytesOf(first | HostMask6(length)))};
 }
 
 bool IsIpv6Warning(const QString& text) {

@@ -27,6 +27,9 @@ struct List6 {
   QString networkText;
 
   std::uint64_t Count() const { return std::uint64_t{1} << (length - networkLength); }
+  // The first address of row i's block, and the network's last address.
+  U128 First(std::uint64_t i) const;
+  U128 Last() const;
   // "#", the block, its first and its last address, of row i from 0.
   QStringList Row(std::uint64_t i) const;
 };

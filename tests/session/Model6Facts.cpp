@@ -13,9 +13,7 @@ namespace {
 
 constexpr U128 One = 1;
 
-// The bits after the first `length`, set: the host part of a prefix.
-U128 HostMask(int length) { return length == 0 ? ~U128{0} : (One << (128 - length)) - 1; }
-U128 NetworkOf(U128 address, int length) { return address & ~HostMask(length); }
+U128 NetworkOf(U128 address, int length) { return address & ~HostMask6(length); }
 
 U128 FromText(const char* text) {
   std::array<std::uint8_t, 16> bytes{};
@@ -235,12 +233,14 @@ QString ReverseZone(U128 network, int length) {
   const int nibbles = (length + 3) / 4;
   if (length % 4 == 0) return ZoneName(network, nibbles);
   const int zoneLength = 4 * nibbles;
-  const U128 last = network | (HostMask(length) & ~HostMask(zoneLength));
+  const U128 last = network | (HostMask6(length) & ~HostMask6(zoneLength));
   return ZoneName(network, nibbles) + " … " + ZoneName(last, nibbles) +
          QStringLiteral(" (%1 zones)").arg(1 << (zoneLength - length));
 }
 
 }  // namespace
+
+U128 HostMask6(int length) { return length == 0 ? ~U128{0} : (One << (128 - length)) - 1; }
 
 // A network wider than the block its address falls in says so, naming both;
 // /0 is the default route.

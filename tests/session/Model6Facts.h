@@ -21,6 +21,9 @@ Facts6 ModelFacts6(U128 address, int length);
 // « Espace d'adressage » of the address as given and its network.
 QString AddressSpace6(U128 address, int length);
 
+// The bits after the first `length`, set: the host part of a prefix.
+U128 HostMask6(int length);
+
 // The RFC 5952 text of an address (Model6.cpp).
 QString Canonical6(U128 address);
 
