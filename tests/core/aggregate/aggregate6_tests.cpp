@@ -170,6 +170,20 @@ TEST(Aggregate6Test, LargeListsSortAsSmallOnes) {
   EXPECT_EQ(entries, sorted);
 }
 
+// One network of another site first among thousands of one site's /64s: the
+// digit only it differs in is sorted too, and it goes last.
+TEST(Aggregate6Test, OneEntryApartFromALargeListSortsInItsPlace) {
+  std::mt19937_64 random(5);
+  std::vector<Range6> entries{RangeOf(P6("2001:db9:1::/64"))};
+  for (int i = 0; i < 5000; ++i)
+    entries.push_back(RangeOf(*Prefix6::Make(Address6(U128(0x2001'0db8'0001'0000 | (random() & 0xFFFF), 0)), 64)));
+  std::vector<Range6> sorted = entries;
+  std::stable_sort(sorted.begin(), sorted.end(), [](const Range6& a, const Range6& b) { return a.first < b.first; });
+  SortByFirst(entries);
+  EXPECT_EQ(entries, sorted);
+  EXPECT_EQ(entries.back(), RangeOf(P6("2001:db9:1::/64")));
+}
+
 TEST(Aggregate6Test, TheWholeSpaceAndItsEnds) {
   std::vector<Range6> halves{RangeOf(P6("8000::/1")), RangeOf(P6("::/1"))};
   EXPECT_EQ(Summarize(halves), std::vector<Prefix6>{P6("::/0")});
