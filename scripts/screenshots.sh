@@ -117,7 +117,7 @@ escape "$plan6"
 click 78 70    # back to "IPv4"
 
 # The aggregation window: the covering network, then the summary.
-click 162 390   # "Agréger..."
+click 162 390   # "Agréger…"
 aggregate=$(xdotool search --sync --onlyvisible --name '^Agrégation$' | head -n 1)
 xdotool mousemove --window "$aggregate" 200 150 click 1
 typelines 192.168.0.0/24 192.168.1.0/24 192.168.2.0/25 192.168.2.128/25 192.168.3.7

@@ -12,12 +12,13 @@ namespace ventrolis::Texts {
 namespace AggregateWindow {
 inline const QString Title = QStringLiteral("Agrégation");
 inline const QString EntriesLabel = QStringLiteral("Adresses, réseaux ou plages (un par ligne)\u00A0:");
-inline const QString OpenButton = QStringLiteral("Ouvrir un fichier...");
+inline const QString OpenButton = QStringLiteral("Ouvrir un fichier…");
 inline const QString OpenTitle = QStringLiteral("Ouvrir une liste");
 inline const QString ListFilter = QStringLiteral("Listes (*.txt *.csv *.lst)");
 inline const QString AnyFilter = QStringLiteral("Tous les fichiers (*)");
 inline const QString SummarizeButton = QStringLiteral("&Résumer");
 inline const QString CoverButton = QStringLiteral("Réseau &englobant");
+inline const QString CloseButton = QStringLiteral("&Fermer");
 inline const QString Working = QStringLiteral("Calcul en cours…");
 inline const QString NoEntry = QStringLiteral("Aucune entrée.");
 inline const QString NothingOutside = QStringLiteral("Aucune adresse en plus.");

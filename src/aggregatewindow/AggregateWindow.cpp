@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
+#include <QShortcut>
 #include <QTextBlock>
 #include <QThread>
 #include <QVBoxLayout>
@@ -16,6 +17,7 @@
 
 #include "address/value/Family.h"
 #include "aggregatewindow/AggregateTexts.h"
+#include "forms/Accessible.h"
 #include "forms/Dialogs.h"
 #include "forms/ErrorHandler.h"
 #include "forms/FrenchNumbers.h"
@@ -228,6 +230,7 @@ TAggregateWindow::TAggregateWindow(QWidget* parent) : QWidget(parent) {
   setWindowTitle(T::Title);
   setAttribute(Qt::WA_QuitOnClose, false);
   setFont(SansSerifFont());
+  ReadAsFrame(this);
   auto* layout = new QVBoxLayout(this);
   auto* label = new TLabel(T::EntriesLabel, this);
   label->setObjectName(QStringLiteral("LabelEntries"));
@@ -252,7 +255,13 @@ TAggregateWindow::TAggregateWindow(QWidget* parent) : QWidget(parent) {
   BSummarize->setObjectName(QStringLiteral("BSummarize"));
   BCover = new TButton(T::CoverButton, this);
   BCover->setObjectName(QStringLiteral("BCover"));
+  BClose = new TButton(T::CloseButton, this);
+  BClose->setObjectName(QStringLiteral("BClose"));
   for (TButton* button : {BOpen, BSummarize, BCover}) buttons->addWidget(button);
+  // Apart from the work, in the corner where windows keep it.
+  auto* closing = new QHBoxLayout;
+  closing->addStretch(1);
+  closing->addWidget(BClose);
   LCover = new TLabel(QString(), this);
   LCover->setObjectName(QStringLiteral("LCover"));
   LCover->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
@@ -262,12 +271,16 @@ TAggregateWindow::TAggregateWindow(QWidget* parent) : QWidget(parent) {
   layout->addLayout(files);
   layout->addLayout(buttons);
   layout->addWidget(LCover);
+  layout->addLayout(closing);
   LFiles->hide();
   BDropFiles->hide();
   BOpen->OnClick = {handlerContext_, [this] { OpenFile(); }};
   BSummarize->OnClick = {handlerContext_, [this] { Summarize(); }};
   BCover->OnClick = {handlerContext_, [this] { ShowCover(); }};
   BDropFiles->OnClick = {handlerContext_, [this] { DropHeldEntries(); }};
+  BClose->OnClick = {handlerContext_, [this] { hide(); }};
+  for (const QKeySequence& key : {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)})
+    connect(new QShortcut(key, this), &QShortcut::activated, this, &QWidget::hide);
   // The cover answers the entries it was asked about: any edit makes it stale.
   connect(MemoEntries, &QPlainTextEdit::textChanged, LCover, &QLabel::clear);
   resize(460, 380);
@@ -276,7 +289,7 @@ TAggregateWindow::TAggregateWindow(QWidget* parent) : QWidget(parent) {
 TAggregateWindow::~TAggregateWindow() { delete job_; }
 
 void TAggregateWindow::ShowWindow() {
-  if (!shownBefore_) CenterOnScreen(this);
+  if (!shownBefore_) PlaceBeside(this, parentWidget());
   shownBefore_ = true;
   show();
   raise();

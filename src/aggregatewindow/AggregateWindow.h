@@ -116,7 +116,8 @@ class TAggregateWindow : public QWidget {
  public:
   explicit TAggregateWindow(QWidget* parent = nullptr);
   ~TAggregateWindow() override;
-  // Brings the window forward, centred the first time.
+  // Brings the window forward, beside the main window the first time.
+  // « Fermer », Escape and Ctrl+W hide it.
   void ShowWindow();
   void OpenFile();
   void Summarize() { StartEntryJob(TEntryJobKind::Summary); }
@@ -141,7 +142,7 @@ class TAggregateWindow : public QWidget {
   void ShowSummary(const TEntryJobResult& result);
 
   QPlainTextEdit* MemoEntries;
-  TButton *BOpen, *BSummarize, *BCover, *BDropFiles;
+  TButton *BOpen, *BSummarize, *BCover, *BDropFiles, *BClose;
   TLabel *LCover, *LFiles;
   TResultWindow* summaryWindow_ = nullptr;
   TThreadJob* job_ = nullptr;

@@ -79,9 +79,8 @@ int main(int argc, char* argv[]) {
   std::unique_ptr<TFormList> formList;
   TMainForm mainForm([&formList] {
     if (!formList) formList = std::make_unique<TFormList>();
-    return FormList = formList.get();
+    return formList.get();
   });
-  MainForm = &mainForm;
   mainForm.show();
   return QApplication::exec();
 }

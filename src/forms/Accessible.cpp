@@ -2,9 +2,14 @@
 
 #include <QAbstractItemView>
 #include <QAccessibleWidget>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QPointer>
 #include <QWidget>
+#include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "forms/Controls.h"
 
@@ -105,7 +110,62 @@ QAccessibleInterface* Reading(const QString& className, QObject* object) {
   return nullptr;
 }
 
+AnnouncementHandler& Handler() {
+  static AnnouncementHandler handler;
+  return handler;
+}
+
+void Send(QWidget* control, QAccessible::Event type) {
+  if (Handler()) return Handler()(control, type);
+  QAccessibleEvent event(control, type);
+  QAccessible::updateAccessibility(&event);
+}
+
+// The controls given a description since the event loop was last idle, each
+// with the one a screen reader was told before.
+class TAnnouncer : public QObject {
+ public:
+  static TAnnouncer& Instance() {
+    static auto* announcer = new TAnnouncer;
+    return *announcer;
+  }
+
+  void Described(QWidget* control, const QString& before) {
+    const auto same = [control](const Pending& pending) { return pending.control == control; };
+    if (std::any_of(pending_.begin(), pending_.end(), same)) return;
+    if (pending_.empty()) QCoreApplication::postEvent(this, new QEvent(QEvent::User), Qt::LowEventPriority);
+    pending_.push_back({control, before});
+  }
+
+ protected:
+  void customEvent(QEvent*) override {
+    for (const Pending& pending : std::exchange(pending_, {})) {
+      QWidget* control = pending.control;
+      if (!control) continue;
+      const QString description = control->accessibleDescription();
+      if (description != pending.told) Send(control, QAccessible::DescriptionChanged);
+      if (!description.isEmpty() && control->isVisible()) Send(control, QAccessible::Alert);
+    }
+  }
+
+ private:
+  struct Pending {
+    QPointer<QWidget> control;
+    QString told;
+  };
+  std::vector<Pending> pending_;
+};
+
 }  // namespace
+
+void Announce(QWidget* control, const QString& description) {
+  const QString before = control->accessibleDescription();
+  if (before.isEmpty() && description.isEmpty()) return;
+  control->setAccessibleDescription(description);
+  TAnnouncer::Instance().Described(control, before);
+}
+
+void SetAnnouncementHandler(AnnouncementHandler handler) { Handler() = std::move(handler); }
 
 void InstallAccessibleReadings() {
   static const bool installed = (QAccessible::installFactory(Reading), true);

@@ -1,8 +1,12 @@
 #include "forms/Controls.h"
 
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPalette>
 #include <QScopedValueRollback>
@@ -12,6 +16,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QVariant>
+#include <algorithm>
 
 #include "forms/Accessible.h"
 #include "forms/ErrorHandler.h"
@@ -32,6 +37,11 @@ void SetHint(QWidget* control, const QString& hint) {
 
 QString Hint(const QWidget* control) { return control->property(HintProperty).toString(); }
 
+void TellReason(QWidget* control, const QString& reason) {
+  Announce(control, reason);
+  THintMonitor::Instance().Tell(control, control->isVisible() ? reason : QString());
+}
+
 void FocusControl(QWidget* control) {
   if (control->isVisible() && control->isEnabled()) control->setFocus(Qt::OtherFocusReason);
 }
@@ -50,6 +60,38 @@ void SetGeometry(QWidget* control, int left, int top, int width, int height) {
 void CenterOnScreen(QWidget* window) {
   if (const QScreen* display = window->screen())
     window->move(display->availableGeometry().center() - window->rect().center());
+}
+
+namespace {
+
+// How far right and down of its opener a window opens.
+constexpr int OpenerOffset = 40;
+
+// A window's frame at topLeft, moved within room as far as it fits; the
+// top-left corner stays in, where the frame is larger than room.
+QPoint WithinRoom(QPoint topLeft, QSize frame, const QRect& room) {
+  const int x = std::clamp(topLeft.x(), room.left(), std::max(room.left(), room.right() + 1 - frame.width()));
+  const int y = std::clamp(topLeft.y(), room.top(), std::max(room.top(), room.bottom() + 1 - frame.height()));
+  return {x, y};
+}
+
+}  // namespace
+
+// A window not shown yet has no frame: it is measured with the opener's, which
+// the same desktop will give it.
+void PlaceBeside(QWidget* window, const QWidget* opener) {
+  const QScreen* display = opener ? opener->screen() : nullptr;
+  if (!display) return CenterOnScreen(window);
+  const QSize openerFrame = opener->frameGeometry().size() - opener->size();
+  const QSize frame = window->size() + openerFrame.expandedTo(window->frameGeometry().size() - window->size());
+  const QPoint wanted = opener->frameGeometry().topLeft() + QPoint(OpenerOffset, OpenerOffset);
+  window->move(WithinRoom(wanted, frame, display->availableGeometry()));
+}
+
+void KeepOnScreen(QWidget* window) {
+  if (const QScreen* display = window->screen())
+    window->move(
+        WithinRoom(window->frameGeometry().topLeft(), window->frameGeometry().size(), display->availableGeometry()));
 }
 
 // The fixed layout was drawn for "MS Sans Serif" 8 pt, a narrow face 11
@@ -92,6 +134,34 @@ bool TEdit::event(QEvent* event) {
 void TEdit::resizeEvent(QResizeEvent* event) {
   QLineEdit::resizeEvent(event);
   setCursorPosition(0);
+}
+
+void TEdit::keyPressEvent(QKeyEvent* event) {
+  if (!OnCopyRow || !event->matches(QKeySequence::Copy)) return QLineEdit::keyPressEvent(event);
+  RunHandler([this] { CopyRow(); });
+  event->accept();
+}
+
+// The row's whole value first, then what any read-only field offers.
+void TEdit::contextMenuEvent(QContextMenuEvent* event) {
+  if (!OnCopyRow) return QLineEdit::contextMenuEvent(event);
+  QString row;
+  RunHandler([this, &row] { row = OnCopyRow(); });
+  const auto word = [](const char* text) { return QLineEdit::tr(text); };
+  QMenu menu(this);
+  QAction* whole =
+      menu.addAction(word("&Copy") + QLatin1Char(' ') + row, this, [this] { RunHandler([this] { CopyRow(); }); });
+  whole->setShortcut(QKeySequence::Copy);
+  whole->setEnabled(!row.isEmpty());
+  menu.addAction(word("&Copy"), this, &QLineEdit::copy)->setEnabled(hasSelectedText());
+  menu.addSeparator();
+  menu.addAction(word("Select All"), this, &QLineEdit::selectAll);
+  menu.exec(event->globalPos());
+}
+
+void TEdit::CopyRow() {
+  const QString row = OnCopyRow();
+  if (!row.isEmpty()) QApplication::clipboard()->setText(row);
 }
 
 bool TEdit::Clipped() const {

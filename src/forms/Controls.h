@@ -24,6 +24,12 @@ namespace ventrolis {
 void SetHint(QWidget* control, const QString& hint);
 QString Hint(const QWidget* control);
 
+// A refusal's reason, about the control that shows the refusal or was
+// refused: its accessible description, which a screen reader is told of, and
+// while the control shows, the status bar's text until the pointer goes over
+// another control. An empty reason withdraws it.
+void TellReason(QWidget* control, const QString& reason);
+
 // Gives the focus to control when it can take it (shown and enabled);
 // otherwise nothing happens and the caller goes on.
 void FocusControl(QWidget* control);
@@ -36,6 +42,14 @@ void SetGeometry(QWidget* control, int left, int top, int width, int height);
 
 // Places a window, at its present size, in the middle of its screen.
 void CenterOnScreen(QWidget* window);
+
+// Places a window that another one opens: its frame 40 pixels right of and
+// below the opener's, so that neither hides the other, moved back within the
+// opener's screen where it would stick out. Without an opener, centred.
+void PlaceBeside(QWidget* window, const QWidget* opener);
+// Moves a window back within its screen where it sticks out: one that widened
+// for its new contents, say.
+void KeepOnScreen(QWidget* window);
 
 // The form's fonts: a narrow sans serif that gives the captions of the fixed
 // layout the room "MS Sans Serif" 8 pt had, and "Courier New", drawn with
@@ -52,13 +66,20 @@ class TEdit : public QLineEdit {
   // A result longer than the field shows its beginning, and whole in the
   // field's tooltip.
   void SetText(const QString& value);
+  // For a field of a row that reads as one value, as an address's four
+  // octets: the row's whole text, which Ctrl+C and the first entry of the
+  // field's menu copy; empty while the row shows none.
+  ControlHandler<QString()> OnCopyRow;
 
  protected:
   bool event(QEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
 
  private:
   bool Clipped() const;
+  void CopyRow();
 };
 
 class TLabel : public QLabel {

@@ -88,7 +88,9 @@ QString FrenchText(std::string_view text) {
   spaced.replace(QStringLiteral("« "), QStringLiteral("«\u00A0"))
       .replace(QStringLiteral(" »"), QStringLiteral("\u00A0»"))
       // Not before an IPv6 address that starts with `::`.
-      .replace(QRegularExpression(QStringLiteral(" :(?!:)")), QStringLiteral("\u00A0:"));
+      .replace(QRegularExpression(QStringLiteral(" :(?!:)")), QStringLiteral("\u00A0:"))
+      // A reference is one word: « RFC » never ends a line without its number.
+      .replace(QRegularExpression(QStringLiteral("RFC (?=[0-9])")), QStringLiteral("RFC\u00A0"));
   for (const char* mark : {" ;", " ?", " !"})
     spaced.replace(QString::fromLatin1(mark), QStringLiteral("\u202F") + QLatin1Char(mark[1]));
   // Text inside the quotes is the user's own: its digits stay as typed.

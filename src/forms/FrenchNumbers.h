@@ -30,9 +30,11 @@ QString FrenchPercent(double part, double whole);
 QString FrenchFileSize(std::uint64_t bytes);
 
 // A message of the core, written with plain spaces for the command line, set
-// the French way for a window: no-break spaces before « : » and inside « »,
-// narrow ones before « ; ? ! », and numbers outside the quotes grouped as
-// FrenchNumber groups them.
+// the French way for a window: no-break spaces before « : », inside « » and
+// between « RFC » and its number, narrow ones before « ; ? ! », and numbers
+// outside the quotes grouped as FrenchNumber groups them. Every text of the
+// core that a window shows (messages, address-space names, reverse zones)
+// goes through it.
 QString FrenchText(std::string_view text);
 
 }  // namespace ventrolis

@@ -33,6 +33,16 @@ THintMonitor::THintMonitor() { qApp->installEventFilter(this); }
 
 void THintMonitor::HintChanged() { ScheduleRefresh(); }
 
+void THintMonitor::Tell(const QWidget* control, const QString& text) {
+  if (text.isEmpty() && noticeAbout_ != control) return;
+  notice_ = text;
+  noticeAbout_ = text.isEmpty() ? nullptr : control;
+  noticeUnder_ = PointedAt();
+  ScheduleRefresh();
+}
+
+const QWidget* THintMonitor::PointedAt() const { return pointerInside_ ? QApplication::widgetAt(pointer_) : nullptr; }
+
 void THintMonitor::ScheduleRefresh() {
   if (refreshPending_) return;
   refreshPending_ = true;
@@ -46,8 +56,9 @@ void THintMonitor::customEvent(QEvent* event) {
 }
 
 void THintMonitor::Refresh() {
-  const QWidget* under = pointerInside_ ? QApplication::widgetAt(pointer_) : nullptr;
-  const QString hint = HintOfChain(under);
+  const QWidget* under = PointedAt();
+  if (under != noticeUnder_) noticeAbout_ = nullptr;
+  const QString hint = noticeAbout_ ? notice_ : HintOfChain(under);
   if (hint == hint_) return;
   hint_ = hint;
   emit CurrentHintChanged();

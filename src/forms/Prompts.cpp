@@ -8,11 +8,11 @@
 #include <QLineEdit>
 #include <QProgressDialog>
 #include <QRegularExpression>
-#include <QSettings>
 #include <QStandardPaths>
 #include <QTimer>
 
 #include "forms/FileTypes.h"
+#include "forms/Settings.h"
 
 namespace ventrolis {
 
@@ -34,8 +34,6 @@ int& ProgressDelay() {
 }
 
 const QString SaveFolderKey = QStringLiteral("export/dossier");
-
-QSettings Settings() { return QSettings(QStringLiteral("Ventrolis"), QStringLiteral("Ventrolis")); }
 
 // Suffixes of "Fichier CSV (*.csv)" or "Listes (*.txt *.lst)", without their dot.
 QStringList SuffixesOfFilter(const QString& filter) {
@@ -92,7 +90,7 @@ QString WithFilterSuffix(const QString& path, const QString& chosenFilter, const
 }
 
 QString LastSaveFolder() {
-  const QString remembered = Settings().value(SaveFolderKey).toString();
+  const QString remembered = ProgramSettings().value(SaveFolderKey).toString();
   if (!remembered.isEmpty() && QFileInfo(remembered).isDir()) return remembered;
   // A dialog given a folder that does not exist opens in the working folder.
   const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
@@ -100,7 +98,7 @@ QString LastSaveFolder() {
 }
 
 void RememberSaveFolder(const QString& savedPath) {
-  Settings().setValue(SaveFolderKey, QFileInfo(savedPath).absolutePath());
+  ProgramSettings().setValue(SaveFolderKey, QFileInfo(savedPath).absolutePath());
 }
 
 TSaveChoice PromptSaveFile(QWidget* parent, const QString& title, const QString& suggestedName,

@@ -20,15 +20,17 @@ bool LooksLikePath(const QString& target) {
 
 }  // namespace
 
-QUrl ResolveShellTarget(const QString& target) {
-  if (LooksLikePath(target)) return QUrl::fromLocalFile(QDir::cleanPath(QDir::current().absoluteFilePath(target)));
-  if (target.contains(QLatin1String("://"))) return QUrl(target);
-  return QUrl(QStringLiteral("https://") + target);
+QUrl ResolveShellTarget(const QString& target, const QString& fragment) {
+  QUrl url = LooksLikePath(target) ? QUrl::fromLocalFile(QDir::cleanPath(QDir::current().absoluteFilePath(target)))
+             : target.contains(QLatin1String("://")) ? QUrl(target)
+                                                     : QUrl(QStringLiteral("https://") + target);
+  if (!fragment.isEmpty()) url.setFragment(fragment);
+  return url;
 }
 
-bool ShellOpen(const QString& target) {
-  if (Handler()) return Handler()(target);
-  return QDesktopServices::openUrl(ResolveShellTarget(target));
+bool ShellOpen(const QString& target, const QString& fragment) {
+  if (Handler()) return Handler()(fragment.isEmpty() ? target : target + QLatin1Char('#') + fragment);
+  return QDesktopServices::openUrl(ResolveShellTarget(target, fragment));
 }
 
 void SetShellOpenHandler(ShellOpenHandler handler) { Handler() = std::move(handler); }

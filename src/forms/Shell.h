@@ -11,12 +11,14 @@
 namespace ventrolis {
 
 // A local file for a path ("./help/index.html", "/x", "a/b.html" that exists),
-// the address itself when it has a scheme, otherwise https:// + the host name.
-QUrl ResolveShellTarget(const QString& target);
+// the address itself when it has a scheme, otherwise https:// + the host name;
+// with the place in the document a fragment names, if any.
+QUrl ResolveShellTarget(const QString& target, const QString& fragment = {});
 
 // False when the desktop has no program to open the target with.
-bool ShellOpen(const QString& target);
+bool ShellOpen(const QString& target, const QString& fragment = {});
 
+// Given the target and, after a "#", the fragment, if any.
 using ShellOpenHandler = std::function<bool(const QString& target)>;
 void SetShellOpenHandler(ShellOpenHandler handler);
 

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "address/value/Ip.h"
+#include "forms/Accessible.h"
 #include "forms/Dialogs.h"
 #include "forms/ErrorHandler.h"
 #include "forms/Prompts.h"
@@ -21,8 +22,6 @@
 #include "listwindow/ListTexts.h"
 
 namespace ventrolis {
-
-TFormList* FormList = nullptr;
 
 namespace {
 
@@ -73,17 +72,19 @@ TFormList::TFormList(QWidget* parent) : QMainWindow(parent) {
   BExit = new TButton(T::ExitButton, client_);
   BExit->setObjectName(QStringLiteral("BExit"));
   BExit->setGeometry(280, 349, 121, 25);
-  BExit->hide();
   BExit->OnClick = {handlerContext_, [this] { hide(); }};
   BClip = new TButton(T::CopyButton, client_);
   BClip->setObjectName(QStringLiteral("BClip"));
   BClip->setGeometry(55, 349, 122, 25);
-  BClip->hide();
+  // They never show: a screen reader must not meet them, English captions and all.
+  HideForGood(BExit);
+  HideForGood(BClip);
 
+  StatusBar = new TRowStatusBar(this);
+  setStatusBar(StatusBar);
   BuildMenus();
   layout()->setSizeConstraint(QLayout::SetFixedSize);
   adjustSize();
-  CenterOnScreen(this);
 }
 
 void TFormList::BuildMenus() {
@@ -96,7 +97,7 @@ void TFormList::BuildMenus() {
   Exitthelist1 = AddItem(Tools1, "Exitthelist1", T::ExitItem, [this] { hide(); });
   Copyselect->setShortcut(QKeySequence::Copy);
   Selectall2->setShortcut(QKeySequence::SelectAll);
-  Exitthelist1->setShortcut(Qt::Key_Escape);
+  Exitthelist1->setShortcuts({QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)});
   Exportlist1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
   Findaddress1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F));
 
@@ -133,6 +134,12 @@ void TFormList::ShowRows(std::shared_ptr<const TListRows> rows) {
   rows_ = std::move(rows);
   setWindowTitle(rows_->Title());
   FitToColumns(rows_->Columns(*LV));
+  StatusBar->ShowRowCount(rows_->Count());
+  if (shownBefore_)
+    KeepOnScreen(this);
+  else
+    PlaceBeside(this, opener_);
+  shownBefore_ = true;
 
   hide();
   show();
@@ -186,6 +193,7 @@ void TFormList::CopySelectedRows() {
   if (LV->Selection().Empty()) return;
   TWaitCursor wait;
   QApplication::clipboard()->setText(SelectedRowsText());
+  StatusBar->ShowRowsCopied(std::min<std::uint64_t>(LV->Selection().Count(), ListRowLimit));
   if (LV->Selection().Count() > ListRowLimit)
     MessageDlg(T::TooManyToCopy(ListRowLimit), TMsgDlgType::mtInformation, mbOK);
 }

@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QMainWindow>
 #include <QMenu>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <memory>
@@ -19,6 +20,7 @@
 #include "listwindow/ListExport.h"
 #include "listwindow/ListRows.h"
 #include "listwindow/ListView.h"
+#include "listwindow/RowStatusBar.h"
 
 namespace ventrolis {
 
@@ -34,6 +36,8 @@ class TFormList : public QMainWindow {
   explicit TFormList(QWidget* parent = nullptr);
   ~TFormList() override;
 
+  // The window the list opens beside, the first time it shows.
+  void SetOpener(QWidget* opener) { opener_ = opener; }
   void ShowSubnetList(Address address, Address mask, int row);
   // The network's blocks of length bits: network.Length() <= length and
   // length - network.Length() <= 63.
@@ -43,6 +47,7 @@ class TFormList : public QMainWindow {
   // address of an IPv4 list; "#", block, first and last address of an IPv6 one.
   QStringList LVData(std::int64_t i) const;
   void SelectAllRows();
+  // The rows on the clipboard, and their count in the status line.
   void CopySelectedRows();
   // The address columns of the first ListRowLimit selected rows,
   // wherever they stand, in row order, tab-separated, each line ended by CR LF.
@@ -67,6 +72,7 @@ class TFormList : public QMainWindow {
 
  private:
   TListView* LV;
+  TRowStatusBar* StatusBar;
   TButton* BExit;
   TButton* BClip;
   QMenu* Tools1;
@@ -80,6 +86,8 @@ class TFormList : public QMainWindow {
   void EndExport(const TExportResult& result);
 
   QWidget* client_;
+  QPointer<QWidget> opener_;
+  bool shownBefore_ = false;
   // Shared with an export under way, which goes on over the rows it started with.
   std::shared_ptr<const TListRows> rows_;
   std::vector<TListView::Column> columnsSet_;  // as the rows gave them, before the user widened any
@@ -89,7 +97,5 @@ class TFormList : public QMainWindow {
   // What the window's handlers are bound to; see forms/Handlers.h.
   QObject handlerContext_;
 };
-
-extern TFormList* FormList;
 
 }  // namespace ventrolis

@@ -24,15 +24,24 @@ QString DottedText(std::uint32_t address) {
   return Text({buffer, static_cast<std::size_t>(WriteDotted(buffer, address) - buffer)});
 }
 
-// An address written with its prefix, as it is often copied, is found by its
-// address part.
-std::optional<std::uint32_t> ParseSearchedAddress(const QString& text) {
+// An address alone reads as its /32; one written with its prefix, as it is
+// often copied, is found by its address part.
+std::optional<Prefix> ParseSearchedAddress(const QString& text) {
   const std::string typed = text.trimmed().toStdString();
-  if (const auto prefix = ParsePrefix(typed)) return prefix->Addr().Value();
+  if (const auto prefix = ParsePrefix(typed)) return prefix;
   std::uint32_t address = 0;
-  if (ParseDotted(typed, address)) return address;
+  if (ParseDotted(typed, address)) return Prefix::Make(Address(address), MaxPrefixLength);
   return std::nullopt;
 }
+
+// A network typed whole, without host bits, that spans several of the list's
+// blocks: no one row is its own.
+template <class P>
+bool WiderThanBlocks(const P& typed, int blockLength) {
+  return typed.Length() < blockLength && typed.Addr() == typed.Network();
+}
+
+bool IsIPv6Text(const QString& text) { return static_cast<bool>(ParseZonedPrefix6(text.trimmed().toStdString())); }
 
 }  // namespace
 
@@ -82,9 +91,13 @@ QString TSubnetListRows::FindPrompt() const { return T::FindPrompt; }
 
 TFoundRow TSubnetListRows::Find(const QString& typed) const {
   const auto found = ParseSearchedAddress(typed);
+  if (!found && IsIPv6Text(typed)) return {0, T::IPv6InIPv4List(Excerpt(typed)), TMsgDlgType::mtWarning};
   if (!found) return {0, T::NotAnAddress(Excerpt(typed)), TMsgDlgType::mtWarning};
-  if (!rows_.Contains(*found)) return {0, T::NotInNetwork(DottedText(*found), networkName_)};
-  return {rows_.RowOf(*found), {}};
+  const std::uint32_t address = found->Addr().Value();
+  if (!rows_.Contains(address)) return {0, T::NotInNetwork(DottedText(address), networkName_)};
+  if (WiderThanBlocks(*found, rows_.MaskLength()))
+    return {0, T::WiderThanBlocks(QString::fromStdString(ToString(*found)), QString::number(rows_.MaskLength()))};
+  return {rows_.RowOf(address), {}};
 }
 
 QString TPrefixListRows::NetworkText() const { return QString::fromStdString(ToString(rows_.Network())); }
@@ -162,6 +175,8 @@ TFoundRow TPrefixListRows::Find(const QString& typed) const {
   if (!parsed) return {0, T::NotAnAddress6(Excerpt(typed), FrenchText(parsed.Reason())), TMsgDlgType::mtWarning};
   const Address6 address = parsed->prefix.Addr();
   if (!rows_.Contains(address)) return {0, T::NotInNetwork(QString::fromStdString(ToString(address)), NetworkText())};
+  if (WiderThanBlocks(parsed->prefix, rows_.Length()))
+    return {0, T::WiderThanBlocks(QString::fromStdString(ToString(parsed->prefix)), QString::number(rows_.Length()))};
   return {rows_.RowOf(address), {}};
 }
 

@@ -50,6 +50,14 @@ inline QString TooManyToCopy(int limit) {
          QStringLiteral(" lignes.");
 }
 
+// The status line of a window of rows: how many it shows, how many a copy took.
+inline QString RowCount(std::uint64_t rows) {
+  return FrenchNumber(rows) + (rows > 1 ? QStringLiteral(" lignes") : QStringLiteral(" ligne"));
+}
+inline QString RowsCopied(std::uint64_t rows) {
+  return FrenchNumber(rows) + (rows > 1 ? QStringLiteral(" lignes copiées") : QStringLiteral(" ligne copiée"));
+}
+
 // Export.
 inline const QString ExportTitle = QStringLiteral("Exporter la liste");
 inline const QString CsvFilter = QStringLiteral("Fichier CSV (*.csv)");
@@ -106,11 +114,24 @@ inline QString NotAnAddress(const QString& typed) {
   return QStringLiteral("«\u00A0") + typed +
          QStringLiteral("\u00A0» n'est pas une adresse IP\u00A0: quatre nombres de 0 à 255 séparés par des points.");
 }
+// The IPv6 list's find says the reverse, in the parser's words.
+inline QString IPv6InIPv4List(const QString& typed) {
+  return QStringLiteral("«\u00A0") + typed +
+         QStringLiteral(
+             "\u00A0» n'est pas une adresse IPv4\u00A0: c'est une adresse IPv6 (une adresse IPv4 s'écrit en quatre "
+             "nombres de 0 à 255 séparés par des points).");
+}
 inline const QString FindPrompt6 = QStringLiteral("Adresse IPv6 à rechercher (par exemple 2001:db8::1)\u00A0:");
 // The reason is the parser's, a phrase in lower case.
 inline QString NotAnAddress6(const QString& typed, const QString& reason) {
   return QStringLiteral("«\u00A0") + typed + QStringLiteral("\u00A0» n'est pas une adresse IPv6\u00A0: ") + reason +
          QLatin1Char('.');
+}
+// « Le réseau 2001:db8::/32 est plus large que les sous-réseaux /48 de la
+// liste. »: the blocks' length, a prefix length, in plain digits.
+inline QString WiderThanBlocks(const QString& network, const QString& blockLength) {
+  return QStringLiteral("Le réseau ") + network + QStringLiteral(" est plus large que les sous-réseaux /") +
+         blockLength + QStringLiteral(" de la liste.");
 }
 // The network is named as the caption names it ("Classe C 192.168.10.0"),
 // without its capital in the middle of the sentence.

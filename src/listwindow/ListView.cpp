@@ -120,7 +120,13 @@ void TListView::SelectRange(std::int64_t first, std::int64_t last) {
   viewport()->update();
 }
 
+// A row out of sight comes to the middle of the page, with rows around it
+// to read it by, rather than to an edge.
 void TListView::SelectOnly(std::int64_t row) {
+  if (lastRow_ < 0) return;
+  row = std::clamp<std::int64_t>(row, 0, lastRow_);
+  const int page = VisibleRowCount();
+  if (row < top_ || row - top_ >= page) ScrollTo(Moved(row, -(page - 1) / 2, lastRow_));
   MoveTo(row, Extend::Replace);
   setFocus(Qt::OtherFocusReason);
 }

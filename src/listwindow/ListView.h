@@ -52,7 +52,8 @@ class TListView : public QAbstractScrollArea {
   void DeselectRow(std::int64_t row);
   // Rows first..last, added to the selection.
   void SelectRange(std::int64_t first, std::int64_t last);
-  // That row alone selected, made current, shown and given the focus.
+  // That row alone selected, made current, shown (in the middle of the page
+  // when it was out of sight) and given the focus.
   void SelectOnly(std::int64_t row);
   std::int64_t CurrentRow() const { return current_; }
   std::int64_t TopRow() const { return top_; }

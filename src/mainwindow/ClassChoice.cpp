@@ -1,5 +1,7 @@
 #include "mainwindow/ClassChoice.h"
 
+#include "address/calc/ClassTable.h"
+#include "mainwindow/FieldIO.h"
 #include "mainwindow/Texts.h"
 
 namespace ventrolis {
@@ -29,9 +31,26 @@ TRadioButton* ClassButtons::Button(ClassChoice choice) const {
   return Default;
 }
 
+void ShowRefusal(TEdit* field, const QString& text, const QString& reason) {
+  field->SetText(text);
+  SetHint(field, reason);
+  TellReason(field, reason);
+}
+
+void ClearRefusal(TEdit* field) {
+  SetHint(field, {});
+  TellReason(field, {});
+}
+
+QString WithAnswer(const QString& reason, std::optional<int> answeringRow) {
+  if (!answeringRow) return reason;
+  namespace T = Texts::Calculators;
+  const ipclass& row = ClassRow(*answeringRow);
+  return reason + (*answeringRow > FirstSupernetRow ? T::SupernetAnswer(row.NetBits) : T::ClassAnswer(QStr(row.Name)));
+}
+
 void RejectSupernet(TEdit* field, bool& listReady) {
-  field->SetText(Texts::Calculators::BadSupernet);
-  SetHint(field, Texts::Calculators::BadSupernetHint);
+  ShowRefusal(field, Texts::Calculators::BadSupernet, Texts::Calculators::BadSupernetHint);
   listReady = false;
 }
 

@@ -3,7 +3,9 @@
 // accepted result for the subnet list, and what the window does for them.
 #pragma once
 
+#include <QString>
 #include <functional>
+#include <optional>
 
 #include "address/calc/Calculators.h"
 #include "address/value/Ip.h"
@@ -38,6 +40,14 @@ struct ClassButtons {
   ClassInputs Read() const;
   TRadioButton* Button(ClassChoice choice) const;
 };
+
+// A refusal in a result field: its short text, and its reason as the field's
+// hint and as told to the status bar and a screen reader (TellReason).
+void ShowRefusal(TEdit* field, const QString& text, const QString& reason);
+// No refusal in the field: no hint, no reason told.
+void ClearRefusal(TEdit* field);
+// A refusal's reason, then what choosing the row that answers would do.
+QString WithAnswer(const QString& reason, std::optional<int> answeringRow);
 
 // A refused supernet prefix: the short text in field, the reason in its hint,
 // and no list.

@@ -6,6 +6,7 @@
 #include "address/facts/Facts.h"
 #include "address/text/NumberText.h"
 #include "forms/Dialogs.h"
+#include "forms/FrenchNumbers.h"
 #include "mainwindow/FormBuilder.h"
 #include "mainwindow/Help.h"
 #include "mainwindow/KeyNavigation.h"
@@ -122,18 +123,23 @@ void TConvertTab::BuildKeyNavigation() {
 }
 
 void TConvertTab::BuildWholeAddressPaste() {
-  TakeWholeAddresses(handlerContext_, AddressFields(), true, [this](Address address, std::optional<int> length) {
+  // The mask that comes with the address is converted as it is written.
+  TakeWholeAddresses(handlerContext_, AddressFields(), true, [this](Address address, std::optional<PastedMask> mask) {
     FillRow(AddressFields(), address);
     MEIPC1Exit();
-    if (!length) return;
-    MESMCN->SetText(QString::fromStdString(PrefixText(*length)));
+    if (!mask) return;
+    if (mask->dotted) {
+      FillRow(MaskFields(), mask->Dotted());
+      return MESMC1Exit();
+    }
+    MESMCN->SetText(QStr(PrefixText(mask->length)));
     MESMCNExit();
   });
-  TakeWholeAddresses(handlerContext_, MaskFields(), false, [this](Address mask, std::optional<int>) {
+  TakeWholeAddresses(handlerContext_, MaskFields(), false, [this](Address mask, std::optional<PastedMask>) {
     FillRow(MaskFields(), mask);
     MESMC1Exit();
   });
-  TakeWholeAddresses(handlerContext_, WildcardFields(), false, [this](Address wildcard, std::optional<int>) {
+  TakeWholeAddresses(handlerContext_, WildcardFields(), false, [this](Address wildcard, std::optional<PastedMask>) {
     FillRow(WildcardFields(), wildcard);
     ConvertMaskFromWildcard(true);
   });
@@ -178,6 +184,7 @@ void TConvertTab::WriteAddressNotations(const AddressConversion& conversion, boo
 }
 
 void TConvertTab::ShowMaskConversion(const MaskConversion& conversion) {
+  TellMaskReason(nullptr, {});
   WriteTexts(MaskFields(), conversion.octets);
   WriteTexts(WildcardFields(), conversion.wildcard);
   converterLength_ = conversion.length;
@@ -199,9 +206,9 @@ void TConvertTab::ForgetConverterMask() {
 
 void TConvertTab::ShowAddressFacts() {
   if (!converterAddress_) return;
-  EASC->setPlainText(QStr(AddressSpace(*converterAddress_)));
+  EASC->setPlainText(FrenchText(AddressSpace(*converterAddress_)));
   if (const auto prefix = Prefix::Make(*converterAddress_, converterLength_.value_or(-1)))
-    EDNSC->setPlainText(QStr(ReverseZone(*prefix)));
+    EDNSC->setPlainText(FrenchText(ReverseZone(*prefix)));
 }
 
 bool TConvertTab::CheckDecimalFields() {
@@ -250,23 +257,39 @@ void TConvertTab::ConvertFromBinary() {
   hooks_.pushAddress();
 }
 
-bool TConvertTab::CheckMaskOctetFields() {
-  const DottedMaskCheck check = Check(DottedMaskInputs{ReadTexts(MaskFields())});
-  WriteTexts(MaskFields(), check.octets);
-  if (!check.passes) {
-    MESMCN->SetText(QStringLiteral("/"));
-    ForgetConverterMask();
-  }
-  return check.passes;
+// The mask's fields hold one reason at most, the last refusal's, on the field
+// refused; none (field null) once a mask is converted.
+void TConvertTab::TellMaskReason(TMaskEdit* field, const QString& reason) {
+  for (TMaskEdit* each : {MESMC1, MESMC2, MESMC3, MESMC4, MESMCN})
+    if (each != field) TellReason(each, {});
+  if (field) TellReason(field, reason);
 }
 
+// A refused mask blanks the prefix, and says why.
+bool TConvertTab::CheckMaskOctetFields() {
+  namespace T = Texts::ConvertTab;
+  const DottedMaskCheck check = Check(DottedMaskInputs{ReadTexts(MaskFields())});
+  WriteTexts(MaskFields(), check.octets);
+  if (check.passes) return true;
+  MESMCN->SetText(QStringLiteral("/"));
+  ForgetConverterMask();
+  const QString typed = QStr(check.typed);
+  const QString reason = check.stop == MaskCheckStop::BadOctet     ? T::MaskOctetRefused(typed)
+                         : check.stop == MaskCheckStop::OutOfRange ? T::MaskOutOfRange(typed)
+                                                                   : T::MaskNotContiguous(typed);
+  TellMaskReason(MaskFields()[static_cast<std::size_t>(check.badField)], reason);
+  return false;
+}
+
+// A refused prefix blanks the octets, and says why unless it was only emptied.
 bool TConvertTab::CheckMaskBitsField() {
-  const bool result = Check(PrefixMaskInputs{Str(MESMCN->Text())});
-  if (!result) {
-    ClearFields({MESMC1, MESMC2, MESMC3, MESMC4});
-    ForgetConverterMask();
-  }
-  return result;
+  if (Check(PrefixMaskInputs{Str(MESMCN->Text())})) return true;
+  ClearFields({MESMC1, MESMC2, MESMC3, MESMC4});
+  ForgetConverterMask();
+  const std::optional<std::int32_t> prefix = ReadPrefix(Str(MESMCN->Text()));
+  TellMaskReason(prefix ? MESMCN : nullptr,
+                 prefix ? Texts::ConvertTab::MaskOutOfRange(QStr(PrefixText(*prefix))) : QString());
+  return false;
 }
 
 void TConvertTab::ConvertMaskFromDotted(bool propagate) {

@@ -62,6 +62,7 @@ class TConvertTab {
   void ConvertMaskFromBits(bool propagate);
   void ConvertMaskFromWildcard(bool propagate);
   void ShowMaskConversion(const MaskConversion& conversion);
+  void TellMaskReason(TMaskEdit* field, const QString& reason);
   void ShowAddressFacts();
   void ForgetConverterAddress();
   void ForgetConverterMask();

@@ -19,6 +19,10 @@ void WriteRepairs(const OctetFields& fields, const FieldRepairs& repairs) {
     if (repairs[i]) fields[i]->SetText(QStr(*repairs[i]));
 }
 
+void CopyRowAsOne(QObject& context, const std::array<TEdit*, 4>& row, const std::function<QString()>& text) {
+  for (TEdit* field : row) field->OnCopyRow = {context, text};
+}
+
 void Warn(const QString& text, QWidget* field) {
   MessageDlg(text, TMsgDlgType::mtWarning, mbOK);
   FocusControl(field);

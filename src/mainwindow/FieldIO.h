@@ -1,8 +1,10 @@
 // Reading and writing the field texts the way every tab does.
 #pragma once
 
+#include <QObject>
 #include <QString>
 #include <array>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -26,6 +28,10 @@ void WriteTexts(const std::array<Field*, 4>& fields, const OctetTexts& texts) {
 }
 void CopyTexts(const OctetFields& from, const OctetFields& to);
 void WriteRepairs(const OctetFields& fields, const FieldRepairs& repairs);
+
+// Each field of a result row copies the row's whole value (text() gives it,
+// empty while the row shows none), bound to context.
+void CopyRowAsOne(QObject& context, const std::array<TEdit*, 4>& row, const std::function<QString()>& text);
 
 // The warning box, then the focus to the field it is about.
 void Warn(const QString& text, QWidget* field);

@@ -71,15 +71,29 @@ TEdit* MakeResult(const RowSpec& row, QWidget* parent) {
   return field;
 }
 
+// A box of lines whose frame shows whole at every scale. At a fractional
+// scale the text area, placed inside the frame at a fractional device pixel,
+// is drawn over the frame's left or bottom line: one pixel more between them,
+// filled as the text area is, keeps the line.
+class TFramedLines : public QPlainTextEdit {
+ public:
+  explicit TFramedLines(QWidget* parent) : QPlainTextEdit(parent) {
+    setViewportMargins(1, 1, 1, 1);
+    setBackgroundRole(QPalette::Base);
+    setAutoFillBackground(true);
+  }
+};
+
 // Without scroll bars: its place is made to hold the longest result whole.
+// The text keeps the room it had before the frame's pixel was added.
 QPlainTextEdit* MakeResultLines(const RowSpec& row, QWidget* parent) {
-  auto* field = new QPlainTextEdit(parent);
+  auto* field = new TFramedLines(parent);
   field->setGeometry(row.place);
   field->setReadOnly(true);
   field->setTabChangesFocus(true);
   field->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   field->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  field->document()->setDocumentMargin(2);
+  field->document()->setDocumentMargin(1);
   SetFieldLook(field, Maroon);
   SetHint(field, row.hint);
   return field;
@@ -117,7 +131,7 @@ QFrame* MakeFrame(const RowSpec& row, QWidget* parent) {
 }
 
 QPlainTextEdit* MakeMemo(const RowSpec& row, QWidget* parent) {
-  auto* memo = new QPlainTextEdit(parent);
+  auto* memo = new TFramedLines(parent);
   memo->setGeometry(row.place);
   memo->setReadOnly(row.kind == ControlKind::Memo);
   SetHint(memo, row.hint);

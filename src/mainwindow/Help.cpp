@@ -1,5 +1,7 @@
 #include "mainwindow/Help.h"
 
+#include <QFileInfo>
+
 #include "forms/DataFiles.h"
 #include "forms/Dialogs.h"
 #include "forms/Shell.h"
@@ -12,9 +14,14 @@ void WarnCannotOpen(const QString& what, const QString& where) {
   MessageDlg(Texts::AboutTab::CannotOpen(what, where), TMsgDlgType::mtWarning, mbOK);
 }
 
-void OpenHelpPage() {
+// The desktop would be handed a page that is not there and might show
+// nothing at all.
+void OpenHelpPage(const QString& section) {
   const QString page = FindDataFile(AboutSettings::HelpPage);
-  if (!ShellOpen(page)) WarnCannotOpen(Texts::AboutTab::HelpPage, ResolveShellTarget(page).toLocalFile());
+  if (!QFileInfo(page).isFile())
+    return void(MessageDlg(Texts::AboutTab::HelpPageMissing(SearchedPlaces(AboutSettings::HelpPage)),
+                           TMsgDlgType::mtWarning, mbOK));
+  if (!ShellOpen(page, section)) WarnCannotOpen(Texts::AboutTab::HelpPage, ResolveShellTarget(page).toLocalFile());
 }
 
 }  // namespace ventrolis

@@ -50,7 +50,7 @@ void TIPv6Tab::BuildLayout(QWidget* page) {
   // more than a line wrap over the lines their place holds.
   const ControlRow<TIPv6Tab> rows[] = {
       // clang-format off
-      {&TIPv6Tab::GBIPv6,            "GBIPv6",            Group,        nullptr, T::Group,                       {},                 {8, 8, 441, 331}},
+      {&TIPv6Tab::GBIPv6,            "GBIPv6",            Group,        nullptr, T::Group,                       {},                 {8, 8, 441, 339}},
       {&TIPv6Tab::LabelAddress6,     "LabelAddress6",     Label,        group,   T::Caption(T::Address),         {},                 {9, 22, 0, 0}},
       {&TIPv6Tab::EAddress6,         "EAddress6",         TextEntry,    group,   StartAddress,                   T::AddressHint,     {109, 17, 325, 24}},
       {&TIPv6Tab::LabelExpanded6,    "LabelExpanded6",    Label,        group,   T::Caption(T::Expanded),        {},                 {9, 46, 0, 0}},
@@ -131,15 +131,31 @@ void TIPv6Tab::Calculate() {
   const QString text = EAddress6->Text();
   shownFor_ = text;
   const auto given = ParseZonedPrefix6(Str(text.trimmed()));
-  if (!given) {
-    network_.reset();
-    ShowFacts({});
-    return Warn(Texts::Ipv6Tab::AddressWarning(FrenchText(given.Reason())), EAddress6);
-  }
+  if (!given) return Refuse(FrenchText(given.Reason()));
+  ShowAddressState(Texts::Ipv6Tab::AddressHint, {});
   ShowFacts(DescribeAddress(*given, CountDigits::Grouped));
   const Prefix6 network = given->prefix.Masked();
   if (network != network_) MESplit6->SetText(QStringLiteral("/") + QString::number(SuggestedSplitLength(network)));
   network_ = network;
+}
+
+// The box comes once for each edit of the text: the focus it gives back to
+// the field would otherwise bring it again when the user leaves, and the
+// field could never be left. What is wrong stays in the field's hint and in
+// what a screen reader says of it.
+void TIPv6Tab::Refuse(const QString& reason) {
+  namespace T = Texts::Ipv6Tab;
+  network_.reset();
+  ShowFacts({});
+  ShowAddressState(T::AddressRefusal(reason), T::AddressRefusal(reason));
+  if (!EAddress6->isModified()) return;
+  EAddress6->setModified(false);
+  Warn(T::AddressWarning(reason), EAddress6);
+}
+
+void TIPv6Tab::ShowAddressState(const QString& hint, const QString& description) {
+  SetHint(EAddress6, hint);
+  EAddress6->setAccessibleDescription(description);
 }
 
 void TIPv6Tab::ShowFacts(const AddressFactTexts& facts) {
@@ -150,9 +166,9 @@ void TIPv6Tab::ShowFacts(const AddressFactTexts& facts) {
   EAddresses6->setPlainText(QStr(facts.addresses));
   ESubnets64->SetText(QStr(facts.subnets64));
   EInterfaceId6->setPlainText(QStr(facts.interfaceIdentifier.value_or(std::string())));
-  EEmbeddedIpv4->SetText(QStr(facts.embeddedIpv4.value_or(std::string())));
-  ESpace6->setPlainText(QStr(facts.addressSpace));
-  EZone6->setPlainText(QStr(facts.reverseZone));
+  EEmbeddedIpv4->SetText(FrenchText(facts.embeddedIpv4.value_or(std::string())));
+  ESpace6->setPlainText(FrenchText(facts.addressSpace));
+  EZone6->setPlainText(FrenchText(facts.reverseZone));
 }
 
 std::optional<int> TIPv6Tab::ReadSplitLength() {

@@ -32,6 +32,8 @@ class TIPv6Tab {
   void NameControlsForScreenReaders();
 
   void Calculate();
+  void Refuse(const QString& reason);
+  void ShowAddressState(const QString& hint, const QString& description);
   void ShowFacts(const AddressFactTexts& facts);
   std::optional<int> ReadSplitLength();
   void BList6Click();

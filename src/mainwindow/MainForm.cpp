@@ -7,6 +7,7 @@
 #include <QIcon>
 #include <QKeyEvent>
 #include <QProxyStyle>
+#include <QSettings>
 #include <QShortcut>
 #include <QStringDecoder>
 #include <QTimer>
@@ -21,6 +22,7 @@
 #include "forms/Dialogs.h"
 #include "forms/ErrorHandler.h"
 #include "forms/HintMonitor.h"
+#include "forms/Settings.h"
 #include "listwindow/List.h"
 #include "mainwindow/AboutTab.h"
 #include "mainwindow/ConvertTab.h"
@@ -34,11 +36,11 @@
 
 namespace ventrolis {
 
-TMainForm* MainForm = nullptr;
-
 namespace {
 
 const QString LicenseFileName = QStringLiteral("license.txt");
+const QString PlaceKey = QStringLiteral("fenetre/place");
+const QString TabKey = QStringLiteral("fenetre/onglet");
 // More than a licence needs; a huge file would stall the start.
 constexpr qint64 LicenseByteLimit = 1 << 20;
 
@@ -125,11 +127,11 @@ TMainForm::TMainForm(ListWindowSource listWindow, QWidget* parent)
   maskTab_ = std::make_unique<TMaskCalcTab>(
       PageFrame(TSSubnet, this),
       CalculatorHooks{[this] { PropagateFromMaskCalc(); }, [this](const ListedResult& r) { ShowList(r); }});
-  ConnectHelpKey();
+  ConnectKeys();
   FormCreate();
-  CenterOnScreen(this);
   // Input reaching the window first finishes the start-up (eventFilter).
   QApplication::instance()->installEventFilter(this);
+  RestorePlace();
 }
 
 void TMainForm::FinishStartup() {
@@ -170,25 +172,28 @@ void TMainForm::BuildFrame() {
   PC->setObjectName(QStringLiteral("PC"));
   PC->setGeometry(0, 0, WindowWidth, 411);
   PC->setUsesScrollButtons(false);
+  // The About tab has no section: the page's top presents the program.
   const struct {
     QWidget* TMainForm::*member;
     const char* name;
     const QString& caption;
+    QString helpSection;
   } pages[] = {
       // clang-format off
-      {&TMainForm::TSSubnet,  "TSSubnet",  Texts::Frame::MaskTab},
-      {&TMainForm::TSNetwork, "TSNetwork", Texts::Frame::SubnetTab},
-      {&TMainForm::TSConvert, "TSConvert", Texts::Frame::ConvertTab},
-      {&TMainForm::TSPlan,    "TSPlan",    Texts::Frame::PlanTab},
-      {&TMainForm::TSIPv6,    "TSIPv6",    Texts::Frame::Ipv6Tab},
-      {&TMainForm::TSAbout,   "TSAbout",   Texts::Frame::AboutTab},
+      {&TMainForm::TSSubnet,  "TSSubnet",  Texts::Frame::MaskTab,    HelpSections::MaskTab},
+      {&TMainForm::TSNetwork, "TSNetwork", Texts::Frame::SubnetTab,  HelpSections::SubnetTab},
+      {&TMainForm::TSConvert, "TSConvert", Texts::Frame::ConvertTab, HelpSections::ConvertTab},
+      {&TMainForm::TSPlan,    "TSPlan",    Texts::Frame::PlanTab,    HelpSections::PlanTab},
+      {&TMainForm::TSIPv6,    "TSIPv6",    Texts::Frame::Ipv6Tab,    HelpSections::Ipv6Tab},
+      {&TMainForm::TSAbout,   "TSAbout",   Texts::Frame::AboutTab,   {}},
       // clang-format on
   };
-  for (const auto& [member, name, caption] : pages) {
+  for (const auto& [member, name, caption, helpSection] : pages) {
     auto* page = new QWidget;
     page->setObjectName(QString::fromLatin1(name));
     PC->addTab(page, caption);
     this->*member = page;
+    pageHelpSections_ << helpSection;
   }
   PC->setCurrentWidget(TSSubnet);
 
@@ -202,15 +207,44 @@ void TMainForm::BuildFrame() {
   StatusBar->addWidget(StatusPanel, 1);
 }
 
-void TMainForm::ConnectHelpKey() {
-  auto* help = new QShortcut(QKeySequence::HelpContents, this);
-  help->setContext(Qt::ApplicationShortcut);
-  connect(help, &QShortcut::activated, this, [this] {
-    RunHandler([this] {
-      bool callHelp = false;
-      FormHelp(0, 0, callHelp);
-    });
+// Both keys are the whole program's: pressed in any of its windows.
+void TMainForm::ConnectKeys() {
+  const auto programKey = [this](const QKeySequence& key, auto handler) {
+    auto* shortcut = new QShortcut(key, this);
+    shortcut->setContext(Qt::ApplicationShortcut);
+    connect(shortcut, &QShortcut::activated, this, [handler] { RunHandler(handler); });
+  };
+  programKey(QKeySequence::HelpContents, [this] {
+    bool callHelp = false;
+    FormHelp(0, 0, callHelp);
   });
+  programKey(QKeySequence(Qt::CTRL | Qt::Key_Q), [this] { close(); });
+}
+
+// Where the window was when it last closed, and the tab it showed; the first
+// time, or when no screen shows that place any more, the middle of the
+// screen. Its size is fixed: its place is its frame's corner alone, which a
+// window not yet shown is moved to as it is read (a whole geometry restored
+// before the frame is known would creep by the frame's width at each run). A
+// tab other than the first is built before the window appears, so that the
+// window never shows it empty.
+void TMainForm::RestorePlace() {
+  const QSettings settings = ProgramSettings();
+  const QPoint place = settings.value(PlaceKey).toPoint();
+  if (settings.contains(PlaceKey) && QGuiApplication::screenAt(place + QPoint(1, 1)))
+    move(place);
+  else
+    CenterOnScreen(this);
+  const int tab = settings.value(TabKey, 0).toInt();
+  if (tab <= 0 || tab >= PC->count()) return;
+  FinishStartup();
+  PC->setCurrentIndex(tab);
+}
+
+void TMainForm::KeepPlace() const {
+  QSettings settings = ProgramSettings();
+  settings.setValue(PlaceKey, pos());
+  settings.setValue(TabKey, PC->currentIndex());
 }
 
 void TMainForm::FormCreate() {
@@ -229,8 +263,8 @@ void TMainForm::FormCreate() {
 void TMainForm::LoadLicense() {
   QFile file(FindDataFile(LicenseFileName));
   if (!QFileInfo(file).isFile() || !file.open(QIODevice::ReadOnly)) {
-    const QString message = Texts::Frame::MissingFile(LicenseFileName);
-    std::fprintf(stderr, "Ventrolis : %s\n", qUtf8Printable(message));
+    const QString message = Texts::Frame::MissingFile(LicenseFileName, SearchedPlaces(LicenseFileName));
+    std::fprintf(stderr, "Ventrolis : %s\n", qUtf8Printable(QString(message).replace(QLatin1Char('\r'), '\n')));
     MessageDlg(message, TMsgDlgType::mtWarning, mbOK);
     return;
   }
@@ -251,8 +285,27 @@ void TMainForm::FormActivate() {
 void TMainForm::Button1Click() { close(); }
 
 bool TMainForm::FormHelp(quint16, qint32, bool&) {
-  OpenHelpPage();
+  OpenHelpPage(HelpSection());
   return true;
+}
+
+// The help key is the whole program's: it opens the section of the window it
+// was pressed in, and in this one the section of the tab shown.
+QString TMainForm::HelpSection() const {
+  const QWidget* active = QApplication::activeWindow();
+  if (!active || active == this) return pageHelpSections_.value(PC->currentIndex());
+  const struct {
+    const char* window;
+    const QString& section;
+  } windows[] = {
+      {"FormList", HelpSections::ListWindow},
+      {"PlanWindow", HelpSections::PlanTab},
+      {"AggregateWindow", HelpSections::Aggregation},
+      {"SummaryWindow", HelpSections::Aggregation},
+  };
+  for (const auto& [window, section] : windows)
+    if (active->objectName() == QLatin1String(window)) return section;
+  return {};
 }
 
 // Every way of closing the main window ends the program: an export under way
@@ -266,6 +319,7 @@ void TMainForm::closeEvent(QCloseEvent* event) {
   // no window stays on the screen, frozen, meanwhile.
   for (QWidget* window : QApplication::topLevelWidgets())
     if (window != this) window->hide();
+  KeepPlace();
   QWidget::closeEvent(event);
 }
 
@@ -317,6 +371,7 @@ TMainForm::KeptState TMainForm::Kept() const {
 
 TFormList* TMainForm::ListWindow() {
   shownList_ = listWindow_();
+  if (shownList_) shownList_->SetOpener(this);
   return shownList_;
 }
 

@@ -9,6 +9,7 @@
 
 #include <QStatusBar>
 #include <QString>
+#include <QStringList>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QWidget>
@@ -112,13 +113,22 @@ class TMainForm : public QWidget {
   TAggregateWindow* aggregateWindow_ = nullptr;  // a window of its own, created when first shown
 
   void BuildFrame();
-  void ConnectHelpKey();
+  // F1 for help, Ctrl+Q to quit.
+  void ConnectKeys();
+  void RestorePlace();
+  void KeepPlace() const;
+  QString HelpSection() const;
+  // The help page's section of each tab, in the tabs' order.
+  QStringList pageHelpSections_;
   void LoadLicense();
 
   void PropagateFromMaskCalc();
   void PropagateFromSubnetCalc();
   void PropagateFromAddressConverter();
   void PropagateFromMaskConverter(MaskSource source);
+  // Runs push unless another push is under way; see Propagation.cpp.
+  void PushOnce(const std::function<void()>& push);
+  bool pushing_ = false;
 
   ListWindowSource listWindow_;
   // The list window once it exists: an export can run only there.
@@ -133,8 +143,5 @@ class TMainForm : public QWidget {
   // What every handler of the window is bound to; see forms/Handlers.h.
   QObject handlerContext_;
 };
-
-// The program's windows, created once at start.
-extern TMainForm* MainForm;
 
 }  // namespace ventrolis

@@ -1,7 +1,6 @@
 #include "mainwindow/MaskCalcTab.h"
 
 #include <QAccessible>
-#include <QScopedValueRollback>
 
 #include "address/text/NumberText.h"
 #include "forms/Accessible.h"
@@ -24,6 +23,7 @@ TMaskCalcTab::TMaskCalcTab(const TabFrame& frame, CalculatorHooks hooks) : hooks
 void TMaskCalcTab::FinishStartup() {
   BuildKeyNavigation();
   BuildWholeAddressPaste();
+  BuildRowCopies();
   NameControlsForScreenReaders();
 }
 
@@ -136,12 +136,19 @@ void TMaskCalcTab::BuildKeyNavigation() {
   OnKeyDown(handlerContext_, MESupernet, nullptr, [this] { ME1Exit(); });  // MESupernetKeyDown
 }
 
-// The mask calculator has no prefix of the address: the address part is taken.
+// The mask calculator has no mask of the address: the address part is taken.
 void TMaskCalcTab::BuildWholeAddressPaste() {
-  TakeWholeAddresses(handlerContext_, AddressFields(), true, [this](Address address, std::optional<int>) {
+  TakeWholeAddresses(handlerContext_, AddressFields(), true, [this](Address address, std::optional<PastedMask>) {
     FillRow(AddressFields(), address);
     ME1Exit();
   });
+}
+
+// The mask row copies as the dotted mask, "255.255.255.240": a mask row
+// takes it back in one piece.
+void TMaskCalcTab::BuildRowCopies() {
+  CopyRowAsOne(handlerContext_, ResultOctets(),
+               [this] { return shownMask_ ? QStr(ToString(*shownMask_)) : QString(); });
 }
 
 void TMaskCalcTab::NameControlsForScreenReaders() {
@@ -163,7 +170,6 @@ void TMaskCalcTab::NameControlsForScreenReaders() {
 
 // The 32 roles said octet by octet, each run of one role as a count:
 // "octet 1 : 8 bits réseau ; ... octet 4 : 4 bits sous-réseau, 4 bits machine".
-// The reserved class's bits are told apart by their colour alone.
 void TMaskCalcTab::DescribeBitRoles(const BitRoles& roles) {
   QStringList octets;
   for (std::size_t octet = 0; octet < 4; ++octet) {
@@ -172,7 +178,7 @@ void TMaskCalcTab::DescribeBitRoles(const BitRoles& roles) {
       const BitRole role = roles[n];
       int count = 0;
       for (; n < 8 * octet + 8 && roles[n] == role; ++n) ++count;
-      runs << Texts::ScreenReader::BitRun(count, role.Letter, role.Color == clFuchsia);
+      runs << Texts::ScreenReader::BitRun(count, role.Letter, role.Reserved);
     }
     octets << Texts::ScreenReader::OctetRoles(octet + 1, runs.join(QStringLiteral(", ")));
   }
@@ -229,8 +235,9 @@ void TMaskCalcTab::ShowBitRoles(const BitRoles& roles) {
 
 void TMaskCalcTab::ClearMaskCalcResults() {
   for (TEdit* field : {EDefaultSC, ESC, Emb1, Emb2, Emb3, Emb4, Emnb, ESubnet, EHost}) field->SetText({});
-  SetHint(EHost, {});
-  SetHint(ESubnet, {});
+  ClearRefusal(EHost);
+  ClearRefusal(ESubnet);
+  shownMask_.reset();
 }
 
 MaskInputs TMaskCalcTab::MaskTabInputs() const {
@@ -273,22 +280,22 @@ void TMaskCalcTab::CalculateMask(bool propagate) {
   if (result.kept && propagate) hooks_.push();
 }
 
-// The refused count's text and its explanation go into that count's result field.
+// The refused count's text and its explanation go into that count's result
+// field; a count too large for its class names the choice that takes it.
 void TMaskCalcTab::ShowCountRefusal(const MaskCalculation& result) {
   namespace T = Texts::MaskTab;
   const bool hosts = countKind_ == RequestKind::Hosts;
   TEdit* field = hosts ? EHost : ESubnet;
-  if (result.stop == MaskStop::BadCount) {
-    field->SetText(hosts ? T::BadHostCount : T::BadSubnetCount);
-    SetHint(field, hosts ? T::BadHostCountHint : T::BadSubnetCountHint);
-  } else {
-    field->SetText(hosts ? T::TooManyHosts : T::TooManySubnets);
-    SetHint(field, T::MaximumHint(QStr(result.chosenClass), result.maximum));
-  }
+  if (result.stop == MaskStop::BadCount)
+    return ShowRefusal(field, hosts ? T::BadHostCount : T::BadSubnetCount,
+                       hosts ? T::BadHostCountHint : T::BadSubnetCountHint);
+  ShowRefusal(field, hosts ? T::TooManyHosts : T::TooManySubnets,
+              WithAnswer(T::MaximumHint(QStr(result.chosenClass), result.maximum), result.answeringRow));
 }
 
 void TMaskCalcTab::ShowMaskResults(const MaskCalculation& result) {
   WriteTexts(ResultOctets(), result.mask);
+  shownMask_ = result.kept->mask;
   Emnb->SetText(QStr(result.prefix));
   ESubnet->SetText(QStr(result.subnets));
   EHost->SetText(QStr(result.hosts));
@@ -316,7 +323,7 @@ void TMaskCalcTab::CountChanged(TComboBox* changed, TComboBox* other, RequestKin
     other->SetText({});
     countKind_ = kind;
   }
-  CalculateForTypedCount(changed);
+  ME1Exit();
   if (NoCountGiven(Str(CBHost->Text()), Str(CBSubnet->Text()))) ClearMaskCalcResults();
 }
 
@@ -328,30 +335,11 @@ void TMaskCalcTab::BCalculateSubnetClick() { CalculateMask(true); }
 
 void TMaskCalcTab::BListSubnetClick() { hooks_.showList(Kept()); }
 
-// A change of a count list runs the mask calculator's check and calculation
-// with propagation. A push that comes back into the mask tab leaves that list
-// as typed; the mask tab's last calculation then used the typed count with
-// what the push brought (a supernet prefix), while the subnet tab kept the
-// mask pushed first. One more calculation, which finds both class choices
-// alike and so nothing to come back, brings every tab to the typed count.
-void TMaskCalcTab::CalculateForTypedCount(TComboBox* list) {
-  const QScopedValueRollback<TComboBox*> typing(countBeingTyped_, list);
-  countPushSkipped_ = false;
-  ME1Exit();
-  if (countPushSkipped_) ME1Exit();
-}
-
 // Written from code, a count starts no change handler.
 void TMaskCalcTab::ReceiveCount(const QString& hosts, const QString& subnets) {
-  const auto write = [this](TComboBox* list, const QString& text) {
-    if (list == countBeingTyped_)
-      countPushSkipped_ = countPushSkipped_ || list->Text() != text;
-    else
-      list->SetText(text);
-  };
   const bool toHosts = countKind_ == RequestKind::Hosts;
-  write(toHosts ? CBSubnet : CBHost, {});
-  write(toHosts ? CBHost : CBSubnet, toHosts ? hosts : subnets);
+  (toHosts ? CBSubnet : CBHost)->SetText({});
+  (toHosts ? CBHost : CBSubnet)->SetText(toHosts ? hosts : subnets);
 }
 
 }  // namespace ventrolis

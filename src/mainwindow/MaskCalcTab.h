@@ -7,6 +7,7 @@
 #include <QObject>
 #include <QString>
 #include <array>
+#include <optional>
 
 #include "address/calc/Calculators.h"
 #include "address/calc/ClassTable.h"
@@ -23,7 +24,8 @@ class TMaskCalcTab {
   // Built before the window first appears, with its count lists filled.
   TMaskCalcTab(const TabFrame& frame, CalculatorHooks hooks);
   // What waits until the window has painted once: the keys that move between
-  // the fields, whole addresses pasted, the names a screen reader speaks.
+  // the fields, whole addresses pasted, the mask row copied whole, the names a
+  // screen reader speaks.
   void FinishStartup();
 
   // What the pushes between the tabs may ask of it.
@@ -36,7 +38,7 @@ class TMaskCalcTab {
   void ReceiveClassChoice(ClassChoice choice);
   void ReceiveSupernetPrefix(const QString& prefix);
   // The subnet calculator's counts, into the list the tab reads (the other
-  // emptied); never into the list whose own change is being calculated.
+  // emptied).
   void ReceiveCount(const QString& hosts, const QString& subnets);
   // The bit roles of the class row chosen last and the mask kept last.
   void RedrawBitRoles();
@@ -54,6 +56,7 @@ class TMaskCalcTab {
   void Connect(const TabFrame& frame);
   void BuildKeyNavigation();
   void BuildWholeAddressPaste();
+  void BuildRowCopies();
   void NameControlsForScreenReaders();
   void FillCountLists();
 
@@ -65,7 +68,6 @@ class TMaskCalcTab {
   void ShowCountRefusal(const MaskCalculation& result);
   void ShowMaskResults(const MaskCalculation& result);
   void CountChanged(TComboBox* changed, TComboBox* other, RequestKind kind);
-  void CalculateForTypedCount(TComboBox* list);
 
   void ME1Exit();
   void RBDefaultClick();
@@ -96,9 +98,8 @@ class TMaskCalcTab {
   // The class row the calculation chose last, kept or not: the subnet
   // calculator's push redraws the bit roles with it.
   int MaskCalcChosenRow = 0;
-  // The count list whose change handler is running, if any.
-  TComboBox* countBeingTyped_ = nullptr;
-  bool countPushSkipped_ = false;
+  // The mask the result row shows, while it shows one.
+  std::optional<Address> shownMask_;
   // What every handler of the tab is bound to; see forms/Handlers.h.
   QObject handlerContext_;
 };

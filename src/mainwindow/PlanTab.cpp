@@ -58,7 +58,7 @@ TPlanTab::TPlanTab(const TabFrame& frame, std::function<void()> openAggregation)
       {&TPlanTab::MEPN3,           "MEPN3",           OctetEntry,  group,   "10 ",              T::NetworkHint,    {256, 16, 33, 24}},
       {&TPlanTab::MEPN4,           "MEPN4",           OctetEntry,  group,   "0  ",              T::NetworkHint,    {296, 16, 33, 24}},
       {&TPlanTab::MEPNN,           "MEPNN",           PrefixEntry, group,   "/28",              T::PrefixHint,     {352, 16, 41, 24}},
-      {&TPlanTab::EPN6,            "EPN6",            TextEntry,   group,   T::Network6Start,   T::Network6Hint,   {176, 16, 217, 24}, StartState::Hidden},
+      {&TPlanTab::EPN6,            "EPN6",            TextEntry,   group,   T::Network6Start,   T::Network6Hint,   {176, 16, 217, 24}},
       {&TPlanTab::LabelNeeds,      "LabelNeeds",      Label,       group,   T::NeedsLabel,      {},                {9, 52, 0, 0}},
       {&TPlanTab::MemoNeeds,       "MemoNeeds",       Box,         group,   {},                 T::NeedsHint,      {9, 72, 384, 165}},
       {&TPlanTab::CheckInputOrder, "CheckInputOrder", CheckBox,    group,   T::InputOrderCheck, T::InputOrderHint, {9, 246, 185, 20}},
@@ -156,12 +156,21 @@ void TPlanTab::Connect(const TabFrame& frame, std::function<void()> openAggregat
   for (QCheckBox* box : {CheckInputOrder, CheckNibbles, CheckMargin, CheckLinks31})
     QObject::connect(box, &QCheckBox::toggled, &handlerContext_, [this] { KeepOptions(); });
   QObject::connect(SpinMargin, &QSpinBox::valueChanged, &handlerContext_, [this] { KeepOptions(); });
+  // A full stop that moves on to the next octet goes with the octet it ends,
+  // as the other tabs' checks write their octets back; an octet that is no
+  // number stays as typed, for « Planifier » to name.
+  for (TMaskEdit* field : NetworkFields())
+    field->OnExit = {handlerContext_, [field] {
+                       if (const auto octet = ReadOctet(Str(field->Text())))
+                         field->SetText(QStr(OctetText(static_cast<std::uint8_t>(*octet))));
+                     }};
   ChainRow(handlerContext_, NetworkFields(), false);
   MoveOnKeyUp(handlerContext_, MEPN4, MEPNN, false);
   OnKeyDown(handlerContext_, MEPNN, MEPN4);
-  TakeWholeAddresses(handlerContext_, NetworkFields(), true, [this](Address address, std::optional<int> length) {
+  // A dotted mask is the prefix the tab holds it as.
+  TakeWholeAddresses(handlerContext_, NetworkFields(), true, [this](Address address, std::optional<PastedMask> mask) {
     FillRow(NetworkFields(), address);
-    if (length) MEPNN->SetText(QString::fromStdString(PrefixText(*length)));
+    if (mask) MEPNN->SetText(QStr(PrefixText(mask->length)));
   });
   // An IPv6 network pasted on an octet is the network the user means: the
   // family follows it, and its field takes it as it is, to be checked there.

@@ -1,5 +1,6 @@
 #include "mainwindow/SubnetCalcTab.h"
 
+#include "address/text/NumberText.h"
 #include "forms/Dialogs.h"
 #include "mainwindow/FormBuilder.h"
 #include "mainwindow/Help.h"
@@ -15,6 +16,7 @@ TSubnetCalcTab::TSubnetCalcTab(const TabFrame& frame, CalculatorHooks hooks) : h
   Connect(frame);
   BuildKeyNavigation();
   BuildWholeAddressPaste();
+  BuildRowCopies();
   NameControlsForScreenReaders();
 }
 
@@ -110,16 +112,30 @@ void TSubnetCalcTab::BuildKeyNavigation() {
 }
 
 void TSubnetCalcTab::BuildWholeAddressPaste() {
-  TakeWholeAddresses(handlerContext_, AddressFields(), true, [this](Address address, std::optional<int> length) {
+  // The mask that comes with the address is calculated from as it is written:
+  // a dotted mask from the mask's octets, a length from the prefix field.
+  TakeWholeAddresses(handlerContext_, AddressFields(), true, [this](Address address, std::optional<PastedMask> mask) {
     FillRow(AddressFields(), address);
-    if (!length) return MEIP1Exit();
-    MEIMN->SetText(QString::fromStdString(PrefixText(*length)));
+    if (mask && mask->dotted) FillRow(MaskFields(), mask->Dotted());
+    if (!mask || mask->dotted) return MEIP1Exit();
+    MEIMN->SetText(QStr(PrefixText(mask->length)));
     MEIMNExit();
   });
-  TakeWholeAddresses(handlerContext_, MaskFields(), false, [this](Address mask, std::optional<int>) {
+  TakeWholeAddresses(handlerContext_, MaskFields(), false, [this](Address mask, std::optional<PastedMask>) {
     FillRow(MaskFields(), mask);
     MEIP1Exit();
   });
+}
+
+// The subnet and broadcast rows copy as "192.168.10.0/28", "192.168.10.15/28".
+void TSubnetCalcTab::BuildRowCopies() {
+  const auto shown = [this](auto address) {
+    return [this, address] {
+      return shownSubnet_ ? QStr(ToString(*Prefix::Make(address(*shownSubnet_), shownSubnet_->Length()))) : QString();
+    };
+  };
+  CopyRowAsOne(handlerContext_, {ENA1, ENA2, ENA3, ENA4}, shown([](const Prefix& subnet) { return subnet.Network(); }));
+  CopyRowAsOne(handlerContext_, {EBA1, EBA2, EBA3, EBA4}, shown([](const Prefix& subnet) { return subnet.Last(); }));
 }
 
 void TSubnetCalcTab::NameControlsForScreenReaders() {
@@ -172,7 +188,8 @@ ListedResult TSubnetCalcTab::Kept() const {
 
 void TSubnetCalcTab::ClearSubnetCalcResults() {
   for (TEdit* field : {ENA1, ENA2, ENA3, ENA4, EBA1, EBA2, EBA3, EBA4, EHO, ENU, ENS}) field->SetText({});
-  SetHint(ENU, {});
+  ClearRefusal(ENU);
+  shownSubnet_.reset();
 }
 
 SubnetInputs TSubnetCalcTab::SubnetTabInputs(MaskSource source) const {
@@ -217,24 +234,22 @@ void TSubnetCalcTab::CalculateSubnet(MaskSource source, bool propagate) {
   if (propagate) hooks_.push();
 }
 
-// A refused mask: its short text in the hosts field, the reason in its hint.
+// A refused mask: its short text in the hosts field, the reason in its hint
+// and told; a mask too short for its class names the choice that takes it.
 void TSubnetCalcTab::ShowMaskRefusal(const SubnetCalculation& result) {
   namespace T = Texts::SubnetTab;
   const ipclass& row = ClassRow(result.classRow.value_or(0));
   switch (result.stop) {
     case SubnetStop::BadPrefix:
-      ENU->SetText(T::BadMask);
-      return SetHint(ENU, T::BadPrefixHint);
+      return ShowRefusal(ENU, T::BadMask, T::BadPrefixHint);
     case SubnetStop::BadFirstMaskOctet:
     case SubnetStop::BadLastMaskOctet:
-      ENU->SetText(T::BadMask);
-      return SetHint(ENU, T::FirstOctetHint);
+      return ShowRefusal(ENU, T::BadMask, T::FirstOctetHint);
     case SubnetStop::NotContiguous:
-      ENU->SetText(T::InvalidMask);
-      return SetHint(ENU, T::NotContiguousHint);
+      return ShowRefusal(ENU, T::InvalidMask, T::NotContiguousHint);
     case SubnetStop::BelowClass:
-      ENU->SetText(T::InvalidMask);
-      return SetHint(ENU, T::MinimumHint(QStr(row.Name), row.NetBits));
+      return ShowRefusal(ENU, T::InvalidMask,
+                         WithAnswer(T::MinimumHint(QStr(row.Name), row.NetBits), result.answeringRow));
     default:
       return;  // a prefix without digits shows nothing
   }
@@ -245,6 +260,7 @@ void TSubnetCalcTab::ShowSubnetResults(const SubnetCalculation& result) {
   WriteTexts(std::array{EBA1, EBA2, EBA3, EBA4}, result.broadcast);
   ENS->SetText(QStr(result.subnets));
   ENU->SetText(QStr(result.hosts));
+  shownSubnet_ = Prefix::Make(result.kept->address, MaskLength(result.kept->mask));
   switch (result.hostPosition) {
     case HostPosition::SubnetAddress:
       return EHO->SetText(Texts::SubnetTab::SubnetAddress);

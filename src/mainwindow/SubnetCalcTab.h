@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QString>
 #include <array>
+#include <optional>
 
 #include "address/calc/Calculators.h"
 #include "address/value/Ip.h"
@@ -50,6 +51,7 @@ class TSubnetCalcTab {
   void Connect(const TabFrame& frame);
   void BuildKeyNavigation();
   void BuildWholeAddressPaste();
+  void BuildRowCopies();
   void NameControlsForScreenReaders();
 
   bool CheckSubnetCalcInputs();
@@ -79,6 +81,8 @@ class TSubnetCalcTab {
   int SubnetCalcClass = 0;
   bool SubnetCalcListReady = false;
   QString HostCountText, SubnetCountText;
+  // The subnet the result rows show, with its length, while they show one.
+  std::optional<Prefix> shownSubnet_;
   // What every handler of the tab is bound to; see forms/Handlers.h.
   QObject handlerContext_;
 };

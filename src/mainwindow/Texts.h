@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 namespace ventrolis {
 
@@ -18,8 +19,12 @@ inline const QString ConvertTab = QStringLiteral("Convertisseurs");
 inline const QString PlanTab = QStringLiteral("Plan");
 inline const QString Ipv6Tab = QStringLiteral("IPv6");
 inline const QString AboutTab = QStringLiteral("A Propos...");
-inline QString MissingFile(const QString& fileName) {
-  return QStringLiteral("Fichier manquant: ne peut ouvrir \"") + fileName + QLatin1Char('"');
+// The places a file that came with the program was looked for, one a line.
+inline QString SearchedIn(const QStringList& places) {
+  return QStringLiteral("\rCherché\u00A0:\r") + places.join(QLatin1Char('\r'));
+}
+inline QString MissingFile(const QString& fileName, const QStringList& places) {
+  return QStringLiteral("Fichier manquant: ne peut ouvrir \"") + fileName + QLatin1Char('"') + SearchedIn(places);
 }
 }  // namespace Frame
 
@@ -61,6 +66,14 @@ inline const QString BadSupernet = QStringLiteral("Supernet invalide");
 inline const QString BadSupernetHint = QStringLiteral("La valeure doit être entre 8 et 31");
 inline const QString BadMaskOctetWarning =
     QStringLiteral("Le format du masque est incorrect.\rEntrer 0, 128, 192, 224, 240, 248, 252 ou 255.");
+// What one choice would answer, after a refusal's reason: « Le nombre minimum
+// pour Classe C est /24 — choisissez « Classe B » ».
+inline QString ClassAnswer(const QString& className) {
+  return QStringLiteral(" — choisissez «\u00A0") + className + QStringLiteral("\u00A0»");
+}
+inline QString SupernetAnswer(int prefix) {
+  return QStringLiteral(" — choisissez un «\u00A0Supernet\u00A0» de /%1 ou moins").arg(prefix);
+}
 }  // namespace Calculators
 
 namespace MaskTab {
@@ -144,7 +157,7 @@ inline const QString PrefixWarning =
     QStringLiteral("Le format du masque est incorrect.\rEntrer un nombre entre 1 et 32.");
 inline const QString WildcardLabel = QStringLiteral("Masque inverse\u00A0:");
 inline const QString WildcardHint =
-    QStringLiteral("Le masque inversé des listes d'accès des routeurs. Valeur comprise entre 0 et 255.");
+    QStringLiteral("Le masque inverse des listes d'accès des routeurs. Valeur comprise entre 0 et 255.");
 inline const QString WildcardOctetWarning =
     QStringLiteral("Le format du masque inverse est incorrect.\rEntrer un nombre entre 0 et 255.");
 inline const QString WildcardRestoredWarning = QStringLiteral(
@@ -154,6 +167,21 @@ inline const QString WildcardNotContiguousWarning = QStringLiteral(
     "Le masque inverse n'est pas contigu.\rSes bits à 1 suivent tous ses bits à 0, comme dans 0.0.15.255.");
 inline const QString WildcardRangeWarning = QStringLiteral(
     "Le masque inverse est hors limites.\rIl va de 0.0.0.1 (/31) à 127.255.255.255 (/1), comme le masque.");
+// Why a mask typed in the converter is not converted, quoting it as typed
+// (« 255.255.255.255 », « /32 »).
+inline QString MaskOctetRefused(const QString& mask) {
+  return QStringLiteral("Le masque ") + mask +
+         QStringLiteral(" est incorrect\u00A0: chaque octet est un nombre entre 0 et 255.");
+}
+inline QString MaskOutOfRange(const QString& mask) {
+  return QStringLiteral("Le masque ") + mask +
+         QStringLiteral(" est hors limites\u00A0: il va de 128.0.0.0 (/1) à 255.255.255.254 (/31).");
+}
+inline QString MaskNotContiguous(const QString& mask) {
+  return QStringLiteral("Le masque ") + mask +
+         QStringLiteral(
+             " n'est pas contigu\u00A0: ses bits à 1 précèdent tous ses bits à 0, comme dans 255.255.240.0.");
+}
 inline const QString AddressSpaceLabel = QStringLiteral("Espace d'adressage\u00A0:");
 inline const QString AddressSpaceHint =
     QStringLiteral("Le bloc à usage particulier du registre de l'IANA qui contient cette adresse.");
@@ -172,7 +200,7 @@ inline const QString NeedsHint =
     QStringLiteral("Une ligne par segment, par exemple «\u00A0LAN 50\u00A0». Ctrl+Entrée planifie.");
 inline const QString PlanButton = QStringLiteral("&Planifier");
 inline const QString PlanHint = QStringLiteral("Calculer le plan d'adressage et l'afficher");
-inline const QString AggregateButton = QStringLiteral("Agréger...");
+inline const QString AggregateButton = QStringLiteral("Agréger…");
 inline const QString AggregateHint = QStringLiteral("Résumer une liste d'adresses, de réseaux ou de plages");
 inline const QString PrefixWarning =
     QStringLiteral("Le préfixe du réseau est incorrect.\rEntrer un nombre entre 0 et 32.");
@@ -242,9 +270,14 @@ inline const QString Split = QStringLiteral("Découper en");
 inline const QString SplitHint =
     QStringLiteral("La longueur des sous-réseaux à lister\u00A0: au plus 63 bits de plus que le réseau.");
 inline const QString ListHint = QStringLiteral("Lister les sous-réseaux du réseau à la longueur choisie");
+// What is wrong with the text typed: the warning's first line, and the
+// field's hint for as long as the text stays.
+inline QString AddressRefusal(const QString& reason) {
+  return QStringLiteral("L'adresse IPv6 est incorrecte\u00A0: ") + reason + QLatin1Char('.');
+}
 inline QString AddressWarning(const QString& reason) {
-  return QStringLiteral("L'adresse IPv6 est incorrecte\u00A0: ") + reason +
-         QStringLiteral(".\rEntrer une adresse comme 2001:db8::1, ou un réseau comme 2001:db8::/48.");
+  return AddressRefusal(reason) +
+         QStringLiteral("\rEntrer une adresse comme 2001:db8::1, ou un réseau comme 2001:db8::/48.");
 }
 // The lengths a list of the network may take, after what is wrong.
 inline QString SplitRange(const QString& network, int first, int last) {
@@ -274,6 +307,9 @@ inline const QString SiteHint = QStringLiteral("Atteindre le site Web...");
 inline QString ByLine(const QString& author) { return QStringLiteral("Par ") + author; }
 inline const QString HelpPage = QStringLiteral("la page d'aide");
 inline const QString SiteAddress = QStringLiteral("l'adresse");
+inline QString HelpPageMissing(const QStringList& places) {
+  return QStringLiteral("Impossible d'ouvrir la page d'aide\u00A0: elle est introuvable.") + Frame::SearchedIn(places);
+}
 inline QString CannotOpen(const QString& what, const QString& where) {
   return QStringLiteral("Impossible d'ouvrir ") + what + QStringLiteral(" «\u00A0") + where +
          QStringLiteral("\u00A0».\rOuvrez-la dans votre navigateur.");

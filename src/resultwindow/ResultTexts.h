@@ -24,7 +24,7 @@ inline QString ExportFailed(const QString& path, const QString& reason) {
 
 // The plan window.
 inline QString PlanTitle(const QString& network) { return QStringLiteral("Plan d'adressage de ") + network; }
-inline const QString PlanExportItem = QStringLiteral("&Exporter le plan...");
+inline const QString PlanExportItem = QStringLiteral("&Exporter le plan…");
 inline const QString PlanExportTitle = QStringLiteral("Exporter le plan");
 inline const QString PlanFilePrefix = QStringLiteral("plan-");
 namespace detail {
@@ -80,7 +80,7 @@ inline QString PlanOptionsLine(const PlanOptions6& options) {
 
 // The summary window.
 inline const QString SummaryTitle = QStringLiteral("Résumé des entrées");
-inline const QString SummaryExportItem = QStringLiteral("&Exporter...");
+inline const QString SummaryExportItem = QStringLiteral("&Exporter…");
 inline const QString SummaryExportTitle = QStringLiteral("Exporter le résumé");
 inline const QString SummaryFileName = QStringLiteral("resume.csv");
 inline QString Counted(std::uint64_t count, const QString& one, const QString& many) {

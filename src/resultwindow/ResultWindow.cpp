@@ -36,11 +36,11 @@ QStringList Fields(const TResultTable& table, std::size_t row) {
   return QString::fromStdString(text).split(QLatin1Char(';'));
 }
 
-QAction* AddItem(QMenu* menu, const char* name, const QString& caption, QKeySequence key,
+QAction* AddItem(QMenu* menu, const char* name, const QString& caption, const QList<QKeySequence>& keys,
                  const std::function<void()>& handler) {
   QAction* action = menu->addAction(caption);
   action->setObjectName(QString::fromLatin1(name));
-  action->setShortcut(key);
+  action->setShortcuts(keys);
   QObject::connect(action, &QAction::triggered, menu, [handler] { RunHandler(handler); });
   return action;
 }
@@ -65,6 +65,8 @@ TResultWindow::TResultWindow(const QString& objectName, const QString& exportIte
   layout->addWidget(view_, 1);
   layout->addWidget(summary_);
   setCentralWidget(client);
+  statusBar_ = new TRowStatusBar(this);
+  setStatusBar(statusBar_);
 
   BuildMenus(exportItem);
   resize(720, 420);
@@ -80,13 +82,14 @@ void TResultWindow::BuildMenus(const QString& exportItem) {
   // The pop-up menu's items show the keys but leave them to the menu bar's.
   for (QMenu* target : {menu, popup_}) {
     const bool bar = target == menu;
-    const auto key = [bar](QKeySequence sequence) { return bar ? sequence : QKeySequence(); };
-    AddItem(target, bar ? "Copy" : "Copy2", T::CopyItem, key(QKeySequence::Copy), [this] { CopySelectedRows(); });
-    AddItem(target, bar ? "SelectAll" : "SelectAll2", T::SelectAllItem, key(QKeySequence::SelectAll),
+    const auto keys = [bar](QList<QKeySequence> sequences) { return bar ? sequences : QList<QKeySequence>(); };
+    AddItem(target, bar ? "Copy" : "Copy2", T::CopyItem, keys({QKeySequence::Copy}), [this] { CopySelectedRows(); });
+    AddItem(target, bar ? "SelectAll" : "SelectAll2", T::SelectAllItem, keys({QKeySequence::SelectAll}),
             [this] { SelectAllRows(); });
-    AddItem(target, bar ? "Export" : "Export2", exportItem, key(QKeySequence(Qt::CTRL | Qt::Key_S)),
+    AddItem(target, bar ? "Export" : "Export2", exportItem, keys({QKeySequence(Qt::CTRL | Qt::Key_S)}),
             [this] { ExportTable(); });
-    AddItem(target, bar ? "Close" : "Close2", T::CloseItem, key(QKeySequence(Qt::Key_Escape)), [this] { hide(); });
+    AddItem(target, bar ? "Close" : "Close2", T::CloseItem,
+            keys({QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)}), [this] { hide(); });
   }
   view_->setContextMenuPolicy(Qt::CustomContextMenu);
   connect(view_, &QWidget::customContextMenuRequested, this,
@@ -119,8 +122,12 @@ void TResultWindow::ShowTable(const QString& title, std::shared_ptr<const TResul
   view_->setAccessibleName(title);
   FitColumns();
   view_->SetRowCount(table_->RowCount());
+  statusBar_->ShowRowCount(table_->RowCount());
   FitWidth();
-  if (!shownBefore_) CenterOnScreen(this);
+  if (shownBefore_)
+    KeepOnScreen(this);
+  else
+    PlaceBeside(this, parentWidget());
   shownBefore_ = true;
   show();
   setWindowState(Qt::WindowNoState);
@@ -197,6 +204,7 @@ void TResultWindow::CopySelectedRows() {
   if (!table_ || view_->Selection().Empty()) return;
   TWaitCursor wait;
   QApplication::clipboard()->setText(SelectedRowsText());
+  statusBar_->ShowRowsCopied(view_->Selection().Count());
 }
 
 // One export at a time: asked again while one runs, its progress comes forward.

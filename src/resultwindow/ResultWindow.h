@@ -1,7 +1,8 @@
 // One window kind for the tables of results (the address plan, the exact
 // summary of a list): a view that draws its rows from the table, a summary
-// line under it, copy, select all and a CSV export on a thread of its own.
-// Resizable and not modal; closing or Escape hides it.
+// line under it, copy, select all and a CSV export on a thread of its own,
+// the row count in the status line. Resizable and not modal; closing, Escape
+// or Ctrl+W hides it.
 #pragma once
 
 #include <QLabel>
@@ -13,6 +14,7 @@
 
 #include "forms/Prompts.h"
 #include "listwindow/ListView.h"
+#include "listwindow/RowStatusBar.h"
 #include "resultwindow/ResultTable.h"
 #include "resultwindow/TableExportJob.h"
 
@@ -21,18 +23,19 @@ namespace ventrolis {
 class TResultWindow : public QMainWindow {
   Q_OBJECT
  public:
-  // exportItem: the caption of the export in the menus, « Exporter le plan... ».
+  // exportItem: the caption of the export in the menus, « Exporter le plan… ».
   TResultWindow(const QString& objectName, const QString& exportItem, const QString& exportTitle,
                 QWidget* parent = nullptr);
   ~TResultWindow() override;
 
-  // Fills the view from table and brings the window forward, centred the
-  // first time it shows.
+  // Fills the view from table and brings the window forward, beside the
+  // window that opened it the first time it shows.
   void ShowTable(const QString& title, std::shared_ptr<const TResultTable> table, const QString& summary,
                  const QString& suggestedFileName);
   const TResultTable* Table() const { return table_.get(); }
   TListView* View() const { return view_; }
   QString SummaryText() const { return summary_->text(); }
+  TRowStatusBar* StatusLine() const { return statusBar_; }
 
   // A row's cells as the view draws them, counts the French way.
   QStringList RowTexts(int row) const;
@@ -58,6 +61,7 @@ class TResultWindow : public QMainWindow {
 
   TListView* view_;
   QLabel* summary_;
+  TRowStatusBar* statusBar_;
   QMenu* popup_;
   const QString exportTitle_;
   std::shared_ptr<const TResultTable> table_;

@@ -47,6 +47,20 @@ foreach(key GenericName Comment Keywords)
   endif()
 endforeach()
 
+# The program takes both families alike: a text that names one names both,
+# from the package's summary to the manual page's name line.
+file(STRINGS "${DESKTOP_FILE}" family_texts REGEX "^(GenericName|Comment)(\\[fr\\])?=" ENCODING UTF-8)
+string(REGEX MATCHALL "<(summary|p)[^>]*>[^<]*</(summary|p)>" descriptions "${metainfo}")
+file(STRINGS "${SOURCE_DIR}/packaging/ventrolis.1.in" name_line REGEX "^ventrolis \\\\- " ENCODING UTF-8)
+foreach(text ${family_texts} ${descriptions} "${name_line}" "${PACKAGE_SUMMARY}")
+  if(text MATCHES "IPv4" AND NOT text MATCHES "IPv6")
+    string(APPEND failures "names IPv4 alone: ${text}\n")
+  endif()
+endforeach()
+if(name_line STREQUAL "" OR PACKAGE_SUMMARY STREQUAL "")
+  string(APPEND failures "the manual page's name line or the package's summary is missing\n")
+endif()
+
 # The screenshots are the committed pictures, by their path in the repository.
 string(REGEX MATCHALL "<image>[^<]*</image>" images "${metainfo}")
 if(images STREQUAL "")

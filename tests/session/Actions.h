@@ -97,8 +97,9 @@ static_assert(std::size(Networks6) == std::size(Margins));
 // length typed into « Découper en » first (0: none).
 inline constexpr const char* SplitLengths[] = {"", "64", "48", "127", "128", "0", "200", "1"};
 
-// What a find types, by its target: an address in a drawn row of the list
-// (twice as often), one just outside the list's network, or a text that is no
+// What a find types, by its target: an address in a drawn row of the list,
+// or that row's first address with a length (which may name a network wider
+// than the row), one just outside the list's network, or a text that is no
 // address of the list's family; its key seeds the address's host bits and
 // form.
 enum FindTarget { FindInside, FindInsideToo, FindOutside, FindNoAddress, FindTargets };

@@ -52,6 +52,7 @@ void Checks::Reset() {
   listed6_.reset();
   copied_ = false;
   textsAfterMove_.reset();
+  ipv6Edited_ = false;
 }
 
 void Checks::Fail(const QString& failure) {
@@ -60,6 +61,10 @@ void Checks::Fail(const QString& failure) {
 
 void Checks::Typed(QWidget* target) {
   if (qobject_cast<TMaskEdit*>(target) || qobject_cast<TTextEntry*>(target)) dirty_.insert(target);
+}
+
+void Checks::Changed(QWidget* target) {
+  if (target == f()->EAddress6) ipv6Edited_ = true;
 }
 
 void Checks::ClearDirty(Tab tab) {
@@ -449,8 +454,8 @@ QString Checks::CheckConverters() {
 }
 
 // The ten results against the model of the text the tab last read: a text
-// that is no address is warned once where it is calculated (Enter, or the
-// field left), beside empty results.
+// that is no address is warned where it is calculated (Enter, or the field
+// left), once for each edit, beside empty results.
 QString Checks::CheckIpv6Tab(const Calculation& calculation) {
   MainView* f = this->f();
   if (!Clean({f->EAddress6})) return {};
@@ -458,8 +463,10 @@ QString Checks::CheckIpv6Tab(const Calculation& calculation) {
   const std::optional<QStringList> model = ModelIpv6(typed);
   const QStringList shown = f->Ipv6Results();
   const bool calculated = calculation.source == Tab::Ipv6 && calculation.control == f->EAddress6;
-  if (calculated && ipv6Warnings_ != (model ? 0 : 1))
-    return QStringLiteral("IPv6 tab \"%1\": %2 warnings").arg(typed).arg(ipv6Warnings_);
+  const bool warningDue = calculated && !model && ipv6Edited_;
+  if (calculated && ipv6Warnings_ != (warningDue ? 1 : 0))
+    return QStringLiteral("IPv6 tab \"%1\": %2 warnings, %3 due").arg(typed).arg(ipv6Warnings_).arg(warningDue);
+  if (ipv6Warnings_ > 0) ipv6Edited_ = false;
   if (!model) {
     ++checked.ipv6Refusals;
     if (shown != QStringList(10, QString())) return "IPv6 tab \"" + typed + "\": results beside no address";

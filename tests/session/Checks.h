@@ -31,9 +31,6 @@ struct Calculation {
   QWidget* control = nullptr;
   MaskInputs maskBefore;
   SubnetInputs subnetBefore;
-  QString prefixBefore;
-  // The prefix the subnet tab held came back into the mask tab.
-  bool prefixTravelled = false;
 };
 
 // How many times each kind of shown result was checked, and which list rows
@@ -58,6 +55,8 @@ class Checks {
 
   // What the user did, as far as the checks must know.
   void Typed(QWidget* target);
+  // A key changed the text of the field.
+  void Changed(QWidget* target);
   void CountKindChosen(bool hosts) { hostKind_ = hosts; }
   void FocusMovedByKey() { textsAfterMove_ = AllTexts(); }
   // A key that moved the focus acts on no field after the move.
@@ -115,6 +114,8 @@ class Checks {
   std::optional<std::uint32_t> ShownMask() const;
   std::optional<std::uint32_t> MaskForPushedCount(std::optional<std::uint32_t> subnetMask) const;
   QString CheckCountsPushed();
+  // The tab the user acted on still holds the question it answered.
+  QString CheckOwnInputsKept(const Calculation& calculation);
   QString CheckMaskPushes(const Calculation& calculation);
   QString CheckSubnetPushes();
   QString CheckAddressConverterPushes();
@@ -144,6 +145,9 @@ class Checks {
   std::optional<std::map<QString, QString>> textsAfterMove_;
   // The IPv6 warnings among the messages of the handler just checked.
   int ipv6Warnings_ = 0;
+  // The address typed into since its last warning: a refusal of it is due
+  // one.
+  bool ipv6Edited_ = false;
 };
 
 }  // namespace session_fuzz

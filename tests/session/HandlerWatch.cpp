@@ -99,7 +99,7 @@ bool HandlerWatch::WildcardConverts(const Handler& h) const {
 
 void HandlerWatch::StartSource(const Handler& h) {
   if (h.control->objectName().startsWith("MEWC") && !WildcardConverts(h)) return;
-  calculation_ = {h.tab, h.control, checks_.MaskTabInputs(), checks_.SubnetTabInputs(), f()->MES2->Text(), false};
+  calculation_ = {h.tab, h.control, checks_.MaskTabInputs(), checks_.SubnetTabInputs()};
 }
 
 // The wildcard row warns when it is left or Enter converts it: the warning
@@ -132,13 +132,7 @@ void HandlerWatch::CheckWildcardWarning() {
 
 void HandlerWatch::Leave() {
   CheckWildcardWarning();
-  const Handler h = stack_.back();
   stack_.pop_back();
-  // The supernet button a mask calculation switches on runs the subnet
-  // calculator, whose own push brings the prefix the subnet tab held back
-  // into the mask tab before the mask calculation copies its prefix over.
-  if (stack_.size() == 1 && calculation_.source == Tab::Mask && h.control == f()->RBS2 && !f()->ENA1->Text().isEmpty())
-    calculation_.prefixTravelled = true;
   if (!stack_.empty()) return;
   if (calculation_.source != Tab::None) checks_.CheckAfterCalculation(calculation_);
   if (edited_ && edited_->first->Text() != edited_->second)

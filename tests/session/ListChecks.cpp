@@ -39,12 +39,30 @@ Sought NoAddress(const Action& a, const QString& family) {
   return {typed, {}, "«\u00A0" + typed + "\u00A0» n'est pas une adresse " + family, TMsgDlgType::mtWarning, false};
 }
 
-// An address typed as users do: now and then with a prefix (which the find
-// ignores) or blanks around.
-QString AsTyped(QString address, QRandomGenerator& random, int longest) {
-  if (random.bounded(4) == 0) address += QStringLiteral("/%1").arg(random.bounded(longest + 1));
-  if (random.bounded(8) == 0) address = ' ' + address + ' ';
-  return address;
+// An address of row `row` as users type it: now and then with blanks around,
+// or a length (typedLength, -1 for none). The find ignores the length, unless
+// it is shorter than the list's blocks and the address is on its boundary:
+// that names a network wider than a row, which the find refuses. `canonical`
+// is the address as the program writes it.
+Sought InsideOrWider(QString typed, const QString& canonical, int typedLength, bool onBoundary, int blockLength,
+                     std::uint64_t row, QRandomGenerator& random) {
+  if (typedLength >= 0) typed += QStringLiteral("/%1").arg(typedLength);
+  if (random.bounded(8) == 0) typed = ' ' + typed + ' ';
+  if (typedLength < 0 || typedLength >= blockLength || !onBoundary) return AtRow(typed, row);
+  return {typed,
+          {},
+          QStringLiteral("Le réseau %1/%2 est plus large que les sous-réseaux /%3 de la liste.")
+              .arg(canonical)
+              .arg(typedLength)
+              .arg(blockLength),
+          TMsgDlgType::mtInformation,
+          true};
+}
+
+// The first address of the drawn row, with a length; or any of its
+// addresses, a length now and then.
+int TypedLength(const Action& a, QRandomGenerator& random, int longest) {
+  return a.target == FindInsideToo || random.bounded(4) == 0 ? random.bounded(longest + 1) : -1;
 }
 
 Sought SoughtIn(const Kept& kept, const Action& a) {
@@ -63,7 +81,10 @@ Sought SoughtIn(const Kept& kept, const Action& a) {
   const std::uint32_t row = static_cast<std::uint32_t>(std::uint64_t{a.listRow} * ListRows(kept) >> 32);
   const int length = std::popcount(kept.mask);
   const std::uint32_t subnet = network | (length == 32 ? 0 : row << (32 - length));
-  return AtRow(AsTyped(Dotted(subnet | (random.generate() & ~kept.mask)), random, 32), row);
+  const std::uint32_t address = subnet | (a.target == FindInsideToo ? 0 : random.generate() & ~kept.mask);
+  const int typedLength = TypedLength(a, random, 32);
+  const bool onBoundary = (address & ~MaskOf(typedLength)) == 0;
+  return InsideOrWider(Dotted(address), Dotted(address), typedLength, onBoundary, length, row, random);
 }
 
 Sought SoughtIn6(const List6& listed, const Action& a) {
@@ -79,10 +100,13 @@ Sought SoughtIn6(const List6& listed, const Action& a) {
   }
   const auto row = static_cast<std::uint64_t>(static_cast<U128>(a.listRow) * listed.Count() >> 32);
   const U128 bits = static_cast<U128>(random.generate64()) << 64 | random.generate64();
-  QString address = Canonical6(listed.First(row) | (bits & HostMask6(listed.length)));
-  if (random.bounded(4) == 0) address = address.toUpper();
-  if (random.bounded(8) == 0) address += QStringLiteral("%eth0");
-  return AtRow(AsTyped(address, random, 128), row);
+  const U128 address = listed.First(row) | (a.target == FindInsideToo ? 0 : bits & HostMask6(listed.length));
+  QString typed = Canonical6(address);
+  if (random.bounded(4) == 0) typed = typed.toUpper();
+  if (random.bounded(8) == 0) typed += QStringLiteral("%eth0");
+  const int typedLength = TypedLength(a, random, 128);
+  const bool onBoundary = typedLength >= 0 && (address & HostMask6(typedLength)) == 0;
+  return InsideOrWider(typed, Canonical6(address), typedLength, onBoundary, listed.length, row, random);
 }
 
 }  // namespace

@@ -238,6 +238,13 @@ QString ReverseZone(U128 network, int length) {
          QStringLiteral(" (%1 zones)").arg(1 << (zoneLength - length));
 }
 
+// French typography, as a window sets the names: « RFC » and its number are
+// one word, and « ; » has a narrow no-break space before it.
+QString AsTheWindowSetsIt(QString name) {
+  return name.replace(QStringLiteral("RFC "), QStringLiteral("RFC\u00A0"))
+      .replace(QStringLiteral(" ;"), QStringLiteral("\u202F;"));
+}
+
 }  // namespace
 
 U128 HostMask6(int length) { return length == 0 ? ~U128{0} : (One << (128 - length)) - 1; }
@@ -259,8 +266,8 @@ Facts6 ModelFacts6(U128 address, int length) {
   return {Grouped(PowerOfTwo(hostBits)) + QStringLiteral(" (2^%1)").arg(hostBits),
           length <= 64 ? Grouped(PowerOfTwo(64 - length)) : QStringLiteral("0"),
           length >= 64 ? InterfaceIdentifier(address) : QString(),
-          EmbeddedIpv4(address),
-          AddressSpace6(address, length),
+          AsTheWindowSetsIt(EmbeddedIpv4(address)),
+          AsTheWindowSetsIt(AddressSpace6(address, length)),
           ReverseZone(NetworkOf(address, length), length)};
 }
 

@@ -10,15 +10,17 @@ namespace session_fuzz {
 
 using U128 = unsigned __int128;
 
-// The six facts beyond the address forms, in the order of the tab's fields;
-// counts grouped by three with U+202F, as the window writes them.
+// The six facts beyond the address forms, in the order of the tab's fields,
+// as the window writes them: counts grouped by three with U+202F, names set
+// the French way.
 struct Facts6 {
   QString addresses, subnets64, interfaceIdentifier, embeddedIpv4, addressSpace, reverseZone;
 };
 // `address` as given (host bits kept), its prefix `length`.
 Facts6 ModelFacts6(U128 address, int length);
 
-// « Espace d'adressage » of the address as given and its network.
+// « Espace d'adressage » of the address as given and its network, as the
+// command line writes it.
 QString AddressSpace6(U128 address, int length);
 
 // The bits after the first `length`, set: the host part of a prefix.

@@ -27,7 +27,7 @@ QString Checks::CheckPushes(const Calculation& calculation) {
       return CheckMaskPushes(calculation);
     case Tab::Subnet:
       if (f->ENA1->Text().isEmpty()) return {};
-      return CheckSubnetPushes();
+      return First({CheckOwnInputsKept(calculation), CheckSubnetPushes()});
     case Tab::AddressConverter:
       if (ConverterAddressShown()) return CheckAddressConverterPushes();
       return {};
@@ -60,6 +60,22 @@ std::optional<std::uint32_t> Checks::ShownMask() const {
   return mask;
 }
 
+// The class choice, the supernet prefix, the address and (unless it came
+// from the prefix field) the mask the calculation started from: a push the
+// other tab's class switch sent back would have rewritten them. Only what
+// read back at the start is compared; the check repairs nothing else.
+QString Checks::CheckOwnInputsKept(const Calculation& calculation) {
+  const auto kept = [](const auto& before, const auto& after) {
+    return before.choice == after.choice && before.prefix == after.prefix &&
+           (!before.address || before.address == after.address);
+  };
+  if (calculation.source == Tab::Mask)
+    return Expect(kept(calculation.maskBefore, MaskTabInputs()), "the mask tab's own inputs kept");
+  const SubnetInputs& before = calculation.subnetBefore;
+  const bool maskKept = !before.mask || calculation.control == f()->MEIMN || before.mask == SubnetTabInputs().mask;
+  return Expect(kept(before, SubnetTabInputs()) && maskKept, "the subnet tab's own inputs kept");
+}
+
 // The counts the subnet tab shows, in the list the count kind names.
 QString Checks::CheckCountsPushed() {
   MainView* f = this->f();
@@ -75,10 +91,7 @@ QString Checks::CheckMaskPushes(const Calculation& calculation) {
   MainView* f = this->f();
   ++checked.pushes;
   const auto mask = ShownMask();
-  const QString& prefixBefore = calculation.prefixBefore;
-  return First({Expect(!calculation.prefixTravelled ||
-                           (f->MESupernet->Text() == prefixBefore && f->MES2->Text() == prefixBefore),
-                       "the prefix " + prefixBefore + " the subnet tab held, back in both tabs"),
+  return First({CheckOwnInputsKept(calculation),
                 Expect(Texts(f->SubnetAddressFields()) == Texts(f->MaskAddressFields()), "MEIP1..4 from ME1..4"),
                 Expect(ParseAddress(f->SubnetMaskFields()) == mask,
                        "MEIM1..4 " + Texts(f->SubnetMaskFields()).join('.') + " from Emb1..4 " +

@@ -3,7 +3,9 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTabBar>
@@ -13,7 +15,10 @@ namespace session_fuzz {
 
 void User::SendKey(QWidget* target, Qt::Key key, const QString& text, Qt::KeyboardModifiers modifiers) {
   checks_.Typed(target);
+  const QPointer<QLineEdit> entry = qobject_cast<QLineEdit*>(target);
+  const QString before = entry ? entry->text() : QString();
   QTest::sendKeyEvent(QTest::Click, target, key, text, modifiers);
+  if (entry && entry->text() != before) checks_.Changed(target);
   checks_.CheckNothingTypedAfterMove();
 }
 

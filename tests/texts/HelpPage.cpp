@@ -36,7 +36,7 @@ Values ValuesOf(const std::string& list) {
   while (words >> word) {
     const std::size_t equals = word.find('=');
     if (equals == std::string::npos) throw std::runtime_error("no '=' in " + word);
-    values[word.substr(0, equals)] = ReplaceAll(word.substr(equals + 1), "_", " ");
+    values[word.substr(0, equals)] = DecodeEntities(ReplaceAll(word.substr(equals + 1), "_", " "));
   }
   return values;
 }

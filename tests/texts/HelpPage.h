@@ -25,7 +25,7 @@ using Values = std::map<std::string, std::string>;
 
 // One element marked data-exemple="kind", with its data-entree and
 // data-resultat lists ("key=value key=value"; '_' in a value stands for a
-// space) and its own HTML.
+// space, and the page's entities are decoded) and its own HTML.
 struct Example {
   std::string kind;
   Values input;

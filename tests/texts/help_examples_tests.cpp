@@ -19,6 +19,7 @@
 #include "address/facts/Facts6.h"
 #include "address/plan/Plan.h"
 #include "address/plan/Plan6.h"
+#include "address/rows/PrefixRows.h"
 #include "address/rows/SubnetRows.h"
 #include "address/text/NumberText.h"
 #include "address/value/Ip.h"
@@ -275,6 +276,9 @@ Values Aggregation(const Values& in) {
 
 Values ReverseZoneOf(const Values& in) { return {{"zone", ReverseZone(PrefixOf(in.at("reseau")))}}; }
 
+// The name of an address space as a window shows it.
+std::string SpaceName(std::string_view name) { return FrenchText(name).toStdString(); }
+
 // A row of the special-purpose blocks: its bounds, and the name the program
 // gives an address of it that no narrower block holds (the block's first
 // address unless the example names one).
@@ -284,7 +288,7 @@ Values SpecialBlock(const Values& in) {
   if (!block.Contains(address)) throw std::runtime_error(in.at("adresse") + " is not in " + in.at("bloc"));
   return {{"premiere", ToString(block.Network())},
           {"derniere", ToString(block.Last())},
-          {"espace", std::string(AddressSpace(address))}};
+          {"espace", SpaceName(AddressSpace(address))}};
 }
 
 Values RangeBlocks(const Values& in) {
@@ -334,8 +338,31 @@ Values Ipv6Notation(const Values& in) {
 }
 
 Values Ipv6Subnets(const Values& in) { return {{"sous-reseaux64", Subnets64Text(Prefix6Of(in.at("reseau")))}}; }
-Values Ipv6Space(const Values& in) { return {{"espace", AddressSpace(Address6Of(in.at("adresse")))}}; }
+Values Ipv6Space(const Values& in) { return {{"espace", SpaceName(AddressSpace(Address6Of(in.at("adresse"))))}}; }
 Values Ipv6ReverseZone(const Values& in) { return {{"zone", ReverseZone(Prefix6Of(in.at("reseau")))}}; }
+
+std::string Block6(const PrefixRows<Address6>& rows, std::uint64_t row) {
+  return ToString(*Prefix6::Make(rows.First(row), rows.Length()));
+}
+
+// An IPv6 network's list: its rows, and the row where an address is found
+// beside its subnet ID, the address's bits between the network's prefix and
+// the list's length, read from the address itself.
+Values Ipv6List(const Values& in) {
+  const Prefix6 network = Prefix6Of(in.at("reseau"));
+  const PrefixRows<Address6> rows(network, std::stoi(in.at("prefixe")));
+  const Address6 address = Address6Of(in.at("cherche"));
+  if (!rows.Contains(address)) throw std::runtime_error(in.at("cherche") + " is not in " + in.at("reseau"));
+  const int idBits = rows.Length() - network.Length();
+  const std::uint64_t id =
+      (address.Value() >> (MaxPrefixLength6 - rows.Length())).Low() & ((std::uint64_t{1} << idBits) - 1);
+  char idText[17];
+  std::snprintf(idText, sizeof idText, "%llx", static_cast<unsigned long long>(id));
+  const std::uint64_t row = rows.RowOf(address);
+  return {{"lignes", std::to_string(rows.Count())},    {"premier", Block6(rows, 0)},
+          {"dernier", Block6(rows, rows.Count() - 1)}, {"identifiant", idText},
+          {"ligne", std::to_string(row + 1)},          {"sous-reseau", Block6(rows, row)}};
+}
 
 // A list of both families, read as the command line reads a file.
 Values MixedAggregation(const Values& in) {
@@ -405,6 +432,7 @@ const std::map<std::string, std::function<Values(const Values&)>>& Calculations(
       {"ipv6-sous-reseaux", Ipv6Subnets},
       {"ipv6-espace", Ipv6Space},
       {"ipv6-zone-inverse", Ipv6ReverseZone},
+      {"ipv6-liste", Ipv6List},
       {"agregation-mixte", MixedAggregation}};
   return calculations;
 }

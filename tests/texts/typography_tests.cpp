@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <iterator>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -12,6 +15,7 @@
 #include <vector>
 
 #include "HelpPage.h"
+#include "forms/FrenchNumbers.h"
 
 namespace ventrolis {
 namespace {
@@ -20,11 +24,8 @@ namespace {
 // (C escapes kept); they are shown as they stand.
 const std::set<std::string> QuotedTexts{
     "&Copier dans le presse-papier",
-    "&Exporter le plan...",
-    "&Exporter...",
     "A Propos...",
     "Adresse de broadcast :",
-    "Agréger...",
     "Adresse du sous-réseau :",
     "Atteindre le site Web...",
     "Classe IP :",
@@ -44,7 +45,6 @@ const std::set<std::string> QuotedTexts{
     "Notation décimale :",
     "Notation hexadécimale :",
     "Numéro de machine dans ce sous-réseau :",
-    "Ouvrir un fichier...",
     "Ou sélectionner le Supernet :",
     "Ou sélectionner un Supernet :",
     "r: réseau, s: sous-réseau, m: numéro de machine",
@@ -110,6 +110,7 @@ std::set<std::string> WordingFaultsOf(const std::string& text) {
       {std::regex("boucle locale", std::regex::icase), "« bouclage », not « boucle locale »"},
       {std::regex("\\b(fausse|faux)\\b", std::regex::icase), "« incorrect », not « faux »"},
       {std::regex("’"), "the typographic apostrophe where our texts write '"},
+      {std::regex("masques? inversés?", std::regex::icase), "« masque inverse », not « masque inversé »"},
   };
   std::set<std::string> faults;
   for (const auto& [pattern, fault] : wrong)
@@ -126,14 +127,109 @@ std::string WithSpacesDecoded(std::string literal) {
   return literal;
 }
 
-// The string literals of a header, as written but for the spaces.
+// The string literals of a C++ source in their order, as written but for the
+// spaces; comments, include lines and character literals skipped, and a
+// quote between two digits read as the digits' separator.
 std::vector<std::string> LiteralsOf(const std::string& path) {
-  const std::string source = std::regex_replace(help::ReadFile(path), std::regex("//[^\\n]*|#include[^\\n]*"), "");
+  const std::string source = help::ReadFile(path);
   std::vector<std::string> literals;
-  const std::regex literal("\"((?:[^\"\\\\\\n]|\\\\.)*)\"");
-  for (auto it = std::sregex_iterator(source.begin(), source.end(), literal); it != std::sregex_iterator(); ++it)
-    literals.push_back(WithSpacesDecoded((*it)[1]));
+  const auto isWordCharacter = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; };
+  for (std::size_t i = 0; i < source.size(); ++i) {
+    if (source.compare(i, 2, "//") == 0 || source.compare(i, 8, "#include") == 0) {
+      i = source.find('\n', i);
+    } else if (source.compare(i, 2, "/*") == 0) {
+      i = source.find("*/", i) + 1;
+    } else if (source[i] == '"' || (source[i] == '\'' && (i == 0 || !isWordCharacter(source[i - 1])))) {
+      std::size_t end = i + 1;
+      while (end < source.size() && source[end] != source[i]) end += source[end] == '\\' ? 2 : 1;
+      if (source[i] == '"') literals.push_back(WithSpacesDecoded(source.substr(i + 1, end - i - 1)));
+      i = end;
+    }
+    if (i == std::string::npos) break;
+  }
   return literals;
+}
+
+// A text a reader reads, not a name, a pattern or a table of digits: letters
+// with a letter outside ASCII, two words apart, or one word capitalised
+// ("Erreur").
+bool IsFrenchText(const std::string& literal) {
+  static const std::regex words("[A-Za-z] +[A-Za-z(]|^[A-Z][a-z]+$");
+  const auto has = [&literal](auto predicate) { return std::any_of(literal.begin(), literal.end(), predicate); };
+  const bool letters = has([](char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0; });
+  const bool beyondAscii = has([](char c) { return static_cast<unsigned char>(c) >= 0x80; });
+  return letters && (beyondAscii || std::regex_search(literal, words));
+}
+
+namespace fs = std::filesystem;
+
+// The C++ sources under src/ whose folder is, or is not, one of the given
+// ones, that hold a text of French; each named from the repository's root.
+std::vector<std::string> SourcesWithFrenchTexts(const std::set<std::string>& folders, bool inFolders) {
+  const fs::path root(VENTROLIS_SOURCE_DIR);
+  std::vector<std::string> files;
+  for (const fs::directory_entry& entry : fs::recursive_directory_iterator(root / "src")) {
+    const fs::path relative = fs::relative(entry.path(), root);
+    const std::string extension = relative.extension().string();
+    if (!entry.is_regular_file() || (extension != ".h" && extension != ".cpp")) continue;
+    if (folders.contains(std::next(relative.begin())->string()) != inFolders) continue;
+    const std::vector<std::string> literals = LiteralsOf(entry.path().string());
+    if (std::any_of(literals.begin(), literals.end(), IsFrenchText)) files.push_back(relative.string());
+  }
+  std::sort(files.begin(), files.end());
+  return files;
+}
+
+// The folders whose texts are written with plain spaces: the core's, which a
+// terminal shows as they are and a window through FrenchText, the command
+// line's, and the window program's entry, which writes to a terminal before
+// any window opens.
+const std::set<std::string> PlainSpaceFolders{"address", "cli", "app"};
+
+// Every source of the windows' layers that holds a text of French: the
+// *Texts.h headers and whichever other file writes one.
+const std::vector<std::string>& WindowTextFiles() {
+  static const std::vector<std::string> files = SourcesWithFrenchTexts(PlainSpaceFolders, false);
+  return files;
+}
+
+std::vector<std::string> TextHeaders() {
+  std::vector<std::string> headers;
+  std::copy_if(WindowTextFiles().begin(), WindowTextFiles().end(), std::back_inserter(headers),
+               [](const std::string& file) { return file.ends_with("Texts.h"); });
+  return headers;
+}
+
+// The French texts of a window source: every literal of a *Texts.h header, the
+// texts of French of another file.
+std::vector<std::string> WindowTextsOf(const std::string& file) {
+  std::vector<std::string> texts = LiteralsOf(std::string(VENTROLIS_SOURCE_DIR) + "/" + file);
+  if (!file.ends_with("Texts.h")) std::erase_if(texts, [](const std::string& text) { return !IsFrenchText(text); });
+  return texts;
+}
+
+// A table's header, whose columns a ';' joins with no space, as its columns;
+// any other text whole.
+std::vector<std::string> ColumnsOf(const std::string& text) {
+  if (text.find(';') == std::string::npos || text.find(" ;") != std::string::npos) return {text};
+  std::vector<std::string> columns;
+  std::istringstream fields(text);
+  for (std::string field; std::getline(fields, field, ';');) columns.push_back(field);
+  return columns;
+}
+
+// The translations of the catalogues of Qt's own texts that Qt's French lacks.
+std::vector<std::string> CatalogueTexts() {
+  std::vector<std::string> texts;
+  const std::regex translation("<translation>([^<]*)</translation>");
+  for (const fs::directory_entry& entry : fs::recursive_directory_iterator(fs::path(VENTROLIS_SOURCE_DIR) / "src")) {
+    if (entry.path().extension() != ".ts") continue;
+    const std::string catalogue = help::ReadFile(entry.path().string());
+    for (auto it = std::sregex_iterator(catalogue.begin(), catalogue.end(), translation); it != std::sregex_iterator();
+         ++it)
+      texts.push_back((*it)[1]);
+  }
+  return texts;
 }
 
 TEST(Typography, FindsEachFaultOnce) {
@@ -168,34 +264,59 @@ TEST(Typography, FindsEachFaultOnce) {
   for (const std::string& text : right) EXPECT_EQ(FaultsOf(text), std::set<std::string>{}) << text;
 }
 
-class WindowTexts : public testing::TestWithParam<const char*> {};
-
-TEST_P(WindowTexts, FollowFrenchTypography) {
-  const std::vector<std::string> literals = LiteralsOf(std::string(VENTROLIS_SOURCE_DIR) + "/" + GetParam());
-  ASSERT_FALSE(literals.empty());
-  for (const std::string& literal : literals)
-    if (!QuotedTexts.contains(literal))
-      for (const std::string& fault : FaultsOf(literal)) ADD_FAILURE() << fault << ": \"" << literal << '"';
+TEST(Typography, TellsTextsFromNamesAndPatterns) {
+  for (const char* text : {"Erreur", "Réseau", "Adresse IP :", "Lister les sous-réseaux", "\u00A0octets"})
+    EXPECT_TRUE(IsFrenchText(text)) << text;
+  for (const char* name : {"FormList", "LV", "plan/ordre-saisi", "0123456789abcdef", ":/ventrolis/logo.jpg", "« ",
+                           " :(?!:)", "\\*\\.(\\w+)", ".csv", "OK"})
+    EXPECT_FALSE(IsFrenchText(name)) << name;
 }
 
-// The files that hold the windows' texts of ours; the message boxes' titles
-// are in Dialogs.cpp.
-INSTANTIATE_TEST_SUITE_P(Sources, WindowTexts,
-                         testing::Values("src/mainwindow/Texts.h", "src/listwindow/ListTexts.h",
-                                         "src/resultwindow/ResultTexts.h", "src/aggregatewindow/AggregateTexts.h",
-                                         "src/mainwindow/AboutSettings.h", "src/forms/Dialogs.cpp"));
+// Every text a window shows of its own, wherever its source keeps it, and the
+// texts of our catalogue of Qt's.
+TEST(Typography, WindowTextsFollowFrenchTypography) {
+  ASSERT_FALSE(TextHeaders().empty());
+  for (const std::string& file : WindowTextFiles())
+    for (const std::string& text : WindowTextsOf(file)) {
+      if (QuotedTexts.contains(text)) continue;
+      for (const std::string& fault : FaultsOf(text)) ADD_FAILURE() << fault << " in " << file << ": \"" << text << '"';
+      for (const std::string& fault : WordingFaultsOf(text))
+        ADD_FAILURE() << fault << " in " << file << ": \"" << text << '"';
+    }
+  const std::vector<std::string> catalogue = CatalogueTexts();
+  ASSERT_FALSE(catalogue.empty());
+  for (const std::string& text : catalogue)
+    for (const std::string& fault : FaultsOf(text)) ADD_FAILURE() << fault << " in the catalogue: " << text;
+}
 
-// Every exempted text is still one of the headers' and still needs its
+// The core's texts, written for the command line with plain spaces, reach a
+// window through FrenchText only: set by it, each follows French typography,
+// so that no text of the core needs a rule of its own in a window.
+// The columns of a table's header are read one by one.
+TEST(Typography, CoreTextsSetByFrenchTextFollowFrenchTypography) {
+  const std::vector<std::string> files = SourcesWithFrenchTexts({"address"}, true);
+  ASSERT_FALSE(files.empty());
+  for (const std::string& file : files)
+    for (const std::string& literal : LiteralsOf(std::string(VENTROLIS_SOURCE_DIR) + "/" + file)) {
+      if (!IsFrenchText(literal)) continue;
+      for (const std::string& text : ColumnsOf(literal)) {
+        for (const std::string& fault : FaultsOf(FrenchText(text).toStdString()))
+          ADD_FAILURE() << fault << " in " << file << ": \"" << literal << '"';
+        for (const std::string& fault : WordingFaultsOf(text))
+          ADD_FAILURE() << fault << " in " << file << ": \"" << literal << '"';
+      }
+    }
+}
+
+// Every exempted text is still one of the windows' and still needs its
 // exemption: a text that went away must not leave a hole through which a new
 // one passes unchecked.
-TEST(Typography, ExemptsOnlyTextsTheHeadersHold) {
-  std::set<std::string> literals;
-  for (const char* header : {"src/mainwindow/Texts.h", "src/listwindow/ListTexts.h", "src/resultwindow/ResultTexts.h",
-                             "src/aggregatewindow/AggregateTexts.h"})
-    for (const std::string& literal : LiteralsOf(std::string(VENTROLIS_SOURCE_DIR) + "/" + header))
-      literals.insert(literal);
+TEST(Typography, ExemptsOnlyTextsTheWindowsHold) {
+  std::set<std::string> texts;
+  for (const std::string& file : WindowTextFiles())
+    for (const std::string& text : WindowTextsOf(file)) texts.insert(text);
   for (const std::string& quoted : QuotedTexts) {
-    EXPECT_TRUE(literals.contains(quoted)) << quoted;
+    EXPECT_TRUE(texts.contains(quoted)) << quoted;
     EXPECT_FALSE(FaultsOf(quoted).empty()) << "needs no exemption: " << quoted;
   }
 }
@@ -206,8 +327,7 @@ TEST(Typography, CountsOfOursAreGrouped) {
   const std::set<std::string> plainDigits{"MaximumHint", "MinimumHint", "TooManyToSelect", "TooManyToCopy"};
   const std::regex function("inline QString (\\w+)\\([^)]*\\) \\{([^}]*)\\}");
   std::set<std::string> checked;
-  for (const char* header : {"src/mainwindow/Texts.h", "src/listwindow/ListTexts.h", "src/resultwindow/ResultTexts.h",
-                             "src/aggregatewindow/AggregateTexts.h"}) {
+  for (const std::string& header : TextHeaders()) {
     const std::string source = help::ReadFile(std::string(VENTROLIS_SOURCE_DIR) + "/" + header);
     for (auto it = std::sregex_iterator(source.begin(), source.end(), function); it != std::sregex_iterator(); ++it) {
       const std::string name = (*it)[1];
@@ -237,22 +357,22 @@ TEST(Typography, HelpPageFollowsFrenchTypography) {
 // that quotes it too; the spaces around « » as HTML, text or roff set them.
 // A caption's « ... » names a dialog to come and ends no sentence.
 bool EndsItsSentenceTwice(const std::string& text) {
-  return std::regex_search(text, std::regex("([^.]\\.|!|\\?)(\u00A0| |\\\\~)?»(\u00A0| |\\\\~)?\\."));
+  return std::regex_search(text, std::regex("([^.]\\.|!|\\?)(\u00A0| |\\\\[~ ])?»(\u00A0| |\\\\[~ ])?\\."));
 }
 
 TEST(Typography, FindsASentenceEndedTwice) {
   EXPECT_TRUE(EndsItsSentenceTwice("«" + NoBreakSpace + "140 libres en 3 blocs." + NoBreakSpace + "». Le menu"));
   EXPECT_TRUE(EndsItsSentenceTwice("«\\~Remplacer\\~?\\~». Oui"));
+  EXPECT_TRUE(EndsItsSentenceTwice("«\\ Remplacer\\ ?\\ ». Oui"));
   EXPECT_FALSE(EndsItsSentenceTwice("«" + NoBreakSpace + "140 libres en 3 blocs." + NoBreakSpace + "» Le menu"));
   EXPECT_FALSE(EndsItsSentenceTwice("«" + NoBreakSpace + "Planifier" + NoBreakSpace + "». Le menu"));
-  EXPECT_FALSE(EndsItsSentenceTwice("avec «" + NoBreakSpace + "Ouvrir un fichier..." + NoBreakSpace + "»."));
+  EXPECT_FALSE(EndsItsSentenceTwice("l'onglet «" + NoBreakSpace + "A Propos..." + NoBreakSpace + "»."));
 }
 
-// The program's texts the page quotes are set as the program sets them: the
-// texts of ours the French way, the historic ones as they always stood. The
-// core's texts (address spaces, the command line's answers) are the same in
-// the window and on the command line, which writes no no-break space: their
-// « RFC 1918 » keeps its plain space.
+// The program's texts the page quotes are set as the windows set them: the
+// texts of ours and the core's the French way, the historic ones as they
+// always stood. The command line's answers, which write no no-break space,
+// are quoted as code.
 TEST(Typography, HelpPageQuotesTheWindowsTexts) {
   const std::string page = help::ReadFile(VENTROLIS_HELP_PAGE);
   std::string joined = page;
@@ -267,8 +387,7 @@ TEST(Typography, HelpPageQuotesTheWindowsTexts) {
   for (auto it = std::sregex_iterator(page.begin(), page.end(), quoted); it != std::sregex_iterator(); ++it, ++count) {
     const std::string text = std::regex_replace(help::TextOf((*it)[1]), std::regex("\n"), " ");
     if (historic.contains(text)) continue;
-    for (const std::string& fault : FaultsOf(text))
-      if (!fault.starts_with("« RFC »")) ADD_FAILURE() << fault << " in: " << text;
+    for (const std::string& fault : FaultsOf(text)) ADD_FAILURE() << fault << " in: " << text;
   }
   EXPECT_GT(count, 50);
 }
@@ -289,29 +408,32 @@ std::vector<std::string> FilledLinesOf(const std::string& roff) {
 }
 
 // What groff would set wrong in a line of filled text: a sign that needs a
-// space before it after a breakable one (the source writes \~), or at the
-// start of a source line, which groff joins to the previous one with a
-// breakable space; the same inside « ».
+// space before it after a breakable one (the source writes "\ ", which groff
+// neither breaks nor stretches), or at the start of a source line, which
+// groff joins to the previous one with a breakable space; the same inside
+// « »; and "\~", which groff does not break but stretches to the margin.
 std::set<std::string> RoffFaultsOf(const std::string& line) {
   std::set<std::string> faults;
   if (std::regex_search(line, std::regex("^(:|;|!|\\?|»)")))
-    faults.insert("a line starting with a sign that needs \\~ before it");
-  if (std::regex_search(line, std::regex(" (:|;|!|\\?|»)|« ")))
+    faults.insert("a line starting with a sign that needs \\  before it");
+  if (std::regex_search(line, std::regex("(^|[^\\\\]) (:|;|!|\\?|»)|« ")))
     faults.insert("a breakable space before « : ; ! ? » or inside « »");
   if (std::regex_search(line, std::regex("RFC[ \\n][0-9]|RFC$")))
-    faults.insert("« RFC » and its number without \\~ between them");
+    faults.insert("« RFC » and its number without \\  between them");
+  if (line.find("\\~") != std::string::npos) faults.insert("a stretched \\~ where \\  belongs");
   return faults;
 }
 
 TEST(Typography, FindsEachFaultOfTheManualPageOnce) {
   const std::pair<std::string, std::string> cases[] = {
-      {": les adresses", "a line starting with a sign that needs \\~ before it"},
+      {": les adresses", "a line starting with a sign that needs \\  before it"},
       {"la version : \\fBVentrolis", "a breakable space before « : ; ! ? » or inside « »"},
-      {"\\fB« ventrolis\\~\\-\\-help\\~»\\fR", "a breakable space before « : ; ! ? » or inside « »"},
-      {"point à point, RFC 3021", "« RFC » and its number without \\~ between them"},
+      {"\\fB« ventrolis\\ \\-\\-help\\ »\\fR", "a breakable space before « : ; ! ? » or inside « »"},
+      {"point à point, RFC 3021", "« RFC » and its number without \\  between them"},
+      {"la version\\~: \\fBVentrolis", "a stretched \\~ where \\  belongs"},
   };
   for (const auto& [line, fault] : cases) EXPECT_EQ(RoffFaultsOf(line), std::set<std::string>{fault}) << line;
-  for (const std::string line : {"la version\\~: \\fBVentrolis\\fR\\~; et «\\~\\fBAide\\fR\\~»", "RFC\\~3021, 10:30"})
+  for (const std::string line : {"la version\\ : \\fBVentrolis\\fR\\ ; et «\\ \\fBAide\\fR\\ »", "RFC\\ 3021, 10:30"})
     EXPECT_EQ(RoffFaultsOf(line), std::set<std::string>{}) << line;
 }
 
@@ -368,10 +490,12 @@ TEST(Typography, FindsEachWordingFaultOnce) {
       {"127 (boucle locale)", "« bouclage », not « boucle locale »"},
       {"une valeur est fausse", "« incorrect », not « faux »"},
       {"L’adresse", "the typographic apostrophe where our texts write '"},
+      {"adresse OU masque inversé", "« masque inverse », not « masque inversé »"},
   };
   for (const auto& [text, fault] : cases) EXPECT_EQ(WordingFaultsOf(text), std::set<std::string>{fault}) << text;
   EXPECT_EQ(
-      WordingFaultsOf("Code de retour : 0 ; bouclage (RFC 1122) ; une valeur incorrecte ; L'adresse ; faussement"),
+      WordingFaultsOf("Code de retour : 0 ; bouclage (RFC 1122) ; une valeur incorrecte ; L'adresse ; faussement ; "
+                      "le masque inverse ; le bit U/L inversé"),
       std::set<std::string>{});
 }
 

@@ -8,10 +8,12 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSet>
 #include <QTest>
 
 #include "WindowFixture.h"
+#include "address/value/Ip6Text.h"
 #include "aggregatewindow/AggregateWindow.h"
 #include "resultwindow/ResultWindow.h"
 
@@ -46,9 +48,12 @@ class AccessibilityTest : public QObject {
   void controlsAreNamedByTheirCaptions();
   void ipv6FieldsAreNamedByTheirLabels();
   void hiddenControlsAreNotRead();
+  void planNetworkFieldsAreReachedInEitherFamily();
   void countListsAreNamedNotValued();
   void countListsOfferTheirItems();
   void listIsATableReadFromItsRows();
+  void listWindowReadsNoHiddenButton_data();
+  void listWindowReadsNoHiddenButton();
   void summaryTableAnswersEveryIndexItAnnounces();
   void bitRolesAreOneText();
   void reservedBitsAreSaidReserved();
@@ -127,6 +132,27 @@ void AccessibilityTest::hiddenControlsAreNotRead() {
   QVERIFY(reached.contains(window->findChild<QWidget*>("MESMCN")));
 }
 
+// The plan tab's IPv6 network hides while the IPv4 one shows, and the other
+// way round: whichever shows, a reader walking the tab meets it in its group.
+void AccessibilityTest::planNetworkFieldsAreReachedInEitherFamily() {
+  MainView* f = fixture.form();
+  fixture.ShowPage(f->window->findChild<QWidget*>("TSPlan"));
+  for (QRadioButton* family : {static_cast<QRadioButton*>(f->RBPlan6), static_cast<QRadioButton*>(f->RBPlan4)}) {
+    fixture.Click(family);
+    QSet<QObject*> reached;
+    Reach(Reading(f->window), reached);
+    for (QWidget* field : std::initializer_list<QWidget*>{f->EPN6, f->MEPN1, f->MEPNN}) {
+      QVERIFY2(reached.contains(field), qPrintable(field->objectName()));
+      QAccessibleInterface* group = Reading(field->parentWidget());
+      const int index = group->indexOfChild(Reading(field));
+      QVERIFY2(index >= 0, qPrintable(field->objectName()));
+      QCOMPARE(group->child(index)->object(), field);
+      QCOMPARE(Reading(field)->state().invisible, !field->isVisible());
+    }
+  }
+  QCOMPARE(Reading(f->EPN6)->text(QAccessible::Name), QString("Réseau IPv6"));
+}
+
 void AccessibilityTest::countListsAreNamedNotValued() {
   auto* hosts = fixture.form()->window->findChild<QComboBox*>("CBHost");
   auto* subnets = fixture.form()->window->findChild<QComboBox*>("CBSubnet");
@@ -202,6 +228,39 @@ void AccessibilityTest::listIsATableReadFromItsRows() {
   const QRect shown = table->cellAt(list->LV->CurrentRow(), 1)->rect();
   QVERIFY(!shown.isEmpty());
   QCOMPARE(view->childAt(shown.center().x(), shown.center().y())->text(QAccessible::Name), QString("10.200.3.78"));
+}
+
+void AccessibilityTest::listWindowReadsNoHiddenButton_data() {
+  QTest::addColumn<bool>("ipv6");
+  QTest::newRow("IPv4 list") << false;
+  QTest::newRow("IPv6 list") << true;
+}
+
+// The old form's buttons stay hidden, English captions and all: a reader
+// walking the window meets its list, menu and status line, not them.
+void AccessibilityTest::listWindowReadsNoHiddenButton() {
+  QFETCH(bool, ipv6);
+  ListWindowView* list = fixture.list();
+  if (ipv6)
+    list->window->ShowPrefixList(*ParsePrefix6("2001:db8::/32"), 48);
+  else
+    fixture.Click(fixture.form()->BListSubnet);
+  QVERIFY(QTest::qWaitForWindowExposed(list->window));
+  QSet<QObject*> reached;
+  Reach(Reading(list->window), reached);
+  QStringList read;
+  for (QObject* object : reached)
+    if (QAccessibleInterface* reading = Reading(object)) read << reading->text(QAccessible::Name);
+  for (const QWidget* button : {static_cast<QWidget*>(list->BExit), static_cast<QWidget*>(list->BClip)}) {
+    QVERIFY(button->isHidden());
+    QVERIFY2(!reached.contains(const_cast<QWidget*>(button)), qPrintable(button->objectName()));
+  }
+  QVERIFY2(!read.contains("&Exit List") && !read.contains("Exit List") && !read.contains("Copy to Clipboard"),
+           qPrintable(read.join(", ")));
+  QVERIFY(reached.contains(list->LV));
+  QVERIFY(reached.contains(list->RowCount));
+  QCOMPARE(Reading(list->RowCount)->text(QAccessible::Name),
+           ipv6 ? QString("65\u202F536 lignes") : QString("16 lignes"));
 }
 
 // A reader walking the summary's table asks for every child and every cell

@@ -1,9 +1,16 @@
 // The two calculators driven as a user drives them (typing, leaving fields,
 // clicking), and their propagation into each other and the converters.
+#include <QAccessible>
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
 #include <QMap>
+#include <QMenu>
 #include <QTest>
+#include <QTimer>
 
 #include "WindowFixture.h"
+#include "forms/Translations.h"
 
 namespace {
 
@@ -73,6 +80,11 @@ class CalculatorTest : public QObject {
   void countTypedKeyByKeyStaysAsTyped_data();
   void countTypedKeyByKeyStaysAsTyped();
   void typedCountEndsWithOneMaskInEveryTab();
+  void supernetTypedAfterARefusalIsTheOneAnswered();
+  void refusalReasonIsToldAndNamesTheAnswer();
+  void countRefusalNamesTheClassThatTakesIt();
+  void resultRowsCopyAsOneValue_data();
+  void resultRowsCopyAsOneValue();
 
  private:
   WindowFixture fixture;
@@ -147,7 +159,7 @@ void CalculatorTest::maskCalculator() {
   const bool success = !results[6].isEmpty();
   QCOMPARE(f->window->Kept().maskCalc.listReady, success);
   if (results[7] == "Nb de réseaux trop grand")
-    QCOMPARE(Hint(f->ESubnet), QString("Le nombre maximum pour Classe C est 128"));
+    QCOMPARE(Hint(f->ESubnet), QString("Le nombre maximum pour Classe C est 128 — choisissez «\u00A0Classe B\u00A0»"));
   if (results[8] == "Nombre de machines trop grand")
     QCOMPARE(Hint(f->EHost), QString("Le nombre maximum pour Classe A est 16777214"));
   if (results[7] == "Supernet invalide") QCOMPARE(Hint(f->ESubnet), QString("La valeure doit être entre 8 et 31"));
@@ -382,7 +394,7 @@ void CalculatorTest::subnetMaskErrors_data() {
   QTest::newRow("not contiguous")       << "255.0.255.0"     << "RBD2" << "Masque invalide"   << "Le masque n'est pas contigüe"                                   << false;
   QTest::newRow("first octet 0")        << "0.255.255.0"     << "RBD2" << "Masque incorrect"  << firstOctet                                                       << false;
   QTest::newRow("all ones")             << "255.255.255.255" << "RBD2" << "Masque incorrect"  << firstOctet                                                       << true;
-  QTest::newRow("shorter than class C") << "255.255.0.0"     << "RBC2" << "Masque invalide"   << "Le nombre minimum pour Classe C est /24"                        << false;
+  QTest::newRow("shorter than class C") << "255.255.0.0"     << "RBC2" << "Masque invalide"   << "Le nombre minimum pour Classe C est /24 — choisissez «\u00A0Classe B\u00A0»" << false;
   QTest::newRow("prefix 7")             << "/7"              << "RBD2" << "Masque incorrect"  << "Le format du masque est incorrect. Il doit être entre 8 et 31." << false;
   QTest::newRow("prefix 40")            << "/40"             << "RBD2" << "Masque incorrect"  << "Le format du masque est incorrect. Il doit être entre 8 et 31." << false;
   QTest::newRow("supernet /7")          << "255.255.255.0"   << "RBS2" << "Supernet invalide" << "La valeure doit être entre 8 et 31"                             << false;
@@ -474,8 +486,8 @@ void CalculatorTest::supernetChoiceTravelsBetweenTabs() {
 
 // Found by the session fuzzer: with the subnet count driving the mask tab,
 // forcing class A on the subnet tab pushes "Classe A" into the mask tab, whose
-// own calculation (one subnet: /8) is pushed back before the outer run goes
-// on. Every tab must end describing that same /8 result.
+// click runs its own calculation there and then. The subnet tab keeps the /24
+// its fields show, and every tab ends describing that /24 in class A.
 void CalculatorTest::nestedPushFromAForcedClassStaysConsistent() {
   MainView* f = fixture.form();
   f->CBSubnet->setCurrentIndex(16);
@@ -485,13 +497,13 @@ void CalculatorTest::nestedPushFromAForcedClassStaysConsistent() {
   fixture.TypeInto(f->MEIM4, "");
   fixture.Click(f->RBA2);
   QVERIFY(f->RBClassA->Checked());
-  QCOMPARE(f->MEIMN->Text(), QString("/8 "));
-  QCOMPARE(Texts(f->SubnetMaskFields()), (QStringList{"255", "0  ", "0  ", "0  "}));
-  QCOMPARE(SubnetResults(f),
-           (QStringList{"192", "0", "0", "0", "192", "255", "255", "255", "1", "16777214", "11012618"}));
-  QCOMPARE(f->CBSubnet->Text(), QString("1"));
-  QCOMPARE(f->Emnb->Text(), QString("/8"));
-  QCOMPARE(Texts(f->ConverterMaskFields()), (QStringList{"255", "0  ", "0  ", "0  "}));
+  QCOMPARE(f->MEIMN->Text(), QString("/24"));
+  QCOMPARE(Texts(f->SubnetMaskFields()), (QStringList{"255", "255", "255", "0  "}));
+  QCOMPARE(SubnetResults(f), (QStringList{"192", "168", "10", "0", "192", "168", "10", "255", "65536", "254", "10"}));
+  QCOMPARE(f->CBSubnet->Text(), QString("65536"));
+  QCOMPARE(f->Emnb->Text(), QString("/24"));
+  QCOMPARE(f->ESC->Text(), QString("Classe A"));
+  QCOMPARE(Texts(f->ConverterMaskFields()), (QStringList{"255", "255", "255", "0  "}));
   QVERIFY2(fixture.messages.isEmpty(), qPrintable(fixture.MessagesText()));
 }
 
@@ -542,9 +554,9 @@ void CalculatorTest::countTypedKeyByKeyStaysAsTyped() {
 }
 
 // Found by the session fuzzer: the count's calculation pushes the supernet
-// choice, the subnet tab's own calculation brings its other prefix back, and
-// the mask tab's last calculation (the typed count on that prefix) must be
-// what every tab ends with, the list holding what was typed.
+// choice into the subnet tab, whose prefix field held another prefix. The
+// subnet tab takes the prefix pushed with it, and every tab ends with the
+// typed count on the mask tab's own /24, the list holding what was typed.
 void CalculatorTest::typedCountEndsWithOneMaskInEveryTab() {
   MainView* f = fixture.form();
   fixture.Click(f->RBSupernet);  // both tabs on supernet /24
@@ -560,14 +572,181 @@ void CalculatorTest::typedCountEndsWithOneMaskInEveryTab() {
   fixture.TypeInto(f->CBSubnet, "1");
   QCOMPARE(f->CBSubnet->Text(), QString("1"));
   QCOMPARE(f->CBHost->Text(), QString());
-  QCOMPARE(MaskResults(f), (QStringList{"Classe C", "Supernet /9", "255", "128", "0", "0", "/9", "1", "8388606"}));
+  QCOMPARE(MaskResults(f), (QStringList{"Classe C", "Supernet /24", "255", "255", "255", "0", "/24", "1", "254"}));
   QVERIFY(f->RBS2->Checked());
-  QCOMPARE(Texts({f->MESupernet, f->MES2, f->MEIMN}), (QStringList{"/9 ", "/9 ", "/9 "}));
-  QCOMPARE(Texts(f->SubnetMaskFields()), (QStringList{"255", "128", "0  ", "0  "}));
-  QCOMPARE(SubnetResults(f),
-           (QStringList{"192", "128", "0", "0", "192", "255", "255", "255", "1", "8388606", "2624010"}));
-  QCOMPARE(Texts(f->ConverterMaskFields()), (QStringList{"255", "128", "0  ", "0  "}));
+  QCOMPARE(Texts({f->MESupernet, f->MES2, f->MEIMN}), (QStringList{"/24", "/24", "/24"}));
+  QCOMPARE(Texts(f->SubnetMaskFields()), (QStringList{"255", "255", "255", "0  "}));
+  QCOMPARE(SubnetResults(f), (QStringList{"192", "168", "10", "0", "192", "168", "10", "255", "1", "254", "10"}));
+  QCOMPARE(Texts(f->ConverterMaskFields()), (QStringList{"255", "255", "255", "0  "}));
   QVERIFY2(fixture.messages.isEmpty(), qPrintable(fixture.MessagesText()));
+}
+
+// A /20 refused for class C, then the supernet chosen and /16 typed: the tab
+// answers the /20 in a /16 its fields show, and pushes that; the other tab's
+// own class switch brings back none of its older question.
+void CalculatorTest::supernetTypedAfterARefusalIsTheOneAnswered() {
+  MainView* f = fixture.form();
+  fixture.ShowPage(f->TSNetwork);
+  fixture.TypeInto(f->MEIMN, "20");
+  fixture.Key(f->MEIMN, Qt::Key_Return);
+  QCOMPARE(f->ENU->Text(), QString("Masque invalide"));
+  fixture.Click(f->RBS2);
+  QCOMPARE(f->ENU->Text(), QString("Masque invalide"));
+  fixture.TypeInto(f->MES2, "16");
+  fixture.Key(f->MES2, Qt::Key_Return);
+  QCOMPARE(Texts({f->MES2, f->MEIMN}), (QStringList{"/16", "/20"}));
+  QCOMPARE(Texts(f->SubnetMaskFields()), (QStringList{"255", "255", "240", "0  "}));
+  QCOMPARE(SubnetResults(f), (QStringList{"192", "168", "0", "0", "192", "168", "15", "255", "16", "4094", "2570"}));
+  QVERIFY(f->RBS2->Checked() && f->RBSupernet->Checked());
+  QCOMPARE(f->MESupernet->Text(), QString("/16"));
+  QCOMPARE(f->CBHost->Text(), QString("4094"));
+  QCOMPARE(MaskResults(f), (QStringList{"Classe C", "Supernet /16", "255", "255", "240", "0", "/20", "16", "4094"}));
+  QCOMPARE(Texts(f->ConverterMaskFields()), (QStringList{"255", "255", "240", "0  "}));
+  QCOMPARE(f->MESMCN->Text(), QString("/20"));
+  QVERIFY(f->window->Kept().subnetCalc.listReady);
+  QCOMPARE(ToString(f->window->Kept().subnetCalc.mask), std::string("255.255.240.0"));
+  QVERIFY2(fixture.messages.isEmpty(), qPrintable(fixture.MessagesText()));
+}
+
+// The refusal's reason goes to the status bar, where the pointer rests, and to
+// the refusing field's description, which a screen reader is alerted to;
+// it names the one choice that answers. A refusal on a tab not shown is
+// described there, neither shown nor alerted.
+void CalculatorTest::refusalReasonIsToldAndNamesTheAnswer() {
+  MainView* f = fixture.form();
+  const auto description = [](QWidget* field) {
+    return QAccessible::queryAccessibleInterface(field)->text(QAccessible::Description);
+  };
+  const auto told = [this](const QString& reason) {
+    return fixture.announced ==
+           QVector<Announcement>{{"ENU", QAccessible::DescriptionChanged, reason}, {"ENU", QAccessible::Alert, reason}};
+  };
+  fixture.ShowPage(f->TSNetwork);
+  fixture.TypeInto(f->MEIMN, "20");
+  fixture.Key(f->MEIMN, Qt::Key_Return);
+  const QString classC = "Le nombre minimum pour Classe C est /24 — choisissez «\u00A0Classe B\u00A0»";
+  QCOMPARE(f->ENU->Text(), QString("Masque invalide"));
+  QTRY_COMPARE(f->StatusPanel->text(), classC);
+  QCOMPARE(description(f->ENU), classC);
+  QVERIFY2(told(classC), qPrintable(QString::number(fixture.announced.size())));
+  QTest::mouseMove(f->RBD2);
+  QTRY_COMPARE(f->StatusPanel->text(), QString("Choisir la classe IP."));
+
+  fixture.announced.clear();
+  fixture.Click(f->RBS2);
+  const QString supernet =
+      "Le nombre minimum pour Supernet /24 est /24 — choisissez un «\u00A0Supernet\u00A0» de /20 ou moins";
+  QTRY_COMPARE(f->StatusPanel->text(), supernet);
+  QCOMPARE(Hint(f->ENU), supernet);
+  QVERIFY(told(supernet));
+
+  fixture.announced.clear();
+  QTest::mouseMove(f->MES2);
+  fixture.TypeInto(f->MES2, "16");
+  fixture.Key(f->MES2, Qt::Key_Return);
+  QCOMPARE(f->ENU->Text(), QString("4094"));
+  QTRY_COMPARE(f->StatusPanel->text(), Hint(f->MES2));
+  QCOMPARE(description(f->ENU), QString());
+  QCOMPARE(fixture.announced, (QVector<Announcement>{{"ENU", QAccessible::DescriptionChanged, ""}}));
+
+  // A /12 pushed from the converters into the subnet tab's supernet /16.
+  fixture.ShowPage(f->TSConvert);
+  fixture.announced.clear();
+  fixture.TypeInto(f->MESMCN, "12");
+  fixture.Key(f->MESMCN, Qt::Key_Return);
+  QCOMPARE(f->ENU->Text(), QString("Masque invalide"));
+  const QString pushed =
+      "Le nombre minimum pour Supernet /16 est /16 — choisissez un «\u00A0Supernet\u00A0» de /12 ou moins";
+  QTRY_COMPARE(fixture.announced, (QVector<Announcement>{{"ENU", QAccessible::DescriptionChanged, pushed}}));
+  QVERIFY2(f->StatusPanel->text() != pushed, qPrintable(f->StatusPanel->text()));
+  QVERIFY2(fixture.messages.isEmpty(), qPrintable(fixture.MessagesText()));
+}
+
+// A count beyond the class's maximum names the class that takes it, or for a
+// supernet the longest prefix that does; the largest class names none.
+void CalculatorTest::countRefusalNamesTheClassThatTakesIt() {
+  MainView* f = fixture.form();
+  fixture.TypeInto(f->CBHost, "300");
+  QCOMPARE(f->EHost->Text(), QString("Nombre de machines trop grand"));
+  const QString classC = "Le nombre maximum pour Classe C est 254 — choisissez «\u00A0Classe B\u00A0»";
+  QTRY_COMPARE(f->StatusPanel->text(), classC);
+  QCOMPARE(QAccessible::queryAccessibleInterface(f->EHost)->text(QAccessible::Description), classC);
+  fixture.Click(f->RBSupernet);
+  QTRY_COMPARE(f->StatusPanel->text(),
+               QString("Le nombre maximum pour Supernet /24 est 254 — choisissez un «\u00A0Supernet\u00A0» de /23 ou "
+                       "moins"));
+  fixture.Click(f->RBClassA);
+  fixture.TypeInto(f->CBSubnet, "8388609");
+  QTRY_COMPARE(f->StatusPanel->text(), QString("Le nombre maximum pour Classe A est 8388608"));
+  QCOMPARE(Hint(f->ESubnet), QString("Le nombre maximum pour Classe A est 8388608"));
+  QCOMPARE(Hint(f->EHost), QString());
+  QVERIFY2(fixture.messages.isEmpty(), qPrintable(fixture.MessagesText()));
+}
+
+void CalculatorTest::resultRowsCopyAsOneValue_data() {
+  QTest::addColumn<QString>("page");
+  QTest::addColumn<QString>("field");
+  QTest::addColumn<QString>("copied");
+  // clang-format off
+  QTest::newRow("subnet")    << "TSNetwork" << "ENA3" << "192.168.10.0/28";
+  QTest::newRow("broadcast") << "TSNetwork" << "EBA1" << "192.168.10.15/28";
+  QTest::newRow("mask")      << "TSSubnet"  << "Emb4" << "255.255.255.240";
+  // clang-format on
+}
+
+// Ctrl+C in any octet of a result row, and the first entry of its menu, copy
+// the row's whole value; while the row shows nothing, both leave the
+// clipboard alone.
+void CalculatorTest::resultRowsCopyAsOneValue() {
+  QFETCH(QString, page);
+  QFETCH(QString, field);
+  QFETCH(QString, copied);
+  QVERIFY(InstallQtTranslations());
+  MainView* f = fixture.form();
+  fixture.ShowPage(f->window->findChild<QWidget*>(page));
+  auto* octet = f->window->findChild<TEdit*>(field);
+  fixture.Click(octet);
+  QVERIFY(octet->hasFocus());
+  QApplication::clipboard()->clear();
+  fixture.Key(octet, Qt::Key_C, Qt::ControlModifier);
+  QCOMPARE(QApplication::clipboard()->text(), copied);
+
+  const auto firstEntry = [octet](bool trigger) {
+    QString entry;
+    bool enabled = false;
+    QTimer::singleShot(0, octet, [&] {
+      auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+      QVERIFY(menu);
+      QAction* first = menu->actions().first();
+      entry = first->text().remove('&');
+      enabled = first->isEnabled();
+      menu->close();
+      if (trigger) first->trigger();
+    });
+    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(2, 2), octet->mapToGlobal(QPoint(2, 2)));
+    QApplication::sendEvent(octet, &event);
+    return std::pair{entry, enabled};
+  };
+  QApplication::clipboard()->clear();
+  QCOMPARE(firstEntry(true), std::pair(QString("Copier " + copied), true));
+  QCOMPARE(QApplication::clipboard()->text(), copied);
+  f->window->activateWindow();  // no window manager gives it back after the menu offscreen
+  QVERIFY(QTest::qWaitForWindowActive(f->window));
+
+  // A count that is no number leaves the mask tab no mask; /40 the subnet tab
+  // no subnet.
+  if (page == "TSSubnet") {
+    fixture.TypeInto(f->CBHost, "abc");
+  } else {
+    fixture.TypeInto(f->MEIMN, "40");
+    fixture.Key(f->MEIMN, Qt::Key_Return);
+  }
+  QVERIFY(octet->Text().isEmpty());
+  QApplication::clipboard()->setText("before");
+  fixture.Click(octet);
+  fixture.Key(octet, Qt::Key_C, Qt::ControlModifier);
+  QCOMPARE(firstEntry(true).second, false);
+  QCOMPARE(QApplication::clipboard()->text(), QString("before"));
 }
 
 QTEST_MAIN(CalculatorTest)

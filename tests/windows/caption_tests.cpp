@@ -9,6 +9,7 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QHelpEvent>
+#include <QImage>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -18,6 +19,7 @@
 #include <QTest>
 #include <QTextBlock>
 #include <QTextLayout>
+#include <cmath>
 
 #include "WindowFixture.h"
 #include "aggregatewindow/AggregateWindow.h"
@@ -177,6 +179,58 @@ QVector<Overflow> ColumnOverflows(const TResultWindow* window) {
         {QStringLiteral("LV"), QStringLiteral("columns"), 0. + columns, 0. + view->viewport()->width()});
   return overflows;
 }
+// The controls of a group that reach past the frame's sides or bottom, where
+// they are cut; along the top, the fixed layout sets them beside the title.
+QStringList OutsideTheirGroup(const QWidget* page) {
+  QStringList outside;
+  for (const QGroupBox* group : page->findChildren<QGroupBox*>()) {
+    const QRect inside = group->contentsRect().adjusted(0, -group->contentsRect().top(), 0, 0);
+    for (const QWidget* control : group->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+      if (control->isVisibleTo(group) && !inside.contains(control->geometry()))
+        outside << QStringLiteral("%1 at %2,%3 %4x%5 in %6 (inside %7,%8 to %9,%10)")
+                       .arg(control->objectName())
+                       .arg(control->x())
+                       .arg(control->y())
+                       .arg(control->width())
+                       .arg(control->height())
+                       .arg(group->objectName())
+                       .arg(inside.left())
+                       .arg(inside.top())
+                       .arg(inside.right())
+                       .arg(inside.bottom());
+  }
+  return outside;
+}
+
+// The edges of a box of lines whose frame line is not drawn: in the middle of
+// each edge, the outer pixels (two at most scales, three at 150 %) hold
+// nothing darker than the window around it.
+QStringList LostFrameLines(QPlainTextEdit* box) {
+  const QImage image = box->grab().toImage();
+  const int dark = box->palette().color(QPalette::Window).lightness() - 16;
+  const int band = static_cast<int>(std::ceil(image.devicePixelRatio())) + 1;
+  const int w = image.width(), h = image.height();
+  // Where each edge's band starts, and the step inwards.
+  const struct {
+    const char* edge;
+    QPoint outer, inwards;
+  } edges[] = {
+      {"left", {0, h / 2}, {1, 0}},
+      {"right", {w - 1, h / 2}, {-1, 0}},
+      {"top", {w / 2, 0}, {0, 1}},
+      {"bottom", {w / 2, h - 1}, {0, -1}},
+  };
+  QStringList lost;
+  for (const auto& [edge, outer, inwards] : edges) {
+    // A scroll bar is drawn over its side of the frame, with its own edge.
+    if (inwards.x() < 0 && box->verticalScrollBar()->isVisible()) continue;
+    bool drawn = false;
+    for (int i = 0; i < band; ++i) drawn = drawn || image.pixelColor(outer + i * inwards).lightness() < dark;
+    if (!drawn) lost << box->objectName() + " " + edge;
+  }
+  return lost;
+}
+
 }  // namespace
 
 class CaptionTest : public QObject {
@@ -209,6 +263,22 @@ class CaptionTest : public QObject {
     CheckButtonCaptions(sheet, overflows);
     CheckGroupCaptions(sheet, overflows);
     QVERIFY2(overflows.isEmpty(), qPrintable(Describe(overflows)));
+  }
+
+  // Every control of a group stands inside its frame, and every box of
+  // lines shows its frame whole, at each scale.
+  void controlsStayInsideTheirGroupsAndKeepTheirFrames_data() {
+    QTest::addColumn<int>("page");
+    for (int page = 0; page < 6; ++page) QTest::newRow(qPrintable(QStringLiteral("page %1").arg(page))) << page;
+  }
+  void controlsStayInsideTheirGroupsAndKeepTheirFrames() {
+    QFETCH(int, page);
+    QWidget* sheet = fixture.form()->PC->widget(page);
+    fixture.ShowPage(sheet);
+    QStringList faults = OutsideTheirGroup(sheet);
+    for (QPlainTextEdit* box : sheet->findChildren<QPlainTextEdit*>())
+      if (box->isVisible()) faults << LostFrameLines(box);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
   }
 
   void tabCaptionsFitOnOneRow() {

@@ -17,8 +17,26 @@ QStringList WildcardTexts(const MainView* f) {
   return Texts({Field(f, "MEWC1"), Field(f, "MEWC2"), Field(f, "MEWC3"), Field(f, "MEWC4")});
 }
 
-QString SpaceText(const MainView* f) { return FindControl<QPlainTextEdit>(*f->window, "EASC")->toPlainText(); }
-QString ZoneText(const MainView* f) { return FindControl<QPlainTextEdit>(*f->window, "EDNSC")->toPlainText(); }
+const QString ToThirtyOne = QStringLiteral(" est hors limites\u00A0: il va de 128.0.0.0 (/1) à 255.255.255.254 (/31).");
+
+// The reason a refusal told: in the status bar and the refused field's
+// description, with an alert for a screen reader; none told when reason is
+// empty.
+void CheckReasonTold(WindowFixture& fixture, const QString& field, const QString& reason) {
+  const MainView* f = fixture.form();
+  QCoreApplication::processEvents();
+  for (const char* name : {"MESMC1", "MESMC2", "MESMC3", "MESMC4", "MESMCN"})
+    QCOMPARE(Field(f, name)->accessibleDescription(), name == field ? reason : QString());
+  if (reason.isEmpty()) {
+    QVERIFY2(!f->StatusPanel->text().startsWith("Le masque"), qPrintable(f->StatusPanel->text()));
+    return;
+  }
+  QTRY_COMPARE(f->StatusPanel->text(), reason);
+  QVERIFY(fixture.announced.contains(Announcement{field, QAccessible::Alert, reason}));
+}
+
+QString SpaceText(const MainView* f) { return ShownText(*FindControl<QPlainTextEdit>(*f->window, "EASC")); }
+QString ZoneText(const MainView* f) { return ShownText(*FindControl<QPlainTextEdit>(*f->window, "EDNSC")); }
 
 }  // namespace
 
@@ -199,15 +217,20 @@ void ConverterTest::maskFromDotted_data() {
   QTest::addColumn<QStringList>("typed");
   QTest::addColumn<QStringList>("octets");
   QTest::addColumn<QString>("prefix");
+  QTest::addColumn<QString>("refused");  // the field the reason is about
+  QTest::addColumn<QString>("reason");
+  const QString contiguous =
+      " n'est pas contigu\u00A0: ses bits à 1 précèdent tous ses bits à 0, comme dans 255.255.240.0.";
   // clang-format off
-  QTest::newRow("/24")            << QStringList{"255", "255", "255", "0"}   << QStringList{"255", "255", "255", "0  "} << "/24";
-  QTest::newRow("/7")             << QStringList{"254", "0", "0", "0"}       << QStringList{"254", "0  ", "0  ", "0  "} << "/7 ";
-  QTest::newRow("/1")             << QStringList{"128", "0", "0", "0"}       << QStringList{"128", "0  ", "0  ", "0  "} << "/1 ";
-  QTest::newRow("/31")            << QStringList{"255", "255", "255", "254"} << QStringList{"255", "255", "255", "254"} << "/31";
-  QTest::newRow("fourth 255")     << QStringList{"255", "255", "255", "255"} << QStringList{"255", "255", "255", "0  "} << "/  ";
-  QTest::newRow("first 0")        << QStringList{"0", "0", "0", "0"}         << QStringList{"255", "0  ", "0  ", "0  "} << "/  ";
-  QTest::newRow("not contiguous") << QStringList{"255", "0", "255", "0"}     << QStringList{"255", "0  ", "255", "0  "} << "/  ";
-  QTest::newRow("dot typed")      << QStringList{"25.", "0", "0", "0"}       << QStringList{"25 ", "0  ", "0  ", "0  "} << "/  ";
+  QTest::newRow("/24")            << QStringList{"255", "255", "255", "0"}   << QStringList{"255", "255", "255", "0  "} << "/24" << "" << "";
+  QTest::newRow("/7")             << QStringList{"254", "0", "0", "0"}       << QStringList{"254", "0  ", "0  ", "0  "} << "/7 " << "" << "";
+  QTest::newRow("/1")             << QStringList{"128", "0", "0", "0"}       << QStringList{"128", "0  ", "0  ", "0  "} << "/1 " << "" << "";
+  QTest::newRow("/31")            << QStringList{"255", "255", "255", "254"} << QStringList{"255", "255", "255", "254"} << "/31" << "" << "";
+  QTest::newRow("fourth 255")     << QStringList{"255", "255", "255", "255"} << QStringList{"255", "255", "255", "0  "} << "/  " << "MESMC4" << "Le masque 255.255.255.255" + ToThirtyOne;
+  QTest::newRow("first 0")        << QStringList{"0", "0", "0", "0"}         << QStringList{"255", "0  ", "0  ", "0  "} << "/  " << "MESMC1" << "Le masque 0.0.0.0" + ToThirtyOne;
+  QTest::newRow("not contiguous") << QStringList{"255", "0", "255", "0"}     << QStringList{"255", "0  ", "255", "0  "} << "/  " << "MESMC1" << "Le masque 255.0.255.0" + contiguous;
+  QTest::newRow("dot typed")      << QStringList{"25.", "0", "0", "0"}       << QStringList{"25 ", "0  ", "0  ", "0  "} << "/  " << "MESMC1" << "Le masque 25.0.0.0" + contiguous;
+  QTest::newRow("no number")      << QStringList{"255", "x", "0", "0"}       << QStringList{"255", "255", "0  ", "0  "} << "/  " << "MESMC2" << "Le masque 255.x.0.0 est incorrect\u00A0: chaque octet est un nombre entre 0 et 255.";
   // clang-format on
 }
 
@@ -215,6 +238,8 @@ void ConverterTest::maskFromDotted() {
   QFETCH(QStringList, typed);
   QFETCH(QStringList, octets);
   QFETCH(QString, prefix);
+  QFETCH(QString, refused);
+  QFETCH(QString, reason);
   MainView* f = fixture.form();
   const QStringList subnetMaskBefore = Texts(f->SubnetMaskFields());
   for (int i = 0; i < 4; ++i) f->ConverterMaskFields()[static_cast<std::size_t>(i)]->SetText(typed[i]);
@@ -222,6 +247,7 @@ void ConverterTest::maskFromDotted() {
   fixture.PressTab();
   QCOMPARE(Texts(f->ConverterMaskFields()), octets);
   QCOMPARE(f->MESMCN->Text(), prefix);
+  CheckReasonTold(fixture, refused, reason);
   QVERIFY2(fixture.messages.isEmpty(), qPrintable(fixture.MessagesText()));
   if (prefix == "/  ")
     QCOMPARE(Texts(f->SubnetMaskFields()), subnetMaskBefore);
@@ -233,12 +259,14 @@ void ConverterTest::maskFromPrefix_data() {
   QTest::addColumn<QString>("typed");
   QTest::addColumn<QStringList>("octets");
   QTest::addColumn<QString>("prefixText");
+  QTest::addColumn<QString>("reason");
   // clang-format off
-  QTest::newRow("/24")   << "24" << QStringList{"255", "255", "255", "0  "} << "/24";
-  QTest::newRow("/ 8")   << " 8" << QStringList{"255", "0  ", "0  ", "0  "} << "/ 8";
-  QTest::newRow("/0")    << "0"  << QStringList(4, "")                      << "/0 ";
-  QTest::newRow("/32")   << "32" << QStringList(4, "")                      << "/32";
-  QTest::newRow("empty") << ""   << QStringList(4, "")                      << "/  ";
+  QTest::newRow("/24")   << "24" << QStringList{"255", "255", "255", "0  "} << "/24" << "";
+  QTest::newRow("/ 8")   << " 8" << QStringList{"255", "0  ", "0  ", "0  "} << "/ 8" << "";
+  QTest::newRow("/0")    << "0"  << QStringList(4, "")                      << "/0 " << "Le masque /0" + ToThirtyOne;
+  QTest::newRow("/32")   << "32" << QStringList(4, "")                      << "/32" << "Le masque /32" + ToThirtyOne;
+  QTest::newRow("/ 0")   << " 0" << QStringList(4, "")                      << "/ 0" << "Le masque /0" + ToThirtyOne;
+  QTest::newRow("empty") << ""   << QStringList(4, "")                      << "/  " << "";
   // clang-format on
 }
 
@@ -246,11 +274,13 @@ void ConverterTest::maskFromPrefix() {
   QFETCH(QString, typed);
   QFETCH(QStringList, octets);
   QFETCH(QString, prefixText);
+  QFETCH(QString, reason);
   MainView* f = fixture.form();
   fixture.TypeInto(f->MESMCN, typed);
   fixture.Key(f->MESMCN, Qt::Key_Return);
   QCOMPARE(Texts(f->ConverterMaskFields()), octets);
   QCOMPARE(f->MESMCN->Text(), prefixText);
+  CheckReasonTold(fixture, "MESMCN", reason);
   if (!octets[0].isEmpty()) {
     QCOMPARE(f->MEIMN->Text(), prefixText);
     QCOMPARE(Texts(f->SubnetMaskFields()), octets);
@@ -258,6 +288,12 @@ void ConverterTest::maskFromPrefix() {
     QCOMPARE(f->MEIMN->Text(), QString("/28"));
   }
   QVERIFY2(fixture.messages.isEmpty(), qPrintable(fixture.MessagesText()));
+  if (reason.isEmpty()) return;
+  // The next mask converted takes the reason away.
+  fixture.TypeInto(f->MESMCN, "24");
+  fixture.Key(f->MESMCN, Qt::Key_Return);
+  QCOMPARE(Texts(f->ConverterMaskFields()), (QStringList{"255", "255", "255", "0  "}));
+  CheckReasonTold(fixture, "", "");
 }
 
 void ConverterTest::maskPushFillsTheCountTheMaskTabReads() {
@@ -325,11 +361,11 @@ void ConverterTest::typedAddressShowsItsSpaceAndZone_data() {
   QTest::addColumn<QString>("zone");
   // The mask stays the start-up /28.
   // clang-format off
-  QTest::newRow("private")      << QStringList{"10", "1", "2", "3"}     << "Privé (RFC 1918)"       << "2.1.10.in-addr.arpa (délégation RFC 2317 : 0/28.2.1.10.in-addr.arpa)";
-  QTest::newRow("host bits")    << QStringList{"192", "0", "0", "9"}    << "Anycast PCP (RFC 7723)" << "0.0.192.in-addr.arpa (délégation RFC 2317 : 0/28.0.0.192.in-addr.arpa)";
-  QTest::newRow("public")       << QStringList{"8", "8", "8", "200"}    << "Public"                 << "8.8.8.in-addr.arpa (délégation RFC 2317 : 192/28.8.8.8.in-addr.arpa)";
-  QTest::newRow("limited bcast") << QStringList{"255", "255", "255", "255"} << "Diffusion limitée (RFC 919)" << "255.255.255.in-addr.arpa (délégation RFC 2317 : 240/28.255.255.255.in-addr.arpa)";
-  QTest::newRow("long space")   << QStringList{"192", "52", "193", "1"} << "Tunnels de multidiffusion AMT (RFC 7450)" << "193.52.192.in-addr.arpa (délégation RFC 2317 : 0/28.193.52.192.in-addr.arpa)";
+  QTest::newRow("private")      << QStringList{"10", "1", "2", "3"}     << "Privé (RFC\u00A01918)"       << "2.1.10.in-addr.arpa (délégation RFC\u00A02317\u00A0: 0/28.2.1.10.in-addr.arpa)";
+  QTest::newRow("host bits")    << QStringList{"192", "0", "0", "9"}    << "Anycast PCP (RFC\u00A07723)" << "0.0.192.in-addr.arpa (délégation RFC\u00A02317\u00A0: 0/28.0.0.192.in-addr.arpa)";
+  QTest::newRow("public")       << QStringList{"8", "8", "8", "200"}    << "Public"                 << "8.8.8.in-addr.arpa (délégation RFC\u00A02317\u00A0: 192/28.8.8.8.in-addr.arpa)";
+  QTest::newRow("limited bcast") << QStringList{"255", "255", "255", "255"} << "Diffusion limitée (RFC\u00A0919)" << "255.255.255.in-addr.arpa (délégation RFC\u00A02317\u00A0: 240/28.255.255.255.in-addr.arpa)";
+  QTest::newRow("long space")   << QStringList{"192", "52", "193", "1"} << "Tunnels de multidiffusion AMT (RFC\u00A07450)" << "193.52.192.in-addr.arpa (délégation RFC\u00A02317\u00A0: 0/28.193.52.192.in-addr.arpa)";
   // clang-format on
 }
 
@@ -351,7 +387,7 @@ void ConverterTest::typedMaskShowsItsWildcardAndZone() {
   MainView* f = fixture.form();
   fixture.TypeInto(f->EIPCH, "AC100509");
   fixture.Key(f->EIPCH, Qt::Key_Return);
-  QCOMPARE(SpaceText(f), QString("Privé (RFC 1918)"));
+  QCOMPARE(SpaceText(f), QString("Privé (RFC\u00A01918)"));
   fixture.TypeInto(f->MESMCN, "20");
   fixture.Key(f->MESMCN, Qt::Key_Return);
   QCOMPARE(WildcardTexts(f), (QStringList{"0  ", "0  ", "15 ", "255"}));
@@ -366,7 +402,7 @@ void ConverterTest::typedMaskShowsItsWildcardAndZone() {
   fixture.PressTab();
   QCOMPARE(WildcardTexts(f), QStringList(4, "   "));
   QCOMPARE(ZoneText(f), QString(""));
-  QCOMPARE(SpaceText(f), QString("Privé (RFC 1918)"));
+  QCOMPARE(SpaceText(f), QString("Privé (RFC\u00A01918)"));
   QVERIFY2(fixture.messages.isEmpty(), qPrintable(fixture.MessagesText()));
 }
 
@@ -500,7 +536,7 @@ void ConverterTest::subnetCalculatorPushFillsTheFacts() {
     fixture.TypeInto(field, text);
   fixture.Key(f->MEIM4, Qt::Key_Return);
   QCOMPARE(WildcardTexts(f), (QStringList{"0  ", "0  ", "15 ", "255"}));
-  QCOMPARE(SpaceText(f), QString("Privé (RFC 1918)"));
+  QCOMPARE(SpaceText(f), QString("Privé (RFC\u00A01918)"));
   QCOMPARE(ZoneText(f), QString("0.16.172.in-addr.arpa … 15.16.172.in-addr.arpa (16 zones)"));
   QVERIFY2(fixture.messages.isEmpty(), qPrintable(fixture.MessagesText()));
 }
@@ -516,9 +552,9 @@ void ConverterTest::factFieldsAreNamedAndHinted() {
     QString hint;
   } rows[] = {
       {"MEWC1", "Label32", "Masque inverse, octet 1",
-       "Le masque inversé des listes d'accès des routeurs. Valeur comprise entre 0 et 255."},
+       "Le masque inverse des listes d'accès des routeurs. Valeur comprise entre 0 et 255."},
       {"MEWC4", "Label32", "Masque inverse, octet 4",
-       "Le masque inversé des listes d'accès des routeurs. Valeur comprise entre 0 et 255."},
+       "Le masque inverse des listes d'accès des routeurs. Valeur comprise entre 0 et 255."},
       {"EASC", "Label30", "Espace d'adressage",
        "Le bloc à usage particulier du registre de l'IANA qui contient cette adresse."},
       {"EDNSC", "Label31", "Zone DNS inverse", "La zone DNS inverse de ce réseau, pour ses noms PTR."},

@@ -19,7 +19,9 @@
 #include <QVBoxLayout>
 #include <memory>
 
+#include "TestFiles.h"
 #include "address/text/NumberText.h"
+#include "forms/Accessible.h"
 #include "forms/Controls.h"
 #include "forms/DataFiles.h"
 #include "forms/Dialogs.h"
@@ -82,11 +84,13 @@ class FormsTest : public QObject {
   void handlerRunsOnlyWhileItsContextLives();
   void messageBoxTitlesAndLineBreaks();
   void statusHintFollowsThePointer();
+  void reasonIsToldWhereItStands();
   void logoDecodesWithLibjpeg();
   void shellTargetsResolve();
   void qtOwnTextsAreFrench();
   void octetFieldMenuUsesTheWordsOfTheOtherFields();
   void dataFilesAreLookedUpInTheWorkingFolderThenTheInstallation();
+  void buildTreeProgramLooksInTheSourceTreeItsNoteNames();
 };
 
 namespace {
@@ -533,6 +537,58 @@ void FormsTest::statusHintFollowsThePointer() {
   QCOMPARE(changes.count(), 4);
 }
 
+// A refusal's reason stands in the status bar while the pointer rests where it
+// was, gives way to the hints once the pointer goes over another control, and
+// is the field's description, which a screen reader is told of when the
+// handler has run: the last one it wrote, alerted while the field shows.
+void FormsTest::reasonIsToldWhereItStands() {
+  using Sent = QList<std::pair<QWidget*, QAccessible::Event>>;
+  Sent sent;
+  SetAnnouncementHandler([&sent](QWidget* control, QAccessible::Event event) { sent.append({control, event}); });
+  const auto restore = qScopeGuard([] { SetAnnouncementHandler({}); });
+  QWidget window;
+  window.resize(200, 100);
+  auto* button = new TButton("a", &window);
+  button->setGeometry(0, 0, 100, 50);
+  SetHint(button, "hint a");
+  auto* field = new TEdit(&window);
+  field->setGeometry(0, 50, 100, 50);
+  window.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&window));
+  QTest::mouseMove(window.windowHandle(), QPoint(10, 10));
+  QTRY_COMPARE(THintMonitor::Instance().Hint(), QString("hint a"));
+
+  for (const char* reason : {"", "first", "reason"}) TellReason(field, reason);  // one handler
+  QCOMPARE(field->accessibleDescription(), QString("reason"));
+  QVERIFY(sent.isEmpty());
+  QTRY_COMPARE(THintMonitor::Instance().Hint(), QString("reason"));
+  QTRY_COMPARE(sent, (Sent{{field, QAccessible::DescriptionChanged}, {field, QAccessible::Alert}}));
+  QTest::mouseMove(window.windowHandle(), QPoint(30, 20));  // still over the button
+  QTest::qWait(10);
+  QCOMPARE(THintMonitor::Instance().Hint(), QString("reason"));
+  QTest::mouseMove(window.windowHandle(), QPoint(10, 60));  // over the field, which has no hint
+  QTRY_COMPARE(THintMonitor::Instance().Hint(), QString());
+  QTest::mouseMove(window.windowHandle(), QPoint(10, 10));
+  QTRY_COMPARE(THintMonitor::Instance().Hint(), QString("hint a"));
+
+  sent.clear();
+  TellReason(field, "reason");  // the same refusal again: shown and alerted again
+  QTRY_COMPARE(THintMonitor::Instance().Hint(), QString("reason"));
+  QTRY_COMPARE(sent, (Sent{{field, QAccessible::Alert}}));
+  sent.clear();
+  TellReason(field, {});
+  QTRY_COMPARE(THintMonitor::Instance().Hint(), QString("hint a"));
+  QCOMPARE(field->accessibleDescription(), QString());
+  QTRY_COMPARE(sent, (Sent{{field, QAccessible::DescriptionChanged}}));
+
+  sent.clear();
+  field->hide();  // as on a page not shown: described, neither shown nor alerted
+  TellReason(field, "hidden");
+  QTRY_COMPARE(sent, (Sent{{field, QAccessible::DescriptionChanged}}));
+  QCOMPARE(THintMonitor::Instance().Hint(), QString("hint a"));
+  QCOMPARE(field->accessibleDescription(), QString("hidden"));
+}
+
 void FormsTest::logoDecodesWithLibjpeg() {
   QFile logo(QFINDTESTDATA("../../src/mainwindow/logo.jpg"));
   QVERIFY(logo.open(QIODevice::ReadOnly));
@@ -559,6 +615,9 @@ void FormsTest::shellTargetsResolve() {
            QUrl::fromLocalFile(QDir::current().absoluteFilePath("help/index.html")));
   QCOMPARE(ResolveShellTarget("ventrolis.example.org"), QUrl("https://ventrolis.example.org"));
   QCOMPARE(ResolveShellTarget("http://a.example"), QUrl("http://a.example"));
+  // A section of a page is the address's fragment, not a part of the file's name.
+  QCOMPARE(ResolveShellTarget("./help/index.html", "ipv6-onglet").toString(),
+           QUrl::fromLocalFile(QDir::current().absoluteFilePath("help/index.html")).toString() + "#ipv6-onglet");
 }
 
 // The program's windows are French; so must be what Qt itself draws in them.
@@ -627,6 +686,25 @@ void FormsTest::dataFilesAreLookedUpInTheWorkingFolderThenTheInstallation() {
   own.close();
   QCOMPARE(FindDataFile("license.txt"), QString("license.txt"));
   QCOMPARE(FindDataFile("help/none.html"), QString("help/none.html"));
+  // What a message about a file found nowhere names.
+  QCOMPARE(SearchedPlaces("./help/none.html"),
+           (QStringList{QDir(work.path()).filePath("help/none.html"), dataDir + "/help/none.html"}));
+}
+
+// A program of a build tree has, beside it, a note of the source tree it was
+// built from, whose files it reads last; blanks around the path are the
+// note's line, not the path's.
+void FormsTest::buildTreeProgramLooksInTheSourceTreeItsNoteNames() {
+  QTemporaryDir build;
+  const QString programDir = build.filePath("libexec");
+  QVERIFY(QDir().mkpath(programDir));
+  Write(QDir(programDir).filePath(SourceTreeNoteName), "/src/ventrolis\n");
+  QCOMPARE(DataFileCandidates("./help/index.html", programDir),
+           (QStringList{"./help/index.html", build.filePath("share/ventrolis/help/index.html"),
+                        "/src/ventrolis/help/index.html"}));
+  QVERIFY(QFile::remove(QDir(programDir).filePath(SourceTreeNoteName)));
+  QCOMPARE(DataFileCandidates("license.txt", programDir),
+           (QStringList{"license.txt", build.filePath("share/ventrolis/license.txt")}));
 }
 
 QTEST_MAIN(FormsTest)

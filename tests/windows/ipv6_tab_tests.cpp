@@ -42,6 +42,7 @@ class Ipv6TabTest : public QObject {
   void textThatIsNoAddressIsWarnedAndKept_data();
   void textThatIsNoAddressIsWarnedAndKept();
   void theLongestAddressTextIsTakenWhole();
+  void refusedTextIsWarnedOncePerEditAndTabLeaves();
   void theIpv4TabsAndTheIpv6TabDoNotPushIntoEachOther();
   void listButtonGivesTheNetworkAndTheLength();
   void listButtonOpensTheListWindow();
@@ -88,7 +89,7 @@ void Ipv6TabTest::typedAddressFillsEveryField_data() {
                                                                  "256",
                                                                  "",
                                                                  "",
-                                                                 "Unicast global (RFC 4291)",
+                                                                 "Unicast global (RFC\u00A04291)",
                                                                  "b.2.f.1.0.0.a.0.e.0.1.0.a.2.ip6.arpa"}
                                                   << "/64 ";
   QTest::newRow("address alone is a /128, left by Tab")
@@ -101,7 +102,7 @@ void Ipv6TabTest::typedAddressFillsEveryField_data() {
                      "0",
                      "0000:0000:0000:0001",
                      "",
-                     "Documentation (RFC 3849)",
+                     "Documentation (RFC\u00A03849)",
                      "1.0.0.0.0.0.0.0.0.0.0.0.0.0.0.0.0.0.0.0.0.0.0.0.8.b.d.0.1.0.0.2.ip6.arpa"}
       << "/128";
   QTest::newRow("link-local with a zone, EUI-64") << "fe80::211:22ff:fe33:4455%eth0/64" << enter
@@ -113,7 +114,7 @@ void Ipv6TabTest::typedAddressFillsEveryField_data() {
                                                                  "1",
                                                                  "0211:22ff:fe33:4455 (EUI-64, MAC 00:11:22:33:44:55)",
                                                                  "",
-                                                                 "Local au lien (RFC 4291)",
+                                                                 "Local au lien (RFC\u00A04291)",
                                                                  "0.0.0.0.0.0.0.0.0.0.0.0.0.8.e.f.ip6.arpa"}
                                                   << "/68 ";
   QTest::newRow("IPv4-mapped")
@@ -126,7 +127,7 @@ void Ipv6TabTest::typedAddressFillsEveryField_data() {
                      "0",
                      "0000:ffff:c000:0201",
                      "192.0.2.1 (IPv4 mappée)",
-                     "Adresse IPv4 mappée (RFC 4291)",
+                     "Adresse IPv4 mappée (RFC\u00A04291)",
                      "1.0.2.0.0.0.0.c.f.f.f.f.0.0.0.0.0.0.0.0.0.0.0.0.0.0.0.0.0.0.0.0.ip6.arpa"}
       << "/128";
   QTest::newRow("6to4") << "2002:c000:201::1/48" << enter
@@ -137,8 +138,8 @@ void Ipv6TabTest::typedAddressFillsEveryField_data() {
                                        Grouped("1 208 925 819 614 629 174 706 176") + " (2^80)",
                                        Grouped("65 536"),
                                        "",
-                                       "192.0.2.1 (6to4, RFC 3056)",
-                                       "6to4 (RFC 3056)",
+                                       "192.0.2.1 (6to4, RFC\u00A03056)",
+                                       "6to4 (RFC\u00A03056)",
                                        "1.0.2.0.0.0.0.c.2.0.0.2.ip6.arpa"}
                         << "/64 ";
   QTest::newRow("Teredo client")
@@ -150,8 +151,8 @@ void Ipv6TabTest::typedAddressFillsEveryField_data() {
                      "1 (2^0)",
                      "0",
                      "8000:63bf:3fff:fdd2",
-                     "192.0.2.45 (client Teredo, RFC 4380)",
-                     "Teredo (RFC 4380)",
+                     "192.0.2.45 (client Teredo, RFC\u00A04380)",
+                     "Teredo (RFC\u00A04380)",
                      "2.d.d.f.f.f.f.3.f.b.3.6.0.0.0.8.8.7.3.e.6.3.1.4.0.0.0.0.1.0.0.2.ip6.arpa"}
       << "/128";
   QTest::newRow("NAT64 written with its IPv4 tail")
@@ -163,8 +164,8 @@ void Ipv6TabTest::typedAddressFillsEveryField_data() {
                      Grouped("4 294 967 296") + " (2^32)",
                      "0",
                      "0000:0000:c633:6407",
-                     "198.51.100.7 (NAT64, RFC 6052)",
-                     "Traduction IPv4/IPv6, NAT64 (RFC 6052)",
+                     "198.51.100.7 (NAT64, RFC\u00A06052)",
+                     "Traduction IPv4/IPv6, NAT64 (RFC\u00A06052)",
                      "0.0.0.0.0.0.0.0.0.0.0.0.0.0.0.0.b.9.f.f.4.6.0.0.ip6.arpa"}
       << "/100";
   QTest::newRow("multicast, link scope")
@@ -177,7 +178,7 @@ void Ipv6TabTest::typedAddressFillsEveryField_data() {
                      "0",
                      "0000:0000:0000:0001",
                      "",
-                     "Multidiffusion, portée lien (RFC 4291)",
+                     "Multidiffusion, portée lien (RFC\u00A04291)",
                      "1.0.0.0.0.0.0.0.0.0.0.0.0.0.0.0.0.0.0.0.0.0.0.0.0.0.0.0.2.0.f.f.ip6.arpa"}
       << "/128";
   QTest::newRow("the whole space, counted exactly")
@@ -190,7 +191,7 @@ void Ipv6TabTest::typedAddressFillsEveryField_data() {
                      Grouped("18 446 744 073 709 551 616"),
                      "",
                      "",
-                     "Adresse non spécifiée (RFC 4291)",
+                     "Adresse non spécifiée (RFC\u00A04291)",
                      "ip6.arpa"}
       << "/63 ";
 }
@@ -262,7 +263,7 @@ void Ipv6TabTest::theLongestAddressTextIsTakenWhole() {
                             "0",
                             "ffff:ffff:ffff:ffff",
                             "",
-                            "Multidiffusion, portée réservée (RFC 4291)",
+                            "Multidiffusion, portée réservée (RFC\u00A04291)",
                             QString("f.").repeated(32) + "ip6.arpa"};
   for (const QString& typed : {longest, longest + "8"}) {
     Calculate(typed);
@@ -271,6 +272,51 @@ void Ipv6TabTest::theLongestAddressTextIsTakenWhole() {
     QCOMPARE(f->MESplit6->Text(), QString("/128"));
     QVERIFY2(fixture.messages.isEmpty(), qPrintable(fixture.MessagesText()));
   }
+}
+
+// After the box, Tab leaves the field: the same text is not warned again,
+// and the reason stays in the field's hint (the status bar under the pointer)
+// and in what a screen reader says of it. An edit is warned anew; a text the
+// tab accepts gives the field its own hint back.
+void Ipv6TabTest::refusedTextIsWarnedOncePerEditAndTabLeaves() {
+  MainView* f = fixture.form();
+  const QString reason = "le groupe 3 «\u00A0g\u00A0» contient «\u00A0g\u00A0», qui n'est pas un chiffre hexadécimal";
+  const QString refusal = Texts::Ipv6Tab::AddressRefusal(reason);
+  Calculate("2001:db8::g");
+  QCOMPARE(fixture.messages.size(), 1);
+  QCOMPARE(fixture.messages[0].text, Texts::Ipv6Tab::AddressWarning(reason));
+  QVERIFY(f->EAddress6->hasFocus());
+  fixture.Key(f->EAddress6, Qt::Key_Tab);
+  QCOMPARE(fixture.messages.size(), 1);
+  QCOMPARE(QApplication::focusWidget(), f->EExpanded6);
+  QCOMPARE(f->EAddress6->Text(), QString("2001:db8::g"));
+  QCOMPARE(f->Ipv6Results(), QStringList(10, QString()));
+  QCOMPARE(Hint(f->EAddress6), refusal);
+  QCOMPARE(f->EAddress6->accessibleDescription(), refusal);
+  QTest::mouseMove(f->window->windowHandle(), f->EAddress6->mapTo(f->window, QPoint(3, 3)));
+  QTRY_COMPARE(f->StatusPanel->text(), refusal);
+  // Back into the field and on out again, with no edit: no box.
+  fixture.Key(f->EExpanded6, Qt::Key_Backtab, Qt::ShiftModifier);
+  QVERIFY(f->EAddress6->hasFocus());
+  fixture.Key(f->EAddress6, Qt::Key_Tab);
+  QCOMPARE(fixture.messages.size(), 1);
+  QVERIFY(!f->EAddress6->hasFocus());
+
+  fixture.Key(f->EExpanded6, Qt::Key_Backtab, Qt::ShiftModifier);
+  fixture.Key(f->EAddress6, Qt::Key_End);
+  QTest::keyClicks(f->EAddress6, "g");
+  fixture.Key(f->EAddress6, Qt::Key_Tab);
+  QCOMPARE(fixture.messages.size(), 2);
+  QVERIFY(f->EAddress6->hasFocus());
+  fixture.Key(f->EAddress6, Qt::Key_Tab);
+  QCOMPARE(fixture.messages.size(), 2);
+  QCOMPARE(QApplication::focusWidget(), f->EExpanded6);
+
+  Calculate("2001:db8::1");
+  QCOMPARE(f->ENetwork6->Text(), QString("2001:db8::1/128"));
+  QCOMPARE(Hint(f->EAddress6), Texts::Ipv6Tab::AddressHint);
+  QVERIFY(f->EAddress6->accessibleDescription().isEmpty());
+  QCOMPARE(fixture.messages.size(), 2);
 }
 
 // An IPv6 calculation leaves every IPv4 field as it was, and the other way

@@ -430,6 +430,8 @@ void ListExportTest::findSelectsShowsAndFocusesTheRow_data() {
   QTest::newRow("random") << "10.93.17.200" << ((93 << 16 | 17 << 8 | 200) >> 1);
   QTest::newRow("random, odd") << "10.3.250.33" << ((3 << 16 | 250 << 8 | 33) >> 1);
   QTest::newRow("with a prefix") << "10.3.250.33/24" << ((3 << 16 | 250 << 8 | 33) >> 1);
+  QTest::newRow("a subnet written as a network") << "10.3.250.32/31" << ((3 << 16 | 250 << 8 | 32) >> 1);
+  QTest::newRow("a network inside a subnet") << "10.3.250.33/32" << ((3 << 16 | 250 << 8 | 33) >> 1);
   // clang-format on
 }
 
@@ -470,6 +472,9 @@ void ListExportTest::findOutsideTheNetworkOrOfBadTextChangesNothing_data() {
   QTest::newRow("three octets") << "192.168.10" << "«\u00A0192.168.10\u00A0» n'est pas une adresse IP\u00A0: quatre nombres de 0 à 255 séparés par des points." << warning;
   QTest::newRow("octet above 255") << "192.168.10.256" << "«\u00A0192.168.10.256\u00A0» n'est pas une adresse IP\u00A0: quatre nombres de 0 à 255 séparés par des points." << warning;
   QTest::newRow("empty") << "" << "«\u00A0\u00A0» n'est pas une adresse IP\u00A0: quatre nombres de 0 à 255 séparés par des points." << warning;
+  QTest::newRow("a network wider than the subnets") << "192.168.10.0/24" << "Le réseau 192.168.10.0/24 est plus large que les sous-réseaux /28 de la liste." << information;
+  QTest::newRow("an IPv6 address") << "2001:db8::1" << "«\u00A02001:db8::1\u00A0» n'est pas une adresse IPv4\u00A0: c'est une adresse IPv6 (une adresse IPv4 s'écrit en quatre nombres de 0 à 255 séparés par des points)." << warning;
+  QTest::newRow("an IPv6 network, blanks around") << " fe80::/64 " << "«\u00A0 fe80::/64 \u00A0» n'est pas une adresse IPv4\u00A0: c'est une adresse IPv6 (une adresse IPv4 s'écrit en quatre nombres de 0 à 255 séparés par des points)." << warning;
   QTest::newRow("prefix over 32") << "10.1.2.3/33" << "«\u00A010.1.2.3/33\u00A0» n'est pas une adresse IP\u00A0: quatre nombres de 0 à 255 séparés par des points." << warning;
   QTest::newRow("an escape sequence") << "\x1B[2J10.1.2.3" << "«\u00A0\\x1B[2J10.1.2.3\u00A0» n'est pas une adresse IP\u00A0: quatre nombres de 0 à 255 séparés par des points." << warning;
   QTest::newRow("a page of text") << QString(10000, 'x') << "«\u00A0" + QString(40, 'x') + "\u2026\u00A0» n'est pas une adresse IP\u00A0: quatre nombres de 0 à 255 séparés par des points." << warning;

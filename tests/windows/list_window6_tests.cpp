@@ -345,6 +345,7 @@ void List6Test::findGoesToTheAddressRow_data() {
   QTest::newRow("upper case, a zone") << "fe80::/48" << 64 << "FE80::ABCD:1%eth0" << qint64{0};
   QTest::newRow("an IPv4 tail, in /128s") << "::ffff:0:0/96" << 128 << "::ffff:192.0.2.1" << qint64{0xc0000201};
   QTest::newRow("in /127 links") << "2001:db8::/64" << 127 << "2001:db8::ffff:ffff:ffff:fffe" << qint64{0x7fffffffffffffff};
+  QTest::newRow("a block written as a network") << "2001:db8::/32" << 48 << "2001:db8:5::/48" << qint64{5};
   // clang-format on
 }
 
@@ -362,6 +363,12 @@ void List6Test::findGoesToTheAddressRow() {
   QCOMPARE(fixture.inputPrefills.last(), QString());
   ExpectCurrentAlone(lv, row);
   QVERIFY(lv->hasFocus());
+  // Out of sight, it comes to the middle of the page, or as near as the
+  // list's ends let it.
+  const std::int64_t top = lv->TopRow(), lastTop = lv->LastRow() - lv->VisibleRowCount() + 1;
+  const std::int64_t above = row - top, below = top + lv->VisibleRowCount() - 1 - row;
+  QVERIFY2(qAbs(above - below) <= 1 || (top == 0 && above < below) || (top == lastTop && below < above),
+           qPrintable(QString("%1 rows above, %2 below").arg(above).arg(below)));
   // The row holds the address typed.
   const Address6 address = (*ParseZonedPrefix6(typed.trimmed().toStdString())).prefix.Addr();
   const Prefix6 rowBlock = *ParsePrefix6(list->window->LVData(row)[1].toStdString());
@@ -384,6 +391,8 @@ void List6Test::findOutsideTheNetworkOrOfBadTextChangesNothing_data() {
   // clang-format off
   QTest::newRow("just past the network") << "8000::" << "L'adresse 8000:: n'appartient pas au réseau ::/1." << information;
   QTest::newRow("the top of the space") << "ffff:ffff:ffff:ffff:ffff:ffff:ffff:ffff/64" << "L'adresse ffff:ffff:ffff:ffff:ffff:ffff:ffff:ffff n'appartient pas au réseau ::/1." << information;
+  QTest::newRow("a network wider than the blocks") << "2001:db8::/32" << "Le réseau 2001:db8::/32 est plus large que les sous-réseaux /64 de la liste." << information;
+  QTest::newRow("the list's whole network") << "::/1" << "Le réseau ::/1 est plus large que les sous-réseaux /64 de la liste." << information;
   QTest::newRow("an IPv4 address") << "10.1.2.3" << "«\u00A010.1.2.3" + notIPv6 + "c'est une adresse IPv4 (une adresse IPv6 s'écrit en groupes hexadécimaux séparés par «\u00A0:\u00A0»)." << warning;
   QTest::newRow("seven groups") << "1:2:3:4:5:6:7" << "«\u00A01:2:3:4:5:6:7" + notIPv6 + "l'adresse n'a que 7 groupes\u00A0: il en faut huit, ou un «\u00A0::\u00A0»." << warning;
   QTest::newRow("a fifth digit") << "2001:db8::12345" << "«\u00A02001:db8::12345" + notIPv6 + "le groupe 3 «\u00A012345\u00A0» a plus de quatre chiffres hexadécimaux." << warning;

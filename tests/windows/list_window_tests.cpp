@@ -2,12 +2,12 @@
 // selection as ranges, select-all and copy with their limits.
 #include <QApplication>
 #include <QClipboard>
-#include <QScreen>
 #include <QScrollBar>
 #include <QTest>
 #include <numeric>
 
 #include "WindowFixture.h"
+#include "address/value/Ip6Text.h"
 #include "listwindow/RowSelection.h"
 
 namespace {
@@ -40,7 +40,10 @@ class ListTest : public QObject {
   void keyboardAndMouseSelect();
   void pressOutsideTheRowsSelectsNothing_data();
   void pressOutsideTheRowsSelectsNothing();
-  void windowIsCentredAndNumbersShowWhole();
+  void largestNumbersShowWhole();
+  void statusLineCountsTheRowsAndTheCopied();
+  void findCentresARowOutOfSight_data();
+  void findCentresARowOutOfSight();
   void escapeHidesTheList();
   void listButtonsNeedAKeptResult();
   void closingOnlyHides();
@@ -361,9 +364,9 @@ void ListTest::pressOutsideTheRowsSelectsNothing() {
   QVERIFY(QApplication::clipboard()->text().startsWith(list->window->LVData(topRow + 1)[1] + "\t"));
 }
 
-// Opened from its button the list comes up in the middle of the screen, and
-// the "#" column shows the largest row numbers in full.
-void ListTest::windowIsCentredAndNumbersShowWhole() {
+// Opened from its button, the "#" column shows the largest row numbers in
+// full. (Where the window opens: side_windows_tests.)
+void ListTest::largestNumbersShowWhole() {
   MainView* f = fixture.form();
   fixture.TypeInto(f->ME1, "10");
   fixture.Click(f->RBClassA);
@@ -372,16 +375,96 @@ void ListTest::windowIsCentredAndNumbersShowWhole() {
   fixture.Click(f->BListSubnet);
   ListWindowView* list = fixture.list();
   QVERIFY(QTest::qWaitForWindowExposed(list->window));
-  // Within the width of the window frame, unknown before the first showing.
-  const QPoint offCentre =
-      list->window->frameGeometry().center() - list->window->screen()->availableGeometry().center();
-  QVERIFY2(qAbs(offCentre.x()) <= 2 && qAbs(offCentre.y()) <= 2,
-           qPrintable(QString("%1,%2").arg(offCentre.x()).arg(offCentre.y())));
   TListView* lv = list->LV;
   QCOMPARE(lv->RowCount(), 8388608);
   QTest::keyClick(lv, Qt::Key_End);
   QCOMPARE(lv->CellText(8388607, 0), QString("8388608"));
   QCOMPARE(lv->CellText(8388607, 3), QString("10.255.255.255"));
+}
+
+// The count grouped the French way, « ligne » agreeing with it; a copy's
+// count shows beside it for a while, until the next filling.
+void ListTest::statusLineCountsTheRowsAndTheCopied() {
+  MainView* f = fixture.form();
+  fixture.Click(f->BListSubnet);
+  ListWindowView* list = fixture.list();
+  QVERIFY(QTest::qWaitForWindowActive(list->window));
+  QCOMPARE(list->RowCount->text(), QString("16 lignes"));
+  QVERIFY(list->RowCount->isVisible());
+  QCOMPARE(list->StatusBar->currentMessage(), QString());
+  QTest::keyClick(list->LV, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClick(list->LV, Qt::Key_C, Qt::ControlModifier);
+  QCOMPARE(QApplication::clipboard()->text().count("\r\n"), 16);
+  QCOMPARE(list->StatusBar->currentMessage(), QString("16 lignes copiées"));
+  QTest::keyClick(list->LV, Qt::Key_Home);
+  QTest::keyClick(list->LV, Qt::Key_C, Qt::ControlModifier);
+  QCOMPARE(QApplication::clipboard()->text(), QString("192.168.10.0\t192.168.10.1 - 192.168.10.14\t192.168.10.15\r\n"));
+  QCOMPARE(list->StatusBar->currentMessage(), QString("1 ligne copiée"));
+  QCOMPARE(list->RowCount->text(), QString("16 lignes"));
+
+  list->window->ShowSubnetList(AddressOf("192.168.10.10"), Mask(24), 3);
+  QCOMPARE(list->RowCount->text(), QString("1 ligne"));
+  QCOMPARE(list->StatusBar->currentMessage(), QString());
+  QTest::keyClick(list->LV, Qt::Key_C, Qt::ControlModifier);  // nothing selected, nothing copied
+  QCOMPARE(list->StatusBar->currentMessage(), QString());
+
+  // Past the limit, the rows the clipboard got.
+  list->window->ShowSubnetList(AddressOf("10.0.0.0"), Mask(31), 1);
+  QCOMPARE(list->RowCount->text(), QString("8\u202F388\u202F608 lignes"));
+  QTest::keyClick(list->LV, Qt::Key_End, Qt::ControlModifier | Qt::ShiftModifier);
+  QTest::keyClick(list->LV, Qt::Key_C, Qt::ControlModifier);
+  QCOMPARE(list->StatusBar->currentMessage(), QString("10\u202F000 lignes copiées"));
+  QCOMPARE(QApplication::clipboard()->text().count("\r\n"), 10000);
+  QCOMPARE(fixture.messages.size(), 1);
+  fixture.messages.clear();
+
+  list->window->ShowPrefixList(*ParsePrefix6("::/1"), 64);
+  QCOMPARE(list->RowCount->text(), QString("9\u202F223\u202F372\u202F036\u202F854\u202F775\u202F808 lignes"));
+  QCOMPARE(list->StatusBar->currentMessage(), QString());
+}
+
+void ListTest::findCentresARowOutOfSight_data() {
+  QTest::addColumn<int>("top");  // the top row before the find
+  QTest::addColumn<QString>("typed");
+  QTest::addColumn<int>("row");
+  QTest::addColumn<QString>("shown");  // where the row then stands
+  // clang-format off
+  QTest::newRow("far below")               << 0       << "10.200.3.77"    << 6554022 << "middle";
+  QTest::newRow("far above")               << 8000000 << "10.0.39.16"     << 5000    << "middle";
+  QTest::newRow("a little below the page") << 1000    << "10.0.8.12"      << 1030    << "middle";
+  QTest::newRow("on the page")             << 1000    << "10.0.7.220"     << 1006    << "unmoved";
+  QTest::newRow("on the first half page")  << 8000000 << "10.0.0.5"       << 2       << "first page";
+  QTest::newRow("on the last half page")   << 0       << "10.255.255.250" << 8388605 << "last page";
+  // clang-format on
+}
+
+// A row found out of sight comes to the middle of the page, the rows around it
+// readable: on the last line it sat half cut by the bottom edge.
+void ListTest::findCentresARowOutOfSight() {
+  QFETCH(int, top);
+  QFETCH(QString, typed);
+  QFETCH(int, row);
+  QFETCH(QString, shown);
+  ListWindowView* list = fixture.list();
+  list->window->ShowSubnetList(AddressOf("10.0.0.0"), Mask(31), 1);
+  QVERIFY(QTest::qWaitForWindowActive(list->window));
+  TListView* lv = list->LV;
+  lv->verticalScrollBar()->setValue(top);
+  QCOMPARE(lv->TopRow(), top);
+  fixture.inputAnswers = {typed};
+  QTest::keyClick(list->window, Qt::Key_F, Qt::ControlModifier);
+  QVERIFY2(fixture.messages.isEmpty(), qPrintable(fixture.MessagesText()));
+  QCOMPARE(lv->CurrentRow(), row);
+  QVERIFY(lv->IsSelected(row));
+  const int page = lv->VisibleRowCount();
+  const std::int64_t above = row - lv->TopRow();
+  const std::int64_t below = lv->TopRow() + page - 1 - row;
+  QVERIFY2(above >= 0 && below >= 0, qPrintable(QString("top %1, page %2").arg(lv->TopRow()).arg(page)));
+  if (shown == "middle")
+    QVERIFY2(qAbs(above - below) <= 1, qPrintable(QString("%1 above, %2 below").arg(above).arg(below)));
+  if (shown == "unmoved") QCOMPARE(lv->TopRow(), top);
+  if (shown == "first page") QCOMPARE(lv->TopRow(), 0);
+  if (shown == "last page") QCOMPARE(lv->TopRow(), lv->LastRow() - page + 1);
 }
 
 void ListTest::escapeHidesTheList() {

@@ -8,12 +8,16 @@
 #include <QFile>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
+#include <QScopeGuard>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "TestFiles.h"
 #include "WatchHandlers.h"
 #include "WindowFixture.h"
 #include "forms/HintMonitor.h"
+#include "forms/Settings.h"
 #include "mainwindow/AboutSettings.h"
 
 class MainFormTest : public QObject {
@@ -36,10 +40,14 @@ class MainFormTest : public QObject {
   void statusBarShowsTheHintUnderThePointer();
   void hintsOutliveAnotherMainWindow();
   void helpButtonsAndHelpKeyOpenTheHelpPage();
+  void helpKeyOpensTheSectionOfWhatItIsPressedIn();
+  void helpPageFoundNowhereIsWarnedWithWhereItWasLooked();
   void siteLinkOpensTheSiteByHostName();
   void helpAndSiteTheDesktopCannotOpenAreNamedInAWarning();
   void aboutTabShowsLogoAndLines();
   void quitButtonsCloseTheWindow();
+  void ctrlQQuitsFromEveryWindow();
+  void windowComesBackWhereItWasOnItsLastTab();
   void activationFocusesTheFirstAddressField();
   void switchingTabsRunsTheExitHandlerFirst();
   void pageKeysSwitchTabsFromAField_data();
@@ -60,6 +68,17 @@ void CountHandlerRuns(QWidget* window, int& runs) {
     if (handler)
       handler = handler.Rebound([&runs, original = handler](auto... key) { return ++runs, original(key...); });
   });
+}
+
+// The warning of a file that came with the program and is found neither in
+// the working folder nor in the data folder beside this test program.
+QString Missing(const QString& start, const QString& workingFolder, const QString& file) {
+  return start + "\rCherché\u00A0:\r" + QDir(workingFolder).filePath(file) + "\r" +
+         QDir::cleanPath(QCoreApplication::applicationDirPath() + "/../share/ventrolis/" + file);
+}
+
+QString MissingLicense(const QString& workingFolder) {
+  return Missing("Fichier manquant: ne peut ouvrir \"license.txt\"", workingFolder, "license.txt");
 }
 
 }  // namespace
@@ -190,7 +209,7 @@ void MainFormTest::licenseIsShownAndItsAbsenceWarned() {
   fixture.Open();
   QDir::setCurrent(home);
   QCOMPARE(fixture.messages.size(), 1);
-  QCOMPARE(fixture.messages[0].text, QString("Fichier manquant: ne peut ouvrir \"license.txt\""));
+  QCOMPARE(fixture.messages[0].text, MissingLicense(empty.path()));
   QCOMPARE(fixture.messages[0].kind, TMsgDlgType::mtWarning);
   QVERIFY(fixture.form()->MemoAbout->toPlainText().isEmpty());
   QCOMPARE(fixture.form()->EHost->Text(), QString("14"));  // calculated all the same
@@ -231,7 +250,7 @@ void MainFormTest::licenseThatIsNoRegularFileIsWarnedWithoutWaiting() {
   fixture.Open();
   QDir::setCurrent(home);
   QCOMPARE(fixture.messages.size(), 1);
-  QCOMPARE(fixture.messages[0].text, QString("Fichier manquant: ne peut ouvrir \"license.txt\""));
+  QCOMPARE(fixture.messages[0].text, MissingLicense(dir.path()));
   QVERIFY(fixture.form()->MemoAbout->toPlainText().isEmpty());
   QCOMPARE(fixture.form()->EHost->Text(), QString("14"));
   fixture.messages.clear();
@@ -318,10 +337,56 @@ void MainFormTest::helpButtonsAndHelpKeyOpenTheHelpPage() {
   fixture.Click(form->Button4);
   fixture.ShowPage(form->TSIPv6);
   fixture.Click(form->BExplain6);
-  QTest::keyClick(form->window, Qt::Key_F1);
-  QCOMPARE(fixture.opened, QStringList(5, "./help/index.html"));
+  QCOMPARE(fixture.opened, QStringList(4, "./help/index.html"));
   QVERIFY(QFile::exists("help/index.html"));
   fixture.opened.clear();
+}
+
+// F1 opens the section of the tab shown, or of the window it is pressed in;
+// the About tab's is the page's top, which presents the program. Every
+// section is one the page has.
+void MainFormTest::helpKeyOpensTheSectionOfWhatItIsPressedIn() {
+  fixture.Open();
+  MainView* form = fixture.form();
+  for (int page = 0; page < form->PC->count(); ++page) {
+    QTest::keyClick(form->PC->tabBar(), page == 0 ? Qt::Key_Home : Qt::Key_Right);
+    QCOMPARE(form->PC->currentIndex(), page);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
+  }
+  fixture.ShowPage(form->TSSubnet);
+  fixture.Click(form->BListSubnet);
+  QVERIFY(QTest::qWaitForWindowActive(fixture.list()->window));
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
+  const QStringList sections{"masque", "sousreseaux", "convertisseurs", "plan", "ipv6-onglet", "", "liste"};
+  QStringList expected;
+  for (const QString& section : sections) expected << "./help/index.html" + (section.isEmpty() ? "" : "#" + section);
+  QCOMPARE(fixture.opened, expected);
+  const QByteArray page = Contents("help/index.html");
+  for (const QString& section : sections)
+    QVERIFY2(section.isEmpty() || page.contains(("id=\"" + section + "\"").toUtf8()), qPrintable(section));
+  QVERIFY2(fixture.messages.isEmpty(), qPrintable(fixture.MessagesText()));
+  fixture.opened.clear();
+}
+
+// Started from another folder, with no help page beside the program either:
+// the desktop is handed nothing, and the user learns where the page was
+// looked for.
+void MainFormTest::helpPageFoundNowhereIsWarnedWithWhereItWasLooked() {
+  fixture.Open();
+  QTemporaryDir empty;
+  const QString home = QDir::currentPath();
+  const auto restore = qScopeGuard([&] { QDir::setCurrent(home); });
+  QDir::setCurrent(empty.path());
+  QTest::keyClick(fixture.form()->window, Qt::Key_F1);
+  fixture.Click(fixture.form()->BExplainSubnet);
+  QVERIFY(fixture.opened.isEmpty());
+  const QString warning =
+      Missing("Impossible d'ouvrir la page d'aide\u00A0: elle est introuvable.", empty.path(), "help/index.html");
+  QCOMPARE(fixture.messages.size(), 2);
+  QCOMPARE(fixture.messages[0].text, warning);
+  QCOMPARE(fixture.messages[0].kind, TMsgDlgType::mtWarning);
+  QCOMPARE(fixture.messages[1].text, warning);
+  fixture.messages.clear();
 }
 
 void MainFormTest::siteLinkOpensTheSiteByHostName() {
@@ -349,7 +414,7 @@ void MainFormTest::helpAndSiteTheDesktopCannotOpenAreNamedInAWarning() {
   QTest::keyClick(form->window, Qt::Key_F1);
   fixture.ShowPage(form->TSAbout);
   fixture.Click(form->LabelSite);
-  QCOMPARE(fixture.opened, (QStringList{"./help/index.html", "./help/index.html", "ventrolis.org"}));
+  QCOMPARE(fixture.opened, (QStringList{"./help/index.html", "./help/index.html#masque", "ventrolis.org"}));
   QCOMPARE(fixture.messages.size(), 3);
   QCOMPARE(fixture.messages[0].text, helpWarning);
   QCOMPARE(fixture.messages[1].text, helpWarning);
@@ -382,6 +447,59 @@ void MainFormTest::quitButtonsCloseTheWindow() {
     button->click();
     QVERIFY2(!fixture.form()->window->isVisible(), name);
   }
+}
+
+// The program's key for quitting, in the main window as in the list window.
+void MainFormTest::ctrlQQuitsFromEveryWindow() {
+  for (const bool fromList : {false, true}) {
+    fixture.Open();
+    MainView* form = fixture.form();
+    if (fromList) {
+      fixture.Click(form->BListSubnet);
+      QVERIFY(QTest::qWaitForWindowActive(fixture.list()->window));
+    }
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Q, Qt::ControlModifier);
+    QVERIFY2(!form->window->isVisible(), fromList ? "from the list" : "from the main window");
+    QVERIFY(!fixture.list()->window->isVisible());
+  }
+  ProgramSettings().remove("fenetre");
+}
+
+// Closed on the IPv6 tab at a place of the user's, the window opens there
+// again, its tab built before it appears; with nothing kept, in the middle of
+// the screen on the first tab. It has no maximise button: its size is fixed.
+void MainFormTest::windowComesBackWhereItWasOnItsLastTab() {
+  ProgramSettings().remove("fenetre");
+  const auto forget = qScopeGuard([] { ProgramSettings().remove("fenetre"); });
+  fixture.Open();
+  MainView* form = fixture.form();
+  const QRect screen = form->window->screen()->availableGeometry();
+  // Centred before its frame is known: off by the frame's width at most.
+  QVERIFY((form->window->geometry().center() - screen.center()).manhattanLength() <= 4);
+  QVERIFY(!(form->window->windowFlags() & Qt::WindowMaximizeButtonHint));
+  QCOMPARE(form->window->minimumSize(), form->window->maximumSize());
+  const QPoint place = screen.topLeft() + QPoint(37, 21);
+  form->window->move(place);
+  for (int i = 0; i < 4; ++i) QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageDown, Qt::ControlModifier);
+  QCOMPARE(form->PC->currentWidget(), form->TSIPv6);
+  fixture.Click(form->window->findChild<TButton*>("Button7"));
+  QVERIFY(!form->window->isVisible());
+
+  TMainForm again;
+  QCOMPARE(again.pos(), place);
+  const auto* pages = again.findChild<QTabWidget*>("PC");
+  QCOMPARE(pages->currentWidget()->objectName(), QString("TSIPv6"));
+  QCOMPARE(FindControl<TEdit>(again, "ENetwork6")->Text(), QString("2001:db8::/48"));
+  QCOMPARE(FindControl<TEdit>(again, "ENS")->Text(), QString("16"));  // the pushes of the start all the same
+  again.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&again));
+  QCOMPARE(again.pos(), place);
+  again.close();
+
+  // A place no screen shows any more: the middle of the screen.
+  ProgramSettings().setValue("fenetre/place", screen.bottomRight() + QPoint(500, 500));
+  TMainForm moved;
+  QVERIFY(screen.contains(moved.geometry()));
 }
 
 void MainFormTest::activationFocusesTheFirstAddressField() {

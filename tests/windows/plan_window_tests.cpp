@@ -12,6 +12,7 @@
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QSpinBox>
 #include <QTemporaryDir>
@@ -121,6 +122,9 @@ class PlanWindowTest : public QObject {
     QTest::keyClick(window->View(), Qt::Key_C, Qt::ControlModifier);
     const QList<QByteArray> lines = Tabbed(ThreeNeedsCsv).split('\n');
     QCOMPARE(QApplication::clipboard()->text().toUtf8(), lines[0] + '\n' + lines[2] + '\n' + lines[5] + '\n');
+    // The status line counts the rows, then the two copied, the header aside.
+    QCOMPARE(window->StatusLine()->RowCountText(), QStringLiteral("5 lignes"));
+    QCOMPARE(window->StatusLine()->currentMessage(), QStringLiteral("2 lignes copiées"));
   }
 
   void exportWritesTheCsvBytes_data() {
@@ -688,6 +692,28 @@ class PlanWindowTest : public QObject {
     fixture.TypeInto(Find<TMaskEdit>("MEPN3"), "");
     QTest::keyClick(Find<TMaskEdit>("MEPN3"), Qt::Key_Backspace);
     QCOMPARE(QApplication::focusWidget(), Find<TMaskEdit>("MEPN2"));
+  }
+
+  // A full stop goes with the octet it ends, as in the other tabs; an octet
+  // that is no number stays as typed, for « Planifier » to name. An address
+  // pasted with its dotted mask gives the network and its prefix.
+  void typedFullStopsGoAndADottedMaskGivesThePrefix() {
+    fixture.ShowPage(Find<QWidget>("TSPlan"));
+    MainView* f = fixture.form();
+    fixture.TypeInto(f->MEPN1, "");
+    for (const char* octet : {"10.", "1.", "x.", "3."}) QTest::keyClicks(QApplication::focusWidget(), octet);
+    QCOMPARE(QApplication::focusWidget(), f->MEPNN);
+    QCOMPARE(Texts(f->PlanNetworkFields()), (QStringList{"10 ", "1  ", "x. ", "3  "}));
+    for (const auto& [pasted, prefix] :
+         {std::pair{"10.20.30.0 255.255.254.0", "/23"}, std::pair{"192.168.1.0/255.255.255.128", "/25"}}) {
+      QApplication::clipboard()->setText(QString::fromLatin1(pasted));
+      QTest::mouseClick(f->MEPN2, Qt::LeftButton);
+      QTest::keyClick(f->MEPN2, Qt::Key_V, Qt::ControlModifier);
+      QCOMPARE(Texts(f->PlanNetworkFields()).join('.').remove(' '),
+               QString::fromLatin1(pasted).section(QRegularExpression("[ /]"), 0, 0));
+      QCOMPARE(f->MEPNN->Text(), QString::fromLatin1(prefix));
+    }
+    QVERIFY2(fixture.messages.isEmpty(), qPrintable(fixture.MessagesText()));
   }
 
   // An IPv6 network pasted on an octet switches the family and lands whole in

@@ -7,6 +7,7 @@
 #include <QMap>
 #include <QMimeData>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTest>
 
 #include "WindowFixture.h"
@@ -62,8 +63,10 @@ void PasteTest::wholeAddressFillsTheRowAsTyping_data() {
   QTest::addColumn<QString>("page");
   QTest::addColumn<QString>("field");  // where it is pasted
   QTest::addColumn<QString>("pasted");
-  QTest::addColumn<QString>("row");     // the row's first field; the others follow it
-  QTest::addColumn<QString>("prefix");  // the tab's prefix field, typed after the row; "" for none
+  QTest::addColumn<QString>("row");  // the row's first field; the others follow it
+  // Where the mask is typed after the row: the tab's prefix field, or the
+  // first field of its mask row for a dotted mask; "" for none.
+  QTest::addColumn<QString>("mask");
   // clang-format off
   QTest::newRow("mask tab")                  << "TSSubnet"  << "ME3"    << "172.20.30.40"      << "ME"    << "";
   QTest::newRow("mask tab, prefix ignored")  << "TSSubnet"  << "ME1"    << " 172.20.30.40/12 " << "ME"    << "";
@@ -74,6 +77,10 @@ void PasteTest::wholeAddressFillsTheRowAsTyping_data() {
   QTest::newRow("converter, with prefix")    << "TSConvert" << "MEIPC1" << "192.168.7.9/26"    << "MEIPC" << "MESMCN";
   QTest::newRow("mask converter")            << "TSConvert" << "MESMC2" << "255.255.255.192"   << "MESMC" << "";
   QTest::newRow("wildcard")                  << "TSConvert" << "MEWC3"  << "0.0.15.255"        << "MEWC"  << "";
+  QTest::newRow("subnet tab, dotted mask")   << "TSNetwork" << "MEIP3"  << "10.1.2.3\t255.255.255.128"     << "MEIP"  << "MEIM1";
+  QTest::newRow("subnet tab, mask after /")  << "TSNetwork" << "MEIP1"  << "10.1.2.3/255.255.0.0"         << "MEIP"  << "MEIM1";
+  QTest::newRow("converter, dotted mask")    << "TSConvert" << "MEIPC2" << " 192.168.7.9  255.255.255.192" << "MEIPC" << "MESMC1";
+  QTest::newRow("mask tab, mask ignored")    << "TSSubnet"  << "ME4"    << "172.20.30.40 / 255.240.0.0"   << "ME"    << "";
   // clang-format on
 }
 
@@ -82,7 +89,7 @@ void PasteTest::wholeAddressFillsTheRowAsTyping() {
   QFETCH(QString, field);
   QFETCH(QString, pasted);
   QFETCH(QString, row);
-  QFETCH(QString, prefix);
+  QFETCH(QString, mask);
   Paste(page, field, pasted);
   const auto afterPaste = Snapshot(fixture.form()->window);
   const auto pasteMessages = fixture.MessagesText();
@@ -90,10 +97,15 @@ void PasteTest::wholeAddressFillsTheRowAsTyping() {
   // The same by hand, on fresh windows.
   fixture.Open();
   fixture.ShowPage(Page(page));
-  const QString text = pasted.trimmed();
-  const QStringList octets = text.section('/', 0, 0).split('.');
+  const QStringList parts = pasted.trimmed().split(QRegularExpression("\\s*/\\s*|\\s+"));
+  const QStringList octets = parts[0].split('.');
   for (int i = 0; i < 4; ++i) fixture.TypeInto(Field(row + QString::number(i + 1)), octets[i]);
-  if (!prefix.isEmpty()) fixture.TypeInto(Field(prefix), text.section('/', 1));
+  if (!mask.isEmpty() && mask.endsWith('1')) {
+    const QStringList maskOctets = parts[1].split('.');
+    for (int i = 0; i < 4; ++i) fixture.TypeInto(Field(mask.chopped(1) + QString::number(i + 1)), maskOctets[i]);
+  } else if (!mask.isEmpty()) {
+    fixture.TypeInto(Field(mask), parts[1]);
+  }
   fixture.PressTab();
   const auto typed = Snapshot(fixture.form()->window);
   QVERIFY2(afterPaste == typed, qPrintable(Differences(afterPaste, typed)));
@@ -114,6 +126,9 @@ void PasteTest::otherTextsChangeNothing_data() {
   QTest::newRow("letters")                << "TSSubnet"  << "ME2"    << "abc";
   QTest::newRow("digits and a letter")    << "TSConvert" << "MESMC3" << "1a";
   QTest::newRow("four digits")            << "TSNetwork" << "MEIP4"  << "1234";
+  QTest::newRow("mask not contiguous")    << "TSNetwork" << "MEIP2"  << "10.1.2.3 255.0.255.0";
+  QTest::newRow("a mask after an address and a prefix") << "TSConvert" << "MEIPC1" << "10.1.2.3/8 255.0.0.0";
+  QTest::newRow("a dotted mask on a mask row") << "TSNetwork" << "MEIM3" << "255.255.0.0 255.255.0.0";
   // clang-format on
 }
 

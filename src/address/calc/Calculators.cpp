@@ -54,6 +54,22 @@ std::optional<Address> ReadSubnetMask(const SubnetInputs& inputs, SubnetCalculat
   return Address(value << 8 | static_cast<std::uint32_t>(*last));
 }
 
+// Where a row refuses what was asked, the row one choice would answer with:
+// after a supernet, the supernet with the longest prefix the supernet field
+// takes that fits; after a class, the class of C, B and A with the most
+// network bits that fits. Empty when none does.
+template <class Fits>
+std::optional<int> AnsweringRow(int refusingRow, Fits fits) {
+  if (refusingRow > FirstSupernetRow) {
+    for (int prefix = FieldLimits.SupernetPrefix.High; prefix >= FieldLimits.SupernetPrefix.Low; --prefix)
+      if (fits(ClassRow(prefix + FirstSupernetRow))) return prefix + FirstSupernetRow;
+    return std::nullopt;
+  }
+  for (const int row : {ClassCRow, ClassBRow, ClassARow})
+    if (fits(ClassRow(row))) return row;
+  return std::nullopt;
+}
+
 }  // namespace
 
 std::optional<Address> ReadAddress(const OctetTexts& fields, int& badField) {
@@ -173,6 +189,8 @@ MaskCalculation Calculate(const MaskInputs& inputs) {
   if (!limits.Contains(*count)) {
     result.stop = MaskStop::TooLargeCount;
     result.maximum = limits.High;
+    result.answeringRow = AnsweringRow(
+        *row, [&](const ipclass& other) { return CountLimits(other, inputs.requestKind).Contains(*count); });
     return result;
   }
   const Address mask = hosts ? MaskForHosts(*count) : MaskForSubnets(*count, *row);
@@ -235,6 +253,7 @@ SubnetCalculation Calculate(const SubnetInputs& inputs) {
   const int length = MaskLength(*mask);
   if (length < cls.NetBits) {
     result.stop = SubnetStop::BelowClass;
+    result.answeringRow = AnsweringRow(*row, [length](const ipclass& other) { return other.NetBits <= length; });
     return result;
   }
 

@@ -84,6 +84,8 @@ struct MaskCalculation {
   std::string_view defaultClass;
   std::string_view chosenClass;
   std::int32_t maximum = 0;
+  // TooLargeCount: the row that takes the count, one choice away (below).
+  std::optional<int> answeringRow;
   // ReservedClass and a result: the bit roles to show.
   std::optional<BitRoles> bitRoles;
   // A result.
@@ -142,6 +144,11 @@ struct SubnetCalculation {
   std::optional<int> classRow;
   // Once the mask is read: the mask as its octet fields write it back.
   std::optional<OctetTexts> mask;
+  // BelowClass: the row that takes the mask, one choice away: after a
+  // supernet, the supernet with the longest prefix its field takes; after a
+  // class, the class of C, B and A with the most network bits. Empty when no
+  // row fits.
+  std::optional<int> answeringRow;
   // A result.
   std::string prefix;
   OctetTexts subnet;
@@ -208,9 +215,22 @@ struct WildcardInputs {
   OctetTexts octets;
 };
 
+// Why the dotted mask's check refuses it.
+enum class MaskCheckStop {
+  None,
+  BadOctet,       // an octet that is no number from 0 to 255
+  OutOfRange,     // a mask outside /1../31: a first octet 0, a last octet 255
+  NotContiguous,  // a one after a zero
+};
+
 struct DottedMaskCheck {
   OctetTexts octets;  // the texts the check writes back
   bool passes = true;
+  MaskCheckStop stop = MaskCheckStop::None;
+  int badField = 0;  // the first octet refused; 0 for a mask not contiguous
+  // The mask as it was read, each octet without its blanks and full stops,
+  // joined by full stops: what a refusal quotes.
+  std::string typed;
 };
 DottedMaskCheck Check(const DottedMaskInputs& inputs);
 bool Check(const PrefixMaskInputs& inputs);

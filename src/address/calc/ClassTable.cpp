@@ -39,7 +39,7 @@ BitRoles FillBitRoles(int row, std::int32_t maskLength) {
   for (int position = 1; position <= 32; ++position) {
     BitRole& role = roles[static_cast<std::size_t>(position - 1)];
     if (cls.IsReserved())
-      role = {'r', clFuchsia};
+      role = {'r', clFuchsia, true};
     else if (position > maskLength)
       role = {'m', clRed};
     else if (position <= cls.NetBits)

@@ -20,8 +20,10 @@ struct ipclass {
   std::int32_t MaxSubnets = 0;
   std::uint8_t FirstOctetMin = 0;
   std::uint8_t FirstOctetMax = 0;
+  // Rows 4 and 5: no network bits, no hosts, no subnets.
+  bool Reserved = false;
 
-  constexpr bool IsReserved() const { return Name == "Réservée"; }
+  constexpr bool IsReserved() const { return Reserved; }
 };
 
 inline constexpr int ClassRowCount = 37;
@@ -63,7 +65,8 @@ constexpr ipclass MakeRow(int index, std::string_view name, int netBits, int hos
           reserved ? 0 : static_cast<std::int32_t>((std::int64_t{1} << hostBits) - 2),
           reserved ? 0 : static_cast<std::int32_t>(std::int64_t{1} << (hostBits - 1)),
           firstMin,
-          firstMax};
+          firstMax,
+          reserved};
 }
 
 constexpr std::array<ipclass, ClassRowCount + 1> MakeClassTable() {
@@ -96,9 +99,12 @@ inline constexpr TColor clBlue = 0x0000FF;
 inline constexpr TColor clRed = 0xFF0000;
 inline constexpr TColor clFuchsia = 0xFF00FF;
 
+// The letter and colour a bit is shown with; a reserved class's bits are
+// shown "r" as network bits are, so what they are is carried apart.
 struct BitRole {
   char Letter = 0;
   TColor Color = 0;
+  bool Reserved = false;
   constexpr bool operator==(const BitRole&) const = default;
 };
 // Bit positions 1..32 at indexes 0..31, the most significant bit first.

@@ -89,14 +89,23 @@ DottedMaskCheck Check(const DottedMaskInputs& inputs) {
   DottedMaskCheck check;
   std::uint32_t mask = 0;
   for (std::size_t i = 0; i < check.octets.size(); ++i) {
-    check.octets[i] = PadTo3(RemoveDots(RemoveSpaces(inputs.octets[i])));
+    const std::string read = RemoveDots(RemoveSpaces(inputs.octets[i]));
+    check.typed += (i > 0 ? "." : "") + read;
+    check.octets[i] = PadTo3(read);
     const auto octet = ReadOctet(check.octets[i], MaskCheckRules[i].limits);
     mask = mask << 8 | static_cast<std::uint32_t>(octet.value_or(0));
     if (octet) continue;
+    if (check.passes) {
+      check.stop = ReadOctet(read) ? MaskCheckStop::OutOfRange : MaskCheckStop::BadOctet;
+      check.badField = static_cast<int>(i);
+    }
     check.octets[i] = MaskCheckRules[i].reset;
     check.passes = false;
   }
-  if (check.passes) check.passes = IsContiguousMask(Address(mask));
+  if (check.passes && !IsContiguousMask(Address(mask))) {
+    check.passes = false;
+    check.stop = MaskCheckStop::NotContiguous;
+  }
   return check;
 }
 

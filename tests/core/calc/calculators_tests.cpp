@@ -149,13 +149,49 @@ TEST(MaskCalculation, StopsBeforeTheCountOnAddressAndClass) {
   const MaskCalculation reserved = Calculate(MaskTab(Octets("127", "0", "0", "1"), RequestKind::Hosts, "14"));
   EXPECT_EQ(reserved.chosenClass, "Réservée");
   ASSERT_TRUE(reserved.bitRoles);
-  for (const BitRole& role : *reserved.bitRoles) EXPECT_EQ(role, (BitRole{'r', clFuchsia}));
+  for (const BitRole& role : *reserved.bitRoles) EXPECT_EQ(role, (BitRole{'r', clFuchsia, true}));
   EXPECT_TRUE(reserved.ClearsList());
 
   const MaskCalculation forced = Calculate(MaskTab(ClassC, RequestKind::Subnets, "2", ClassChoice::ClassA));
   EXPECT_EQ(forced.defaultClass, "Classe C");
   EXPECT_EQ(forced.chosenClass, "Classe A");
   EXPECT_EQ(forced.mask, Octets("255", "128", "0", "0"));
+}
+
+// A count one class or supernet too small for names the row that takes it:
+// the nearest class, or for a supernet the longest prefix its field takes.
+TEST(MaskCalculation, TooLargeCountNamesTheRowThatTakesIt) {
+  struct Case {
+    RequestKind kind;
+    const char* count;
+    ClassChoice choice;
+    const char* supernet;
+    std::optional<int> row;
+  };
+  const auto H = RequestKind::Hosts, S = RequestKind::Subnets;
+  const auto D = ClassChoice::Default, SN = ClassChoice::Supernet;
+  const int supernet = FirstSupernetRow;
+  // clang-format off
+  const Case cases[] = {
+      {H, "255", D, "/  ", ClassBRow},
+      {H, "65534", D, "/  ", ClassBRow},
+      {H, "65535", D, "/  ", ClassARow},
+      {H, "16777215", ClassChoice::ClassA, "/  ", std::nullopt},
+      {S, "129", D, "/  ", ClassBRow},
+      {S, "32769", ClassChoice::ClassB, "/  ", ClassARow},
+      {H, "300", SN, "/24", supernet + 23},
+      {H, "1", SN, "/31", supernet + 30},
+      {S, "3", SN, "/30", supernet + 29},
+      {H, "16777214", SN, "/9", supernet + 8},
+      {H, "16777215", SN, "/9", std::nullopt},
+  };
+  // clang-format on
+  for (const Case& c : cases) {
+    const MaskCalculation r = Calculate(MaskTab(ClassC, c.kind, c.count, c.choice, c.supernet));
+    EXPECT_EQ(r.stop, MaskStop::TooLargeCount) << c.count << c.supernet;
+    EXPECT_EQ(r.answeringRow, c.row) << c.count << c.supernet;
+  }
+  EXPECT_FALSE(Calculate(MaskTab(ClassC, H, "254")).answeringRow);
 }
 
 TEST(MaskCheck, RepairsOctetsAndRefusesSupernetsOutsideEightToThirtyOne) {
@@ -252,6 +288,41 @@ TEST(SubnetCalculation, RefusesMasksAtEachLimit) {
   EXPECT_EQ(Calculate(SubnetTabByPrefix(ClassC, "/16")).mask, Octets("255", "255", "0  ", "0  "));
 }
 
+// A mask shorter than its row names the row that takes it: the nearest
+// class, or for a supernet the supernet of the mask's own length.
+TEST(SubnetCalculation, MaskBelowItsClassNamesTheRowThatTakesIt) {
+  struct Case {
+    const char* prefix;
+    ClassChoice choice;
+    const char* supernet;
+    std::optional<int> row;
+  };
+  const auto D = ClassChoice::Default, SN = ClassChoice::Supernet;
+  // clang-format off
+  const Case cases[] = {
+      {"/20", D, "/  ", ClassBRow},
+      {"/16", D, "/  ", ClassBRow},
+      {"/15", ClassChoice::ClassC, "/  ", ClassARow},
+      {"/20", SN, "/24", FirstSupernetRow + 20},
+      {"/8 ", SN, "/9 ", FirstSupernetRow + 8},
+  };
+  // clang-format on
+  for (const Case& c : cases) {
+    SubnetInputs inputs = SubnetTabByPrefix(ClassC, c.prefix);
+    inputs.classChoice = {c.choice, c.supernet};
+    const SubnetCalculation r = Calculate(inputs);
+    EXPECT_EQ(r.stop, SubnetStop::BelowClass) << c.prefix << c.supernet;
+    EXPECT_EQ(r.answeringRow, c.row) << c.prefix << c.supernet;
+  }
+  // Shorter than /8: no class and no supernet the field takes is short enough.
+  const SubnetCalculation slash7 = Calculate(SubnetTab(ClassC, Octets("254", "0", "0", "0")));
+  EXPECT_EQ(slash7.stop, SubnetStop::BelowClass);
+  EXPECT_FALSE(slash7.answeringRow);
+  const SubnetCalculation slash7InASupernet = Calculate(SubnetTab(ClassC, Octets("254", "0", "0", "0"), SN, "/8 "));
+  EXPECT_EQ(slash7InASupernet.stop, SubnetStop::BelowClass);
+  EXPECT_FALSE(slash7InASupernet.answeringRow);
+}
+
 TEST(SubnetCheck, RepairsEachFieldToItsOwnText) {
   SubnetCheck check = Check(SubnetTab(Octets("x", "1", "2", "3"), Octets("256", "0", "0", "")));
   EXPECT_EQ(check.address[0], "0  ");
@@ -304,23 +375,30 @@ TEST(MaskConversion, DottedMaskCheckAndConversion) {
   struct CheckCase {
     OctetTexts octets;
     OctetTexts written;
-    bool passes;
+    MaskCheckStop stop;
+    int badField;
+    const char* typed;  // as a refusal quotes it
   };
+  using enum MaskCheckStop;
   // clang-format off
   const CheckCase checks[] = {
-      {Octets("2 5.5", "255", "255", "0"), Octets("255", "255", "255", "0  "), true},
-      {Octets("1", "0", "0", "0"), Octets("1  ", "0  ", "0  ", "0  "), false},  // not contiguous
-      {Octets("128", "0", "0", "0"), Octets("128", "0  ", "0  ", "0  "), true},
-      {Octets("0", "0", "0", "0"), Octets("255", "0  ", "0  ", "0  "), false},
-      {Octets("255", "256", "x", "0"), Octets("255", "255", "255", "0  "), false},
-      {Octets("255", "255", "255", "254"), Octets("255", "255", "255", "254"), true},
-      {Octets("255", "255", "255", "255"), Octets("255", "255", "255", "0  "), false},
+      {Octets("2 5.5", "255", "255", "0"), Octets("255", "255", "255", "0  "), None,          0, "255.255.255.0"},
+      {Octets("1", "0", "0", "0"),         Octets("1  ", "0  ", "0  ", "0  "), NotContiguous, 0, "1.0.0.0"},
+      {Octets("128", "0", "0", "0"),       Octets("128", "0  ", "0  ", "0  "), None,          0, "128.0.0.0"},
+      {Octets("0", "0", "0", "0"),         Octets("255", "0  ", "0  ", "0  "), OutOfRange,    0, "0.0.0.0"},
+      {Octets("255", "256", "x", "0"),     Octets("255", "255", "255", "0  "), BadOctet,      1, "255.256.x.0"},
+      {Octets("255", "255", "255", "254"), Octets("255", "255", "255", "254"), None,          0, "255.255.255.254"},
+      {Octets("255", "255", "255", "255"), Octets("255", "255", "255", "0  "), OutOfRange,    3, "255.255.255.255"},
+      {Octets("255", "", "0.", "256"),     Octets("255", "255", "0  ", "0  "), BadOctet,      1, "255..0.256"},
   };
   // clang-format on
   for (const CheckCase& c : checks) {
     const DottedMaskCheck check = Check(DottedMaskInputs{c.octets});
-    EXPECT_EQ(check.octets, c.written) << c.octets[0] << "." << c.octets[3];
-    EXPECT_EQ(check.passes, c.passes) << c.octets[0] << "." << c.octets[3];
+    EXPECT_EQ(check.octets, c.written) << c.typed;
+    EXPECT_EQ(check.passes, c.stop == None) << c.typed;
+    EXPECT_EQ(check.stop, c.stop) << c.typed;
+    EXPECT_EQ(check.badField, c.badField) << c.typed;
+    EXPECT_EQ(check.typed, c.typed);
   }
 
   const MaskConversion all = Calculate(DottedMaskInputs{Octets("255", "255", "255", "255")});

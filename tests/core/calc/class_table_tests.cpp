@@ -52,6 +52,7 @@ TEST(ClassTable, RowsHoldTheClassesReservedRangesAndSupernets) {
     EXPECT_EQ(row.MaxSubnets, r.maxSubnets) << r.name;
     EXPECT_EQ(row.FirstOctetMin, r.firstMin) << r.name;
     EXPECT_EQ(row.FirstOctetMax, r.firstMax) << r.name;
+    EXPECT_EQ(row.IsReserved(), r.index == 4 || r.index == 5) << r.name;
   }
   for (int n = 1; n <= 31; ++n) {
     const ipclass& row = ClassTable[static_cast<std::size_t>(n + 5)];
@@ -135,6 +136,7 @@ TEST(ClassTable, FillBitRolesMarksNetworkSubnetAndHostBits) {
   for (int row : {4, 5}) {
     roles = FillBitRoles(row, 20);
     EXPECT_EQ(Letters(roles), std::string(32, 'r'));
-    for (const BitRole& role : roles) EXPECT_EQ(role.Color, clFuchsia);
+    for (const BitRole& role : roles) EXPECT_EQ(role, (BitRole{'r', clFuchsia, true}));
   }
+  for (const BitRole& role : FillBitRoles(3, 26)) EXPECT_FALSE(role.Reserved);
 }
