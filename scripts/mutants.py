@@ -467,7 +467,7 @@ IPV6_FAULTS = [
     ("U128: a left shift drops the bits crossing the halves", U128,
      "return {hi_ << n | lo_ >> (64 - n), lo_ << n};", "return {hi_ << n, lo_ << n};"),
     ("U128: a right shift of 64 or more one bit short", U128,
-     "if (n >= 64) return {0, hi_ >> (n - 64)};", "if (n >= 64) return {0, hi_ >> (n - 63)};"),
+     "if (n >= 64) return {0, hi_ >> (n - 64)};", "if (n >= 64) return {0, hi_ >> (n - 64) >> 1};"),
     ("U128: compared by the low half first", U128,
      "  std::uint64_t hi_ = 0;\n  std::uint64_t lo_ = 0;", "  std::uint64_t lo_ = 0;\n  std::uint64_t hi_ = 0;"),
     ("U128: bit width of a high half one short", U128,
