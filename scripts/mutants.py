@@ -466,7 +466,7 @@ IPV6_FAULTS = [
      "return {a.hi_ - b.hi_ - (a.lo_ < b.lo_ ? 1 : 0), a.lo_ - b.lo_};", "return {a.hi_ - b.hi_, a.lo_ - b.lo_};"),
     ("U128: a left shift drops the bits crossing the halves", U128,
      "return {hi_ << n | lo_ >> (64 - n), lo_ << n};", "return {hi_ << n, lo_ << n};"),
-    ("U128: a right shift of 64 or more one bit short", U128,
+    ("U128: a right shift of 64 or more one bit too far", U128,
      "if (n >= 64) return {0, hi_ >> (n - 64)};", "if (n >= 64) return {0, hi_ >> (n - 64) >> 1};"),
     ("U128: compared by the low half first", U128,
      "  std::uint64_t hi_ = 0;\n  std::uint64_t lo_ = 0;", "  std::uint64_t lo_ = 0;\n  std::uint64_t hi_ = 0;"),
