@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <utility>
 
 #include "address/text/Chars.h"
 #include "address/text/InputText.h"
@@ -188,36 +189,44 @@ constexpr std::array<std::uint8_t, 256> HexValues = [] {
 
 // The common case read at once, no message made: groups of hexadecimal
 // digits, at most one `::`, an optional `/n`. Anything else, well formed or
-// not, is left to the reader that tells what is wrong (nullopt).
+// not, is left to the reader that tells what is wrong (nullopt). The groups
+// go into the value as they are read; those after `::` gather on their own,
+// below the zeros it stands for.
 std::optional<Prefix6> ReadPlainPrefix(std::string_view text) {
-  Groups groups;
-  std::size_t at = 0;
-  const std::size_t end = std::min(text.find('/'), text.size());
+  const char* at = text.data();
+  const char* const end = at + text.size();
+  U128 value, beforeGap;
+  int count = 0;
+  int gapAt = -1;
   if (text.starts_with("::")) {
-    groups.gapAt = 0;
-    at = 2;
+    gapAt = 0;
+    at += 2;
   }
-  while (at < end) {
-    unsigned value = 0;
-    const std::size_t start = at;
-    for (; at < end && at - start < 4; ++at) {
-      const unsigned digit = HexValues[static_cast<unsigned char>(text[at])];
+  while (at != end && *at != '/') {
+    unsigned group = 0;
+    int digits = 0;
+    for (; digits < 4 && at + digits < end; ++digits) {
+      const unsigned digit = HexValues[static_cast<unsigned char>(at[digits])];
       if (digit > 0xF) break;
-      value = value << 4 | digit;
+      group = group << 4 | digit;
     }
-    if (at == start || groups.count == 8) return std::nullopt;
-    groups.values[static_cast<std::size_t>(groups.count++)] = static_cast<std::uint16_t>(value);
-    if (at == end) break;
-    if (text[at++] != ':' || at == end) return std::nullopt;
-    if (text[at] != ':') continue;
-    if (groups.gapAt >= 0) return std::nullopt;
-    groups.gapAt = groups.count;
+    at += digits;
+    if (digits == 0 || count == 8) return std::nullopt;
+    value = value << 16 | U128(group);
+    ++count;
+    if (at == end || *at == '/') break;
+    if (*at++ != ':' || at == end || *at == '/') return std::nullopt;
+    if (*at != ':') continue;
+    if (gapAt >= 0) return std::nullopt;
+    gapAt = count;
+    beforeGap = std::exchange(value, U128());
     ++at;
   }
-  if ((groups.gapAt >= 0) == (groups.count == 8)) return std::nullopt;
+  if ((gapAt >= 0) == (count == 8)) return std::nullopt;
+  if (gapAt >= 0) value = value | beforeGap << 16 * (8 - gapAt);
   int length = MaxPrefixLength6;
-  if (end < text.size()) {
-    const std::string_view digits = text.substr(end + 1);
+  if (at != end) {
+    const std::string_view digits(at + 1, static_cast<std::size_t>(end - at - 1));
     if (digits.empty() || digits.size() > 3) return std::nullopt;
     length = 0;
     for (const char c : digits) {
@@ -226,7 +235,7 @@ std::optional<Prefix6> ReadPlainPrefix(std::string_view text) {
     }
     if (length > MaxPrefixLength6) return std::nullopt;
   }
-  return Prefix6::Make(Address6(ValueOf(groups)), length);
+  return Prefix6::Make(Address6(value), length);
 }
 
 template <class T>
@@ -260,6 +269,8 @@ Parsed<Prefix6> ParsePrefix6(std::string_view text) {
 }
 
 Parsed<Prefix6> ParseNetwork6(std::string_view text) {
+  // A list reads millions of plain networks: no zone to keep for them.
+  if (const auto plain = ReadPlainPrefix(text)) return *plain;
   const Parsed<ZonedPrefix6> zoned = ParseZonedPrefix6(text);
   if (!zoned) return Refuse<Prefix6>(zoned.Reason());
   return zoned->prefix;
@@ -380,6 +391,27 @@ char* WriteGroups(char* out, const GroupArray& groups, int from, int to) {
   return out;
 }
 
+// The text of a network of /64 or shorter, the common block of a list: its
+// last four groups are zeros, and the `::` takes them with the zero groups
+// that end the first four, more zeros than any other run holds. The groups
+// before the `::` are written, each with its colon; the others are stored too
+// and written over, which takes no branch on how many there are.
+char* WriteHighHalf(char* out, std::uint64_t high) {
+  const std::uint64_t texts[2] = {PairText(static_cast<std::uint32_t>(high >> 32)),
+                                  PairText(static_cast<std::uint32_t>(high))};
+  const int kept = 4 - std::countr_zero(high) / 16;
+  for (int i = 0; i < 4; ++i) {
+    const int digits = GroupTextLength(static_cast<std::uint16_t>(high >> (48 - 16 * i)));
+    const auto text = static_cast<std::uint32_t>(texts[i / 2] >> (32 * (i % 2))) >> (8 * (4 - digits));
+    for (int k = 0; k < 4; ++k) out[k] = static_cast<char>(text >> (8 * k));
+    out[digits] = ':';
+    out += (digits + 1) & -static_cast<int>(i < kept);
+  }
+  out[0] = ':';
+  out[1] = ':';
+  return out + (kept == 0 ? 2 : 1);
+}
+
 // ::ffff:0:0/96, the only block RFC 5952 writes with its IPv4 tail.
 bool IsMapped(Address6 address) { return address.Value().High() == 0 && address.Value().Low() >> 32 == 0xffff; }
 
@@ -412,6 +444,7 @@ Limbs LimbsOf(U128 value) {
 }  // namespace
 
 char* WriteAddress(char* out, Address6 address) {
+  if (address.Value().Low() == 0) return WriteHighHalf(out, address.Value().High());
   if (IsMapped(address)) {
     out = std::copy_n("::ffff:", 7, out);
     return WriteAddress(out, Address(address.Low32()));
