@@ -187,12 +187,23 @@ constexpr std::array<std::uint8_t, 256> HexValues = [] {
   return values;
 }();
 
-// The common case read at once, no message made: groups of hexadecimal
-// digits, at most one `::`, an optional `/n`. Anything else, well formed or
-// not, is left to the reader that tells what is wrong (nullopt). The groups
-// go into the value as they are read; those after `::` gather on their own,
-// below the zeros it stands for.
-std::optional<Prefix6> ReadPlainPrefix(std::string_view text) {
+template <class T>
+Parsed<T> Refuse(std::string reason) {
+  return Parsed<T>::Refused(std::move(reason));
+}
+
+// Both ends of a range read as addresses, once trimmed.
+bool EndsRead(std::string_view text, std::size_t dash) {
+  return ParseAddress6(TrimBlanks(text.substr(0, dash))) && ParseAddress6(TrimBlanks(text.substr(dash + 1)));
+}
+
+}  // namespace
+
+// The common case read at once, no message made. Anything else, well formed
+// or not, is left to the reader that tells what is wrong. The groups go into
+// the value as they are read; those after `::` gather on their own, below the
+// zeros it stands for.
+std::optional<Prefix6> ReadPlainNetwork6(std::string_view text) {
   const char* at = text.data();
   const char* const end = at + text.size();
   U128 value, beforeGap;
@@ -238,18 +249,6 @@ std::optional<Prefix6> ReadPlainPrefix(std::string_view text) {
   return Prefix6::Make(Address6(value), length);
 }
 
-template <class T>
-Parsed<T> Refuse(std::string reason) {
-  return Parsed<T>::Refused(std::move(reason));
-}
-
-// Both ends of a range read as addresses, once trimmed.
-bool EndsRead(std::string_view text, std::size_t dash) {
-  return ParseAddress6(TrimBlanks(text.substr(0, dash))) && ParseAddress6(TrimBlanks(text.substr(dash + 1)));
-}
-
-}  // namespace
-
 // The zone is taken and ignored by every reader but the one of the
 // « Adresse » line: it names the link an address is reached on, and no
 // calculation depends on it.
@@ -270,7 +269,7 @@ Parsed<Prefix6> ParsePrefix6(std::string_view text) {
 
 Parsed<Prefix6> ParseNetwork6(std::string_view text) {
   // A list reads millions of plain networks: no zone to keep for them.
-  if (const auto plain = ReadPlainPrefix(text)) return *plain;
+  if (const auto plain = ReadPlainNetwork6(text)) return *plain;
   const Parsed<ZonedPrefix6> zoned = ParseZonedPrefix6(text);
   if (!zoned) return Refuse<Prefix6>(zoned.Reason());
   return zoned->prefix;
@@ -278,7 +277,7 @@ Parsed<Prefix6> ParseNetwork6(std::string_view text) {
 
 Parsed<ZonedPrefix6> ParseZonedPrefix6(std::string_view text) {
   // A list reads millions of plain networks.
-  if (const auto plain = ReadPlainPrefix(text)) return ZonedPrefix6{*plain, {}};
+  if (const auto plain = ReadPlainNetwork6(text)) return ZonedPrefix6{*plain, {}};
   if (Refusal refusal = BlankOrBracket(text)) return Refuse<ZonedPrefix6>(std::move(*refusal));
   const std::size_t slash = std::min(text.find('/'), text.size());
   const std::size_t percent = std::min(text.find('%'), slash);
@@ -481,7 +480,7 @@ char* WriteExpanded(char* out, Address6 address) {
 char* WritePrefix(char* out, const Prefix6& prefix) {
   out = WriteAddress(out, prefix.Addr());
   *out++ = '/';
-  return WriteCount(out, static_cast<std::uint64_t>(prefix.Length()));
+  return WritePrefixLength(out, prefix.Length());
 }
 
 char* WriteDecimal(char* out, U128 value) { return WriteLimbs(out, LimbsOf(value)); }

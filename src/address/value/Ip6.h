@@ -127,6 +127,10 @@ Parsed<Prefix6> ParsePrefix6(std::string_view text);
 // A network as fields, arguments and lines give one: `address/n`, or an
 // address alone standing for its /128.
 Parsed<Prefix6> ParseNetwork6(std::string_view text);
+// The same network in the plain form a list's lines take (hexadecimal groups,
+// at most one `::`, an optional `/n`), read without a reason to make: empty
+// for any other text, which ParseNetwork6 reads or refuses.
+std::optional<Prefix6> ReadPlainNetwork6(std::string_view text);
 // `address`, `address%zone`, each optionally followed by `/n`; an address
 // alone is a /128. The zone is kept.
 Parsed<ZonedPrefix6> ParseZonedPrefix6(std::string_view text);
