@@ -105,6 +105,13 @@ template <class A, class Emit>
 void EmitBlocks(typename Family<A>::Value first, typename Family<A>::Value last, const Emit& emit) {
   using Value = typename Family<A>::Value;
   constexpr int Bits = Family<A>::Bits;
+  // Most runs of a list of networks are one block: its size is a power of
+  // two that first is a multiple of. Told at once, it costs none of the
+  // guesses below, which such runs would miss one time in two.
+  if (const Value span = last - first; (span & (span + Value(1))) == Value{} && (first & span) == Value{}) {
+    emit(*Family<A>::Prefix::Make(A(first), Bits - BitWidthOf(span)));
+    return;
+  }
   for (;;) {
     const Value span = last - first;
     const int fit = span == ~Value{} ? Bits : BitWidthOf(span + Value(1)) - 1;
