@@ -390,6 +390,18 @@ char* WriteGroups(char* out, const GroupArray& groups, int from, int to) {
   return out;
 }
 
+// The digits of two groups (pair holds the first in its high half) as eight
+// bytes, the first lowest, leading zeros kept: the halves, then the bytes of
+// each, then the nibbles of each byte trade places, so that the nibbles lie
+// one a byte, the first lowest.
+std::uint64_t PairText(std::uint32_t pair) {
+  std::uint64_t v = pair;
+  v = (v >> 16) | (v & 0xFFFFu) << 32;
+  v = (v >> 8 & 0x0000'00FF'0000'00FFu) | (v & 0x0000'00FF'0000'00FFu) << 16;
+  v = (v >> 4 & 0x000F'000F'000F'000Fu) | (v & 0x000F'000F'000F'000Fu) << 8;
+  return DigitsOfNibbles(v);
+}
+
 // The text of a network of /64 or shorter, the common block of a list: its
 // last four groups are zeros, and the `::` takes them with the zero groups
 // that end the first four, more zeros than any other run holds. The groups
@@ -400,7 +412,9 @@ char* WriteHighHalf(char* out, std::uint64_t high) {
                                   PairText(static_cast<std::uint32_t>(high))};
   const int kept = 4 - std::countr_zero(high) / 16;
   for (int i = 0; i < 4; ++i) {
-    const int digits = GroupTextLength(static_cast<std::uint16_t>(high >> (48 - 16 * i)));
+    // GroupTextLength, but zero's one digit is the width of 1 rather than a
+    // test, which a compiler makes a branch of.
+    const int digits = (std::bit_width((high >> (48 - 16 * i) & 0xFFFFu) | 1u) + 3) / 4;
     const auto text = static_cast<std::uint32_t>(texts[i / 2] >> (32 * (i % 2))) >> (8 * (4 - digits));
     for (int k = 0; k < 4; ++k) out[k] = static_cast<char>(text >> (8 * k));
     out[digits] = ':';

@@ -159,22 +159,23 @@ int GroupTextOffset(Address6 address, int group);
 // One group without leading zeros; stores four bytes whatever its length.
 char* WriteGroup(char* out, std::uint16_t group);
 // Its digits, 1 to 4.
-constexpr int GroupTextLength(std::uint16_t group) { return (std::bit_width(group | 1u) + 3) / 4; }
-// The digits of two groups (pair holds the first in its high half) as eight
-// bytes, the first lowest, leading zeros kept. The eight nibbles are spread
-// one a byte, the first lowest, and turned into their digits all at once ('a'
-// is 39 past the character after '9').
-constexpr std::uint64_t PairText(std::uint32_t pair) {
-  std::uint64_t v = pair;
-  v = (v >> 16) | (v & 0xFFFFu) << 32;
-  v = (v >> 8 & 0x0000'00FF'0000'00FFu) | (v & 0x0000'00FF'0000'00FFu) << 16;
-  v = (v >> 4 & 0x000F'000F'000F'000Fu) | (v & 0x000F'000F'000F'000Fu) << 8;
-  const std::uint64_t letters = (v + 0x0606'0606'0606'0606u) >> 4 & 0x0101'0101'0101'0101u;
-  return v + 0x3030'3030'3030'3030u + letters * 39;
+constexpr int GroupTextLength(std::uint16_t group) {
+  return group == 0 ? 1 : (std::bit_width(unsigned{group}) + 3) / 4;
 }
-// One group's digits as four bytes, the first lowest, zeros past the last.
+// Nibbles held one a byte, turned into their lower-case hexadecimal digits
+// all at once ('a' is 39 past the character after '9').
+template <class Word>
+constexpr Word DigitsOfNibbles(Word nibbles) {
+  constexpr Word ones = ~Word{0} / 0xFF;
+  const Word letters = (nibbles + ones * 6) >> 4 & ones;
+  return nibbles + ones * 0x30 + letters * 39;
+}
+// Its digits as four bytes, the first lowest, zeros past the last: the four
+// nibbles spread one a byte, the first lowest.
 constexpr std::uint32_t GroupText(std::uint16_t group) {
-  return static_cast<std::uint32_t>(PairText(std::uint32_t{group} << 16)) >> (8 * (4 - GroupTextLength(group)));
+  const std::uint32_t g = group;
+  const std::uint32_t nibbles = (g >> 12) | (g >> 8 & 0xFu) << 8 | (g >> 4 & 0xFu) << 16 | (g & 0xFu) << 24;
+  return DigitsOfNibbles(nibbles) >> (8 * (4 - GroupTextLength(group)));
 }
 // Eight groups of four lower-case digits: « Forme développée ».
 char* WriteExpanded(char* out, Address6 address);
