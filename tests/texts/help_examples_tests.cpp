@@ -623,6 +623,10 @@ TEST(FrenchNumber, GroupsCountsBeyond64Bits) {
       FrenchText("il offre 18446744073709551616 sous-réseaux /64, le plan en demande 018 ; « 123456 »").toStdString(),
       "il offre 18\u202F446\u202F744\u202F073\u202F709\u202F551\u202F616 sous-réseaux /64, le plan en "
       "demande 18\u202F; «\u00A0123456\u00A0»");
+  // The digits of an IPv6 address or of a word are no number.
+  EXPECT_EQ(
+      FrenchText("le réseau fc00::/7 dépasse ce bloc (fc00::/8), ff02::1, 2001:0db8:10000::, ip6.arpa").toStdString(),
+      "le réseau fc00::/7 dépasse ce bloc (fc00::/8), ff02::1, 2001:0db8:10000::, ip6.arpa");
   // A colon that starts an IPv6 address keeps its space.
   EXPECT_EQ(FrenchText("Le réseau ::/0 est trop petit : il offre").toStdString(),
             "Le réseau ::/0 est trop petit\u00A0: il offre");

@@ -42,6 +42,7 @@ class Ipv6TabTest : public QObject {
   void typedAddressFillsEveryField();
   void textThatIsNoAddressIsWarnedAndKept_data();
   void textThatIsNoAddressIsWarnedAndKept();
+  void theLongestAddressTextIsTakenWhole();
   void refusedTextIsWarnedOncePerEditAndTabLeaves();
   void pastedControlsAreQuotedHarmless();
   void theIpv4TabsAndTheIpv6TabDoNotPushIntoEachOther();
@@ -93,6 +94,21 @@ void Ipv6TabTest::typedAddressFillsEveryField_data() {
                      "",
                      "Unicast global (RFC\u00A04291)",
                      "b.2.f.1.0.0.a.0.e.0.1.0.a.2.ip6.arpa"}
+      << "/64 ";
+  // The digits of the addresses the space names are no numbers to group.
+  QTest::newRow("a network wider than its block")
+      << "fc00::/7" << enter
+      << QStringList{"fc00:0000:0000:0000:0000:0000:0000:0000",
+                     "fc00::/7",
+                     "fc00::",
+                     "fdff:ffff:ffff:ffff:ffff:ffff:ffff:ffff",
+                     Grouped("2 658 455 991 569 831 745 807 614 120 560 689 152") + " (2^121)",
+                     Grouped("144 115 188 075 855 872"),
+                     "",
+                     "",
+                     "Adresses locales uniques, moitié non attribuée (RFC\u00A04193)\u202F; le réseau fc00::/7 "
+                     "dépasse ce bloc (fc00::/8)",
+                     "c.f.ip6.arpa \u2026 d.f.ip6.arpa (2 zones)"}
       << "/64 ";
   QTest::newRow("address alone is a /128, left by Tab")
       << "2001:db8::1" << tab
@@ -245,6 +261,35 @@ void Ipv6TabTest::textThatIsNoAddressIsWarnedAndKept() {
   QCOMPARE(f->EAddress6->Text(), typed);
   QCOMPARE(f->Ipv6Results(), QStringList(10, QString()));
   QCOMPARE(f->MESplit6->Text(), QString("/68 "));  // the last network's
+}
+
+// The longest text an address is written with: eight groups of which the
+// last two dotted, a zone of 32 characters and /128, 82 characters in all. The
+// field takes it whole and not a character more: a key past it is dropped.
+void Ipv6TabTest::theLongestAddressTextIsTakenWhole() {
+  MainView* f = fixture.form();
+  const QString zone = QStringLiteral("vlan-0123.abcdefghij_KLMNOPQRSTU");
+  const QString longest = "ffff:ffff:ffff:ffff:ffff:ffff:255.255.255.255%" + zone + "/128";
+  QCOMPARE(zone.size(), 32);
+  QCOMPARE(f->EAddress6->maxLength(), longest.size());
+  const QString all = "ffff:ffff:ffff:ffff:ffff:ffff:ffff:ffff";
+  const QStringList results{all,
+                            all + "/128",
+                            all,
+                            all,
+                            "1 (2^0)",
+                            "0",
+                            "ffff:ffff:ffff:ffff",
+                            "",
+                            "Multidiffusion, portée réservée (RFC\u00A04291)",
+                            QString("f.").repeated(32) + "ip6.arpa"};
+  for (const QString& typed : {longest, longest + "8"}) {
+    Calculate(typed);
+    QCOMPARE(f->EAddress6->Text(), longest);
+    QCOMPARE(f->Ipv6Results(), results);
+    QCOMPARE(f->MESplit6->Text(), QString("/128"));
+    QVERIFY2(fixture.messages.isEmpty(), qPrintable(fixture.MessagesText()));
+  }
 }
 
 // After the box, Tab leaves the field: the same text is not warned again,
