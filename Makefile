@@ -78,7 +78,8 @@ bench: deps
 	@xvfb-run -a ./$(BENCH_DIR)/bench/startup_bench --benchmark_counters_tabular=true
 
 # The windows torn down with text typed in them, then a long random user
-# session, on a build with AddressSanitizer and UndefinedBehaviorSanitizer;
+# session and one in the plan editor, on a build with AddressSanitizer and
+# UndefinedBehaviorSanitizer;
 # the seed is printed so that a failure replays.
 # A long session under the sanitizers outlasts Qt Test's five-minute watchdog.
 SANITIZE_ENV := QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
@@ -86,9 +87,10 @@ SANITIZE_ENV := QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTI
 FUZZ_ACTIONS ?= 50000
 sanitize: deps
 	@cmake --preset sanitize > /dev/null
-	@cmake --build build-asan -j $(JOBS) --target session_fuzz_tests main_form_tests
+	@cmake --build build-asan -j $(JOBS) --target session_fuzz_tests main_form_tests editor_session_tests
 	@$(SANITIZE_ENV) ./build-asan/tests/main_form_tests teardownRunsNoHandler
 	@$(SANITIZE_ENV) VENTROLIS_FUZZ_ACTIONS=$(FUZZ_ACTIONS) ./build-asan/tests/session_fuzz_tests
+	@$(SANITIZE_ENV) VENTROLIS_FUZZ_ACTIONS=$$(( $(FUZZ_ACTIONS) / 10 )) ./build-asan/tests/editor_session_tests
 
 # Deliberate faults, one at a time, that the table tests, the window tests or
 # the session fuzzer must catch; prints a table of which caught each (not part

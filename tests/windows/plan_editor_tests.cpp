@@ -439,6 +439,13 @@ class PlanEditorTest : public QObject {
     QCOMPARE(editor->windowTitle(), QStringLiteral("site.vplan — Éditeur de plan"));
     QCOMPARE(Contents(path), QByteArray::fromStdString(plandoc::WriteDocument(editor->Document())));
     QVERIFY(Contents(path).contains("\"nom\": \"Accueil\""));
+    // Undone past the save, then changed otherwise: the file's state is out
+    // of reach, the document differs from it.
+    Key(editor, Qt::Key_Z, Qt::ControlModifier);
+    QVERIFY(editor->Modified());
+    TypeInCell(editor, "10.20.0.0/24", TBlockModel::NameColumn, QStringLiteral("Hall"));
+    QVERIFY(editor->Modified());
+    QCOMPARE(editor->windowTitle(), QStringLiteral("site.vplan* — Éditeur de plan"));
   }
 
   void aFileChangedOnDiskIsAskedAboutBeforeItIsReplaced() {
