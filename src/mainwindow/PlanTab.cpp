@@ -24,6 +24,7 @@
 #include "mainwindow/ScreenReaderNames.h"
 #include "mainwindow/Texts.h"
 #include "mainwindow/WholeAddressPaste.h"
+#include "planeditor/EditorTexts.h"
 #include "planeditor/PlanEditor.h"
 #include "resultwindow/ResultTexts.h"
 #include "resultwindow/ResultWindow.h"
@@ -150,7 +151,7 @@ void TPlanTab::Connect(const TabFrame& frame, std::function<void()> openAggregat
   BNewPlan->OnClick = {handlerContext_, [this] { OpenNewPlan(window_); }};
   BOpenPlan->OnClick = {handlerContext_, [this] {
                           const QString path =
-                              PromptOpenFile(window_, Texts::PlanTab::OpenPlanTitle, {Texts::PlanTab::PlanFilter});
+                              PromptOpenFile(window_, Texts::PlanEditor::OpenTitle, {Texts::PlanEditor::PlanFilter});
                           if (!path.isEmpty()) OpenPlanFile(path, window_);
                         }};
   Button6->OnClick = {handlerContext_, [quit = frame.quit] { quit(); }};

@@ -241,8 +241,6 @@ inline const QString NewPlanButton = QStringLiteral("Nouveau plan");
 inline const QString NewPlanHint = QStringLiteral("Ouvrir un plan vide dans l'éditeur de plan");
 inline const QString OpenPlanButton = QStringLiteral("Ouvrir un plan…");
 inline const QString OpenPlanHint = QStringLiteral("Ouvrir un fichier de plan (.vplan) dans l'éditeur de plan");
-inline const QString OpenPlanTitle = QStringLiteral("Ouvrir un plan");
-inline const QString PlanFilter = QStringLiteral("Plan Ventrolis (*.vplan)");
 inline const QString SaveAsPlanItem = QStringLiteral("Enregistrer comme &plan…");
 }  // namespace PlanTab
 
