@@ -45,6 +45,16 @@ struct CommandOption {
 constexpr std::array<CommandOption, 4> PlanOptionNames{
     {{"--ordre-saisi", false}, {"--marge", true}, {"--liaisons-31", false}, {"--sans-quartets", false}}};
 
+constexpr std::array<CommandOption, 9> ExerciseOptionNames{{{"--type", true},
+                                                            {"--niveau", true},
+                                                            {"--nombre", true},
+                                                            {"--graine", true},
+                                                            {"--sans-zero", false},
+                                                            {"--liaisons-31", false},
+                                                            {"--ordre-saisi", false},
+                                                            {"--corrige", false},
+                                                            {"--reponses", true}}};
+
 // A percentage of digits only, 0 to MaxGrowthMargin.
 std::optional<std::uint32_t> ParseMargin(std::string_view text) {
   if (text.size() > 4 || !IsAllDigits(text)) return std::nullopt;
@@ -152,7 +162,7 @@ struct Command {
 constexpr std::size_t Many = static_cast<std::size_t>(-1);
 
 // clang-format off
-constexpr std::array<Command, 8> Commands{{
+constexpr std::array<Command, 9> Commands{{
   {"--help",      "-h", 0, 0,    "",                                         RunHelp},
   {"--version",   "-v", 0, 0,    "",                                         RunVersion},
   {"--info",      "",   1, 1,    "--info attend un réseau ou une adresse.",  RunInfo},
@@ -161,6 +171,7 @@ constexpr std::array<Command, 8> Commands{{
   {"--plage",     "",   1, 1,    "--plage attend une plage (DÉBUT-FIN).",    RunRange},
   {"--resume",    "",   0, Many, "",                                         RunSummary,  Operands::Files},
   {"--englobant", "",   0, Many, "",                                         RunCovering, Operands::Files},
+  {"--exercices", "",   0, 0,    "",                                         RunExercises},
 }};
 // clang-format on
 
@@ -178,6 +189,7 @@ bool IsSignedNumber(std::string_view arg) { return arg.starts_with('-') && IsAll
 
 std::span<const CommandOption> OptionsOf(const Command& command) {
   if (command.run == RunPlan) return PlanOptionNames;
+  if (command.run == RunExercises) return ExerciseOptionNames;
   return {};
 }
 

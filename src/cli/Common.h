@@ -31,6 +31,10 @@ std::string Fault(std::string_view text);
 // The same for an IPv6 text, from the parser's own reason.
 std::string Fault6(const std::string& reason);
 
+// « impossible de lire « name » : fichier introuvable. » and the like, for
+// the system error of a file that cannot be read.
+std::string ReadFailure(std::string_view name, int error);
+
 // Writes « ventrolis : message » on fd, the message's first letter made small.
 void Say(int fd, std::string line);
 // Status 1, the message said.
@@ -58,5 +62,6 @@ int RunList(const Io& io, Args args);
 int RunRange(const Io& io, Args args);
 int RunSummary(const Io& io, Args files);
 int RunCovering(const Io& io, Args files);
+int RunExercises(const Io& io, Args args);
 
 }  // namespace ventrolis::cli
