@@ -169,9 +169,9 @@ Solution PrefixSolution(const Prefix6& prefix) {
     const unsigned nibble = static_cast<unsigned>((prefix.Addr().Value() >> (124 - 4 * digits)).Low() & 0xF);
     const unsigned bits = static_cast<unsigned>(length % 4);
     const unsigned mask = (0xFu << (4 - bits)) & 0xF;
-    kept += std::to_string(digits) + " chiffres entiers et " + std::to_string(bits) + " bit" + (bits > 1 ? "s" : "") +
-            " du suivant : " + HexDigits(nibble, 1) + " (" + LowBits(nibble, 4) + ") ET " + LowBits(mask, 4) + " = " +
-            HexDigits(nibble & mask, 1);
+    kept += std::to_string(digits) + " chiffres entiers et " + std::to_string(bits) + (bits > 1 ? " bits" : " bit") +
+            " du suivant : " + HexDigits(nibble, 1) + " (" + LowBits(nibble, 4) + ") ET " + LowBits(mask, 4) + " → " +
+            LowBits(nibble & mask, 4) + ", soit " + HexDigits(nibble & mask, 1);
   }
   steps.push_back(TextStep{kept});
   steps.push_back(TextStep{"réseau et première adresse : " + ToString(prefix.Network()) +
@@ -180,7 +180,7 @@ Solution PrefixSolution(const Prefix6& prefix) {
                            " bits de machine à 1 : " + ToString(prefix.Last())});
   steps.push_back(TextStep{length > 64
                                ? "un /" + std::to_string(length) + " est plus long qu'un /64 : 0 sous-réseau /64"
-                               : "sous-réseaux /64 = " + PowerText(64 - length) + " = " + Subnets64Text(prefix)});
+                               : "sous-réseaux /64 : " + PowerText(64 - length) + " = " + Subnets64Text(prefix)});
   return steps;
 }
 

@@ -82,7 +82,8 @@ Exercise MakeMask(Draw& draw) {
   const std::string lengthText = PrefixText(length);
   Field lengthField = MakeField("longueur", "Longueur", Notation::Length, lengthText);
   Field maskField = MakeField("masque", "Masque", Notation::Mask, mask);
-  Field wildcardField = MakeField("masque-inverse", "Masque inverse", Notation::Mask, wildcard);
+  // Not /n: that is a mask, not its wildcard.
+  Field wildcardField = MakeField("masque-inverse", "Masque inverse", Notation::Address, wildcard);
   AddMistake(maskField, wildcard, Diagnoses::WildcardForMask);
   AddMistake(wildcardField, mask, Diagnoses::MaskForWildcard);
   Exercise exercise;
@@ -141,10 +142,11 @@ Solution NetworkSolution(Address address, int length) {
                              " = " + std::to_string(blocks * step.size) + ", soit " + ToString(network.Network())});
   }
   const NetworkHosts hosts = HostsOf(network);
-  std::string next = "le réseau suivant";
-  if (network.Last().Value() != ~0u) next += " commence à " + ToString(Address(network.Last().Value() + 1));
-  steps.push_back(
-      TextStep{"broadcast = dernière adresse du bloc : " + next + ", moins 1 = " + ToString(network.Last())});
+  if (network.Last().Value() == ~0u)
+    steps.push_back(TextStep{"broadcast = dernière adresse de l'espace : " + ToString(network.Last())});
+  else
+    steps.push_back(TextStep{"broadcast = réseau suivant − 1 = " + ToString(Address(network.Last().Value() + 1)) +
+                             " − 1 = " + ToString(network.Last())});
   steps.push_back(TextStep{"première machine = réseau + 1 = " + ToString(hosts.first) +
                            " ; dernière machine = broadcast − 1 = " + ToString(hosts.last)});
   steps.push_back(TextStep{"machines = " + PowerText(32 - length) + " − 2 = " + std::to_string(hosts.count)});

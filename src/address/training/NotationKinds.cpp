@@ -184,8 +184,8 @@ Exercise MakeClassSpace(Draw& draw) {
   const std::string leading = LowBits(first, 8).substr(0, static_cast<std::size_t>(std::min(4, letter - 'A' + 1)));
   const Prefix block = AddressSpaceBlock(address);
   exercise.solution = {
-      TextStep{"premier octet " + std::to_string(first) + " = " + LowBits(first, 8) + ", qui commence par " + leading +
-               " : " + std::string(ClassRanges[static_cast<std::size_t>(letter - 'A')])},
+      TextStep{"premier octet " + std::to_string(first) + ", en binaire " + LowBits(first, 8) + ", qui commence par " +
+               leading + " : " + std::string(ClassRanges[static_cast<std::size_t>(letter - 'A')])},
       TextStep{ToString(address) + " est dans " + ToString(block) + " : " + space},
   };
   return exercise;
