@@ -8,6 +8,7 @@
 
 #include "address/facts/Facts.h"
 #include "address/training/AnswerText.h"
+#include "address/training/Diagnoses.h"
 
 namespace ventrolis::training {
 
@@ -110,6 +111,9 @@ bool MarkOtherValidPlan(const Exercise& exercise, std::span<const std::string> a
         Field theirs = exercise.fields[at + 2 + k];
         theirs.answer = own[k];
         theirs.mistakes.clear();
+        const Prefix& block = (*blocks)[i];
+        if (k == 2 && hosts.broadcast && block.Last().Value() != ~0u)
+          theirs.mistakes.push_back({ToString(Address(block.Last().Value() + 1)), std::string(Diagnoses::NextNetwork)});
         mark.fields[at + 2 + k] = MarkField(theirs, answers[at + 2 + k]);
       }
     }

@@ -91,6 +91,13 @@ std::string Hex(TColor color) {
   return text;
 }
 
+// An opening tag with one attribute: <span style="color:#008000">.
+std::string Tag(std::string_view name, std::string_view attribute, std::string_view value) {
+  std::string tag(1, '<');
+  tag.append(name).append(1, ' ').append(attribute).append("=\"").append(value).append("\">");
+  return tag;
+}
+
 struct HtmlWriter {
   std::string& out;
   const TextSetter& set;
@@ -105,12 +112,14 @@ struct HtmlWriter {
       if (bit > 0 && bit % 8 == 0) cells += '.';
       const BitRole& role = roles[static_cast<std::size_t>(bit)];
       const char shown = letters ? role.Letter : ((value >> (31 - bit) & 1u) ? '1' : '0');
-      cells += "<span style=\"color:" + Hex(role.Color) + "\">" + shown + "</span>";
+      cells += Tag("span", "style", "color:" + Hex(role.Color));
+      cells += shown;
+      cells += "</span>";
     }
     return cells;
   }
   void operator()(const BitsStep& step) {
-    out += "<table class=\"bits\">\n";
+    out += Tag("table", "class", "bits") + "\n";
     for (const BitsStep::Line& line : step.lines)
       out += "<tr><td>" + Set(line.label) + "</td><td><code>" + Bits(line.value, step.roles, false) +
              "</code></td></tr>\n";
@@ -126,7 +135,7 @@ struct HtmlWriter {
     out += "<p>" + Set(step.title + " :") + " " + items + "</p>\n";
   }
   void operator()(const TableStep& step) {
-    out += "<table class=\"plan\">\n<tr>";
+    out += Tag("table", "class", "plan") + "\n<tr>";
     for (const std::string& column : step.columns) out += "<th>" + Set(column) + "</th>";
     out += "</tr>\n";
     for (const auto& row : step.rows) {

@@ -21,8 +21,9 @@ std::vector<Case> AllCases(std::uint64_t seeds) {
 
 std::string Describe(const Case& c) {
   std::ostringstream text;
-  text << IdOf(c.kind) << " niveau " << c.level << " graine " << c.seed << (c.conventions.noSubnetZero ? " sans-zero" : "")
-       << (c.conventions.links31 ? " liaisons-31" : "") << (c.conventions.inputOrder ? " ordre-saisi" : "");
+  text << IdOf(c.kind) << " niveau " << c.level << " graine " << c.seed
+       << (c.conventions.noSubnetZero ? " sans-zero" : "") << (c.conventions.links31 ? " liaisons-31" : "")
+       << (c.conventions.inputOrder ? " ordre-saisi" : "");
   return text.str();
 }
 
@@ -75,8 +76,8 @@ int LengthOfMaskBits(std::uint32_t mask) {
 std::string LengthText(int length) { return std::string(1, '/').append(std::to_string(length)); }
 
 std::string Dotted(std::uint32_t value) {
-  return std::to_string(value >> 24) + '.' + std::to_string(value >> 16 & 255) + '.' + std::to_string(value >> 8 & 255) +
-         '.' + std::to_string(value & 255);
+  return std::to_string(value >> 24) + '.' + std::to_string(value >> 16 & 255) + '.' +
+         std::to_string(value >> 8 & 255) + '.' + std::to_string(value & 255);
 }
 
 const Field& FieldOf(const Exercise& exercise, const std::string& id) {
@@ -134,7 +135,9 @@ Answers MaskAnswers(const std::string& statement) {
   if (auto g = Groups(statement, "du masque ([0-9.]+) et"); !g.empty()) length = LengthOfMaskBits(A(g[0]).Value());
   if (auto g = Groups(statement, "au masque inverse ([0-9.]+)\\.$"); !g.empty())
     length = LengthOfMaskBits(~A(g[0]).Value());
-  return {{"longueur", LengthText(length)}, {"masque", Dotted(MaskBits(length))}, {"masque-inverse", Dotted(~MaskBits(length))}};
+  return {{"longueur", LengthText(length)},
+          {"masque", Dotted(MaskBits(length))},
+          {"masque-inverse", Dotted(~MaskBits(length))}};
 }
 
 Answers NetworkAnswers(const std::string& statement) {
@@ -147,9 +150,7 @@ Answers NetworkAnswers(const std::string& statement) {
   return answers;
 }
 
-std::uint64_t Numbered(int bits, bool noSubnetZero) {
-  return (std::uint64_t{1} << bits) - (noSubnetZero ? 2 : 0);
-}
+std::uint64_t Numbered(int bits, bool noSubnetZero) { return (std::uint64_t{1} << bits) - (noSubnetZero ? 2 : 0); }
 
 Answers SplitAnswers(const std::string& statement) {
   const bool noSubnetZero = statement.find("sous-réseau zéro exclu") != std::string::npos;
@@ -205,8 +206,9 @@ std::uint32_t ReadIn(const std::string& text, int base) {
   std::uint32_t value = 0;
   for (const char c : text) {
     if (c == '.') continue;
-    value = value * static_cast<std::uint32_t>(base) +
-            static_cast<std::uint32_t>(c <= '9' ? c - '0' : c >= 'a' ? c - 'a' + 10 : c - 'A' + 10);
+    value = value * static_cast<std::uint32_t>(base) + static_cast<std::uint32_t>(c <= '9'   ? c - '0'
+                                                                                  : c >= 'a' ? c - 'a' + 10
+                                                                                             : c - 'A' + 10);
   }
   return value;
 }
@@ -237,7 +239,7 @@ std::vector<std::string> ListItems(const std::string& list) {
   const std::size_t et = rest.rfind(" et ");
   if (et != std::string::npos) rest.replace(et, 4, ", ");
   std::size_t at = 0;
-  for (std::size_t comma = rest.find(", "); ; comma = rest.find(", ", at)) {
+  for (std::size_t comma = rest.find(", ");; comma = rest.find(", ", at)) {
     items.push_back(rest.substr(at, comma - at));
     if (comma == std::string::npos) break;
     at = comma + 2;
@@ -246,7 +248,8 @@ std::vector<std::string> ListItems(const std::string& list) {
 }
 
 Answers VlsmAnswers(const std::string& statement) {
-  const auto g = Groups(statement, "^Planifier ([0-9./]+) pour ces besoins \\(([^;)]+)( ; liaisons en /(3[01]))?\\) : (.*)\\. Donner");
+  const auto g = Groups(
+      statement, "^Planifier ([0-9./]+) pour ces besoins \\(([^;)]+)( ; liaisons en /(3[01]))?\\) : (.*)\\. Donner");
   const Prefix network = P(g[0]);
   const bool inputOrder = g[1] == "dans l'ordre saisi";
   const bool links31 = g[3] == "31";
@@ -340,7 +343,8 @@ Answers Ipv6PrefixAnswers(const std::string& statement) {
 Answers Eui64Answers(const std::string& statement) {
   const auto g = Groups(statement, "de MAC ([0-9a-f:]+) se configure seule \\(EUI-64\\) dans ([0-9a-f:]+)/64 :");
   std::vector<unsigned> mac;
-  for (std::size_t i = 0; i < g[0].size(); i += 3) mac.push_back(static_cast<unsigned>(std::stoul(g[0].substr(i, 2), nullptr, 16)));
+  for (std::size_t i = 0; i < g[0].size(); i += 3)
+    mac.push_back(static_cast<unsigned>(std::stoul(g[0].substr(i, 2), nullptr, 16)));
   // The seventh bit from the left of the first byte is the universal/local bit.
   const unsigned bytes[8] = {mac[0] ^ (1u << 1), mac[1], mac[2], 0xff, 0xfe, mac[3], mac[4], mac[5]};
   std::uint64_t id = 0;
@@ -364,7 +368,8 @@ std::string ZoneOf(const std::vector<unsigned>& digits, std::size_t labels, bool
 std::vector<unsigned> DigitsOf(U128 value, bool ipv6) {
   std::vector<unsigned> digits;
   const int unit = ipv6 ? 4 : 8, width = ipv6 ? 128 : 32;
-  for (int at = 0; at < width; at += unit) digits.push_back(static_cast<unsigned>((value >> (width - unit - at)).Low() & ((1u << unit) - 1)));
+  for (int at = 0; at < width; at += unit)
+    digits.push_back(static_cast<unsigned>((value >> (width - unit - at)).Low() & ((1u << unit) - 1)));
   return digits;
 }
 
@@ -401,19 +406,45 @@ std::vector<std::pair<std::string, std::string>> SlowAnswers(const Exercise& exe
   const std::string& statement = exercise.statement;
   Answers all;
   switch (exercise.kind) {
-    case Kind::Mask: all = MaskAnswers(statement); break;
-    case Kind::Network: all = NetworkAnswers(statement); break;
-    case Kind::Split: all = SplitAnswers(statement); break;
-    case Kind::NthSubnet: all = NthSubnetAnswers(statement); break;
-    case Kind::SameNetwork: all = SameNetworkAnswers(statement); break;
-    case Kind::Conversion: all = ConversionAnswers(statement); break;
-    case Kind::ClassSpace: all = ClassAnswers(statement); break;
-    case Kind::Vlsm: all = VlsmAnswers(statement); break;
-    case Kind::Summary: all = SummaryAnswers(statement); break;
-    case Kind::Ipv6Form: all = Ipv6FormAnswers(statement); break;
-    case Kind::Ipv6Prefix: all = Ipv6PrefixAnswers(statement); break;
-    case Kind::Eui64: all = Eui64Answers(statement); break;
-    case Kind::ReverseZone: all = ZoneAnswers(statement); break;
+    case Kind::Mask:
+      all = MaskAnswers(statement);
+      break;
+    case Kind::Network:
+      all = NetworkAnswers(statement);
+      break;
+    case Kind::Split:
+      all = SplitAnswers(statement);
+      break;
+    case Kind::NthSubnet:
+      all = NthSubnetAnswers(statement);
+      break;
+    case Kind::SameNetwork:
+      all = SameNetworkAnswers(statement);
+      break;
+    case Kind::Conversion:
+      all = ConversionAnswers(statement);
+      break;
+    case Kind::ClassSpace:
+      all = ClassAnswers(statement);
+      break;
+    case Kind::Vlsm:
+      all = VlsmAnswers(statement);
+      break;
+    case Kind::Summary:
+      all = SummaryAnswers(statement);
+      break;
+    case Kind::Ipv6Form:
+      all = Ipv6FormAnswers(statement);
+      break;
+    case Kind::Ipv6Prefix:
+      all = Ipv6PrefixAnswers(statement);
+      break;
+    case Kind::Eui64:
+      all = Eui64Answers(statement);
+      break;
+    case Kind::ReverseZone:
+      all = ZoneAnswers(statement);
+      break;
   }
   // Only the fields the exercise asks.
   Answers asked;
@@ -451,7 +482,8 @@ std::string Rfc5952(Address6 address) {
   return text;
 }
 
-std::optional<std::vector<Prefix>> BitmapPlan(Prefix network, const std::vector<Need>& needs, bool inputOrder, bool links31) {
+std::optional<std::vector<Prefix>> BitmapPlan(Prefix network, const std::vector<Need>& needs, bool inputOrder,
+                                              bool links31) {
   const auto sizeOf = [&](std::uint32_t hosts) -> std::uint64_t {
     if (links31 && hosts == 2) return 2;
     std::uint64_t size = 4;
@@ -471,11 +503,14 @@ std::optional<std::vector<Prefix>> BitmapPlan(Prefix network, const std::vector<
   for (const std::size_t i : order) {
     const std::uint64_t size = sizeOf(needs[i].hosts);
     std::uint64_t at = inputOrder ? after : 0;
-    while (at + size <= used.size() && (at % size != 0 || std::any_of(used.begin() + static_cast<std::ptrdiff_t>(at),
-                                         used.begin() + static_cast<std::ptrdiff_t>(at + size), [](bool b) { return b; })))
+    while (at + size <= used.size() &&
+           (at % size != 0 ||
+            std::any_of(used.begin() + static_cast<std::ptrdiff_t>(at),
+                        used.begin() + static_cast<std::ptrdiff_t>(at + size), [](bool b) { return b; })))
       ++at;
     if (at + size > used.size()) return std::nullopt;
-    std::fill(used.begin() + static_cast<std::ptrdiff_t>(at), used.begin() + static_cast<std::ptrdiff_t>(at + size), true);
+    std::fill(used.begin() + static_cast<std::ptrdiff_t>(at), used.begin() + static_cast<std::ptrdiff_t>(at + size),
+              true);
     int length = 32;
     while ((std::uint64_t{1} << (32 - length)) < size) --length;
     blocks[i] = *Prefix::Make(Address(static_cast<std::uint32_t>(network.Network().Value() + at)), length);

@@ -59,6 +59,7 @@ std::string Rfc5952(Address6 address);
 // (then hosts asked, then order given) into the first aligned free room, or
 // in the order given, each after the one before. The blocks in the needs'
 // order; empty when they do not fit.
-std::optional<std::vector<Prefix>> BitmapPlan(Prefix network, const std::vector<Need>& needs, bool inputOrder, bool links31);
+std::optional<std::vector<Prefix>> BitmapPlan(Prefix network, const std::vector<Need>& needs, bool inputOrder,
+                                              bool links31);
 
 }  // namespace ventrolis::training::reference

@@ -40,7 +40,8 @@ TEST(TrainingAnswers, EveryKeyIsTheSlowReferences) {
 // answer is compared with it.
 TEST(TrainingAnswers, EveryKeyReadsInItsNotation) {
   for (const Case& c : AllCases(10))
-    for (const Field& field : Make(c).fields) EXPECT_TRUE(Canonical(field, field.answer)) << Describe(c) << " " << field.id;
+    for (const Field& field : Make(c).fields)
+      EXPECT_TRUE(Canonical(field, field.answer)) << Describe(c) << " " << field.id;
 }
 
 // What each level keeps to, read from the statements: octet boundaries and

@@ -72,9 +72,12 @@ std::vector<std::string> RightForms(const Field& field) {
     case Notation::Mask: {
       if (key == "aucun") return {"aucun", "Aucune", " - "};
       const std::uint32_t v = A(key).Value();
-      std::vector<std::string> forms{key,           " " + key + "\t",
-                                     BinaryGroups(v), WithoutDots(BinaryGroups(v)),
-                                     Spaced(BinaryGroups(v)), HexText(v, 8),
+      std::vector<std::string> forms{key,
+                                     " " + key + "\t",
+                                     BinaryGroups(v),
+                                     WithoutDots(BinaryGroups(v)),
+                                     Spaced(BinaryGroups(v)),
+                                     HexText(v, 8),
                                      "0x" + Lower(HexText(v, 8))};
       // Hexadecimal in dotted pairs, when a letter tells it from decimal.
       const std::string pairs = HexText(v >> 24, 2) + '.' + HexText(v >> 16 & 255, 2) + '.' + HexText(v >> 8 & 255, 2) +
@@ -224,7 +227,8 @@ struct Planted {
   std::map<std::string, int> count;
   void Check(const Exercise& exercise, const std::string& id, const std::string& answer, const std::string& expected,
              const Case& c) {
-    EXPECT_EQ(DiagnosisOf(exercise, id, answer), expected) << Describe(c) << " " << id << " « " << answer << " »: " << exercise.statement;
+    EXPECT_EQ(DiagnosisOf(exercise, id, answer), expected)
+        << Describe(c) << " " << id << " « " << answer << " »: " << exercise.statement;
     ++count[expected];
   }
 };
@@ -252,22 +256,26 @@ void PlantIpv4Mistakes(const Exercise& e, const Case& c, Planted& planted) {
         planted.Check(e, "machines", std::to_string(std::uint64_t{1} << (32 - length)),
                       std::string(Diagnoses::ForgotReserved), c);
         if (key("broadcast") != "255.255.255.255")
-          planted.Check(e, "broadcast", Dotted(A(key("broadcast")).Value() + 1), std::string(Diagnoses::NextNetwork), c);
+          planted.Check(e, "broadcast", Dotted(A(key("broadcast")).Value() + 1), std::string(Diagnoses::NextNetwork),
+                        c);
       }
       if (length < 32 && key("reseau") != g[0]) planted.Check(e, "reseau", g[0], Diagnoses::NotABoundary(length), c);
       if ((address & MaskBits(ClassLength(address))) != A(key("reseau")).Value())
-        planted.Check(e, "reseau", Dotted(address & MaskBits(ClassLength(address))), std::string(Diagnoses::ClassMask), c);
+        planted.Check(e, "reseau", Dotted(address & MaskBits(ClassLength(address))), std::string(Diagnoses::ClassMask),
+                      c);
       break;
     }
     case Kind::Split: {
       const bool noZero = c.conventions.noSubnetZero;
       const int length = std::stoi(key("longueur").substr(1));
       const Prefix base = P(Groups(e.statement, "^Découper ([0-9./]+) en")[0]);
-      planted.Check(e, "machines", std::to_string(std::uint64_t{1} << (32 - length)), std::string(Diagnoses::ForgotReserved), c);
+      planted.Check(e, "machines", std::to_string(std::uint64_t{1} << (32 - length)),
+                    std::string(Diagnoses::ForgotReserved), c);
       const int bits = length - base.Length();
       const std::string_view rule = noZero ? Diagnoses::SubnetZeroUsed : Diagnoses::MinusTwoRule;
       if (bits >= 2)
-        planted.Check(e, "sous-reseaux", std::to_string((std::uint64_t{1} << bits) - (noZero ? 0 : 2)), std::string(rule), c);
+        planted.Check(e, "sous-reseaux", std::to_string((std::uint64_t{1} << bits) - (noZero ? 0 : 2)),
+                      std::string(rule), c);
       planted.Check(e, "masque", Dotted(~MaskBits(length)), std::string(Diagnoses::WildcardForMask), c);
       if (const auto wanted = Groups(e.statement, "en au moins ([0-9]+) sous-réseaux"); !wanted.empty()) {
         // The other rule's length: 2^s - 2 subnets where 2^s were asked, or the reverse.
@@ -285,7 +293,8 @@ void PlantIpv4Mistakes(const Exercise& e, const Case& c, Planted& planted) {
           planted.Check(e, "longueur", LengthText(32 - bits2), std::string(Diagnoses::ForgotReserved), c);
       }
       if (ClassLength(base.Network().Value()) != length)
-        planted.Check(e, "masque", Dotted(MaskBits(ClassLength(base.Network().Value()))), std::string(Diagnoses::ClassMask), c);
+        planted.Check(e, "masque", Dotted(MaskBits(ClassLength(base.Network().Value()))),
+                      std::string(Diagnoses::ClassMask), c);
       break;
     }
     case Kind::NthSubnet: {
@@ -309,9 +318,11 @@ void PlantIpv4Mistakes(const Exercise& e, const Case& c, Planted& planted) {
       const auto g = Groups(e.statement, "^([0-9.]+) et ([0-9.]+) sont-elles dans le même /([0-9]+)");
       const int length = std::stoi(g[2]);
       const std::uint32_t first = A(g[0]).Value();
-      if (length < 32 && Dotted(first) != key("reseau-1")) planted.Check(e, "reseau-1", g[0], Diagnoses::NotABoundary(length), c);
+      if (length < 32 && Dotted(first) != key("reseau-1"))
+        planted.Check(e, "reseau-1", g[0], Diagnoses::NotABoundary(length), c);
       if (ClassLength(first) != length && (first & MaskBits(ClassLength(first))) != A(key("reseau-1")).Value())
-        planted.Check(e, "reseau-1", Dotted(first & MaskBits(ClassLength(first))), std::string(Diagnoses::ClassMask), c);
+        planted.Check(e, "reseau-1", Dotted(first & MaskBits(ClassLength(first))), std::string(Diagnoses::ClassMask),
+                      c);
       break;
     }
     case Kind::Summary: {
@@ -329,10 +340,12 @@ void PlantIpv4Mistakes(const Exercise& e, const Case& c, Planted& planted) {
       const std::uint32_t lowest = A(Groups(e.statement, "^Résumer ([0-9.]+)/")[0]).Value();
       const int classLength = ClassLength(network.Network().Value());
       if (classLength < network.Length())
-        planted.Check(e, "englobant", Dotted(network.Network().Value() & MaskBits(classLength)) + LengthText(classLength),
+        planted.Check(e, "englobant",
+                      Dotted(network.Network().Value() & MaskBits(classLength)) + LengthText(classLength),
                       std::string(Diagnoses::ClassMask), c);
       if (network.Length() < 32 && (lowest & ~MaskBits(network.Length())) != 0)
-        planted.Check(e, "englobant", Dotted(lowest) + LengthText(network.Length()), Diagnoses::NotABoundary(network.Length()), c);
+        planted.Check(e, "englobant", Dotted(lowest) + LengthText(network.Length()),
+                      Diagnoses::NotABoundary(network.Length()), c);
       break;
     }
     default:
@@ -388,7 +401,7 @@ void PlantIpv6Mistakes(const Exercise& e, const Case& c, Planted& planted) {
       for (const Run& run : runs) {
         if (run.start == longest.start) continue;
         const std::string text = Written6(address, run.start, run.length, false, false);
-        const std::string_view expected = run.length == 1 ? Diagnoses::SingleZeroGroup
+        const std::string_view expected = run.length == 1               ? Diagnoses::SingleZeroGroup
                                           : run.length < longest.length ? Diagnoses::NotLongestRun
                                                                         : Diagnoses::LaterEqualRun;
         planted.Check(e, "abregee", text, std::string(expected), c);
@@ -396,7 +409,8 @@ void PlantIpv6Mistakes(const Exercise& e, const Case& c, Planted& planted) {
       if (longest.start >= 0)
         planted.Check(e, "abregee", Written6(address, 0, 0, false, false), std::string(Diagnoses::RunNotShortened), c);
       // The documentation prefix's 0db8 keeps its leading zero.
-      planted.Check(e, "abregee", Written6(address, longest.start, longest.start >= 0 ? longest.length : 0, true, false),
+      planted.Check(e, "abregee",
+                    Written6(address, longest.start, longest.start >= 0 ? longest.length : 0, true, false),
                     std::string(Diagnoses::LeadingZeros), c);
       planted.Check(e, "abregee", Upper(key("abregee")), std::string(Diagnoses::UpperCase), c);
       break;
@@ -405,13 +419,14 @@ void PlantIpv6Mistakes(const Exercise& e, const Case& c, Planted& planted) {
       const auto g = Groups(e.statement, "de MAC ([0-9a-f:]+) se");
       const std::string mac = WithoutDots(g[0]);
       std::string unflipped;
-      const std::string digits = mac.substr(0, 2) + mac.substr(3, 2) + ":" + mac.substr(6, 2) + "ff:fe" + mac.substr(9, 2) +
-                                 ":" + mac.substr(12, 2) + mac.substr(15, 2);
+      const std::string digits = mac.substr(0, 2) + mac.substr(3, 2) + ":" + mac.substr(6, 2) + "ff:fe" +
+                                 mac.substr(9, 2) + ":" + mac.substr(12, 2) + mac.substr(15, 2);
       planted.Check(e, "identifiant", digits, std::string(Diagnoses::UniversalLocalBit), c);
       const Address6 address = A6(key("adresse"));
       const Address6 wrong(address.Value().High(), address.Value().Low() ^ (std::uint64_t{0x02} << 56));
       char text[Address6MaxLength];
-      planted.Check(e, "adresse", std::string(text, WriteAddress(text, wrong)), std::string(Diagnoses::UniversalLocalBit), c);
+      planted.Check(e, "adresse", std::string(text, WriteAddress(text, wrong)),
+                    std::string(Diagnoses::UniversalLocalBit), c);
       break;
     }
     case Kind::ReverseZone: {
@@ -421,13 +436,15 @@ void PlantIpv6Mistakes(const Exercise& e, const Case& c, Planted& planted) {
       const std::string suffix = ipv6 ? "ip6.arpa" : "in-addr.arpa";
       std::vector<std::string> labels;
       std::string rest = zone.substr(0, zone.size() - suffix.size() - 1);
-      for (std::size_t dot; (dot = rest.rfind('.')) != std::string::npos; rest = rest.substr(0, dot)) labels.push_back(rest.substr(dot + 1));
+      for (std::size_t dot; (dot = rest.rfind('.')) != std::string::npos; rest = rest.substr(0, dot))
+        labels.push_back(rest.substr(dot + 1));
       labels.push_back(rest);
       if (labels.size() < 2) break;
       std::string direct;
       for (const std::string& label : labels) direct += label + '.';
       if (direct + suffix != zone)
-        planted.Check(e, id, direct + suffix, std::string(ipv6 ? Diagnoses::NibblesInOrder : Diagnoses::OctetsInOrder), c);
+        planted.Check(e, id, direct + suffix, std::string(ipv6 ? Diagnoses::NibblesInOrder : Diagnoses::OctetsInOrder),
+                      c);
       break;
     }
     default:
@@ -453,9 +470,11 @@ TEST(TrainingMarking, EveryKnownMistakeIsNamed) {
 
 // The exact text a course sets.
 TEST(TrainingMarking, BoundaryIsSaidWithTheBlockSize) {
-  EXPECT_EQ(Diagnoses::NotABoundary(27), "ce n'est pas une frontière de bloc : les réseaux /27 commencent à un multiple de 32");
-  EXPECT_EQ(Diagnoses::NotABoundary(21),
-            "ce n'est pas une frontière de bloc : les réseaux /21 commencent à un multiple de 8 dans le troisième octet");
+  EXPECT_EQ(Diagnoses::NotABoundary(27),
+            "ce n'est pas une frontière de bloc : les réseaux /27 commencent à un multiple de 32");
+  EXPECT_EQ(
+      Diagnoses::NotABoundary(21),
+      "ce n'est pas une frontière de bloc : les réseaux /21 commencent à un multiple de 8 dans le troisième octet");
   EXPECT_EQ(Diagnoses::NotABoundary(16), "ce n'est pas une frontière de bloc : un réseau /16 finit par .0.0");
 }
 

@@ -67,6 +67,12 @@ TEST(TrainingPlanMarking, TheOtherOrderIsValidAndSaidSo) {
     EXPECT_EQ(mark.note, inputOrder ? "plan valable, mais le plus grand d'abord : l'ordre saisi était demandé"
                                     : "plan valable, mais dans l'ordre saisi : le plus grand d'abord était demandé")
         << Describe(c);
+    // Its broadcasts are its own blocks': the next network is still named.
+    std::vector<std::string> answers = AnswersOf(*other);
+    if (answers[4] != "aucun") {
+      answers[4] = Dotted((*other)[0].Last().Value() + 1);
+      EXPECT_EQ(Mark(exercise, answers).fields[4].diagnosis, Diagnoses::NextNetwork) << Describe(c);
+    }
     ++told;
   }
   EXPECT_GT(told, 10);
@@ -99,7 +105,8 @@ TEST(TrainingPlanMarking, BlocksThatMeetAreNoPlan) {
   for (const Case& c : VlsmCases()) {
     const Exercise exercise = Make(c);
     const AskedPlan asked = Read(exercise);
-    std::vector<Prefix> blocks = *BitmapPlan(asked.network, asked.needs, c.conventions.inputOrder, c.conventions.links31);
+    std::vector<Prefix> blocks =
+        *BitmapPlan(asked.network, asked.needs, c.conventions.inputOrder, c.conventions.links31);
     if (blocks[0].Length() != blocks[1].Length()) continue;
     blocks[1] = blocks[0];
     const ExerciseMark mark = Mark(exercise, AnswersOf(blocks));

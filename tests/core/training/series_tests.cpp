@@ -14,7 +14,8 @@ namespace {
 
 // Everything a learner and a teacher see of an exercise, in one text.
 std::string Whole(const Exercise& exercise) {
-  std::string text = std::to_string(exercise.number) + ' ' + std::string(IdOf(exercise.kind)) + ' ' + exercise.statement;
+  std::string text =
+      std::to_string(exercise.number) + ' ' + std::string(IdOf(exercise.kind)) + ' ' + exercise.statement;
   for (const Field& field : exercise.fields) {
     text += '\n' + field.id + '|' + field.label + '|' + field.answer;
     for (const Mistake& mistake : field.mistakes) text += '|' + mistake.value + '>' + mistake.diagnosis;

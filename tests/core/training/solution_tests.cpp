@@ -53,11 +53,16 @@ std::vector<Token> Tokens(const std::string& text) {
     const std::string word = text.substr(at, end - at);
     at = end + 1;
     if (word.empty()) continue;
-    if (word == "+") tokens.push_back({Token::Plus});
-    else if (word == "−") tokens.push_back({Token::Minus});
-    else if (word == "×") tokens.push_back({Token::Times});
-    else if (const auto number = NumberOf(word)) tokens.push_back({Token::Number, *number});
-    else tokens.push_back({Token::Other});
+    if (word == "+")
+      tokens.push_back({Token::Plus});
+    else if (word == "−")
+      tokens.push_back({Token::Minus});
+    else if (word == "×")
+      tokens.push_back({Token::Times});
+    else if (const auto number = NumberOf(word))
+      tokens.push_back({Token::Number, *number});
+    else
+      tokens.push_back({Token::Other});
     // A word ending a clause ends its expression too.
     if (word.back() == ',' || word.back() == ';') tokens.push_back({Token::Other});
   }
@@ -94,8 +99,9 @@ int CheckEqualities(const std::string& text, const std::string& where) {
   std::vector<Token> tokens;
   std::vector<std::size_t> equals;
   std::size_t at = 0;
-  for (std::size_t mark = spaced.find('\x01'); ; mark = spaced.find('\x01', at)) {
-    const std::vector<Token> piece = Tokens(spaced.substr(at, mark == std::string::npos ? std::string::npos : mark - at));
+  for (std::size_t mark = spaced.find('\x01');; mark = spaced.find('\x01', at)) {
+    const std::vector<Token> piece =
+        Tokens(spaced.substr(at, mark == std::string::npos ? std::string::npos : mark - at));
     tokens.insert(tokens.end(), piece.begin(), piece.end());
     if (mark == std::string::npos) break;
     equals.push_back(tokens.size());
@@ -121,8 +127,8 @@ TEST(TrainingSolutions, EveryEqualityHolds) {
     for (const Step& step : Make(c).solution)
       if (const auto* text = std::get_if<TextStep>(&step)) checked[c.kind] += CheckEqualities(text->text, Describe(c));
   // The kinds whose working is arithmetic all had theirs checked.
-  for (const Kind kind : {Kind::Mask, Kind::Network, Kind::Split, Kind::NthSubnet, Kind::Conversion, Kind::Vlsm,
-                          Kind::Ipv6Prefix})
+  for (const Kind kind :
+       {Kind::Mask, Kind::Network, Kind::Split, Kind::NthSubnet, Kind::Conversion, Kind::Vlsm, Kind::Ipv6Prefix})
     EXPECT_GT(checked[kind], 0) << IdOf(kind);
 }
 
@@ -219,7 +225,8 @@ TEST(TrainingSolutions, TheHtmlWriterColoursAndEscapes) {
   const std::string html = StepsHtml({TextStep{"a < b & c"}, BitsStep{{{"x", 0x80000000u}}, MaskRoles(1)}},
                                      [](std::string_view text) { return std::string("[").append(text).append("]"); });
   EXPECT_NE(html.find("<p>[a &lt; b &amp; c]</p>"), std::string::npos) << html;
-  EXPECT_NE(html.find("<span style=\"color:#008000\">1</span><span style=\"color:#ff0000\">0</span>"), std::string::npos)
+  EXPECT_NE(html.find("<span style=\"color:#008000\">1</span><span style=\"color:#ff0000\">0</span>"),
+            std::string::npos)
       << html;
 }
 
