@@ -3,7 +3,8 @@ BUILD_DIR ?= build
 JOBS ?= $(shell nproc)
 PACKAGES := cmake g++ make qt6-base-dev libgl-dev libjpeg-dev libgtest-dev libbenchmark-dev \
             pkgconf libxcb1-dev fonts-liberation fonts-liberation2 qt6-translations-l10n \
-            desktop-file-utils appstream qt6-l10n-tools qt6-tools-dev
+            desktop-file-utils appstream qt6-l10n-tools qt6-tools-dev nlohmann-json3-dev \
+            shared-mime-info
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 # The build's own progress lines are enough; make's notes on the folders it
 # enters only bury them.
@@ -67,11 +68,12 @@ format-check:
 # waits for them.
 BENCH_DIR := build-bench
 bench: deps
-	@$(MAKE) --no-print-directory deps PACKAGES="xvfb xauth sipcalc ipcalc-ng iprange time"
+	@$(MAKE) --no-print-directory deps PACKAGES="xvfb xauth sipcalc ipcalc-ng iprange time python3 libsimdjson-dev"
 	@cmake --preset bench -B $(BENCH_DIR) > /dev/null
-	@cmake --build $(BENCH_DIR) -j $(JOBS) --target window_bench startup_bench cli_bench
+	@cmake --build $(BENCH_DIR) -j $(JOBS) --target window_bench startup_bench cli_bench plandoc_bench
 	@./$(BENCH_DIR)/bench/window_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 	@./$(BENCH_DIR)/bench/cli_bench --benchmark_counters_tabular=true
+	@./$(BENCH_DIR)/bench/plandoc_bench --benchmark_counters_tabular=true
 	@xvfb-run -a ./$(BENCH_DIR)/bench/startup_bench --benchmark_counters_tabular=true
 
 # The windows torn down with text typed in them, then a long random user
@@ -95,15 +97,17 @@ mutants: deps
 	@python3 scripts/mutants.py
 
 # The address arithmetic under libFuzzer, for a bounded time shared by the
-# IPv4 target and the IPv6 texts' target.
+# IPv4 target, the IPv6 texts' target and the plan file's reader.
 FUZZ_SECONDS ?= 60
 fuzz: deps
 	@$(MAKE) deps PACKAGES="clang libclang-rt-14-dev"
 	@cmake --preset fuzz > /dev/null
-	@cmake --build build-fuzz -j $(JOBS) --target address_fuzzer address6_fuzzer
-	@./build-fuzz/tests/fuzz/address_fuzzer -max_total_time=$$(( $(FUZZ_SECONDS) / 2 )) -print_final_stats=1
-	@./build-fuzz/tests/fuzz/address6_fuzzer -max_total_time=$$(( $(FUZZ_SECONDS) - $(FUZZ_SECONDS) / 2 )) \
+	@cmake --build build-fuzz -j $(JOBS) --target address_fuzzer address6_fuzzer plandoc_fuzzer
+	@./build-fuzz/tests/fuzz/address_fuzzer -max_total_time=$$(( $(FUZZ_SECONDS) / 3 )) -print_final_stats=1
+	@./build-fuzz/tests/fuzz/address6_fuzzer -max_total_time=$$(( $(FUZZ_SECONDS) / 3 )) \
 	  -dict=tests/fuzz/address6.dict -print_final_stats=1
+	@./build-fuzz/tests/fuzz/plandoc_fuzzer -max_total_time=$$(( $(FUZZ_SECONDS) - 2 * ($(FUZZ_SECONDS) / 3) )) \
+	  -dict=tests/fuzz/plandoc.dict -max_len=4096 -print_final_stats=1
 
 # Pictures of the real program under Xvfb, for the README; SCALE=2 for a
 # high-DPI check.

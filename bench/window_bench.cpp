@@ -416,7 +416,7 @@ void SizeBeforeExport(benchmark::State& state) {
   const TSummaryTable summary(std::move(blocks));
   for (auto _ : state) {
     const FileSize size = state.range(0) == 0   ? ExportSize(list, TExportFormat::Csv)
-                          : state.range(0) == 3 ? CsvSize(summary)
+                          : state.range(0) == 3 ? CsvSize(summary, TExportFormat::Csv)
                                                 : ListCsvSize(ipv6, LineEnd::CrLf);
     benchmark::DoNotOptimize(size);
   }

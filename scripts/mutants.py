@@ -448,6 +448,19 @@ TEXT_FORMS = [
      "if (!QFileInfo(page).isFile())", "if (false)"),
     ("data files: the build tree's source tree not looked in", "src/forms/DataFiles.cpp",
      "candidates << QDir::cleanPath(QDir(sourceTree).filePath(relativePath));", "candidates << QString();"),
+    # The entries folded as they are read, the jobs and the exports' forms.
+    ("union: touching runs not folded", "src/address/aggregate/RangeUnion.cpp",
+     "range.first.Value() <= run_.last.Value() + Value(1)", "range.first.Value() < run_.last.Value() + Value(1)"),
+    ("union: the chunk of a union added forgotten", "src/address/aggregate/RangeUnion.cpp",
+     "  for (const R& range : other.pending_) {", "  for (const R& range : std::vector<R>{}) {"),
+    ("export: no byte-order mark for Excel", "src/listwindow/ListExport.cpp",
+     "format == TExportFormat::CsvForExcel ? Utf8ByteOrderMark : std::string_view()", "std::string_view()"),
+    ("export: the byte-order mark not counted", "src/listwindow/ListExport.cpp",
+     "  if (format != TExportFormat::CsvForExcel) return size;", "  return size;"),
+    ("job: memory running out not caught", "src/forms/WorkerJob.cpp",
+     "    } catch (const std::bad_alloc&) {", "    } catch (const std::length_error&) {"),
+    ("job runner: a job let go at quitting still told", "src/forms/JobRunner.cpp",
+     "  QObject::disconnect(job_, &TWorkerJob::Finished, &window_, nullptr);\n", ""),
 ]
 
 # The table's own entries last: each rebuilds all the core.

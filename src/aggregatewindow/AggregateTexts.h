@@ -34,6 +34,13 @@ inline QString CannotRead(const QString& path) {
   return QStringLiteral("Impossible de lire le fichier «\u00A0") + path + QStringLiteral("\u00A0».");
 }
 inline const QString Reading = QStringLiteral("Lecture du fichier…");
+// Memory ran out: what was typed and held stays as it was.
+inline QString FileOutOfMemory(const QString& name) {
+  return QStringLiteral("Mémoire insuffisante pour lire le fichier «\u00A0") + name +
+         QStringLiteral("\u00A0»\u00A0: rien n'a été ajouté.");
+}
+inline const QString WorkOutOfMemory =
+    QStringLiteral("Mémoire insuffisante pour ce calcul\u00A0: les entrées n'ont pas changé.");
 inline const QString DropFilesButton = QStringLiteral("Retirer");
 inline QString NotText(const QString& name) {
   return QStringLiteral("Le fichier «\u00A0") + name +

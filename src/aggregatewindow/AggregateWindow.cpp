@@ -1,26 +1,19 @@
 #include "aggregatewindow/AggregateWindow.h"
 
-#include <fcntl.h>
-#include <poll.h>
-#include <unistd.h>
-
 #include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QShortcut>
 #include <QTextBlock>
-#include <QThread>
 #include <QVBoxLayout>
 #include <algorithm>
-#include <cerrno>
+#include <string_view>
 #include <utility>
 
-#include "address/text/Chars.h"
 #include "address/value/Family.h"
 #include "aggregatewindow/AggregateTexts.h"
 #include "forms/Accessible.h"
 #include "forms/Dialogs.h"
-#include "forms/ErrorHandler.h"
 #include "forms/FrenchNumbers.h"
 #include "forms/Handlers.h"
 #include "resultwindow/ResultTexts.h"
@@ -34,23 +27,6 @@ namespace T = Texts::AggregateWindow;
 
 // Text read between two looks at a cancel.
 constexpr std::size_t ReadPiece = 1 << 20;
-// How long a pipe is waited for between two looks at a cancel.
-constexpr int PipeWaitMs = 50;
-
-// A descriptor closed with its scope.
-class TFd {
- public:
-  explicit TFd(int fd) : fd_(fd) {}
-  ~TFd() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  TFd(const TFd&) = delete;
-  TFd& operator=(const TFd&) = delete;
-  int Get() const { return fd_; }
-
- private:
-  int fd_;
-};
 
 QString FileNameOf(const QString& path) { return Excerpt(QFileInfo(path).fileName()); }
 
@@ -77,111 +53,31 @@ QString OutsideText(Count outside) {
 
 }  // namespace
 
-TThreadJob::~TThreadJob() { Stop(); }
-
-void TThreadJob::Start() {
-  thread_.reset(QThread::create([this] { Run(); }));
-  connect(
-      thread_.get(), &QThread::finished, this, [this] { emit Finished(); }, Qt::QueuedConnection);
-  thread_->start();
-}
-
-void TThreadJob::Stop() {
-  Cancel();
-  if (thread_) thread_->wait();
-}
-
-TEntryJob::TEntryJob(std::string text, std::shared_ptr<const MixedEntries> held, TEntryJobKind kind)
-    : text_(std::move(text)), held_(std::move(held)), kind_(kind) {
-  total_ = text_.size();
-}
-
-void TEntryJob::Run() {
-  MixedEntries entries;
-  if (held_) entries = *held_;
+TEntryJobResult WorkOnEntries(const std::string& text, const EntryUnion* held, TEntryJobKind kind,
+                              const KeepGoing& keepGoing) {
+  TEntryJobResult result;
+  result.kind = kind;
+  EntryUnion entries;
   EntryReader reader(entries);
-  for (std::size_t at = 0; at < text_.size(); at += ReadPiece) {
-    if (cancelled_) return;
-    const bool good = reader.Feed(std::string_view(text_).substr(at, ReadPiece));
-    done_ = std::min(at + ReadPiece, text_.size());
-    if (!good) break;
+  for (std::size_t at = 0; at < text.size(); at += ReadPiece) {
+    if (!keepGoing(at)) return result;
+    if (!reader.Feed(std::string_view(text).substr(at, ReadPiece))) break;
   }
   if (!reader.Error()) reader.Finish();
   if (reader.Error()) {
-    result_.bad = reader.Error();
-    return;
-  }
-  result_.entries = entries.ipv4.size() + entries.ipv6.size();
-  if (kind_ == TEntryJobKind::Summary) {
-    result_.blocks = ventrolis::Summarize(entries.ipv4);
-    result_.blocks6 = ventrolis::Summarize(entries.ipv6);
-  } else {
-    result_.cover = Covering(entries.ipv4);
-    result_.cover6 = Covering(entries.ipv6);
-  }
-}
-
-// Its size is all the progress knows of a file; a pipe's is unknown.
-TFileReadJob::TFileReadJob(QString path) : path_(std::move(path)) {
-  const QFileInfo info(path_);
-  if (info.isFile()) total_ = static_cast<std::uint64_t>(info.size());
-}
-
-// The file is read whole and checked to be text; its lines are read as
-// entries as they come, in case it proves too long for the box. Opened without
-// waiting: a pipe is then waited for, with a look at a cancel now and then.
-void TFileReadJob::Run() {
-  using Outcome = TFileReadResult::Outcome;
-  TFileReadResult& result = result_;
-  const TFd fd(::open(QFile::encodeName(path_).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
-  if (fd.Get() < 0) return;
-  Utf8Check check;
-  EntryReader reader(result.entries);
-  std::string text;
-  std::uint64_t lines = 0, bytes = 0;
-  const auto fitsBox = [&] { return lines <= BoxLineLimit && bytes <= BoxByteLimit; };
-  std::string buffer(ReadPiece, '\0');
-  for (bool whole = false; !whole;) {
-    pollfd ready{fd.Get(), POLLIN, 0};
-    if (cancelled_) return;
-    // Read only once told: a pipe without a writer yet reads as ended.
-    const int told = ::poll(&ready, 1, PipeWaitMs);
-    if (told == 0 || (told < 0 && errno == EINTR)) continue;
-    const ssize_t got = ::read(fd.Get(), buffer.data(), buffer.size());
-    if (got < 0 && (errno == EAGAIN || errno == EINTR)) continue;
-    if (got < 0) return;
-    const std::string_view piece(buffer.data(), static_cast<std::size_t>(got));
-    whole = piece.empty();
-    // Text: UTF-8 without a NUL, which no line of entries holds.
-    if (!check.Feed(piece) || piece.find('\0') != std::string_view::npos || (whole && !check.Complete())) {
-      result.outcome = Outcome::NotText;
-      return;
-    }
-    bytes += piece.size();
-    done_ = bytes;
-    lines += static_cast<std::uint64_t>(std::count(piece.begin(), piece.end(), '\n'));
-    if (!reader.Error()) reader.Feed(piece);
-    if (fitsBox())
-      text += piece;
-    else if (!text.empty())
-      std::string().swap(text);
-    // Too long for the box and a bad line already met: the rest changes nothing.
-    if (!fitsBox() && reader.Error()) break;
-  }
-  if (!reader.Error()) reader.Finish();
-  if (fitsBox()) {
-    result.outcome = Outcome::Text;
-    result.text = QString::fromUtf8(text);
-    if (result.text.startsWith(QChar(0xFEFF))) result.text.remove(0, 1);
-    result.entries = {};
-  } else if (reader.Error()) {
-    result.outcome = Outcome::BadLine;
     result.bad = reader.Error();
-  } else {
-    result.outcome = Outcome::Entries;
-    result.entries.ipv4.shrink_to_fit();
-    result.entries.ipv6.shrink_to_fit();
+    return result;
   }
+  if (held) entries.Add(*held);
+  result.entries = entries.Entries();
+  if (kind == TEntryJobKind::Summary) {
+    result.blocks = ventrolis::Summarize(entries.ipv4);
+    result.blocks6 = ventrolis::Summarize(entries.ipv6);
+  } else {
+    result.cover = Covering(entries.ipv4);
+    result.cover6 = Covering(entries.ipv6);
+  }
+  return result;
 }
 
 TAggregateWindow::TAggregateWindow(QWidget* parent) : QWidget(parent) {
@@ -245,7 +141,8 @@ TAggregateWindow::TAggregateWindow(QWidget* parent) : QWidget(parent) {
   resize(460, 380);
 }
 
-TAggregateWindow::~TAggregateWindow() { delete job_; }
+// The job under way ends first: it reads the held entries.
+TAggregateWindow::~TAggregateWindow() { jobs_.Abandon(); }
 
 void TAggregateWindow::ShowWindow() {
   if (!shownBefore_) PlaceBeside(this, parentWidget());
@@ -259,39 +156,39 @@ void TAggregateWindow::ShowWindow() {
 // The file's entries are added to those of the box: its text after the typed
 // lines (one undo takes it back), or, too long for the box, held beside it.
 void TAggregateWindow::OpenFile() {
-  if (job_) return progress_->Raise();
+  if (jobs_.Busy()) return jobs_.RaiseProgress();
   const QString path = PromptOpenFile(this, T::OpenTitle, {T::ListFilter, T::AnyFilter});
   if (path.isEmpty()) return;
-  StartJob(new TFileReadJob(path), T::Reading);
+  jobs_.Start(std::make_unique<TJob<TEntryFile>>(
+                  BytesToRead(path), [path](const KeepGoing& keepGoing) { return ReadEntryFile(path, keepGoing); }),
+              T::Reading, std::function<void(TJob<TEntryFile>&)>([this, path](TJob<TEntryFile>& job) {
+                // Cancelled before its end reached this thread: the user asked for nothing.
+                if (!job.Cancelled()) EndFileRead(job, path);
+              }));
 }
 
 // One job at a time: asked again while one runs, its progress comes forward.
 void TAggregateWindow::StartEntryJob(TEntryJobKind kind) {
-  if (job_) return progress_->Raise();
+  if (jobs_.Busy()) return jobs_.RaiseProgress();
   LCover->clear();
-  StartJob(new TEntryJob(MemoEntries->toPlainText().toStdString(), held_, kind), T::Working);
+  std::string text = MemoEntries->toPlainText().toStdString();
+  const std::uint64_t total = text.size();
+  jobs_.Start(std::make_unique<TJob<TEntryJobResult>>(
+                  total, [text = std::move(text), held = held_, kind](
+                             const KeepGoing& keepGoing) { return WorkOnEntries(text, held.get(), kind, keepGoing); }),
+              T::Working, std::function<void(TJob<TEntryJobResult>&)>([this](TJob<TEntryJobResult>& job) {
+                if (!job.Cancelled()) EndEntryJob(job);
+              }));
 }
 
-void TAggregateWindow::StartJob(TThreadJob* job, const QString& label) {
-  job_ = job;
-  connect(job_, &TThreadJob::Finished, this, [this] { RunHandler([this] { EndJob(); }); });
-  progress_ = std::make_unique<TProgress>(
-      label, job_->Total(), [job] { return job->Done(); }, [this] { job_->Cancel(); });
-  job_->Start();
-}
-
-void TAggregateWindow::EndJob() {
-  progress_.reset();
-  const std::unique_ptr<TThreadJob> job(job_);
-  job_ = nullptr;
-  // Cancelled before its end reached this thread: the user asked for nothing.
-  if (job->Cancelled()) return;
-  if (auto* entries = qobject_cast<TEntryJob*>(job.get())) return EndEntryJob(*entries);
-  if (auto* file = qobject_cast<TFileReadJob*>(job.get())) EndFileRead(*file);
-}
-
-void TAggregateWindow::EndEntryJob(TEntryJob& job) {
-  const TEntryJobResult& result = job.Result();
+// Memory running out leaves the box and the held entries as they were.
+void TAggregateWindow::EndEntryJob(TJob<TEntryJobResult>& job) {
+  if (job.OutOfMemory()) {
+    MessageDlg(T::WorkOutOfMemory, TMsgDlgType::mtError, mbOK);
+    FocusControl(MemoEntries);
+    return;
+  }
+  TEntryJobResult& result = job.Value();
   if (result.bad) {
     MessageDlg(T::BadLine(result.bad->line, FrenchText(result.bad->Reason())), TMsgDlgType::mtWarning, mbOK);
     SelectLineOf(MemoEntries, result.bad->line);
@@ -302,7 +199,7 @@ void TAggregateWindow::EndEntryJob(TEntryJob& job) {
     FocusControl(MemoEntries);
     return;
   }
-  if (job.Kind() == TEntryJobKind::Summary) return ShowSummary(result);
+  if (result.kind == TEntryJobKind::Summary) return ShowSummary(result);
   WriteCover(result);
 }
 
@@ -318,17 +215,21 @@ void TAggregateWindow::WriteCover(const TEntryJobResult& result) {
   LCover->setText(lines.join(QLatin1Char('\n')));
 }
 
-void TAggregateWindow::EndFileRead(TFileReadJob& job) {
-  using Outcome = TFileReadResult::Outcome;
-  TFileReadResult& result = job.Result();
-  const QString name = FileNameOf(job.Path());
+void TAggregateWindow::EndFileRead(TJob<TEntryFile>& job, const QString& path) {
+  using Outcome = TEntryFile::Outcome;
+  const QString name = FileNameOf(path);
+  if (job.OutOfMemory()) {
+    MessageDlg(T::FileOutOfMemory(name), TMsgDlgType::mtError, mbOK);
+    return;
+  }
+  TEntryFile& result = job.Value();
   switch (result.outcome) {
     case Outcome::Text:
       return AddToBox(result.text);
     case Outcome::Entries:
       return HoldEntries(std::move(result.entries), name);
     case Outcome::CannotRead:
-      MessageDlg(T::CannotRead(QDir::toNativeSeparators(job.Path())), TMsgDlgType::mtError, mbOK);
+      MessageDlg(T::CannotRead(QDir::toNativeSeparators(path)), TMsgDlgType::mtError, mbOK);
       return;
     case Outcome::NotText:
       MessageDlg(T::NotText(name), TMsgDlgType::mtWarning, mbOK);
@@ -356,12 +257,12 @@ void TAggregateWindow::AddToBox(const QString& text) {
   FocusControl(MemoEntries);
 }
 
-void TAggregateWindow::HoldEntries(MixedEntries entries, const QString& fileName) {
+void TAggregateWindow::HoldEntries(EntryUnion entries, const QString& fileName) {
   if (held_) {
-    entries.ipv4.insert(entries.ipv4.end(), held_->ipv4.begin(), held_->ipv4.end());
-    entries.ipv6.insert(entries.ipv6.end(), held_->ipv6.begin(), held_->ipv6.end());
+    entries.Add(*held_);
+    entries.Compact();
   }
-  held_ = std::make_shared<const MixedEntries>(std::move(entries));
+  held_ = std::make_shared<const EntryUnion>(std::move(entries));
   heldFileName_ = fileName;
   ++heldFiles_;
   LFiles->setText(T::HeldEntries(FrenchNumber(HeldEntries()), HeldEntries() > 1, heldFiles_, heldFileName_,
@@ -382,7 +283,8 @@ void TAggregateWindow::DropHeldEntries() {
   FocusControl(MemoEntries);
 }
 
-void TAggregateWindow::ShowSummary(const TEntryJobResult& result) {
+// The blocks go to the table, not copied: a summary may hold millions.
+void TAggregateWindow::ShowSummary(TEntryJobResult& result) {
   namespace R = Texts::ResultWindow;
   if (!summaryWindow_) {
     summaryWindow_ =
@@ -395,7 +297,8 @@ void TAggregateWindow::ShowSummary(const TEntryJobResult& result) {
   if (!result.blocks.empty()) addresses << AddressesOf(result.blocks, both ? R::Family4 : QString());
   if (!result.blocks6.empty()) addresses << AddressesOf(result.blocks6, both ? R::Family6 : QString());
   const QString summary = R::SummaryLine(result.entries, result.blocks.size() + result.blocks6.size(), addresses);
-  summaryWindow_->ShowTable(R::SummaryTitle, std::make_shared<const TSummaryTable>(result.blocks, result.blocks6),
+  summaryWindow_->ShowTable(R::SummaryTitle,
+                            std::make_shared<const TSummaryTable>(std::move(result.blocks), std::move(result.blocks6)),
                             summary, R::SummaryFileName);
 }
 

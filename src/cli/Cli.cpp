@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <new>
 #include <optional>
 #include <string>
 #include <vector>
@@ -13,18 +14,29 @@
 #include "address/text/Chars.h"
 #include "address/value/Ip.h"
 #include "cli/Common.h"
+#include "cli/DocumentCommands.h"
 #include "cli/Help.h"
 #include "cli/Output.h"
+#include "cli/PlanArguments.h"
 
 namespace ventrolis::cli {
 
 namespace {
 
-int Misuse(int err, std::string message) {
+// With `--json` among the arguments, the refusal is a JSON object too.
+int Misuse(int err, std::string message, bool json = false) {
+  if (json) {
+    WriteText(err, JsonRefusal(std::move(message), Misused));
+    return Misused;
+  }
   Say(err, std::move(message));
-  constexpr std::string_view Hint = "Essayez « ventrolis --help ».\n";
-  [[maybe_unused]] const ssize_t written = write(err, Hint.data(), Hint.size());
+  WriteText(err, "Essayez « ventrolis --help ».\n");
   return Misused;
+}
+
+bool AsksJson(Args args) {
+  const auto end = std::find(args.begin(), args.end(), "--");
+  return std::find(args.begin(), end, "--json") != end;
 }
 
 int RunHelp(const Io& io, Args) {
@@ -35,46 +47,6 @@ int RunHelp(const Io& io, Args) {
 int RunVersion(const Io& io, Args) {
   io.out.Append("Ventrolis " VENTROLIS_VERSION "\n");
   return Finish(io);
-}
-
-// The plan's options and whether each takes a value.
-struct CommandOption {
-  std::string_view name;
-  bool takesValue;
-};
-constexpr std::array<CommandOption, 4> PlanOptionNames{
-    {{"--ordre-saisi", false}, {"--marge", true}, {"--liaisons-31", false}, {"--sans-quartets", false}}};
-
-constexpr std::array<CommandOption, 9> ExerciseOptionNames{{{"--type", true},
-                                                            {"--niveau", true},
-                                                            {"--nombre", true},
-                                                            {"--graine", true},
-                                                            {"--sans-zero", false},
-                                                            {"--liaisons-31", false},
-                                                            {"--ordre-saisi", false},
-                                                            {"--corrige", false},
-                                                            {"--reponses", true}}};
-
-// A percentage of digits only, 0 to MaxGrowthMargin.
-std::optional<std::uint32_t> ParseMargin(std::string_view text) {
-  if (text.size() > 4 || !IsAllDigits(text)) return std::nullopt;
-  const auto margin = static_cast<std::uint32_t>(std::stoul(std::string(text)));
-  if (margin > MaxGrowthMargin) return std::nullopt;
-  return margin;
-}
-
-// The options as CollectOperands gathered them; a message for a bad margin,
-// or for nibbles, which IPv4 has none of.
-std::optional<std::string> ReadPlanOptions(Args given, PlanOptions& options) {
-  for (std::size_t i = 0; i < given.size(); ++i) {
-    if (given[i] == "--sans-quartets") return "--sans-quartets ne vaut que pour un réseau IPv6.";
-    if (given[i] == "--ordre-saisi") options.inputOrder = true;
-    if (given[i] == "--liaisons-31") options.links31 = true;
-    if (given[i] != "--marge") continue;
-    options.margin = ParseMargin(given[++i]);
-    if (!options.margin) return "marge " + Quoted(given[i]) + " : le pourcentage va de 0 à 1000.";
-  }
-  return std::nullopt;
 }
 
 // The header, then each row as it is made, until the reader goes away.
@@ -93,60 +65,66 @@ int WritePlan(const Io& io, std::string_view header, const Layout& plan,
   return Finish(io);
 }
 
-// The margin sizes hosts and a /31 is an IPv4 link: in IPv6 a need counts
-// whole /64s, and a link is asked as `lien`.
-std::optional<std::string> ReadPlanOptions6(Args given, PlanOptions6& options) {
-  for (const std::string_view option : given) {
-    if (option == "--marge")
-      return "--marge ne vaut que pour un réseau IPv4 : un besoin IPv6 compte des sous-réseaux /64, pas des machines.";
-    if (option == "--liaisons-31")
-      return "--liaisons-31 ne vaut que pour un réseau IPv4 : une liaison IPv6 se demande avec le besoin « lien » "
-             "(un /127).";
-    if (option == "--ordre-saisi") options.inputOrder = true;
-    if (option == "--sans-quartets") options.nibbles = false;
-  }
-  return std::nullopt;
-}
-
 int RunPlan6(const Io& io, Args args) {
   PlanOptions6 options;
   if (auto problem = ReadPlanOptions6(io.options, options)) return Refuse(io, std::move(*problem));
   const auto network = ParseNetwork6(args[0]);
   if (!network) return NotANetwork6(io, args[0], network.Reason());
   if (std::string fault = Plan6NetworkFault(*network); !fault.empty()) return Refuse(io, std::move(fault));
-  std::vector<Need6> needs;
-  for (const std::string_view argument : args.subspan(1)) {
-    Need6Line parsed = ParseNeed6Argument(argument);
-    if (parsed.kind != NeedLineKind::Need)
-      return Refuse(io, NeedArgumentMessage(argument, parsed.kind, PlanFamily::Ipv6));
-    needs.push_back(std::move(parsed.need));
-  }
-  const auto outcome = Plan6(*network, needs, options);
+  auto needs = ReadNeeds6(args.subspan(1));
+  if (auto* problem = std::get_if<std::string>(&needs)) return Refuse(io, std::move(*problem));
+  const auto outcome = Plan6(*network, std::get<std::vector<Need6>>(needs), options);
   if (const auto* refusal = std::get_if<PlanRefusal6>(&outcome)) return Refuse(io, refusal->Message());
+  if (const auto file = OptionValue(io.options, "--enregistrer"))
+    return SavePlan(io, *file, std::get<PlanLayout6>(outcome));
   return WritePlan(io, PlanCsvColumns6, std::get<PlanLayout6>(outcome), AppendPlan6CsvFields);
 }
 
 int RunPlan(const Io& io, Args args) {
+  if (io.json && !OptionValue(io.options, "--enregistrer"))
+    return Refuse(io, "--json ne vaut pour --plan qu'avec --enregistrer.");
   if (IsIpv6(args[0])) return RunPlan6(io, args);
   PlanOptions options;
   if (auto problem = ReadPlanOptions(io.options, options)) return Refuse(io, std::move(*problem));
   const auto network = ParseNetwork(args[0]);
   if (!network) return NotANetwork(io, args[0]);
-  std::vector<Need> needs;
-  for (const std::string_view argument : args.subspan(1)) {
-    NeedLine parsed = ParseNeedArgument(argument);
-    if (parsed.kind != NeedLineKind::Need)
-      return Refuse(io, NeedArgumentMessage(argument, parsed.kind, PlanFamily::Ipv4));
-    needs.push_back(std::move(parsed.need));
-  }
-  const auto outcome = Plan(*network, needs, options);
+  auto needs = ReadNeeds(args.subspan(1));
+  if (auto* problem = std::get_if<std::string>(&needs)) return Refuse(io, std::move(*problem));
+  const auto outcome = Plan(*network, std::get<std::vector<Need>>(needs), options);
   if (const auto* refusal = std::get_if<PlanRefusal>(&outcome)) return Refuse(io, refusal->Message());
+  if (const auto file = OptionValue(io.options, "--enregistrer"))
+    return SavePlan(io, *file, std::get<PlanLayout>(outcome));
   return WritePlan(io, PlanCsvHeader(options), std::get<PlanLayout>(outcome), AppendPlanCsvFields);
 }
 
-// What a command's operands are: values (an address, a network, a range, a
-// need), trimmed as the window's fields trim their text, or file names, taken
-// as they are.
+// A command's own options and whether each takes a value.
+struct CommandOption {
+  std::string_view name;
+  bool takesValue;
+};
+// `--json` is an option of every command that writes an answer as JSON.
+constexpr std::array<CommandOption, 6> PlanOptionNames{{{"--ordre-saisi", false},
+                                                        {"--marge", true},
+                                                        {"--liaisons-31", false},
+                                                        {"--sans-quartets", false},
+                                                        {"--enregistrer", true},
+                                                        {"--json", false}}};
+constexpr std::array<CommandOption, 1> JsonOnly{{{"--json", false}}};
+constexpr std::array<CommandOption, 2> NewDocumentOptions{{{"--titre", true}, {"--json", false}}};
+constexpr std::array<CommandOption, 5> AllocateOptions{
+    {{"--dans", true}, {"--marge", true}, {"--liaisons-31", false}, {"--sans-quartets", false}, {"--json", false}}};
+constexpr std::array<CommandOption, 2> JoinOptions{{{"--garder", true}, {"--json", false}}};
+constexpr std::array<CommandOption, 9> ExerciseOptions{{{"--type", true},
+                                                        {"--niveau", true},
+                                                        {"--nombre", true},
+                                                        {"--graine", true},
+                                                        {"--sans-zero", false},
+                                                        {"--liaisons-31", false},
+                                                        {"--ordre-saisi", false},
+                                                        {"--corrige", false},
+                                                        {"--reponses", true}}};
+
+// Values are trimmed as the fields are; a file's name is taken as given.
 enum class Operands { Values, Files };
 
 struct Command {
@@ -157,21 +135,30 @@ struct Command {
   std::string_view missing;  // what the command expects, when given too few
   int (*run)(const Io&, Args);
   Operands operands = Operands::Values;
+  std::span<const CommandOption> options = {};
 };
 
 constexpr std::size_t Many = static_cast<std::size_t>(-1);
 
 // clang-format off
-constexpr std::array<Command, 9> Commands{{
+constexpr std::array<Command, 17> Commands{{
   {"--help",      "-h", 0, 0,    "",                                         RunHelp},
   {"--version",   "-v", 0, 0,    "",                                         RunVersion},
   {"--info",      "",   1, 1,    "--info attend un réseau ou une adresse.",  RunInfo},
   {"--liste",     "",   2, 2,    "--liste attend un réseau et un préfixe.", RunList},
-  {"--plan",      "",   2, Many, "--plan attend un réseau et au moins un besoin.", RunPlan},
+  {"--plan",      "",   2, Many, "--plan attend un réseau et au moins un besoin.", RunPlan, Operands::Values, PlanOptionNames},
   {"--plage",     "",   1, 1,    "--plage attend une plage (DÉBUT-FIN).",    RunRange},
-  {"--resume",    "",   0, Many, "",                                         RunSummary,  Operands::Files},
-  {"--englobant", "",   0, Many, "",                                         RunCovering, Operands::Files},
-  {"--exercices", "",   0, 0,    "",                                         RunExercises},
+  {"--resume",    "",   0, Many, "",                                         RunSummary,     Operands::Files},
+  {"--englobant", "",   0, Many, "",                                         RunCovering,    Operands::Files},
+  {"--nouveau",   "",   2, Many, "--nouveau attend un fichier et au moins un réseau.", RunNewDocument, Operands::Files, NewDocumentOptions},
+  {"--ouvrir",    "",   1, 1,    "--ouvrir attend un fichier.",               RunOpen, Operands::Files, JsonOnly},
+  {"--verifier",  "",   1, Many, "--verifier attend au moins un fichier.",    RunCheck, Operands::Files, JsonOnly},
+  {"--allouer",   "",   2, Many, "--allouer attend un fichier et au moins un besoin.", RunAllocate, Operands::Files, AllocateOptions},
+  {"--decouper",  "",   2, 3,    "--decouper attend un fichier et un bloc.",  RunSplit, Operands::Files, JsonOnly},
+  {"--fusionner", "",   3, Many, "--fusionner attend un fichier et au moins deux blocs.", RunJoin, Operands::Files, JoinOptions},
+  {"--supprimer", "",   2, 2,    "--supprimer attend un fichier et un bloc.", RunRemove, Operands::Files, JsonOnly},
+  {"--libres",    "",   1, 3,    "--libres attend un fichier.",               RunFree, Operands::Files, JsonOnly},
+  {"--exercices", "",   0, 0,    "",                                         RunExercises, Operands::Values, ExerciseOptions},
 }};
 // clang-format on
 
@@ -187,17 +174,11 @@ bool IsOption(std::string_view arg) { return arg.size() > 1 && arg.front() == '-
 // `-3`: a number with a sign, which the command judges, not an option.
 bool IsSignedNumber(std::string_view arg) { return arg.starts_with('-') && IsAllDigits(arg.substr(1)); }
 
-std::span<const CommandOption> OptionsOf(const Command& command) {
-  if (command.run == RunPlan) return PlanOptionNames;
-  if (command.run == RunExercises) return ExerciseOptionNames;
-  return {};
-}
-
 // The command's operands and its own options, `--` ending the options; a
 // message when an argument is another option.
 std::optional<std::string> CollectOperands(const Command& command, Args rest, std::vector<std::string_view>& operands,
                                            std::vector<std::string_view>& options) {
-  const std::span<const CommandOption> own = OptionsOf(command);
+  const std::span<const CommandOption> own = command.options;
   bool optionsEnded = false;
   for (std::size_t i = 0; i < rest.size(); ++i) {
     const std::string_view arg = rest[i];
@@ -260,15 +241,25 @@ int Run(Args args, int in, int out, int err) {
     return Misuse(err, IsOption(args[0]) ? "option inconnue : " + Quoted(args[0]) + "."
                                          : "argument inattendu : " + Quoted(args[0]) + ".");
   }
+  const bool json = AsksJson(args) && std::any_of(command->options.begin(), command->options.end(),
+                                                  [](const CommandOption& o) { return o.name == "--json"; });
   std::vector<std::string_view> operands, options;
   if (auto problem = CollectOperands(*command, args.subspan(1), operands, options))
-    return Misuse(err, std::move(*problem));
-  if (operands.size() < command->minArgs) return Misuse(err, std::string(command->missing));
+    return Misuse(err, std::move(*problem), json);
+  if (operands.size() < command->minArgs) return Misuse(err, std::string(command->missing), json);
   if (operands.size() > command->maxArgs)
-    return Misuse(err, "argument en trop : " + Quoted(operands[command->maxArgs]) + ".");
+    return Misuse(err, "argument en trop : " + Quoted(operands[command->maxArgs]) + ".", json);
   if (command->operands == Operands::Values) std::ranges::transform(operands, operands.begin(), TrimBlanks);
   Output output(out);
-  return command->run(Io{in, output, err, options}, operands);
+  const Io io{in, output, err, options, json};
+  // A job that outgrows the memory it may take (`ulimit -v`, a container's
+  // limit) is refused like any other, and what it had not yet written stays
+  // unwritten.
+  try {
+    return command->run(io, operands);
+  } catch (const std::bad_alloc&) {
+    return Refuse(io, "mémoire insuffisante pour cette commande.");
+  }
 }
 
 }  // namespace ventrolis::cli

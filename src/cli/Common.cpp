@@ -4,6 +4,7 @@
 
 #include <cerrno>
 
+#include "address/json/JsonWriter.h"
 #include "address/text/InputText.h"
 #include "cli/Cli.h"
 
@@ -18,17 +19,21 @@ std::string Fault(std::string_view text) {
 
 std::string Fault6(const std::string& reason) { return reason.empty() ? reason : " : " + reason; }
 
-// The core's messages are sentences of their own; after the program's name
-// they go on with a small letter.
-void Say(int fd, std::string line) {
-  // The core's sentences start with a capital for the window; here they follow
-  // « ventrolis : ». An acronym (`IPv6`, `RFC`) keeps its capitals.
+namespace {
+
+// The core's sentences start with a capital for the window; here they follow
+// « ventrolis : ». An acronym (`IPv6`, `RFC`) keeps its capitals.
+std::string SmallFirst(std::string_view line) {
   const auto isUpper = [](char c) { return c >= 'A' && c <= 'Z'; };
-  if (!line.empty() && isUpper(line.front()) && (line.size() < 2 || !isUpper(line[1])))
-    line.front() = static_cast<char>(line.front() - 'A' + 'a');
-  line.insert(0, "ventrolis : ");
-  line += '\n';
-  std::string_view left = line;
+  std::string small(line);
+  if (!line.empty() && isUpper(line[0]) && (line.size() < 2 || !isUpper(line[1])))
+    small[0] = static_cast<char>(line[0] - 'A' + 'a');
+  return small;
+}
+
+}  // namespace
+
+void WriteText(int fd, std::string_view left) {
   while (!left.empty()) {
     const ssize_t written = write(fd, left.data(), left.size());
     if (written < 0 && errno == EINTR) continue;
@@ -37,9 +42,41 @@ void Say(int fd, std::string line) {
   }
 }
 
-int Refuse(const Io& io, std::string message) {
-  Say(io.err, std::move(message));
+void SayAsIs(int fd, std::string_view line) {
+  std::string text = "ventrolis : ";
+  text += line;
+  text += '\n';
+  WriteText(fd, text);
+}
+
+// The core's messages are sentences of their own; after the program's name
+// they go on with a small letter.
+void Say(int fd, std::string line) { SayAsIs(fd, SmallFirst(line)); }
+
+std::string JsonRefusal(std::string message, int code) {
+  std::string text;
+  json::Writer writer(text, json::Layout::OneLine);
+  writer.BeginObject();
+  writer.Field("erreur", SmallFirst(message));
+  writer.Field("code", code);
+  writer.EndObject();
+  return text + '\n';
+}
+
+int RefuseAsIs(const Io& io, std::string message) {
+  if (io.json)
+    WriteText(io.err, JsonRefusal(std::move(message), Refused));
+  else
+    SayAsIs(io.err, message);
   return Refused;
+}
+
+int Refuse(const Io& io, std::string message) { return RefuseAsIs(io, SmallFirst(message)); }
+
+std::optional<std::string_view> OptionValue(Args options, std::string_view name) {
+  for (std::size_t i = 0; i + 1 < options.size(); ++i)
+    if (options[i] == name) return options[i + 1];
+  return std::nullopt;
 }
 
 // A full disk or a broken device is a failure, a reader that went away is not.

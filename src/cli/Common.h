@@ -21,7 +21,12 @@ struct Io {
   int err;
   // The command's own options as given, each followed by its value if it takes one.
   Args options = {};
+  // `--json`: the answer as JSON, a refusal as one JSON object on standard error.
+  bool json = false;
 };
+
+// The value of an option that takes one, if given.
+std::optional<std::string_view> OptionValue(Args options, std::string_view name);
 
 // What a message quotes of the arguments or of a file, cut and made harmless.
 std::string Quoted(std::string_view text);
@@ -37,8 +42,16 @@ std::string ReadFailure(std::string_view name, int error);
 
 // Writes « ventrolis : message » on fd, the message's first letter made small.
 void Say(int fd, std::string line);
-// Status 1, the message said.
+// The same, the message as it is (it starts with a file's name).
+void SayAsIs(int fd, std::string_view line);
+// Writes the text whole on fd.
+void WriteText(int fd, std::string_view text);
+// The message as `--json` refuses: `{"erreur": "…", "code": 1}`.
+std::string JsonRefusal(std::string message, int code);
+// Status 1, the message said (as JSON with `--json`).
 int Refuse(const Io& io, std::string message);
+// Status 1, a message that starts with a file's name said as it is.
+int RefuseAsIs(const Io& io, std::string message);
 // Flushes the answer: status 0, or 1 with a message when the write failed.
 int Finish(const Io& io);
 
@@ -62,6 +75,14 @@ int RunList(const Io& io, Args args);
 int RunRange(const Io& io, Args args);
 int RunSummary(const Io& io, Args files);
 int RunCovering(const Io& io, Args files);
+int RunNewDocument(const Io& io, Args args);
+int RunOpen(const Io& io, Args args);
+int RunCheck(const Io& io, Args files);
+int RunAllocate(const Io& io, Args args);
+int RunSplit(const Io& io, Args args);
+int RunJoin(const Io& io, Args args);
+int RunRemove(const Io& io, Args args);
+int RunFree(const Io& io, Args args);
 int RunExercises(const Io& io, Args args);
 
 }  // namespace ventrolis::cli

@@ -2,7 +2,6 @@
 // (`--plage`), the exact summary (`--resume`) and the covering network
 // (`--englobant`) of files and standard input.
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
@@ -41,13 +40,11 @@ std::string RangeFault(std::string_view text) {
 
 // Appends the entries of one file ("-": standard input); a message when it
 // cannot be read or holds a bad line.
-std::optional<std::string> ReadEntries(const Io& io, std::string_view name, MixedEntries& entries) {
+std::optional<std::string> ReadEntries(const Io& io, std::string_view name, EntryUnion& entries) {
   const bool isStdin = name == "-";
   const int fd = isStdin ? io.in : open(std::string(name).c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) return ReadFailure(name, errno);
   EntryReader reader(entries);
-  if (struct stat status{}; fstat(fd, &status) == 0 && S_ISREG(status.st_mode))
-    reader.Expect(static_cast<std::uint64_t>(status.st_size));
   std::vector<char> buffer(std::size_t{1} << 20);
   int error = 0;
   bool good = true;
@@ -66,11 +63,15 @@ std::optional<std::string> ReadEntries(const Io& io, std::string_view name, Mixe
          bad.Reason();
 }
 
-std::optional<std::string> ReadAllEntries(const Io& io, Args files, MixedEntries& entries) {
+// Folded as they are read: the memory follows the union of the entries, not
+// their count. Folded whole before a line is written, so that memory running
+// out leaves the output empty.
+std::optional<std::string> ReadAllEntries(const Io& io, Args files, EntryUnion& entries) {
   constexpr std::array<std::string_view, 1> StandardInput{"-"};
   for (const std::string_view name : files.empty() ? Args(StandardInput) : files) {
     if (auto problem = ReadEntries(io, name, entries)) return problem;
   }
+  entries.Fold();
   return std::nullopt;
 }
 
@@ -104,7 +105,7 @@ int RunRange(const Io& io, Args args) {
 
 // IPv4 blocks first, then IPv6 blocks, each family in address order.
 int RunSummary(const Io& io, Args files) {
-  MixedEntries entries;
+  EntryUnion entries;
   if (auto problem = ReadAllEntries(io, files, entries)) return Refuse(io, std::move(*problem));
   ForEachSummaryBlock(entries.ipv4, [&](const Prefix& block) { AppendPrefix(io.out, block); });
   ForEachSummaryBlock(entries.ipv6, [&](const Prefix6& block) { AppendPrefix(io.out, block); });
@@ -113,7 +114,7 @@ int RunSummary(const Io& io, Args files) {
 
 // One network per family present, IPv4 first.
 int RunCovering(const Io& io, Args files) {
-  MixedEntries entries;
+  EntryUnion entries;
   if (auto problem = ReadAllEntries(io, files, entries)) return Refuse(io, std::move(*problem));
   if (entries.Empty()) return Refuse(io, "aucune entrée.");
   if (const auto cover = Covering(entries.ipv4)) AppendCover(io.out, cover->network, AddressCount(cover->outside));

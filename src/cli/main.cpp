@@ -46,5 +46,8 @@ int main(int argc, char* argv[]) {
   // A reader that goes away shows as EPIPE on a write, which ends the answer
   // quietly. Set here only: an ignored signal would outlive the exec above.
   std::signal(SIGPIPE, SIG_IGN);
+  // A file size limit then fails the write that passes it, which the command
+  // reports with the old file kept, rather than killing the program.
+  std::signal(SIGXFSZ, SIG_IGN);
   return ventrolis::cli::Run(args);
 }

@@ -58,12 +58,22 @@ QString FrenchFileSize(U128 bytes) {
 
 namespace {
 
+// Digits that touch a letter or a colon belong to a word or an IPv6 address
+// (« fc00::/7 », « 0db8 », « ip6 »), not to a number.
+bool PartOfAWord(const QString& text, qsizetype at) {
+  if (at < 0 || at >= text.size()) return false;
+  const QChar c = text[at];
+  return c == QLatin1Char(':') || (c.isLetter() && c.unicode() < 0x80);
+}
+
 QString GroupNumbers(const QString& text) {
   QString out;
   qsizetype digitsStart = -1;
   const auto flush = [&](qsizetype end) {
-    // Leading zeros dropped, as a number reads; a count beyond 2^64 kept whole.
-    if (digitsStart >= 0) {
+    if (digitsStart >= 0 && (PartOfAWord(text, digitsStart - 1) || PartOfAWord(text, end))) {
+      out += text.mid(digitsStart, end - digitsStart);
+    } else if (digitsStart >= 0) {
+      // Leading zeros dropped, as a number reads; a count beyond 2^64 kept whole.
       const QString digits = text.mid(digitsStart, end - digitsStart);
       qsizetype zeros = 0;
       while (zeros + 1 < digits.size() && digits[zeros] == QLatin1Char('0')) ++zeros;

@@ -58,18 +58,24 @@ class TSaveDialog : public QFileDialog {
   }
 };
 
+// Qt's own dialog, so that file types are named by our provider, and sizes
+// and dates written in the program's locale, in the open dialog as in the
+// save dialogs. typeNames outlives the dialog.
+void ShowOwnFileDetails(QFileDialog& dialog, TFileTypeNames& typeNames, const QStringList& filters) {
+  dialog.setOption(QFileDialog::DontUseNativeDialog);
+  dialog.setIconProvider(&typeNames);
+  dialog.setProxyModel(new TLocalFileDetails(&dialog));
+  dialog.setNameFilters(filters);
+}
+
 TSaveChoice RunSaveDialog(QWidget* parent, const QString& title, const QString& suggestedPath,
                           const QStringList& filters) {
   TSaveDialog dialog(parent, title);
   dialog.setObjectName(QStringLiteral("SaveDialog"));
-  // Qt's own dialog, so that file types are named by our provider.
-  dialog.setOption(QFileDialog::DontUseNativeDialog);
   TFileTypeNames typeNames;
-  dialog.setIconProvider(&typeNames);
-  dialog.setProxyModel(new TLocalFileDetails(&dialog));
+  ShowOwnFileDetails(dialog, typeNames, filters);
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setFileMode(QFileDialog::AnyFile);
-  dialog.setNameFilters(filters);
   dialog.selectNameFilter(filters.value(0));
   dialog.setDirectory(QFileInfo(suggestedPath).absolutePath());
   dialog.selectFile(QFileInfo(suggestedPath).fileName());
@@ -119,11 +125,22 @@ OpenFileHandler& OpenHandler() {
   return handler;
 }
 
+QString RunOpenDialog(QWidget* parent, const QString& title, const QStringList& filters) {
+  QFileDialog dialog(parent, title, LastSaveFolder());
+  dialog.setObjectName(QStringLiteral("OpenDialog"));
+  TFileTypeNames typeNames;
+  ShowOwnFileDetails(dialog, typeNames, filters);
+  dialog.setAcceptMode(QFileDialog::AcceptOpen);
+  dialog.setFileMode(QFileDialog::ExistingFile);
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+  return dialog.selectedFiles().first();
+}
+
 }  // namespace
 
 QString PromptOpenFile(QWidget* parent, const QString& title, const QStringList& filters) {
   if (OpenHandler()) return OpenHandler()(title, filters);
-  return QFileDialog::getOpenFileName(parent, title, LastSaveFolder(), filters.join(QStringLiteral(";;")));
+  return RunOpenDialog(parent, title, filters);
 }
 
 void SetOpenFileHandler(OpenFileHandler handler) { OpenHandler() = std::move(handler); }

@@ -19,7 +19,6 @@
 #include "forms/ErrorHandler.h"
 #include "forms/Prompts.h"
 #include "forms/WaitCursor.h"
-#include "listwindow/ExportCheck.h"
 #include "listwindow/ListTexts.h"
 
 namespace ventrolis {
@@ -37,12 +36,7 @@ QString DottedText(std::uint32_t address) {
   return QString::fromLatin1(buffer, WriteDotted(buffer, address) - buffer);
 }
 
-// The name's suffix decides the format: the save dialog has given it the
-// chosen filter's when it had none of the two.
-TExportFormat FormatOf(const QString& path) {
-  return QFileInfo(path).suffix().compare(QLatin1String("txt"), Qt::CaseInsensitive) == 0 ? TExportFormat::Text
-                                                                                          : TExportFormat::Csv;
-}
+TExportTexts ExportTexts() { return {T::ExportTitle, T::Exporting, T::ExportFailed, T::Exported}; }
 
 QAction* AddItem(QMenu* menu, const char* name, const QString& caption, const std::function<void()>& handler) {
   QAction* action = menu->addAction(caption);
@@ -55,7 +49,7 @@ QAction* AddItem(QMenu* menu, const char* name, const QString& caption, const st
 
 TFormList::~TFormList() { AbandonExport(); }
 
-TFormList::TFormList(QWidget* parent) : QMainWindow(parent) {
+TFormList::TFormList(QWidget* parent) : QMainWindow(parent), export_(*this, ExportTexts()) {
   setObjectName(QStringLiteral("FormList"));
   setWindowTitle(T::Title);
   setAttribute(Qt::WA_QuitOnClose, false);
@@ -201,54 +195,21 @@ void TFormList::CopySelectedRows() {
 
 QString TFormList::SuggestedExportName() const { return rows_->ExportName(); }
 
-// One export at a time: asked again while one runs, its progress comes forward.
+// The export goes on over the rows it started with, whatever the window
+// shows meanwhile.
 void TFormList::ExportList() {
-  if (export_) return exportProgress_->Raise();
-  const TSaveChoice choice = PromptSaveFile(this, T::ExportTitle, SuggestedExportName(), {T::CsvFilter, T::TextFilter});
-  if (choice.path.isEmpty() || !ExportMayStart(choice.path, rows_->Count(), ExportSize(*rows_, FormatOf(choice.path))))
-    return;
-  export_ = new TExportJob(rows_, FormatOf(choice.path), choice.path);
-  export_->setParent(this);
-  connect(export_, &TExportJob::Finished, this, [this](const TExportResult& result) { EndExport(result); });
-  exportProgress_ = std::make_unique<TProgress>(
-      T::Exporting, export_->RowCount(), [job = export_] { return job->RowsWritten(); }, [this] { export_->Cancel(); });
-  export_->Start();
+  export_.Run(SuggestedExportName(), {T::CsvFilter, T::CsvForExcelFilter, T::TextFilter},
+              [rows = rows_](TExportFormat format, const QString& path) {
+                return TExportWork{rows->Count(), ExportSize(*rows, format),
+                                   [rows, format, path](const KeepGoing& keepGoing) {
+                                     return ExportRows(*rows, format, path, keepGoing);
+                                   }};
+              });
 }
 
-// The progress dialog goes before any message, which it would otherwise hide.
-void TFormList::EndExport(const TExportResult& result) {
-  exportProgress_.reset();
-  const QString path = export_->Path();
-  export_->deleteLater();
-  export_ = nullptr;
-  if (result.outcome == TExportOutcome::Written) RememberSaveFolder(path);
-  if (result.outcome == TExportOutcome::Failed)
-    MessageDlg(T::ExportFailed(QDir::toNativeSeparators(path), result.reason), TMsgDlgType::mtError, mbOK);
-}
+bool TFormList::ConfirmQuit() { return export_.ConfirmQuit(); }
 
-bool UserAbandonsExport() {
-  return MessageDlg(T::AbandonExportAndQuit, TMsgDlgType::mtConfirmation, mbYes | mbNo) == mrYes;
-}
-
-// The writing may be stalled on a hung disk: it is cancelled, not waited for
-// here; the job ends with this window, once the windows are off the screen.
-bool TFormList::ConfirmQuit() {
-  if (!export_) return true;
-  if (!UserAbandonsExport()) return false;
-  exportProgress_.reset();
-  disconnect(export_, nullptr, this, nullptr);
-  export_->Cancel();
-  export_ = nullptr;
-  return true;
-}
-
-void TFormList::AbandonExport() {
-  if (!export_) return;
-  export_->Abandon();
-  exportProgress_.reset();
-  delete export_;
-  export_ = nullptr;
-}
+void TFormList::AbandonExport() { export_.Abandon(); }
 
 // The text typed stays for the next search, found or not.
 void TFormList::FindAddress() {

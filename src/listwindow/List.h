@@ -16,16 +16,13 @@
 #include "address/value/Ip6.h"
 #include "forms/Controls.h"
 #include "forms/Prompts.h"
-#include "listwindow/ExportJob.h"
+#include "listwindow/ExportRunner.h"
 #include "listwindow/ListExport.h"
 #include "listwindow/ListRows.h"
 #include "listwindow/ListView.h"
 #include "listwindow/RowStatusBar.h"
 
 namespace ventrolis {
-
-// Asks whether to abandon an export under way and quit.
-bool UserAbandonsExport();
 
 // The most rows that select-all selects and copy copies.
 inline constexpr int ListRowLimit = 10000;
@@ -54,7 +51,7 @@ class TFormList : public QMainWindow {
   QString SelectedRowsText() const;
   // Every row to a CSV or text file the user names, on a thread of its own.
   void ExportList();
-  bool ExportRunning() const { return export_ != nullptr; }
+  bool ExportRunning() const { return export_.Running(); }
   // Stops the export under way and waits for it: no file is written.
   void AbandonExport();
   // True when the program may end: no export runs, or the user chose to
@@ -83,7 +80,6 @@ class TFormList : public QMainWindow {
   void BuildMenus();
   void ShowRows(std::shared_ptr<const TListRows> rows);
   void FitToColumns(std::vector<TListView::Column> columns);
-  void EndExport(const TExportResult& result);
 
   QWidget* client_;
   QPointer<QWidget> opener_;
@@ -92,8 +88,7 @@ class TFormList : public QMainWindow {
   std::shared_ptr<const TListRows> rows_;
   std::vector<TListView::Column> columnsSet_;  // as the rows gave them, before the user widened any
   QString lastSearch_;
-  TExportJob* export_ = nullptr;  // a child of the window, while one runs
-  std::unique_ptr<TProgress> exportProgress_;
+  TExportRunner export_;
   // What the window's handlers are bound to; see forms/Handlers.h.
   QObject handlerContext_;
 };

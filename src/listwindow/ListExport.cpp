@@ -75,10 +75,11 @@ TExportResult ExportRows(const TListRows& rows, TExportFormat format, const QStr
   if (QFileInfo(path).isDir()) return {TExportOutcome::Failed, ReasonOf(EISDIR, file, path)};
   errno = 0;
   if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return Failure(errno, file, path);
-  const bool csv = format == TExportFormat::Csv;
+  const bool csv = format != TExportFormat::Text;
+  const std::string_view mark = format == TExportFormat::CsvForExcel ? Utf8ByteOrderMark : std::string_view();
   const std::string_view header = csv ? rows.CsvHeader() : std::string_view();
-  std::vector<char> buffer(ExportChunkRows * rows.LineRoom() + header.size());
-  char* out = std::copy(header.begin(), header.end(), buffer.data());
+  std::vector<char> buffer(ExportChunkRows * rows.LineRoom() + mark.size() + header.size());
+  char* out = std::copy(header.begin(), header.end(), std::copy(mark.begin(), mark.end(), buffer.data()));
   const TLineWriter writeLines = csv ? rows.CsvLines() : [&rows](char* at, std::uint64_t first, std::uint64_t end) {
     return rows.WriteTextLines(at, first, end);
   };
@@ -102,7 +103,13 @@ TExportResult ExportRows(const TListRows& rows, TExportFormat format, const QStr
 }
 
 FileSize ExportSize(const TListRows& rows, TExportFormat format) {
-  return format == TExportFormat::Csv ? rows.CsvSize() : rows.TextSize();
+  return format == TExportFormat::Text ? rows.TextSize() : WithByteOrderMark(rows.CsvSize(), format);
+}
+
+FileSize WithByteOrderMark(FileSize size, TExportFormat format) {
+  if (format != TExportFormat::CsvForExcel) return size;
+  const U128 mark(Utf8ByteOrderMark.size());
+  return {size.least + mark, size.most + mark};
 }
 
 TExportResult ExportTable(const QString& path, std::string_view header, std::uint64_t rowCount,

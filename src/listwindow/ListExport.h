@@ -16,7 +16,11 @@ namespace ventrolis {
 
 class TListRows;
 
-enum class TExportFormat { Csv, Text };
+// CSV for Excel is CSV after a UTF-8 byte-order mark: without it, Excel on a
+// French Windows reads the file as cp1252 (« NÂ° »).
+enum class TExportFormat { Csv, CsvForExcel, Text };
+
+inline constexpr std::string_view Utf8ByteOrderMark = "\xEF\xBB\xBF";
 
 enum class TExportOutcome { Written, Cancelled, Failed };
 
@@ -44,10 +48,12 @@ TExportResult ExportRows(const TListRows& rows, TExportFormat format, const QStr
 
 // The size of the file ExportRows writes.
 FileSize ExportSize(const TListRows& rows, TExportFormat format);
+// A size with the bytes of the format's byte-order mark, if it has one.
+FileSize WithByteOrderMark(FileSize size, TExportFormat format);
 
-// The same for any table: header (its line end included), then each row that
-// appendRow(text, i) appends with its line end; keepGoing(rows written) runs
-// between chunks of ExportChunkRows rows.
+// The same for any table: header (its line end included, and the mark of the
+// format), then each row that appendRow(text, i) appends with its line end;
+// keepGoing(rows written) runs between chunks of ExportChunkRows rows.
 TExportResult ExportTable(const QString& path, std::string_view header, std::uint64_t rowCount,
                           const std::function<void(std::string&, std::uint64_t)>& appendRow,
                           const std::function<bool(std::uint64_t)>& keepGoing);

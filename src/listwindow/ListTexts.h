@@ -60,7 +60,9 @@ inline QString RowsCopied(std::uint64_t rows) {
 
 // Export.
 inline const QString ExportTitle = QStringLiteral("Exporter la liste");
+// The filters of every export's save dialog.
 inline const QString CsvFilter = QStringLiteral("Fichier CSV (*.csv)");
+inline const QString CsvForExcelFilter = QStringLiteral("CSV pour Excel (UTF-8 avec BOM) (*.csv)");
 inline const QString TextFilter = QStringLiteral("Fichier texte (*.txt)");
 inline const QString ExportFilePrefix = QStringLiteral("sous-reseaux-");
 inline const QString Exporting = QStringLiteral("Exportation de la liste…");
@@ -69,6 +71,10 @@ inline const QString AbandonExportAndQuit =
 inline QString ExportFailed(const QString& path, const QString& reason) {
   return QStringLiteral("La liste n'a pas pu être enregistrée dans le fichier «\u00A0") + path +
          QStringLiteral("\u00A0»\u00A0: ") + reason + QLatin1Char('.');
+}
+// The status line once written: « Liste exportée dans /tmp/liste.csv (321 Mo) ».
+inline QString Exported(const QString& path, const QString& size) {
+  return QStringLiteral("Liste exportée dans ") + path + QStringLiteral(" (") + size + QLatin1Char(')');
 }
 // The system's reasons a user can meet, in French.
 inline const QString PermissionDenied = QStringLiteral("permission refusée");
@@ -81,6 +87,7 @@ inline const QString FolderNotFound = QStringLiteral("dossier introuvable");
 inline const QString NoFileCanBeCreated = QStringLiteral("aucun fichier ne peut être créé dans ce dossier");
 inline const QString NameTooLong = QStringLiteral("nom de fichier trop long");
 inline const QString InputOutputError = QStringLiteral("erreur d'entrée-sortie");
+inline const QString OutOfMemory = QStringLiteral("mémoire insuffisante");
 
 // Before any window's export: its size, when it is large, and a file that
 // cannot fit. A bounded size says which bound it gives.

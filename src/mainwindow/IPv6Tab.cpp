@@ -48,32 +48,34 @@ void TIPv6Tab::BuildLayout(QWidget* page) {
   const QString& zoneHint = Texts::ConvertTab::ReverseZoneHint;
   const char* group = "GBIPv6";
   // Labels beside the first line of their field; the fields that may need
-  // more than a line wrap over the lines their place holds.
+  // more than a line wrap over the lines their place holds. The results stand
+  // a pixel apart: so the group holds the address space's three lines (a
+  // network wider than its block) above the zone's four.
   const ControlRow<TIPv6Tab> rows[] = {
       // clang-format off
-      {&TIPv6Tab::GBIPv6,            "GBIPv6",            Group,        nullptr, T::Group,                       {},                 {8, 8, 441, 339}},
+      {&TIPv6Tab::GBIPv6,            "GBIPv6",            Group,        nullptr, T::Group,                       {},                 {8, 8, 441, 340}},
       {&TIPv6Tab::LabelAddress6,     "LabelAddress6",     Label,        group,   T::Caption(T::Address),         {},                 {9, 22, 0, 0}},
       {&TIPv6Tab::EAddress6,         "EAddress6",         TextEntry,    group,   StartAddress,                   T::AddressHint,     {109, 17, 325, 24}},
-      {&TIPv6Tab::LabelExpanded6,    "LabelExpanded6",    Label,        group,   T::Caption(T::Expanded),        {},                 {9, 46, 0, 0}},
-      {&TIPv6Tab::EExpanded6,        "EExpanded6",        Result,       group,   {},                             T::ExpandedHint,    {109, 44, 325, 19}},
-      {&TIPv6Tab::LabelNetwork6,     "LabelNetwork6",     Label,        group,   T::Caption(T::Network),         {},                 {9, 67, 0, 0}},
-      {&TIPv6Tab::ENetwork6,         "ENetwork6",         Result,       group,   {},                             T::NetworkHint,     {109, 65, 325, 19}},
-      {&TIPv6Tab::LabelFirst6,       "LabelFirst6",       Label,        group,   T::Caption(T::First),           {},                 {9, 88, 0, 0}},
-      {&TIPv6Tab::EFirst6,           "EFirst6",           Result,       group,   {},                             T::FirstHint,       {109, 86, 325, 19}},
-      {&TIPv6Tab::LabelLast6,        "LabelLast6",        Label,        group,   T::Caption(T::Last),            {},                 {9, 109, 0, 0}},
-      {&TIPv6Tab::ELast6,            "ELast6",            Result,       group,   {},                             T::LastHint,        {109, 107, 325, 19}},
-      {&TIPv6Tab::LabelAddresses6,   "LabelAddresses6",   Label,        group,   T::Caption(T::Addresses),       {},                 {9, 131, 0, 0}},
-      {&TIPv6Tab::EAddresses6,       "EAddresses6",       ResultLines,  group,   {},                             T::AddressesHint,   {109, 128, 325, 33}},
-      {&TIPv6Tab::LabelSubnets64,    "LabelSubnets64",    Label,        group,   T::Caption(T::Subnets64),       {},                 {9, 165, 0, 0}},
-      {&TIPv6Tab::ESubnets64,        "ESubnets64",        Result,       group,   {},                             T::Subnets64Hint,   {109, 163, 325, 19}},
-      {&TIPv6Tab::LabelInterfaceId6, "LabelInterfaceId6", Label,        group,   T::Caption(T::InterfaceId),     {},                 {9, 187, 0, 0}},
-      {&TIPv6Tab::EInterfaceId6,     "EInterfaceId6",     ResultLines,  group,   {},                             T::InterfaceIdHint, {109, 184, 325, 33}},
-      {&TIPv6Tab::LabelEmbeddedIpv4, "LabelEmbeddedIpv4", Label,        group,   T::Caption(T::EmbeddedIpv4),    {},                 {9, 221, 0, 0}},
-      {&TIPv6Tab::EEmbeddedIpv4,     "EEmbeddedIpv4",     Result,       group,   {},                             T::EmbeddedIpv4Hint,{109, 219, 325, 19}},
-      {&TIPv6Tab::LabelSpace6,       "LabelSpace6",       Label,        group,   T::Caption(T::AddressSpace),    {},                 {9, 243, 0, 0}},
-      {&TIPv6Tab::ESpace6,           "ESpace6",           ResultLines,  group,   {},                             spaceHint,          {109, 240, 325, 33}},
-      {&TIPv6Tab::LabelZone6,        "LabelZone6",        Label,        group,   T::Caption(T::ReverseZone),     {},                 {9, 278, 0, 0}},
-      {&TIPv6Tab::EZone6,            "EZone6",            ResultLines,  group,   {},                             zoneHint,           {109, 275, 325, 58}},
+      {&TIPv6Tab::LabelExpanded6,    "LabelExpanded6",    Label,        group,   T::Caption(T::Expanded),        {},                 {9, 45, 0, 0}},
+      {&TIPv6Tab::EExpanded6,        "EExpanded6",        Result,       group,   {},                             T::ExpandedHint,    {109, 43, 325, 19}},
+      {&TIPv6Tab::LabelNetwork6,     "LabelNetwork6",     Label,        group,   T::Caption(T::Network),         {},                 {9, 65, 0, 0}},
+      {&TIPv6Tab::ENetwork6,         "ENetwork6",         Result,       group,   {},                             T::NetworkHint,     {109, 63, 325, 19}},
+      {&TIPv6Tab::LabelFirst6,       "LabelFirst6",       Label,        group,   T::Caption(T::First),           {},                 {9, 85, 0, 0}},
+      {&TIPv6Tab::EFirst6,           "EFirst6",           Result,       group,   {},                             T::FirstHint,       {109, 83, 325, 19}},
+      {&TIPv6Tab::LabelLast6,        "LabelLast6",        Label,        group,   T::Caption(T::Last),            {},                 {9, 105, 0, 0}},
+      {&TIPv6Tab::ELast6,            "ELast6",            Result,       group,   {},                             T::LastHint,        {109, 103, 325, 19}},
+      {&TIPv6Tab::LabelAddresses6,   "LabelAddresses6",   Label,        group,   T::Caption(T::Addresses),       {},                 {9, 126, 0, 0}},
+      {&TIPv6Tab::EAddresses6,       "EAddresses6",       ResultLines,  group,   {},                             T::AddressesHint,   {109, 123, 325, 33}},
+      {&TIPv6Tab::LabelSubnets64,    "LabelSubnets64",    Label,        group,   T::Caption(T::Subnets64),       {},                 {9, 159, 0, 0}},
+      {&TIPv6Tab::ESubnets64,        "ESubnets64",        Result,       group,   {},                             T::Subnets64Hint,   {109, 157, 325, 19}},
+      {&TIPv6Tab::LabelInterfaceId6, "LabelInterfaceId6", Label,        group,   T::Caption(T::InterfaceId),     {},                 {9, 180, 0, 0}},
+      {&TIPv6Tab::EInterfaceId6,     "EInterfaceId6",     ResultLines,  group,   {},                             T::InterfaceIdHint, {109, 177, 325, 33}},
+      {&TIPv6Tab::LabelEmbeddedIpv4, "LabelEmbeddedIpv4", Label,        group,   T::Caption(T::EmbeddedIpv4),    {},                 {9, 213, 0, 0}},
+      {&TIPv6Tab::EEmbeddedIpv4,     "EEmbeddedIpv4",     Result,       group,   {},                             T::EmbeddedIpv4Hint,{109, 211, 325, 19}},
+      {&TIPv6Tab::LabelSpace6,       "LabelSpace6",       Label,        group,   T::Caption(T::AddressSpace),    {},                 {9, 234, 0, 0}},
+      {&TIPv6Tab::ESpace6,           "ESpace6",           ResultLines,  group,   {},                             spaceHint,          {109, 231, 325, 47}},
+      {&TIPv6Tab::LabelZone6,        "LabelZone6",        Label,        group,   T::Caption(T::ReverseZone),     {},                 {9, 282, 0, 0}},
+      {&TIPv6Tab::EZone6,            "EZone6",            ResultLines,  group,   {},                             zoneHint,           {109, 279, 325, 58}},
 
       {&TIPv6Tab::LabelSplit6,       "LabelSplit6",       Label,        nullptr, T::Caption(T::Split),           {},                 {8, 357, 0, 0}},
       {&TIPv6Tab::MESplit6,          "MESplit6",          Prefix6Entry, nullptr, {},                             T::SplitHint,       {74, 352, 49, 24}},

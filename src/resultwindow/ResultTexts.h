@@ -15,11 +15,14 @@ inline const QString Menu = QStringLiteral("&Édition");
 inline const QString CopyItem = QStringLiteral("&Copier");
 inline const QString SelectAllItem = QStringLiteral("&Sélectionner tout");
 inline const QString CloseItem = QStringLiteral("&Fermer");
-inline const QString CsvFilter = QStringLiteral("Fichier CSV (*.csv)");
 inline const QString Exporting = QStringLiteral("Exportation…");
 inline QString ExportFailed(const QString& path, const QString& reason) {
   return QStringLiteral("Le tableau n'a pas pu être enregistré dans le fichier «\u00A0") + path +
          QStringLiteral("\u00A0»\u00A0: ") + reason + QLatin1Char('.');
+}
+// The status line once written: « Tableau exporté dans /tmp/plan.csv (1,2 ko) ».
+inline QString Exported(const QString& path, const QString& size) {
+  return QStringLiteral("Tableau exporté dans ") + path + QStringLiteral(" (") + size + QLatin1Char(')');
 }
 
 // The plan window.

@@ -17,8 +17,7 @@
 #include "forms/FrenchNumbers.h"
 #include "forms/Handlers.h"
 #include "forms/WaitCursor.h"
-#include "listwindow/ExportCheck.h"
-#include "listwindow/List.h"
+#include "listwindow/ListTexts.h"
 #include "resultwindow/ResultTexts.h"
 
 namespace ventrolis {
@@ -26,6 +25,7 @@ namespace ventrolis {
 namespace {
 
 namespace T = Texts::ResultWindow;
+namespace LT = Texts::ListWindow;
 
 // Rows measured for the columns' widths: enough for the widest address.
 constexpr int MeasuredRows = 64;
@@ -49,7 +49,7 @@ QAction* AddItem(QMenu* menu, const char* name, const QString& caption, const QL
 
 TResultWindow::TResultWindow(const QString& objectName, const QString& exportItem, const QString& exportTitle,
                              QWidget* parent)
-    : QMainWindow(parent), exportTitle_(exportTitle) {
+    : QMainWindow(parent), export_(*this, {exportTitle, T::Exporting, T::ExportFailed, T::Exported}) {
   setObjectName(objectName);
   setAttribute(Qt::WA_QuitOnClose, false);
   setFont(SansSerifFont());
@@ -72,7 +72,7 @@ TResultWindow::TResultWindow(const QString& objectName, const QString& exportIte
   resize(720, 420);
 }
 
-TResultWindow::~TResultWindow() { delete export_; }
+TResultWindow::~TResultWindow() { export_.Abandon(); }
 
 void TResultWindow::BuildMenus(const QString& exportItem) {
   QMenu* menu = menuBar()->addMenu(T::Menu);
@@ -96,17 +96,7 @@ void TResultWindow::BuildMenus(const QString& exportItem) {
           [this](const QPoint& pos) { popup_->popup(view_->mapToGlobal(pos)); });
 }
 
-// The writing may be stalled on a hung disk: it is cancelled, not waited for
-// here; the job ends with this window, once the windows are off the screen.
-bool TResultWindow::ConfirmQuit() {
-  if (!export_) return true;
-  if (!UserAbandonsExport()) return false;
-  exportProgress_.reset();
-  disconnect(export_, nullptr, this, nullptr);
-  export_->Cancel();
-  export_ = nullptr;
-  return true;
-}
+bool TResultWindow::ConfirmQuit() { return export_.ConfirmQuit(); }
 
 void TResultWindow::closeEvent(QCloseEvent* event) {
   event->ignore();
@@ -207,29 +197,17 @@ void TResultWindow::CopySelectedRows() {
   statusBar_->ShowRowsCopied(view_->Selection().Count());
 }
 
-// One export at a time: asked again while one runs, its progress comes forward.
+// The export goes on over the table it started with, whatever the window
+// shows meanwhile.
 void TResultWindow::ExportTable() {
   if (!table_) return;
-  if (export_) return exportProgress_->Raise();
-  const TSaveChoice choice = PromptSaveFile(this, exportTitle_, suggestedFileName_, {T::CsvFilter});
-  if (choice.path.isEmpty() || !ExportMayStart(choice.path, table_->RowCount(), CsvSize(*table_))) return;
-  export_ = new TTableExportJob(table_, choice.path);
-  export_->setParent(this);
-  connect(export_, &TTableExportJob::Finished, this, [this](const TExportResult& result) { EndExport(result); });
-  exportProgress_ = std::make_unique<TProgress>(
-      T::Exporting, export_->RowCount(), [job = export_] { return job->RowsWritten(); }, [this] { export_->Cancel(); });
-  export_->Start();
-}
-
-// The progress dialog goes before any message, which it would otherwise hide.
-void TResultWindow::EndExport(const TExportResult& result) {
-  exportProgress_.reset();
-  const QString path = export_->Path();
-  export_->deleteLater();
-  export_ = nullptr;
-  if (result.outcome == TExportOutcome::Written) RememberSaveFolder(path);
-  if (result.outcome == TExportOutcome::Failed)
-    MessageDlg(T::ExportFailed(QDir::toNativeSeparators(path), result.reason), TMsgDlgType::mtError, mbOK);
+  export_.Run(suggestedFileName_, {LT::CsvFilter, LT::CsvForExcelFilter},
+              [table = table_](TExportFormat format, const QString& path) {
+                return TExportWork{table->RowCount(), CsvSize(*table, format),
+                                   [table, format, path](const KeepGoing& keepGoing) {
+                                     return ExportCsv(*table, format, path, keepGoing);
+                                   }};
+              });
 }
 
 }  // namespace ventrolis

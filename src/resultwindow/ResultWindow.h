@@ -13,10 +13,11 @@
 #include <memory>
 
 #include "forms/Prompts.h"
+#include "listwindow/ExportRunner.h"
 #include "listwindow/ListView.h"
 #include "listwindow/RowStatusBar.h"
 #include "resultwindow/ResultTable.h"
-#include "resultwindow/TableExportJob.h"
+#include "resultwindow/TableExport.h"
 
 namespace ventrolis {
 
@@ -45,7 +46,7 @@ class TResultWindow : public QMainWindow {
   QString SelectedRowsText() const;
   void CopySelectedRows();
   void ExportTable();
-  bool ExportRunning() const { return export_ != nullptr; }
+  bool ExportRunning() const { return export_.Running(); }
   // True when the program may end: no export runs, or the user chose to
   // abandon it (no file is then written).
   bool ConfirmQuit();
@@ -57,18 +58,15 @@ class TResultWindow : public QMainWindow {
   void BuildMenus(const QString& exportItem);
   void FitColumns();
   void FitWidth();
-  void EndExport(const TExportResult& result);
 
   TListView* view_;
   QLabel* summary_;
   TRowStatusBar* statusBar_;
   QMenu* popup_;
-  const QString exportTitle_;
   std::shared_ptr<const TResultTable> table_;
   QString suggestedFileName_;
   bool shownBefore_ = false;
-  TTableExportJob* export_ = nullptr;
-  std::unique_ptr<TProgress> exportProgress_;
+  TExportRunner export_;
 };
 
 }  // namespace ventrolis

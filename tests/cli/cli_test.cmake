@@ -6,56 +6,7 @@ cmake_minimum_required(VERSION 3.22)
 set(failures 0)
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
-set(NO_DISPLAY ${CMAKE_COMMAND} -E env --unset=DISPLAY --unset=WAYLAND_DISPLAY --unset=QT_QPA_PLATFORM)
-
-function(fail what)
-  message(SEND_ERROR "${what}")
-endfunction()
-
-# run(<name> <status> <stderr> [INPUT file] [TIMEOUT seconds] [DIR folder] ARGS ...): stdout lands in
-# WORK/<name>.out; the program runs in DATA/cli unless told.
-function(run name status expected_err)
-  cmake_parse_arguments(RUN "" "INPUT;TIMEOUT;DIR" "ARGS" ${ARGN})
-  set(input_option)
-  if(RUN_INPUT)
-    set(input_option INPUT_FILE ${RUN_INPUT})
-  endif()
-  if(NOT RUN_TIMEOUT)
-    set(RUN_TIMEOUT 60)
-  endif()
-  if(NOT RUN_DIR)
-    set(RUN_DIR "${DATA}/cli")
-  endif()
-  execute_process(COMMAND ${NO_DISPLAY} ${PROGRAM} ${RUN_ARGS} ${input_option} WORKING_DIRECTORY "${RUN_DIR}"
-                  OUTPUT_FILE "${WORK}/${name}.out" ERROR_VARIABLE err RESULT_VARIABLE got TIMEOUT ${RUN_TIMEOUT})
-  if(NOT got STREQUAL "${status}")
-    fail("${name}: exit status ${got}, expected ${status} (${err})")
-  endif()
-  if(NOT err STREQUAL "${expected_err}")
-    fail("${name}: standard error was\n${err}\nexpected\n${expected_err}")
-  endif()
-  if(NOT status EQUAL 0)
-    file(SIZE "${WORK}/${name}.out" size)
-    if(NOT size EQUAL 0)
-      fail("${name}: refused, yet wrote ${size} bytes on standard output")
-    endif()
-  endif()
-endfunction()
-
-# The output is exactly the expected file's bytes.
-function(expect_output name expected_file)
-  execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files "${WORK}/${name}.out" "${expected_file}"
-                  RESULT_VARIABLE differ)
-  if(differ)
-    file(READ "${WORK}/${name}.out" got)
-    fail("${name}: output differs from ${expected_file}:\n${got}")
-  endif()
-endfunction()
-
-function(expect_text name text)
-  file(WRITE "${WORK}/${name}.expected" "${text}")
-  expect_output(${name} "${WORK}/${name}.expected")
-endfunction()
+include(${CMAKE_CURRENT_LIST_DIR}/cli_run.cmake)
 
 # The output holds this whole line.
 function(expect_line name line)
@@ -167,6 +118,23 @@ run(resume_empty 0 "" INPUT "${DATA}/cli/vide.txt" ARGS --resume)
 expect_text(resume_empty "")
 run(englobant 0 "" ARGS --englobant liste-a.txt)
 expect_output(englobant "${DATA}/cli/englobant.out")
+
+# The entries are folded as they are read: twenty million copies of one line
+# take the memory of one answer, in a small address space. A list whose
+# distinct entries cannot fit there is refused in French, nothing written.
+set(ventrolis "${PROGRAM}")
+set(PROGRAM sh)
+run(resume_copies 0 "" TIMEOUT 120
+    ARGS -c "ulimit -v 300000 && yes ::1 | head -n 20000000 | '${ventrolis}' --resume")
+expect_text(resume_copies "::1/128\n")
+run(englobant_copies 0 "" TIMEOUT 120
+    ARGS -c "ulimit -v 300000 && yes 10.0.0.1 | head -n 20000000 | '${ventrolis}' --englobant")
+expect_text(englobant_copies "10.0.0.1/32\n# 0 adresse hors de la liste\n")
+file(WRITE "${WORK}/distinct.awk"
+     "BEGIN { for (i = 0; i < 1000000; i++) printf \"2001:db8::%x:%x\\n\", int(i / 32768), 2 * i % 65536 }\n")
+run(resume_out_of_memory 1 "ventrolis : mémoire insuffisante pour cette commande.\n"
+    ARGS -c "awk -f '${WORK}/distinct.awk' | (ulimit -v 30000 && '${ventrolis}' --resume)")
+set(PROGRAM "${ventrolis}")
 run(englobant_one 0 "" ARGS --englobant un.txt)
 expect_text(englobant_one "192.168.1.0/24\n# 0 adresse hors de la liste\n")
 
@@ -567,8 +535,8 @@ string(REPLACE "\"" "" man "${man}")
 string(REGEX REPLACE "[ \n]+" " " man "${man}")
 string(REGEX MATCHALL "\n  (-[hv], )?--[a-z]+[^ \n]*( [^ \n]+)*" usages "${help}")
 list(LENGTH usages count)
-if(NOT count EQUAL 9)
-  fail("--help lists ${count} commands, expected 9: ${usages}")
+if(NOT count EQUAL 17)
+  fail("--help lists ${count} commands, expected 17: ${usages}")
 endif()
 foreach(usage ${usages})
   string(REGEX REPLACE "^\n  (-[hv], )?" "" usage "${usage}")

@@ -12,6 +12,7 @@ foreach(file bin/ventrolis libexec/ventrolis-gui share/man/man1/ventrolis.1 shar
              share/ventrolis/help/index.html share/doc/ventrolis/copyright
              share/applications/org.ventrolis.Ventrolis.desktop share/icons/hicolor/scalable/apps/ventrolis.svg
              share/icons/hicolor/128x128/apps/ventrolis.png share/metainfo/org.ventrolis.Ventrolis.metainfo.xml
+             share/mime/packages/org.ventrolis.Ventrolis.xml
              share/ventrolis/doc/screenshots/masque.png)
   if(NOT EXISTS "${root}/${file}")
     message(FATAL_ERROR "missing from the installed tree: ${file}")

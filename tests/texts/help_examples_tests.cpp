@@ -2,9 +2,13 @@
 // states in its data-resultat must be what the program computes, and each one
 // must be written in the example's text, numbers as the page sets them.
 #include <gtest/gtest.h>
+#include <stdlib.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <regex>
 #include <set>
@@ -25,6 +29,7 @@
 #include "address/text/NumberText.h"
 #include "address/value/Ip.h"
 #include "address/value/Ip6.h"
+#include "cli/Cli.h"
 #include "forms/FrenchNumbers.h"
 #include "listwindow/ListExport.h"
 
@@ -414,6 +419,80 @@ std::vector<std::string> Info6Lines(const Values& in) {
   return lines;
 }
 
+// A file's text as it stands.
+std::string FileText(const std::filesystem::path& path) {
+  std::ifstream in(path);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+std::vector<std::string> LinesOfText(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+std::string JoinedLines(const std::vector<std::string>& lines) {
+  std::string text;
+  for (const std::string& line : lines) text += line + '\n';
+  return text;
+}
+
+// A command of a document example run by the command line itself, in the
+// current folder: the line, then what it wrote on standard output and on
+// standard error.
+std::vector<std::string> RunCommandLine(const std::string& line) {
+  std::vector<std::string> words;
+  std::istringstream in(line.substr(std::string("$ ventrolis ").size()));
+  for (std::string word; in >> word;) words.push_back(word);
+  const std::vector<std::string_view> args(words.begin(), words.end());
+  std::FILE* out = std::tmpfile();
+  std::FILE* err = std::tmpfile();
+  cli::Run(args, 0, fileno(out), fileno(err));
+  std::vector<std::string> lines{line};
+  for (std::FILE* stream : {out, err}) {
+    std::rewind(stream);
+    std::string text;
+    for (int c; (c = std::fgetc(stream)) != EOF;) text += static_cast<char>(c);
+    std::fclose(stream);
+    for (std::string& shown : LinesOfText(text)) lines.push_back(std::move(shown));
+  }
+  return lines;
+}
+
+// The document examples are steps of one session: each is replayed, in a
+// folder of its own, from the first step to its own, so that it shows what
+// the commands before it leave. A step naming a file writes its text there.
+std::vector<std::string> DocumentLines(const Values& in) {
+  std::vector<Example> steps;
+  for (const Example& example : help::ExamplesOf(HelpPage()))
+    if (example.kind == "document") steps.push_back(example);
+  std::sort(steps.begin(), steps.end(), [](const Example& a, const Example& b) {
+    return std::stoi(a.input.at("etape")) < std::stoi(b.input.at("etape"));
+  });
+  char folder[] = "/tmp/ventrolis-help-XXXXXX";
+  if (mkdtemp(folder) == nullptr) throw std::runtime_error("no scratch folder");
+  const std::filesystem::path before = std::filesystem::current_path();
+  std::filesystem::current_path(folder);
+  std::vector<std::string> shown;
+  for (const Example& step : steps) {
+    const std::vector<std::string> pre = help::PreLinesOf(step.html);
+    shown.clear();
+    if (step.input.contains("fichier")) {
+      std::ofstream(step.input.at("fichier")) << JoinedLines(pre);
+      shown = LinesOfText(FileText(step.input.at("fichier")));
+    } else {
+      for (const std::string& line : pre)
+        if (line.starts_with("$ ventrolis "))
+          for (std::string& written : RunCommandLine(line)) shown.push_back(std::move(written));
+    }
+    if (step.input.at("etape") == in.at("etape")) break;
+  }
+  std::filesystem::current_path(before);
+  std::filesystem::remove_all(folder);
+  return shown;
+}
+
 // The kinds whose results are listed in data-resultat.
 const std::map<std::string, std::function<Values(const Values&)>>& Calculations() {
   static const std::map<std::string, std::function<Values(const Values&)>> calculations{
@@ -449,7 +528,8 @@ const std::map<std::string, Output>& Outputs() {
   static const std::map<std::string, Output> outputs{{"plan", {help::TableLinesOf, PlanLines}},
                                                      {"informations", {help::PreLinesOf, InfoLines}},
                                                      {"ipv6-informations", {help::PreLinesOf, Info6Lines}},
-                                                     {"ipv6-plan", {help::TableLinesOf, Plan6Lines}}};
+                                                     {"ipv6-plan", {help::TableLinesOf, Plan6Lines}},
+                                                     {"document", {help::PreLinesOf, DocumentLines}}};
   return outputs;
 }
 
@@ -543,6 +623,10 @@ TEST(FrenchNumber, GroupsCountsBeyond64Bits) {
       FrenchText("il offre 18446744073709551616 sous-réseaux /64, le plan en demande 018 ; « 123456 »").toStdString(),
       "il offre 18\u202F446\u202F744\u202F073\u202F709\u202F551\u202F616 sous-réseaux /64, le plan en "
       "demande 18\u202F; «\u00A0123456\u00A0»");
+  // The digits of an IPv6 address or of a word are no number.
+  EXPECT_EQ(
+      FrenchText("le réseau fc00::/7 dépasse ce bloc (fc00::/8), ff02::1, 2001:0db8:10000::, ip6.arpa").toStdString(),
+      "le réseau fc00::/7 dépasse ce bloc (fc00::/8), ff02::1, 2001:0db8:10000::, ip6.arpa");
   // A colon that starts an IPv6 address keeps its space.
   EXPECT_EQ(FrenchText("Le réseau ::/0 est trop petit : il offre").toStdString(),
             "Le réseau ::/0 est trop petit\u00A0: il offre");

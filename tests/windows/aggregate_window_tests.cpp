@@ -2,8 +2,10 @@
 // two million lines, files that are not text, entries typed before a file is
 // opened, and the cover's answer once the entries change.
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <QApplication>
+#include <QClipboard>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QProgressDialog>
@@ -14,11 +16,13 @@
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
+#include <new>
 #include <thread>
 
 #include "TestFiles.h"
 #include "WindowFixture.h"
 #include "aggregatewindow/AggregateWindow.h"
+#include "aggregatewindow/EntryFile.h"
 #include "forms/FrenchNumbers.h"
 #include "resultwindow/ResultWindow.h"
 
@@ -93,6 +97,7 @@ class AggregateWindowTest : public QObject {
     QVERIFY(folder.isValid());
   }
   void cleanup() {
+    SetEntryFileReadHandler({});
     SetProgressDelay(500);
     SetOpenFileHandler({});
     fixture.Close();
@@ -335,6 +340,15 @@ class AggregateWindowTest : public QObject {
     QTRY_VERIFY(window->SummaryWindow() && window->SummaryWindow()->isVisible());
     QCOMPARE(window->SummaryWindow()->SummaryText(),
              QStringLiteral("5 entrées, 3 réseaux, 512 adresses IPv4 et 768 adresses IPv6."));
+    // Copied, every line ends in CR LF, as the list's and the plan's copies do.
+    QTRY_COMPARE(QApplication::activeWindow(), window->SummaryWindow());
+    QTest::keyClick(window->SummaryWindow()->View(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(window->SummaryWindow()->View(), Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QApplication::clipboard()->text(),
+             QStringLiteral("Réseau\tPremière adresse\tDernière adresse\tAdresses\r\n"
+                            "10.1.0.0/23\t10.1.0.0\t10.1.1.255\t512\r\n"
+                            "2001:db8::/119\t2001:db8::\t2001:db8::1ff\t512\r\n"
+                            "2001:db8::300/120\t2001:db8::300\t2001:db8::3ff\t256\r\n"));
     window->SummaryWindow()->hide();
     fixture.Click(Button(window, "BCover"));
     QTRY_COMPARE(Cover(window)->text(), "Réseau englobant" + Nbsp + ": 10.1.0.0/23\nAucune adresse en plus.\n" +
@@ -375,6 +389,44 @@ class AggregateWindowTest : public QObject {
     QCOMPARE(summary->SummaryText(), "10" + Nnbsp + "003 entrées, 2 réseaux, 256 adresses IPv4 et 36" + Nnbsp + "893" +
                                          Nnbsp + "488" + Nnbsp + "147" + Nnbsp + "419" + Nnbsp + "103" + Nnbsp +
                                          "232 adresses IPv6.");
+  }
+
+  // Memory running out while a long file is read: a French message, and the
+  // window goes on with what was typed and held before.
+  void memoryRunningOutLeavesTheEntriesAsTheyWere() {
+    const QString held = folder.filePath(QStringLiteral("longue.txt"));
+    Write(held, QByteArray("10.0.2.0/24\n").repeated(10001));
+    OpenOn(held);
+    TAggregateWindow* window = OpenAggregation();
+    TypeEntries(window, QStringLiteral("192.168.1.1"));
+    fixture.Click(Button(window, "BOpen"));
+    QTRY_VERIFY(!window->Working());
+    QCOMPARE(window->HeldEntries(), std::uint64_t{10001});
+    auto* files = window->findChild<QLabel*>(QStringLiteral("LFiles"));
+    const QString heldText = files->text();
+
+    const QString large = folder.filePath(QStringLiteral("grande.txt"));
+    Write(large, TwoMillionAddresses());
+    std::atomic<int> reads = 0;
+    SetEntryFileReadHandler([&reads](int fd, char* buffer, std::size_t size) -> ssize_t {
+      if (++reads == 3) throw std::bad_alloc();  // in the middle of the file
+      return ::read(fd, buffer, size);
+    });
+    OpenOn(large);
+    fixture.Click(Button(window, "BOpen"));
+    QTRY_VERIFY_WITH_TIMEOUT(!window->Working(), 20000);
+    SetEntryFileReadHandler({});
+    QCOMPARE(reads.load(), 3);
+    QCOMPARE(fixture.messages.size(), 1);
+    QCOMPARE(fixture.messages[0].text, "Mémoire insuffisante pour lire le fichier «" + Nbsp + "grande.txt" + Nbsp +
+                                           "»" + Nbsp + ": rien n'a été ajouté.");
+    QCOMPARE(fixture.messages[0].kind, TMsgDlgType::mtError);
+    QCOMPARE(Box(window)->toPlainText(), QStringLiteral("192.168.1.1\n"));
+    QCOMPARE(window->HeldEntries(), std::uint64_t{10001});
+    QCOMPARE(files->text(), heldText);
+    fixture.Click(Button(window, "BSummarize"));
+    QTRY_VERIFY(window->SummaryWindow() && window->SummaryWindow()->isVisible());
+    QCOMPARE(window->SummaryWindow()->SummaryText(), "10" + Nnbsp + "002 entrées, 2 réseaux, 257 adresses.");
   }
 
   // The cover answers the entries it was asked about: typing, undoing or a

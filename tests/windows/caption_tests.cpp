@@ -317,6 +317,11 @@ class CaptionTest : public QObject {
     QTest::newRow("AMT tunnels")         << QStringList{"192", "52", "193", "254"}  << "25";
     QTest::newRow("6to4 relay anycast")  << QStringList{"192", "88", "99", "1"}     << "25";
     QTest::newRow("IPv4 continuity")     << QStringList{"192", "0", "0", "1"}       << "29";
+    // A network wider than its block: the longest note, the one whose lines
+    // come nearest the box's width, and a /32 block at the start-up mask.
+    QTest::newRow("AMT tunnels' /23")    << QStringList{"192", "52", "193", "254"}  << "23";
+    QTest::newRow("TEST-NET-2's /22")    << QStringList{"198", "51", "100", "7"}    << "22";
+    QTest::newRow("PCP anycast at /28")  << QStringList{"192", "0", "0", "9"}       << "28";
     // clang-format on
   }
   void converterFactsShowWhole() {
@@ -404,6 +409,10 @@ class CaptionTest : public QObject {
     QTest::newRow("longest embedded IPv4")          << "2001:0:4136:e378:8000:63bf:0:0/125";
     QTest::newRow("longest multicast scope")        << "ff04:ffff:ffff:ffff:ffff:ffff:ffff:ffff/125";
     QTest::newRow("longest special block")          << "5f00:ffff:ffff:ffff:ffff:ffff:ffff:ffff/65";
+    // A network wider than its block: the longest note, and the one whose
+    // lines come nearest the field's width.
+    QTest::newRow("unique local half's /7")         << "fc00::/7";
+    QTest::newRow("unassigned multicast's /7")      << "ff06::1/7";
     // Names of digits and dots alone until ip6.arpa, where a line may only
     // break past the first digit.
     QTest::newRow("eight PTR names of zeros")       << "2001:db8::/125";

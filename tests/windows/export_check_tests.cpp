@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <cerrno>
@@ -28,6 +29,7 @@
 namespace {
 
 const QString CsvFilter = "Fichier CSV (*.csv)";
+const QString CsvForExcelFilter = "CSV pour Excel (UTF-8 avec BOM) (*.csv)";
 const QString TextFilter = "Fichier texte (*.txt)";
 constexpr qint64 Page = 4096;
 
@@ -158,6 +160,8 @@ class ExportSpaceTest : public QObject {
   void listExportThatCannotFitIsRefused();
   void listExportThatJustFitsIsWritten();
   void tableExportThatCannotFitIsRefused();
+  void excelsMarkIsCountedInTheCheck();
+  void excelsMarkIsCountedInTheListsCheck();
   void diskFilledDuringTheExportLeavesNoFile();
   void folderRemovedDuringTheExportLeavesNoFile();
   void failedRenameLeavesNoTemporaryFile();
@@ -257,6 +261,55 @@ void ExportSpaceTest::tableExportThatCannotFitIsRefused() {
   QVERIFY(!window->ExportRunning());
   ExpectOneMessage(Refusal(path, U128(NumberedRows(300000).FileBytes()), 1 << 20), TMsgDlgType::mtError);
   QCOMPARE(disk.Entries(), QStringList());
+}
+
+// A table whose CSV file fills its disk to two bytes or less: written, and
+// named with its size in the status line; for Excel, its three bytes of
+// byte-order mark more cannot fit, and the refusal says so to the byte.
+void ExportSpaceTest::excelsMarkIsCountedInTheCheck() {
+  std::size_t rows = 1;
+  while ((NumberedRows(rows).FileBytes() + 2) % Page > 2) ++rows;
+  const std::uint64_t bytes = NumberedRows(rows).FileBytes();
+  const qint64 diskBytes = (static_cast<qint64>(bytes) + Page - 1) / Page * Page;
+  SmallDisk disk(diskBytes);
+  MOUNT_OR_SKIP(disk);
+  TResultWindow* window = OpenTable(rows);
+  const QString path = disk.FilePath("essai.csv");
+  fixture.saveAnswer = {path, CsvForExcelFilter};
+  PressSave(window);
+  QVERIFY(!window->ExportRunning());
+  ExpectOneMessage(Refusal(path, U128(bytes + 3), static_cast<std::uint64_t>(diskBytes), true), TMsgDlgType::mtError);
+  QCOMPARE(disk.Entries(), QStringList());
+  QVERIFY(window->statusBar()->currentMessage().isEmpty());
+
+  fixture.messages.clear();
+  fixture.saveAnswer = {path, CsvFilter};
+  PressSave(window);
+  QTRY_VERIFY(!window->ExportRunning());
+  QVERIFY2(fixture.messages.isEmpty(), qPrintable(fixture.MessagesText()));
+  QCOMPARE(static_cast<std::uint64_t>(QFileInfo(path).size()), bytes);
+  QCOMPARE(window->statusBar()->currentMessage(), "Tableau exporté dans " + path + " (" + FrenchFileSize(bytes) + ")");
+}
+
+// The same for the list window: the 256 /51s of 2001:db8::/43 fill five
+// pages but one byte, and cannot be written for Excel there.
+void ExportSpaceTest::excelsMarkIsCountedInTheListsCheck() {
+  const Prefix6 network = *ParsePrefix6("2001:db8::/43");
+  const U128 bytes = ListCsvSize(PrefixRows<Address6>(network, 51), LineEnd::CrLf).least;
+  QCOMPARE(bytes, U128(5 * Page - 1));
+  SmallDisk disk(5 * Page);
+  MOUNT_OR_SKIP(disk);
+  ListWindowView* list = fixture.list();
+  list->window->ShowPrefixList(network, 51);
+  QVERIFY(QTest::qWaitForWindowActive(list->window));
+  const QString path = disk.FilePath("liste.csv");
+  ExportList(list, path, CsvForExcelFilter);
+  ExpectOneMessage(Refusal(path, bytes + U128(3), 5 * Page, true), TMsgDlgType::mtError);
+  QCOMPARE(disk.Entries(), QStringList());
+  fixture.messages.clear();
+  ExportList(list, path, CsvFilter);
+  QVERIFY2(fixture.messages.isEmpty(), qPrintable(fixture.MessagesText()));
+  QCOMPARE(U128(static_cast<std::uint64_t>(QFileInfo(path).size())), bytes);
 }
 
 // Another program fills the disk between the check and the second chunk of

@@ -15,9 +15,12 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <atomic>
 #include <memory>
+#include <vector>
 
 #include "TestFiles.h"
 #include "address/text/NumberText.h"
@@ -27,6 +30,7 @@
 #include "forms/Dialogs.h"
 #include "forms/ErrorHandler.h"
 #include "forms/HintMonitor.h"
+#include "forms/JobRunner.h"
 #include "forms/MaskEdit.h"
 #include "forms/Picture.h"
 #include "forms/Shell.h"
@@ -91,6 +95,8 @@ class FormsTest : public QObject {
   void octetFieldMenuUsesTheWordsOfTheOtherFields();
   void dataFilesAreLookedUpInTheWorkingFolderThenTheInstallation();
   void buildTreeProgramLooksInTheSourceTreeItsNoteNames();
+  void jobThatRunsOutOfMemoryEndsToldSo();
+  void releasedJobEndsUntoldWithItsWindow();
 };
 
 namespace {
@@ -705,6 +711,69 @@ void FormsTest::buildTreeProgramLooksInTheSourceTreeItsNoteNames() {
   QVERIFY(QFile::remove(QDir(programDir).filePath(SourceTreeNoteName)));
   QCOMPARE(DataFileCandidates("license.txt", programDir),
            (QStringList{"license.txt", build.filePath("share/ventrolis/license.txt")}));
+}
+
+namespace {
+
+// What a job's end saw, on which thread.
+struct JobEnd {
+  bool outOfMemory;
+  bool cancelled;
+  int value;
+  bool onWindowThread;
+};
+
+}  // namespace
+
+// A work whose memory runs out ends as a job told so, on the window's
+// thread, with no result; the window's next job runs as any other.
+void FormsTest::jobThatRunsOutOfMemoryEndsToldSo() {
+  QWidget window;
+  TJobRunner jobs(window);
+  std::vector<JobEnd> ends;
+  for (const bool exhaust : {true, false}) {
+    jobs.Start(std::make_unique<TJob<int>>(10,
+                                           [exhaust](const KeepGoing& keepGoing) {
+                                             keepGoing(5);
+                                             // Far more than the machine has: the allocation fails.
+                                             if (exhaust)
+                                               return static_cast<int>(std::vector<char>(std::size_t{1} << 60).size());
+                                             return 42;
+                                           }),
+               "Calcul", std::function<void(TJob<int>&)>([&](TJob<int>& job) {
+                 ends.push_back(
+                     {job.OutOfMemory(), job.Cancelled(), job.Value(), QThread::currentThread() == window.thread()});
+               }));
+    QVERIFY(jobs.Busy());
+    QTRY_VERIFY(!jobs.Busy());
+  }
+  QCOMPARE(ends.size(), std::size_t{2});
+  QVERIFY(ends[0].outOfMemory && !ends[0].cancelled && ends[0].value == 0 && ends[0].onWindowThread);
+  QVERIFY(!ends[1].outOfMemory && !ends[1].cancelled && ends[1].value == 42 && ends[1].onWindowThread);
+}
+
+// At quitting, a job is let go without waiting (its disk may be stalled): it
+// is cancelled, its end is never told, and it goes with its window.
+void FormsTest::releasedJobEndsUntoldWithItsWindow() {
+  auto window = std::make_unique<QWidget>();
+  TJobRunner jobs(*window);
+  std::atomic<bool> running = true;
+  bool told = false;
+  jobs.Start(std::make_unique<TJob<int>>(0,
+                                         [&running](const KeepGoing& keepGoing) {
+                                           for (std::uint64_t i = 0; keepGoing(i); ++i) QThread::msleep(1);
+                                           running = false;
+                                           return 0;
+                                         }),
+             "Calcul", std::function<void(TJob<int>&)>([&told](TJob<int>&) { told = true; }));
+  QTest::qWait(20);
+  jobs.Release();
+  QVERIFY(!jobs.Busy());
+  QTRY_VERIFY(!running);
+  QTest::qWait(20);  // the job's end, had it been told, has come through the event loop
+  QVERIFY(!told);
+  QCOMPARE(window->findChildren<TWorkerJob*>().size(), 1);
+  window.reset();
 }
 
 QTEST_MAIN(FormsTest)

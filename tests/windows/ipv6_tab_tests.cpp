@@ -94,6 +94,21 @@ void Ipv6TabTest::typedAddressFillsEveryField_data() {
                      "Unicast global (RFC\u00A04291)",
                      "b.2.f.1.0.0.a.0.e.0.1.0.a.2.ip6.arpa"}
       << "/64 ";
+  // The digits of the addresses the space names are no numbers to group.
+  QTest::newRow("a network wider than its block")
+      << "fc00::/7" << enter
+      << QStringList{"fc00:0000:0000:0000:0000:0000:0000:0000",
+                     "fc00::/7",
+                     "fc00::",
+                     "fdff:ffff:ffff:ffff:ffff:ffff:ffff:ffff",
+                     Grouped("2 658 455 991 569 831 745 807 614 120 560 689 152") + " (2^121)",
+                     Grouped("144 115 188 075 855 872"),
+                     "",
+                     "",
+                     "Adresses locales uniques, moitié non attribuée (RFC\u00A04193)\u202F; le réseau fc00::/7 "
+                     "dépasse ce bloc (fc00::/8)",
+                     "c.f.ip6.arpa \u2026 d.f.ip6.arpa (2 zones)"}
+      << "/64 ";
   QTest::newRow("address alone is a /128, left by Tab")
       << "2001:db8::1" << tab
       << QStringList{"2001:0db8:0000:0000:0000:0000:0000:0001",

@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -30,7 +31,9 @@
 namespace {
 
 const QString CsvFilter = "Fichier CSV (*.csv)";
+const QString CsvForExcelFilter = "CSV pour Excel (UTF-8 avec BOM) (*.csv)";
 const QString TextFilter = "Fichier texte (*.txt)";
+const QByteArray ByteOrderMark = "\xEF\xBB\xBF";
 
 // Reference on integers, independent of the program's writers.
 std::string DottedOf(std::uint32_t a) {
@@ -198,33 +201,45 @@ void ListExportTest::startListExports_data() {
   QTest::addColumn<QString>("filter");
   QTest::addColumn<QString>("written");
   QTest::addColumn<QString>("expected");
+  QTest::addColumn<QByteArray>("mark");
+  QTest::addColumn<QString>("size");  // as the status line writes it
+  const QString csvSize = "1,1\u00A0ko", textSize = "980\u00A0octets";
   // clang-format off
-  QTest::newRow("csv") << "liste.csv" << CsvFilter << "liste.csv" << "sous-reseaux-192.168.10.0-28.csv";
-  QTest::newRow("text") << "liste.txt" << TextFilter << "liste.txt" << "sous-reseaux-192.168.10.0-28.txt";
-  QTest::newRow("the name's suffix wins") << "liste.txt" << CsvFilter << "liste.txt" << "sous-reseaux-192.168.10.0-28.txt";
-  QTest::newRow("no suffix, csv filter") << "liste" << CsvFilter << "liste.csv" << "sous-reseaux-192.168.10.0-28.csv";
-  QTest::newRow("no suffix, text filter") << "liste" << TextFilter << "liste.txt" << "sous-reseaux-192.168.10.0-28.txt";
-  QTest::newRow("a full stop, no suffix") << "liste." << CsvFilter << "liste.csv" << "sous-reseaux-192.168.10.0-28.csv";
-  QTest::newRow("dots, csv filter") << "liste-10.0.0.0" << CsvFilter << "liste-10.0.0.0.csv" << "sous-reseaux-192.168.10.0-28.csv";
-  QTest::newRow("dots, text filter") << "liste-10.0.0.0" << TextFilter << "liste-10.0.0.0.txt" << "sous-reseaux-192.168.10.0-28.txt";
-  QTest::newRow("a suffix in capitals") << "LISTE.TXT" << CsvFilter << "LISTE.TXT" << "sous-reseaux-192.168.10.0-28.txt";
+  QTest::newRow("csv") << "liste.csv" << CsvFilter << "liste.csv" << "sous-reseaux-192.168.10.0-28.csv" << QByteArray() << csvSize;
+  QTest::newRow("text") << "liste.txt" << TextFilter << "liste.txt" << "sous-reseaux-192.168.10.0-28.txt" << QByteArray() << textSize;
+  QTest::newRow("the name's suffix wins") << "liste.txt" << CsvFilter << "liste.txt" << "sous-reseaux-192.168.10.0-28.txt" << QByteArray() << textSize;
+  QTest::newRow("no suffix, csv filter") << "liste" << CsvFilter << "liste.csv" << "sous-reseaux-192.168.10.0-28.csv" << QByteArray() << csvSize;
+  QTest::newRow("no suffix, text filter") << "liste" << TextFilter << "liste.txt" << "sous-reseaux-192.168.10.0-28.txt" << QByteArray() << textSize;
+  QTest::newRow("a full stop, no suffix") << "liste." << CsvFilter << "liste.csv" << "sous-reseaux-192.168.10.0-28.csv" << QByteArray() << csvSize;
+  QTest::newRow("dots, csv filter") << "liste-10.0.0.0" << CsvFilter << "liste-10.0.0.0.csv" << "sous-reseaux-192.168.10.0-28.csv" << QByteArray() << csvSize;
+  QTest::newRow("dots, text filter") << "liste-10.0.0.0" << TextFilter << "liste-10.0.0.0.txt" << "sous-reseaux-192.168.10.0-28.txt" << QByteArray() << textSize;
+  QTest::newRow("a suffix in capitals") << "LISTE.TXT" << CsvFilter << "LISTE.TXT" << "sous-reseaux-192.168.10.0-28.txt" << QByteArray() << textSize;
+  QTest::newRow("csv for excel") << "liste.csv" << CsvForExcelFilter << "liste.csv" << "sous-reseaux-192.168.10.0-28.csv" << ByteOrderMark << csvSize;
+  QTest::newRow("csv for excel, no suffix") << "liste" << CsvForExcelFilter << "liste.csv" << "sous-reseaux-192.168.10.0-28.csv" << ByteOrderMark << csvSize;
+  QTest::newRow("excel's filter, a text name") << "liste.txt" << CsvForExcelFilter << "liste.txt" << "sous-reseaux-192.168.10.0-28.txt" << QByteArray() << textSize;
   // clang-format on
 }
 
+// The file written, then named with its size in the window's status line.
 void ListExportTest::startListExports() {
   QFETCH(QString, name);
   QFETCH(QString, filter);
   QFETCH(QString, written);
   QFETCH(QString, expected);
+  QFETCH(QByteArray, mark);
+  QFETCH(QString, size);
   ListWindowView* list = OpenStartList();
   Write(folder->filePath(written), "un ancien fichier\r\n");
   fixture.saveAnswer = {folder->filePath(name), filter};
   PressExport(list);
   WaitForExport(list);
   QCOMPARE(fixture.suggestedNames, QStringList{"sous-reseaux-192.168.10.0-28.csv"});
-  QCOMPARE(Contents(folder->filePath(written)), Contents(QFINDTESTDATA("../data/" + expected)));
+  const QByteArray file = Contents(folder->filePath(written));
+  QCOMPARE(file, mark + Contents(QFINDTESTDATA("../data/" + expected)));
   QCOMPARE(FolderEntries(), QStringList{written});
   QVERIFY2(fixture.messages.isEmpty(), qPrintable(fixture.MessagesText()));
+  QCOMPARE(list->window->statusBar()->currentMessage(),
+           "Liste exportée dans " + folder->filePath(written) + " (" + size + ")");
   // Whatever the selection: only row 3 was selected, and it still is alone.
   QCOMPARE(list->LV->Selection().Count(), 1);
   QVERIFY(list->LV->IsSelected(2));
@@ -239,6 +254,8 @@ void ListExportTest::largestListExportsEveryRow() {
   WaitForExport(list);
   QCOMPARE(fixture.suggestedNames, QStringList{"sous-reseaux-10.0.0.0-31.csv"});
   QVERIFY2(fixture.messages.isEmpty(), qPrintable(fixture.MessagesText()));
+  QCOMPARE(list->window->statusBar()->currentMessage(),
+           "Liste exportée dans " + folder->filePath("grande.csv") + " (321\u00A0Mo)");
 
   QFile file(folder->filePath("grande.csv"));
   QVERIFY(file.open(QIODevice::ReadOnly));
@@ -276,6 +293,7 @@ void ListExportTest::cancelLeavesNoFileAndTheOldOneIntact() {
     PressExport(list);
     WaitForExport(list);
     QVERIFY(clicker.clicked);
+    QVERIFY(list->window->statusBar()->currentMessage().isEmpty());
     QCOMPARE(FolderEntries(), earlierFile ? QStringList{"annule.csv"} : QStringList{});
     if (earlierFile) QCOMPARE(Contents(path), QByteArray("un ancien fichier\r\n"));
     QVERIFY2(fixture.messages.isEmpty(), qPrintable(fixture.MessagesText()));
@@ -412,6 +430,7 @@ void ListExportTest::failuresSayWhyAndLeaveNoFile() {
   QCOMPARE(fixture.messages[0].text,
            "La liste n'a pas pu être enregistrée dans le fichier «\u00A0" + path + "\u00A0»\u00A0: " + reason + ".");
   QCOMPARE(fixture.messages[0].kind, TMsgDlgType::mtError);
+  QVERIFY2(list->window->statusBar()->currentMessage().isEmpty(), "a failed export is not said to be written");
   QCOMPARE(FolderEntries(), entries);
   if (kind == "full") QCOMPARE(Contents(path), QByteArray("un ancien fichier\r\n"));
   if (kind == "unwritable" || kind == "proc" || kind == "missing") QVERIFY(!QFile::exists(path));

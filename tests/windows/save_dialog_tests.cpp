@@ -10,6 +10,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QMap>
 #include <QMessageBox>
 #include <QMimeDatabase>
 #include <QSettings>
@@ -56,6 +57,29 @@ class User : public QObject {
   QTimer timer_;
 };
 
+// A step that reads the cells of the visible file dialog's rows in its
+// detailed view, by name, once the folder is read and dated, then closes it.
+std::function<bool()> ReadRowsThenClose(QMap<QString, QStringList>& rows, int files) {
+  return [&rows, files] {
+    auto* dialog = TopLevel<QFileDialog>();
+    if (!dialog) return false;
+    dialog->setViewMode(QFileDialog::Detail);
+    auto* view = dialog->findChild<QTreeView*>("treeView");
+    const QAbstractItemModel* model = view->model();
+    const QModelIndex root = view->rootIndex();
+    rows.clear();
+    for (int row = 0; row < model->rowCount(root); ++row) {
+      QStringList cells;
+      for (int column = 0; column < model->columnCount(root); ++column)
+        cells << model->index(row, column, root).data().toString();
+      if (!cells.last().isEmpty()) rows[cells[0]] = cells;
+    }
+    if (rows.size() < files) return false;  // the folder is still being read
+    dialog->reject();
+    return true;
+  };
+}
+
 }  // namespace
 
 class SaveDialogTest : public QObject {
@@ -76,6 +100,7 @@ class SaveDialogTest : public QObject {
   void opensInTheLastFolderSavedTo();
   void dialogTextsAreFrench();
   void typesAreNamedFromTheNameAlone();
+  void openDialogWritesSizesAndDatesAsTheSaveDialog();
 
  private:
   QTemporaryDir folder;
@@ -205,6 +230,28 @@ void SaveDialogTest::typesAreNamedFromTheNameAlone() {
   QVERIFY(names.type(QFileInfo(folder.filePath("notes"))) != pdf);
   QCOMPARE(names.type(QFileInfo(folder.filePath("notes.csv"))), mimes.mimeTypeForName("text/csv").comment());
   QCOMPARE(names.type(QFileInfo(folder.path())), QString("Dossier"));
+}
+
+// Under an English session the open dialog, too, writes « 17 octets » and a
+// French date, not « 17 bytes » and « 4 Jan 2027 03:37:03 »: as the save
+// dialog does, cell for cell.
+void SaveDialogTest::openDialogWritesSizesAndDatesAsTheSaveDialog() {
+  Write(folder.filePath("court.txt"), QByteArray(17, 'x'));
+  Write(folder.filePath("liste.txt"), QByteArray(200000, 'x'));
+  QSettings("Ventrolis", "Ventrolis").setValue("export/dossier", folder.path());
+  const QStringList lists = {"Listes (*.txt *.csv *.lst)", "Tous les fichiers (*)"};
+  QMap<QString, QStringList> saved, opened;
+  User saving({ReadRowsThenClose(saved, 2)});
+  PromptSaveFile(nullptr, "Exporter la liste", "liste.csv", lists);
+  QVERIFY(saving.Done());
+  User opening({ReadRowsThenClose(opened, 2)});
+  QVERIFY(PromptOpenFile(nullptr, "Ouvrir une liste", lists).isEmpty());
+  QVERIFY(opening.Done());
+  QCOMPARE(opened.value("court.txt"), saved.value("court.txt"));
+  QCOMPARE(opened.value("liste.txt"), saved.value("liste.txt"));
+  QVERIFY2(opened["court.txt"][1].contains("octets"), qPrintable(opened["court.txt"][1]));
+  const QString today = QLocale(QLocale::French).toString(QDate::currentDate(), QLocale::ShortFormat);
+  QVERIFY2(opened["liste.txt"][3].startsWith(today), qPrintable(opened["liste.txt"][3] + " / " + today));
 }
 
 QTEST_MAIN(SaveDialogTest)

@@ -1,12 +1,11 @@
 #include "address/aggregate/Aggregate.h"
 
-#include <sys/mman.h>
-
 #include <algorithm>
 #include <array>
 #include <bit>
 #include <utility>
 
+#include "address/aggregate/RangeSort.h"
 #include "address/text/Chars.h"
 #include "address/text/InputText.h"
 #include "address/value/Family.h"
@@ -17,18 +16,6 @@ namespace ventrolis {
 namespace {
 
 constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
-
-// Room for count more entries, held in 2 MB pages where the system gives
-// them on request: a million IPv6 entries then fault 16 times, not 8,192.
-template <class T>
-void ReserveLarge(std::vector<T>& list, std::size_t count) {
-  list.reserve(list.size() + count);
-  constexpr std::uintptr_t Page = std::uintptr_t{2} << 20;
-  const auto begin = (reinterpret_cast<std::uintptr_t>(list.data() + list.size()) + Page - 1) & ~(Page - 1);
-  const auto end = reinterpret_cast<std::uintptr_t>(list.data() + list.capacity()) & ~(Page - 1);
-  // Only advice: refused, the list is held in small pages as before.
-  if (end > begin) madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);
-}
 
 // An IPv6 address always holds a colon, an IPv4 one never does.
 bool IsIpv6Text(std::string_view text) { return text.find(':') != std::string_view::npos; }
@@ -95,18 +82,6 @@ int BitWidthOf(U128 v) { return v.BitWidth(); }
 std::uint32_t LowOnes(std::uint32_t, int n) { return n >= 32 ? ~0u : (1u << n) - 1; }
 U128 LowOnes(U128, int n) { return ~U128::MaskOfLength(MaxPrefixLength6 - n); }
 
-constexpr int DigitBits = 11;
-constexpr std::size_t Buckets = std::size_t{1} << DigitBits;
-// Digit d of a sort key, least significant first. A 128-bit key is cut into
-// digits within each half, so that a half every entry shares (the zero host
-// half of /64 networks) is skipped whole, and no digit straddles the halves.
-constexpr int DigitCount(std::uint32_t) { return 3; }
-constexpr int DigitCount(U128) { return 12; }
-std::size_t Digit(std::uint32_t v, int d) { return (v >> (DigitBits * d)) & (Buckets - 1); }
-std::size_t Digit(U128 v, int d) {
-  return (d < 6 ? v.Low() >> (DigitBits * d) : v.High() >> (DigitBits * (d - 6))) & (Buckets - 1);
-}
-
 template <class R>
 using AddressOf = decltype(R{}.first);
 template <class R>
@@ -114,64 +89,11 @@ using ValueOf = typename Family<AddressOf<R>>::Value;
 template <class R>
 using PrefixOf = typename Family<AddressOf<R>>::Prefix;
 
-// Stable by first address, 11 bits a pass; a digit every entry shares costs
-// no pass (the zero host bits of networks, the common top of a list).
 template <class R>
-void RadixSortByFirst(std::span<R> entries) {
-  constexpr int Digits = DigitCount(ValueOf<R>{});
-  std::vector<std::array<std::size_t, Buckets>> counts(Digits);
-  for (const R& r : entries) {
-    const auto value = r.first.Value();
-    for (int d = 0; d < Digits; ++d) ++counts[d][Digit(value, d)];
-  }
-  std::vector<R> scratch;
-  ReserveLarge(scratch, entries.size());
-  scratch.resize(entries.size());
-  std::span<R> from = entries;
-  std::span<R> to = scratch;
-  for (int d = 0; d < Digits; ++d) {
-    auto& start = counts[d];
-    if (std::find(start.begin(), start.end(), entries.size()) != start.end()) continue;
-    std::size_t sum = 0;
-    for (auto& s : start) sum += std::exchange(s, sum);
-    for (const R& r : from) to[start[Digit(r.first.Value(), d)]++] = r;
-    std::swap(from, to);
-  }
-  if (from.data() != entries.data()) std::copy(from.begin(), from.end(), entries.begin());
-}
-
-template <class R>
-void SortEntries(std::span<R> entries) {
-  // Below this the scratch and the counting cost more than a comparison sort.
-  constexpr std::size_t RadixFrom = 4096;
-  if (entries.size() < RadixFrom) {
-    std::stable_sort(entries.begin(), entries.end(), [](const R& a, const R& b) { return a.first < b.first; });
-  } else {
-    RadixSortByFirst(entries);
-  }
-}
-
-// Calls visit(first, last) for each maximal run of the union, in order. A run
-// that reaches the top address swallows every later entry, so last + 1 is
-// never taken there.
-template <class R, typename Visit>
-void ForEachRun(std::span<R> entries, Visit visit) {
-  using Value = ValueOf<R>;
-  if (entries.empty()) return;
-  SortEntries(entries);
-  const Value top = ~Value{};
-  Value first = entries[0].first.Value();
-  Value last = entries[0].last.Value();
-  for (const R& r : entries.subspan(1)) {
-    if (last == top || r.first.Value() <= last + Value(1)) {
-      last = std::max(last, r.last.Value());
-    } else {
-      visit(first, last);
-      first = r.first.Value();
-      last = r.last.Value();
-    }
-  }
-  visit(first, last);
+RangeUnion<R> UnionOf(std::span<const R> entries) {
+  RangeUnion<R> runs;
+  for (const R& range : entries) runs.Add(range);
+  return runs;
 }
 
 // The largest block aligned at first that does not pass last, again and again:
@@ -192,11 +114,10 @@ void EmitBlocks(typename Family<A>::Value first, typename Family<A>::Value last,
 }
 
 template <class R>
-std::vector<R> Merged(std::span<R> entries) {
-  using A = AddressOf<R>;
-  std::vector<R> runs;
-  ForEachRun(entries, [&](ValueOf<R> first, ValueOf<R> last) { runs.push_back({A(first), A(last)}); });
-  return runs;
+std::vector<R> Merged(RangeUnion<R> runs) {
+  std::vector<R> merged;
+  runs.ForEachRun([&](std::span<const R> batch) { merged.insert(merged.end(), batch.begin(), batch.end()); });
+  return merged;
 }
 
 template <class A, class P>
@@ -205,12 +126,14 @@ void AppendBlocks(typename Family<A>::Value first, typename Family<A>::Value las
 }
 
 template <class R, class Visit>
-void VisitSummary(std::span<R> entries, Visit visit) {
-  ForEachRun(entries, [&](ValueOf<R> first, ValueOf<R> last) { EmitBlocks<AddressOf<R>>(first, last, visit); });
+void VisitSummary(RangeUnion<R>& entries, Visit visit) {
+  entries.ForEachRun([&](std::span<const R> runs) {
+    for (const R& run : runs) EmitBlocks<AddressOf<R>>(run.first.Value(), run.last.Value(), visit);
+  });
 }
 
 template <class R>
-std::vector<PrefixOf<R>> Summary(std::span<R> entries) {
+std::vector<PrefixOf<R>> Summary(RangeUnion<R>& entries) {
   std::vector<PrefixOf<R>> blocks;
   VisitSummary(entries, [&](const PrefixOf<R>& block) { blocks.push_back(block); });
   return blocks;
@@ -220,19 +143,21 @@ std::vector<PrefixOf<R>> Summary(std::span<R> entries) {
 // modulo 2^Bits: the held count wraps to 0 only when the whole space is held,
 // and the network's size wraps with it, so their difference stays exact.
 template <class R>
-std::optional<std::pair<PrefixOf<R>, ValueOf<R>>> CoverOf(std::span<R> entries) {
+std::optional<std::pair<PrefixOf<R>, ValueOf<R>>> CoverOf(RangeUnion<R>& entries) {
   using Value = ValueOf<R>;
   using A = AddressOf<R>;
-  if (entries.empty()) return std::nullopt;
+  if (entries.Empty()) return std::nullopt;
   Value held{};
   Value lowest{};
   Value highest{};
   bool started = false;
-  ForEachRun(entries, [&](Value runFirst, Value runLast) {
-    if (!started) lowest = runFirst;
-    started = true;
-    highest = runLast;
-    held = held + (runLast - runFirst) + Value(1);
+  entries.ForEachRun([&](std::span<const R> runs) {
+    for (const R& run : runs) {
+      if (!started) lowest = run.first.Value();
+      started = true;
+      highest = run.last.Value();
+      held = held + (run.last.Value() - run.first.Value()) + Value(1);
+    }
   });
   const int length = Family<A>::Bits - BitWidthOf(lowest ^ highest);
   const PrefixOf<R> network = PrefixOf<R>::Make(A(lowest), length)->Masked();
@@ -292,6 +217,51 @@ std::string BadEntryLine::Reason() const {
   return quoted + " n'est ni une adresse, ni un réseau, ni une plage" + (fault.empty() ? "" : " : " + fault) + ".";
 }
 
+namespace {
+
+class ListSink : public EntrySink {
+ public:
+  explicit ListSink(std::vector<Range>& entries) : entries_(entries) {}
+  void Add(const Range& range) override { entries_.push_back(range); }
+  bool Add(const Range6&) override { return false; }
+
+ private:
+  std::vector<Range>& entries_;
+};
+
+class MixedListSink : public EntrySink {
+ public:
+  explicit MixedListSink(MixedEntries& entries) : entries_(entries) {}
+  void Add(const Range& range) override { entries_.ipv4.push_back(range); }
+  bool Add(const Range6& range) override {
+    entries_.ipv6.push_back(range);
+    return true;
+  }
+
+ private:
+  MixedEntries& entries_;
+};
+
+class UnionSink : public EntrySink {
+ public:
+  explicit UnionSink(EntryUnion& entries) : entries_(entries) {}
+  void Add(const Range& range) override { entries_.ipv4.Add(range); }
+  bool Add(const Range6& range) override {
+    entries_.ipv6.Add(range);
+    return true;
+  }
+
+ private:
+  EntryUnion& entries_;
+};
+
+}  // namespace
+
+EntryReader::EntryReader(std::vector<Range>& entries) : sink_(std::make_unique<ListSink>(entries)) {}
+EntryReader::EntryReader(MixedEntries& entries) : sink_(std::make_unique<MixedListSink>(entries)) {}
+EntryReader::EntryReader(EntryUnion& entries) : sink_(std::make_unique<UnionSink>(entries)) {}
+EntryReader::~EntryReader() = default;
+
 bool EntryReader::Stop(BadEntryLine bad) {
   error_ = std::move(bad);
   pending_.clear();
@@ -302,13 +272,11 @@ bool EntryReader::ReadLine(std::string_view line) {
   if (++lineNumber_ == 1 && line.starts_with(ByteOrderMark)) line.remove_prefix(ByteOrderMark.size());
   if (line.size() > EntryLineMaxLength) return Stop({lineNumber_, {}, EntryLineKind::TooLong});
   const EntryLine parsed = ParseEntryLine(line);
-  if (parsed.kind == EntryLineKind::Entry && parsed.ipv6 && entries6_ == nullptr) {
-    return Stop({lineNumber_, std::string(TrimBlanks(line)), EntryLineKind::Bad});
-  } else if (parsed.kind == EntryLineKind::Entry) {
-    if (parsed.ipv6) {
-      entries6_->push_back(parsed.range6);
-    } else {
-      entries_.push_back(parsed.range);
+  if (parsed.kind == EntryLineKind::Entry) {
+    if (!parsed.ipv6) {
+      sink_->Add(parsed.range);
+    } else if (!sink_->Add(parsed.range6)) {
+      return Stop({lineNumber_, std::string(TrimBlanks(line)), EntryLineKind::Bad});
     }
   } else if (parsed.kind != EntryLineKind::Skipped) {
     return Stop({lineNumber_, std::string(TrimBlanks(line)), parsed.kind});
@@ -340,18 +308,6 @@ bool EntryReader::Feed(std::string_view text) {
   return Keep(text);
 }
 
-void EntryReader::Expect(std::uint64_t bytes) {
-  // Shorter than most lines of either family (`10.0.0.0/8`, `2001:db8::/32`);
-  // room not used is address space only, never touched.
-  constexpr std::uint64_t ShortLine = 12;
-  // Past this a larger list grows as usual: address space asked in one piece
-  // far beyond the memory may be refused where the entries would fit.
-  constexpr std::uint64_t MostExpected = std::uint64_t{1} << 24;
-  const auto likely = static_cast<std::size_t>(std::min(bytes / ShortLine, MostExpected));
-  ReserveLarge(entries_, likely);
-  if (entries6_ != nullptr) ReserveLarge(*entries6_, likely);
-}
-
 bool EntryReader::Finish() {
   if (error_) return false;
   if (pending_.empty()) return true;
@@ -374,32 +330,61 @@ std::variant<MixedEntries, BadEntryLine> ParseMixedEntryList(std::string_view te
   return entries;
 }
 
-void SortByFirst(std::span<Range> entries) { SortEntries(entries); }
-void SortByFirst(std::span<Range6> entries) { SortEntries(entries); }
-
-std::vector<Range> MergeRanges(std::span<Range> entries) { return Merged(entries); }
-std::vector<Range6> MergeRanges(std::span<Range6> entries) { return Merged(entries); }
-
-std::vector<Prefix> Summarize(std::span<Range> entries) { return Summary(entries); }
-std::vector<Prefix6> Summarize(std::span<Range6> entries) { return Summary(entries); }
-
-void ForEachSummaryBlock(std::span<Range> entries, const std::function<void(const Prefix&)>& visit) {
-  VisitSummary(entries, visit);
+void SortByFirst(std::span<Range> entries) {
+  std::vector<Range> scratch;
+  SortByFirst(entries, scratch);
 }
-void ForEachSummaryBlock(std::span<Range6> entries, const std::function<void(const Prefix6&)>& visit) {
-  VisitSummary(entries, visit);
+void SortByFirst(std::span<Range6> entries) {
+  std::vector<Range6> scratch;
+  SortByFirst(entries, scratch);
 }
 
-std::optional<Cover> Covering(std::span<Range> entries) {
+std::vector<Range> MergeRanges(std::span<const Range> entries) { return Merged(UnionOf(entries)); }
+std::vector<Range6> MergeRanges(std::span<const Range6> entries) { return Merged(UnionOf(entries)); }
+
+std::vector<Prefix> Summarize(std::span<const Range> entries) {
+  RangeUnion<Range> runs = UnionOf(entries);
+  return Summary(runs);
+}
+std::vector<Prefix6> Summarize(std::span<const Range6> entries) {
+  RangeUnion<Range6> runs = UnionOf(entries);
+  return Summary(runs);
+}
+std::vector<Prefix> Summarize(RangeUnion<Range>& entries) { return Summary(entries); }
+std::vector<Prefix6> Summarize(RangeUnion<Range6>& entries) { return Summary(entries); }
+
+void ForEachSummaryBlock(std::span<const Range> entries, const std::function<void(const Prefix&)>& visit) {
+  RangeUnion<Range> runs = UnionOf(entries);
+  VisitSummary(runs, visit);
+}
+void ForEachSummaryBlock(std::span<const Range6> entries, const std::function<void(const Prefix6&)>& visit) {
+  RangeUnion<Range6> runs = UnionOf(entries);
+  VisitSummary(runs, visit);
+}
+void ForEachSummaryBlock(RangeUnion<Range>& entries, const std::function<void(const Prefix&)>& visit) {
+  VisitSummary(entries, visit);
+}
+void ForEachSummaryBlock(RangeUnion<Range6>& entries, const std::function<void(const Prefix6&)>& visit) {
+  VisitSummary(entries, visit);
+}
+
+std::optional<Cover> Covering(RangeUnion<Range>& entries) {
   const auto cover = CoverOf(entries);
   if (!cover) return std::nullopt;
   return Cover{cover->first, cover->second};
 }
-
-std::optional<Cover6> Covering(std::span<Range6> entries) {
+std::optional<Cover6> Covering(RangeUnion<Range6>& entries) {
   const auto cover = CoverOf(entries);
   if (!cover) return std::nullopt;
   return Cover6{cover->first, cover->second};
+}
+std::optional<Cover> Covering(std::span<const Range> entries) {
+  RangeUnion<Range> runs = UnionOf(entries);
+  return Covering(runs);
+}
+std::optional<Cover6> Covering(std::span<const Range6> entries) {
+  RangeUnion<Range6> runs = UnionOf(entries);
+  return Covering(runs);
 }
 
 }  // namespace ventrolis

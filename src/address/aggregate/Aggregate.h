@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -13,6 +14,7 @@
 #include <variant>
 #include <vector>
 
+#include "address/aggregate/RangeUnion.h"
 #include "address/value/Ip.h"
 #include "address/value/Ip6.h"
 
@@ -66,30 +68,59 @@ struct MixedEntries {
   bool Empty() const { return ipv4.empty() && ipv6.empty(); }
 };
 
+// A list of both families folded as it is read: what it holds follows each
+// family's union, however many entries repeat or overlap.
+struct EntryUnion {
+  RangeUnion<Range> ipv4;
+  RangeUnion<Range6> ipv6;
+  // The entries read, repeats included.
+  std::uint64_t Entries() const { return ipv4.Entries() + ipv6.Entries(); }
+  bool Empty() const { return Entries() == 0; }
+  void Add(const EntryUnion& other) {
+    ipv4.Add(other.ipv4);
+    ipv6.Add(other.ipv6);
+  }
+  void Fold() {
+    ipv4.Fold();
+    ipv6.Fold();
+  }
+  void Compact() {
+    ipv4.Compact();
+    ipv6.Compact();
+  }
+};
+
+// Where a reader puts the entries it reads.
+class EntrySink {
+ public:
+  virtual ~EntrySink() = default;
+  virtual void Add(const Range& range) = 0;
+  // False when the list takes IPv4 only: the line is then a bad one.
+  virtual bool Add(const Range6& range) = 0;
+};
+
 // Reads a file's text in pieces of any size (a line may straddle two), a UTF-8
-// byte-order mark at its start ignored; appends each entry to the caller's list
+// byte-order mark at its start ignored; hands each entry to the caller's list
 // and stops at the first bad line, a line too long as soon as its byte past
 // EntryLineMaxLength is fed.
 class EntryReader {
  public:
   // IPv4 only: an IPv6 line is a bad line.
-  explicit EntryReader(std::vector<Range>& entries) : entries_(entries) {}
-  explicit EntryReader(MixedEntries& entries) : entries_(entries.ipv4), entries6_(&entries.ipv6) {}
+  explicit EntryReader(std::vector<Range>& entries);
+  explicit EntryReader(MixedEntries& entries);
+  explicit EntryReader(EntryUnion& entries);
+  ~EntryReader();
   // False once a bad line has been met; Error() then tells which.
   bool Feed(std::string_view text);
   // Reads the last line when it has no line feed.
   bool Finish();
-  // Takes room at once for the entries a text of this size likely holds: a
-  // list grown by doubling copies itself and touches twice the memory.
-  void Expect(std::uint64_t bytes);
   const std::optional<BadEntryLine>& Error() const { return error_; }
 
  private:
   bool ReadLine(std::string_view line);
   bool Keep(std::string_view piece);
   bool Stop(BadEntryLine bad);
-  std::vector<Range>& entries_;
-  std::vector<Range6>* entries6_ = nullptr;
+  std::unique_ptr<EntrySink> sink_;
   std::string pending_;  // the start of a line the next piece goes on with
   std::uint64_t lineNumber_ = 0;
   std::optional<BadEntryLine> error_;
@@ -105,18 +136,23 @@ void SortByFirst(std::span<Range> entries);
 void SortByFirst(std::span<Range6> entries);
 
 // The union of the entries as disjoint ranges, neither touching the next, in
-// address order. Sorts the entries in place.
-std::vector<Range> MergeRanges(std::span<Range> entries);
-std::vector<Range6> MergeRanges(std::span<Range6> entries);
+// address order.
+std::vector<Range> MergeRanges(std::span<const Range> entries);
+std::vector<Range6> MergeRanges(std::span<const Range6> entries);
 
 // The fewest CIDR blocks whose union is exactly the entries' union, in address
-// order; empty for no entry. Sorts the entries in place.
-std::vector<Prefix> Summarize(std::span<Range> entries);
-std::vector<Prefix6> Summarize(std::span<Range6> entries);
+// order; empty for no entry.
+std::vector<Prefix> Summarize(std::span<const Range> entries);
+std::vector<Prefix6> Summarize(std::span<const Range6> entries);
+// The same of a union folded as it was read, which they leave compacted.
+std::vector<Prefix> Summarize(RangeUnion<Range>& entries);
+std::vector<Prefix6> Summarize(RangeUnion<Range6>& entries);
 // The same blocks handed to visit one at a time, in order, none of them held:
 // a summary of a million blocks costs no list of them.
-void ForEachSummaryBlock(std::span<Range> entries, const std::function<void(const Prefix&)>& visit);
-void ForEachSummaryBlock(std::span<Range6> entries, const std::function<void(const Prefix6&)>& visit);
+void ForEachSummaryBlock(std::span<const Range> entries, const std::function<void(const Prefix&)>& visit);
+void ForEachSummaryBlock(std::span<const Range6> entries, const std::function<void(const Prefix6&)>& visit);
+void ForEachSummaryBlock(RangeUnion<Range>& entries, const std::function<void(const Prefix&)>& visit);
+void ForEachSummaryBlock(RangeUnion<Range6>& entries, const std::function<void(const Prefix6&)>& visit);
 
 struct Cover {
   Prefix network;             // the longest prefix holding every entry
@@ -128,8 +164,10 @@ struct Cover6 {
   U128 outside;  // at most 2^128 - 2: a /0 cover holds both ends
 };
 
-// Empty for no entry. Sorts the entries in place.
-std::optional<Cover> Covering(std::span<Range> entries);
-std::optional<Cover6> Covering(std::span<Range6> entries);
+// Empty for no entry.
+std::optional<Cover> Covering(std::span<const Range> entries);
+std::optional<Cover6> Covering(std::span<const Range6> entries);
+std::optional<Cover> Covering(RangeUnion<Range>& entries);
+std::optional<Cover6> Covering(RangeUnion<Range6>& entries);
 
 }  // namespace ventrolis

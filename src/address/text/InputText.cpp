@@ -13,12 +13,24 @@ namespace {
 
 unsigned char Byte(std::string_view text, std::size_t i) { return static_cast<unsigned char>(text[i]); }
 
-// C0 controls and DEL, and the C1 controls (U+0080 to U+009F) that some
-// terminals obey as well.
-bool IsControl(std::string_view character) {
+// The code point of one well-formed UTF-8 sequence.
+char32_t CodePoint(std::string_view character) {
   const unsigned char lead = Byte(character, 0);
-  if (character.size() == 1) return lead < 0x20 || lead == 0x7F;
-  return lead == 0xC2 && Byte(character, 1) < 0xA0;
+  if (character.size() == 1) return lead;
+  char32_t value = lead & (0x7F >> character.size());
+  for (std::size_t i = 1; i < character.size(); ++i) value = value << 6 | (Byte(character, i) & 0x3F);
+  return value;
+}
+
+// C0 controls and DEL, the C1 controls that some terminals obey as well, and
+// the characters a reader cannot see but that change what is shown around
+// them: the soft hyphen, zero-width spaces and joiners, the line and paragraph
+// separators, the marks, embeddings, overrides and isolates of bidirectional
+// text (which can make « 10.0.0.1 » read backwards), the byte-order mark.
+bool IsControl(std::string_view character) {
+  const char32_t c = CodePoint(character);
+  return c < 0x20 || (c >= 0x7F && c <= 0x9F) || c == 0xAD || (c >= 0x200B && c <= 0x200F) ||
+         (c >= 0x2028 && c <= 0x202E) || (c >= 0x2060 && c <= 0x2069) || c == 0xFEFF;
 }
 
 void AppendEscaped(std::string& out, std::string_view bytes) {

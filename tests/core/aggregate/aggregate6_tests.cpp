@@ -216,21 +216,6 @@ TEST(Aggregate6Test, EntriesOfBothFamiliesReadAsTheyAreWritten) {
   EXPECT_EQ(ParseEntryLine("fe80::1%br-lan-fe80::9%br-lan").range6, (Range6{A6("fe80::1"), A6("fe80::9")}));
 }
 
-TEST(Aggregate6Test, RoomTakenAheadKeepsTheEntriesAndTheirOrder) {
-  // Entries read before, room for fewer than come, then for none at all.
-  MixedEntries entries;
-  EntryReader reader(entries);
-  ASSERT_TRUE(reader.Feed("10.0.0.0/8\n2001:db8::/32\n"));
-  reader.Expect(12);
-  ASSERT_TRUE(reader.Feed("10.1.0.0/16\n::1\n192.0.2.1\n"));
-  reader.Expect(0);
-  ASSERT_TRUE(reader.Feed("fe80::/10") && reader.Finish());
-  EXPECT_EQ(entries.ipv4, (std::vector<Range>{RangeOf(*ParsePrefix("10.0.0.0/8")), RangeOf(*ParsePrefix("10.1.0.0/16")),
-                                              RangeOf(*ParsePrefix("192.0.2.1/32"))}));
-  EXPECT_EQ(entries.ipv6,
-            (std::vector<Range6>{RangeOf(P6("2001:db8::/32")), {A6("::1"), A6("::1")}, RangeOf(P6("fe80::/10"))}));
-}
-
 TEST(Aggregate6Test, BadLinesOfBothFamiliesSayWhatIsWrong) {
   const auto mixed = std::get<BadEntryLine>(ParseMixedEntryList("10.0.0.0/8\n2001:db8::/32\n10.0.0.1 - ::1\n"));
   EXPECT_EQ(mixed.line, 3u);

@@ -39,6 +39,13 @@ TEST(InputTextTest, ControlsAndBytesThatAreNotUtf8ShowAsEscapes) {
     {"\xE2\x82" "A",                   "\\xE2\\x82A"},               // cut before a letter
     {"\xF0\x9F\x98",                   "\\xF0\\x9F\\x98"},
     {"\xF0\x9F\x98\x80",               "\xF0\x9F\x98\x80"},          // a whole emoji
+    // Invisible characters that change what a reader sees around them.
+    {"10.0.\xE2\x80\xAE" "1.0",           "10.0.\\xE2\\x80\\xAE1.0"},      // right-to-left override
+    {"a\xE2\x81\xA6" "b\xE2\x81\xA9",     "a\\xE2\\x81\\xA6b\\xE2\\x81\\xA9"}, // an isolate and its end
+    {"a\xE2\x80\x8B" "b\xE2\x80\x8F",     "a\\xE2\\x80\\x8Bb\\xE2\\x80\\x8F"}, // zero-width space, RLM
+    {"\xEF\xBB\xBF" "nom\xC2\xAD",        "\\xEF\\xBB\\xBFnom\\xC2\\xAD"},   // BOM, soft hyphen
+    {"ligne\xE2\x80\xA8",               "ligne\\xE2\\x80\\xA8"},         // line separator
+    {"8\xE2\x80\xAF" "388\xC2\xA0",       "8\xE2\x80\xAF" "388\xC2\xA0"},     // no-break spaces, kept
   };
   // clang-format on
   for (const auto& [input, shown] : cases) EXPECT_EQ(SafeInput(input), shown) << shown;
