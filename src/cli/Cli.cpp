@@ -114,15 +114,16 @@ constexpr std::array<CommandOption, 2> NewDocumentOptions{{{"--titre", true}, {"
 constexpr std::array<CommandOption, 5> AllocateOptions{
     {{"--dans", true}, {"--marge", true}, {"--liaisons-31", false}, {"--sans-quartets", false}, {"--json", false}}};
 constexpr std::array<CommandOption, 2> JoinOptions{{{"--garder", true}, {"--json", false}}};
-constexpr std::array<CommandOption, 9> ExerciseOptions{{{"--type", true},
-                                                        {"--niveau", true},
-                                                        {"--nombre", true},
-                                                        {"--graine", true},
-                                                        {"--sans-zero", false},
-                                                        {"--liaisons-31", false},
-                                                        {"--ordre-saisi", false},
-                                                        {"--corrige", false},
-                                                        {"--reponses", true}}};
+constexpr std::array<CommandOption, 10> ExerciseOptions{{{"--type", true},
+                                                         {"--niveau", true},
+                                                         {"--nombre", true},
+                                                         {"--graine", true},
+                                                         {"--sans-zero", false},
+                                                         {"--liaisons-31", false},
+                                                         {"--ordre-saisi", false},
+                                                         {"--corrige", false},
+                                                         {"--reponses", true},
+                                                         {"--json", false}}};
 
 // Values are trimmed as the fields are; a file's name is taken as given.
 enum class Operands { Values, Files };

@@ -45,6 +45,8 @@ inline constexpr std::string_view HelpText =
     "      --corrige              chaque réponse, puis sa solution\n"
     "      --reponses FICHIER     corrige les lignes NUMÉRO.CHAMP = VALEUR du\n"
     "                             fichier (- : l'entrée standard), avec --graine\n"
+    "      --json                 un objet JSON par exercice et par ligne, puis\n"
+    "                             le score de la série avec --reponses\n"
     "\n"
     "Le plan comme document (FICHIER .vplan, en JSON) :\n"
     "  --nouveau FICHIER RÉSEAU...\n"

@@ -1,6 +1,7 @@
 // The training series on the command line (`--exercices`): the statements
 // numbered with a line to fill in for each field, the key and its solutions
-// with `--corrige`, and the marks of a file of answers with `--reponses`.
+// with `--corrige`, and the marks of a file of answers with `--reponses`; with
+// `--json`, one object a line for each exercise, then the series' score.
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -11,6 +12,7 @@
 #include <variant>
 #include <vector>
 
+#include "address/json/JsonWriter.h"
 #include "address/text/Chars.h"
 #include "address/training/Marking.h"
 #include "address/training/Series.h"
@@ -170,6 +172,86 @@ void AppendMarks(Output& out, const Exercise& exercise, std::span<const std::str
   total += score;
 }
 
+// The series an exercise belongs to, in each of its objects: every line of
+// the answer stands alone.
+void WriteSeriesJson(json::Writer& writer, const SeriesSpec& spec) {
+  writer.Field("commande", "exercices");
+  writer.Field("serie", std::to_string(spec.seed));
+  writer.Field("niveau", spec.level);
+  writer.Key("sans_zero");
+  writer.Bool(spec.conventions.noSubnetZero);
+  writer.Key("liaisons_31");
+  writer.Bool(spec.conventions.links31);
+  writer.Key("ordre_saisi");
+  writer.Bool(spec.conventions.inputOrder);
+}
+
+// The solution's lines, as the text answer writes them.
+void WriteSolutionJson(json::Writer& writer, const Exercise& exercise) {
+  std::string lines;
+  AppendStepsText(lines, exercise.solution, "");
+  writer.Key("solution");
+  writer.BeginArray();
+  for (std::size_t at = 0; at < lines.size();) {
+    const std::size_t end = lines.find('\n', at);
+    writer.String(std::string_view(lines).substr(at, end - at));
+    at = end + 1;
+  }
+  writer.EndArray();
+}
+
+// One exercise: its fields with their answers, with the solution when the key
+// is asked, and the learner's marks when there are answers.
+void AppendExerciseJson(Output& out, const Request& request, const Exercise& exercise,
+                        std::span<const std::string> answers, const ExerciseMark* mark) {
+  std::string text;
+  json::Writer writer(text, json::Layout::OneLine);
+  writer.BeginObject();
+  WriteSeriesJson(writer, request.spec);
+  writer.Field("numero", exercise.number);
+  writer.Field("type", IdOf(exercise.kind));
+  writer.Field("nom", NameOf(exercise.kind));
+  writer.Field("enonce", exercise.statement);
+  writer.Key("champs");
+  writer.BeginArray();
+  for (std::size_t i = 0; i < exercise.fields.size(); ++i) {
+    const Field& field = exercise.fields[i];
+    writer.BeginObject();
+    writer.Field("champ", field.id);
+    writer.Field("libelle", field.label);
+    if (!mark || request.key) writer.Field("reponse", field.answer);
+    if (mark) {
+      if (const std::string_view typed = TrimBlanks(answers[i]); !typed.empty()) writer.Field("donnee", typed);
+      writer.Key("juste");
+      writer.Bool(mark->fields[i].right);
+      if (!mark->fields[i].diagnosis.empty()) writer.Field("erreur", mark->fields[i].diagnosis);
+    }
+    writer.EndObject();
+  }
+  writer.EndArray();
+  if (mark) {
+    if (!mark->note.empty()) writer.Field("note", mark->note);
+    writer.Field("justes", mark->Scored().right);
+    writer.Field("demandes", mark->Scored().asked);
+  }
+  if (request.key) WriteSolutionJson(writer, exercise);
+  writer.EndObject();
+  text += '\n';
+  out.Append(text);
+}
+
+void AppendScoreJson(Output& out, const Request& request, const Score& total) {
+  std::string text;
+  json::Writer writer(text, json::Layout::OneLine);
+  writer.BeginObject();
+  WriteSeriesJson(writer, request.spec);
+  writer.Field("justes", total.right);
+  writer.Field("demandes", total.asked);
+  writer.EndObject();
+  text += '\n';
+  out.Append(text);
+}
+
 // The whole of a file, or of standard input for "-"; a message when it
 // cannot be read.
 std::variant<std::string, std::string> ReadAll(const Io& io, std::string_view name) {
@@ -246,12 +328,22 @@ int MarkAnswers(const Io& io, const Request& request, const std::vector<Exercise
   if (text.index() == 1) return Refuse(io, std::get<1>(std::move(text)));
   auto answers = ReadAnswers(std::get<0>(text), series);
   if (const auto* problem = std::get_if<std::string>(&answers)) return Refuse(io, *problem);
-  AppendHeader(io.out, request.spec);
+  if (!io.json) AppendHeader(io.out, request.spec);
   Score total;
-  for (const Exercise& exercise : series)
-    AppendMarks(io.out, exercise, std::get<Answers>(answers)[static_cast<std::size_t>(exercise.number - 1)],
-                request.key, total);
-  io.out.Append("\nScore de la série : " + ScoreText(total) + "\n");
+  for (const Exercise& exercise : series) {
+    const std::vector<std::string>& given = std::get<Answers>(answers)[static_cast<std::size_t>(exercise.number - 1)];
+    if (!io.json) {
+      AppendMarks(io.out, exercise, given, request.key, total);
+      continue;
+    }
+    const ExerciseMark mark = Mark(exercise, given);
+    total += mark.Scored();
+    AppendExerciseJson(io.out, request, exercise, given, &mark);
+  }
+  if (io.json)
+    AppendScoreJson(io.out, request, total);
+  else
+    io.out.Append("\nScore de la série : " + ScoreText(total) + "\n");
   return Finish(io);
 }
 
@@ -262,10 +354,13 @@ int RunExercises(const Io& io, Args) {
   if (auto problem = ReadRequest(io.options, request)) return Refuse(io, std::move(*problem));
   const std::vector<Exercise> series = MakeSeries(request.spec);
   if (request.answers) return MarkAnswers(io, request, series);
-  AppendHeader(io.out, request.spec);
+  if (!io.json) AppendHeader(io.out, request.spec);
   for (const Exercise& exercise : series) {
     if (io.out.Stopped()) break;
-    AppendExercise(io.out, exercise, request.key);
+    if (io.json)
+      AppendExerciseJson(io.out, request, exercise, {}, nullptr);
+    else
+      AppendExercise(io.out, exercise, request.key);
   }
   return Finish(io);
 }
