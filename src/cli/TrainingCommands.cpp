@@ -104,10 +104,7 @@ std::optional<std::string> ReadRequest(Args given, Request& request) {
 }
 
 void AppendHeader(Output& out, const SeriesSpec& spec) {
-  out.Append("Série " + std::to_string(spec.seed) + "\n");
-  std::string line = "Niveau " + std::to_string(spec.level) + " ; " + std::to_string(spec.count) +
-                     (spec.count > 1 ? " exercices ; " : " exercice ; ") + ConventionsText(spec.conventions) + "\n";
-  out.Append(line);
+  out.Append(SeriesTitle(spec) + "\n" + SeriesDescription(spec) + "\n");
   if (spec.kinds.empty()) return;
   std::string kinds;
   for (const Kind kind : spec.kinds) {

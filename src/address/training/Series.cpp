@@ -57,6 +57,9 @@ std::vector<Exercise> MakeSeries(const SeriesSpec& spec) {
   std::vector<Kind> kinds = spec.kinds;
   if (kinds.empty())
     for (const KindName& name : KindNames) kinds.push_back(name.kind);
+  // The kinds asked, not the order they were named in, make the series.
+  std::sort(kinds.begin(), kinds.end());
+  kinds.erase(std::unique(kinds.begin(), kinds.end()), kinds.end());
   SeriesRandom random(spec.seed);
   const int count = std::clamp(spec.count, 0, MaxExercises);
   std::vector<Exercise> series;
@@ -73,6 +76,13 @@ std::vector<Exercise> MakeSeries(const SeriesSpec& spec) {
     series.back().number = i + 1;
   }
   return series;
+}
+
+std::string SeriesTitle(const SeriesSpec& spec) { return "Série " + std::to_string(spec.seed); }
+
+std::string SeriesDescription(const SeriesSpec& spec) {
+  return "Niveau " + std::to_string(spec.level) + " ; " + std::to_string(spec.count) +
+         (spec.count > 1 ? " exercices ; " : " exercice ; ") + ConventionsText(spec.conventions);
 }
 
 std::uint64_t DrawSeed() {

@@ -91,13 +91,6 @@ std::string Hex(TColor color) {
   return text;
 }
 
-// An opening tag with one attribute: <span style="color:#008000">.
-std::string Tag(std::string_view name, std::string_view attribute, std::string_view value) {
-  std::string tag(1, '<');
-  tag.append(name).append(1, ' ').append(attribute).append("=\"").append(value).append("\">");
-  return tag;
-}
-
 struct HtmlWriter {
   std::string& out;
   const TextSetter& set;
@@ -112,14 +105,14 @@ struct HtmlWriter {
       if (bit > 0 && bit % 8 == 0) cells += '.';
       const BitRole& role = roles[static_cast<std::size_t>(bit)];
       const char shown = letters ? role.Letter : ((value >> (31 - bit) & 1u) ? '1' : '0');
-      cells += Tag("span", "style", "color:" + Hex(role.Color));
+      cells += Tag("span", {{"style", "color:" + Hex(role.Color)}});
       cells += shown;
       cells += "</span>";
     }
     return cells;
   }
   void operator()(const BitsStep& step) {
-    out += Tag("table", "class", "bits") + "\n";
+    out += Tag("table", {{"class", "bits"}}) + "\n";
     for (const BitsStep::Line& line : step.lines)
       out += "<tr><td>" + Set(line.label) + "</td><td><code>" + Bits(line.value, step.roles, false) +
              "</code></td></tr>\n";
@@ -135,7 +128,7 @@ struct HtmlWriter {
     out += "<p>" + Set(step.title + " :") + " " + items + "</p>\n";
   }
   void operator()(const TableStep& step) {
-    out += Tag("table", "class", "plan") + "\n<tr>";
+    out += Tag("table", {{"class", "plan"}}) + "\n<tr>";
     for (const std::string& column : step.columns) out += "<th>" + Set(column) + "</th>";
     out += "</tr>\n";
     for (const auto& row : step.rows) {
@@ -179,6 +172,20 @@ std::string EscapeHtml(std::string_view text) {
     }
   }
   return escaped;
+}
+
+std::string Tag(std::string_view name, std::initializer_list<HtmlAttribute> attributes) {
+  std::string tag(1, '<');
+  tag += name;
+  for (const HtmlAttribute& attribute : attributes) {
+    tag += ' ';
+    tag += attribute.name;
+    if (attribute.value.empty()) continue;
+    tag += "=\"";
+    tag += attribute.value;
+    tag += '"';
+  }
+  return tag += '>';
 }
 
 std::string StepsHtml(const Solution& steps, const TextSetter& set) {

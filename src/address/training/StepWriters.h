@@ -4,6 +4,7 @@
 #pragma once
 
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -20,6 +21,13 @@ void AppendStepsText(std::string& out, const Solution& steps, std::string_view i
 using TextSetter = std::function<std::string(std::string_view)>;
 
 std::string EscapeHtml(std::string_view text);
+// An opening tag and its attributes: <span style="color:#008000">; an
+// attribute without a value is its name alone (<!DOCTYPE html>).
+struct HtmlAttribute {
+  std::string_view name;
+  std::string_view value;
+};
+std::string Tag(std::string_view name, std::initializer_list<HtmlAttribute> attributes = {});
 // The steps as HTML elements (paragraphs and tables), to go in a page's body.
 std::string StepsHtml(const Solution& steps, const TextSetter& set = {});
 

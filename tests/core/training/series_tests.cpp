@@ -71,6 +71,11 @@ TEST(TrainingSeries, KindsComeRoundInTurns) {
   for (const KindName& kind : KindNames) EXPECT_EQ(all[kind.kind], 2) << kind.id;
 }
 
+TEST(TrainingSeries, TheOrderOfTheKindsChangesNothing) {
+  EXPECT_EQ(WholeSeries({5, {Kind::Vlsm, Kind::Mask, Kind::Eui64}, 2, 9, {}}),
+            WholeSeries({5, {Kind::Eui64, Kind::Vlsm, Kind::Mask, Kind::Vlsm}, 2, 9, {}}));
+}
+
 TEST(TrainingSeries, ASeriesHoldsAThousandExercisesAtMost) {
   EXPECT_EQ(MakeSeries({1, {}, 1, 5000, {}}).size(), std::size_t(MaxExercises));
   EXPECT_TRUE(MakeSeries({1, {}, 1, 0, {}}).empty());
