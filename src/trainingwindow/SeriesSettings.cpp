@@ -49,8 +49,8 @@ std::optional<std::uint64_t> SeedOf(const QString& text) {
 TSeriesSettings::TSeriesSettings(QGroupBox* group) {
   Kinds = Named(new QListWidget(group), "ListKinds");
   for (const training::KindName& kind : training::KindNames) {
-    auto* item = new QListWidgetItem(QString::fromUtf8(kind.name.data(), static_cast<qsizetype>(kind.name.size())),
-                                     Kinds);
+    auto* item =
+        new QListWidgetItem(QString::fromUtf8(kind.name.data(), static_cast<qsizetype>(kind.name.size())), Kinds);
     item->setData(Qt::UserRole, QString::fromLatin1(kind.id.data(), static_cast<qsizetype>(kind.id.size())));
     item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable | Qt::ItemIsSelectable);
     item->setCheckState(Qt::Checked);

@@ -27,8 +27,7 @@ inline const QString NewSeries = QStringLiteral("No&uvelle série");
 // The exercise.
 inline QString Heading(const QString& series, int number, int count, const QString& kind) {
   return series + QStringLiteral(" — exercice ") + FrenchNumber(static_cast<std::uint64_t>(number)) +
-         QStringLiteral(" sur ") +
-         FrenchNumber(static_cast<std::uint64_t>(count)) + QStringLiteral("\u00A0: ") + kind;
+         QStringLiteral(" sur ") + FrenchNumber(static_cast<std::uint64_t>(count)) + QStringLiteral("\u00A0: ") + kind;
 }
 inline const QString Check = QStringLiteral("&Corriger");
 inline const QString ShowSolution = QStringLiteral("&Solution");

@@ -12,8 +12,8 @@
 #include "address/training/StepWriters.h"
 #include "address/training/Worksheet.h"
 #include "forms/Accessible.h"
-#include "forms/ErrorHandler.h"
 #include "forms/Dialogs.h"
+#include "forms/ErrorHandler.h"
 #include "forms/FrenchNumbers.h"
 #include "forms/Prompts.h"
 #include "trainingwindow/ExercisePanel.h"
@@ -36,9 +36,7 @@ Control* Named(Control* control, const char* name) {
 // French typography for the core's texts in a page.
 std::string SetFrench(std::string_view text) { return FrenchText(text).toStdString(); }
 
-bool IsNextKey(const QKeyEvent* key) {
-  return key->key() == Qt::Key_Right && (key->modifiers() & Qt::ControlModifier);
-}
+bool IsNextKey(const QKeyEvent* key) { return key->key() == Qt::Key_Right && (key->modifiers() & Qt::ControlModifier); }
 
 }  // namespace
 
@@ -81,6 +79,8 @@ void TTrainingWindow::Build() {
   closing->addWidget(BExportMarks);
   closing->addStretch(1);
   closing->addWidget(BClose);
+  for (TButton* button : {BCheck, BSolution, BRetry, BNext, BExportSheet, BExportMarks, BClose, settings_->NewSeries})
+    button->KeepCaptionRoom();
   layout->addWidget(GBSeries);
   layout->addWidget(panel_, 2);
   layout->addLayout(answering);
@@ -98,8 +98,7 @@ void TTrainingWindow::Connect() {
   BExportMarks->OnClick = {handlerContext_, [this] { ExportMarks(); }};
   BClose->OnClick = {handlerContext_, [this] { hide(); }};
   const auto key = [this](const QKeySequence& sequence, auto handler) {
-    connect(new QShortcut(sequence, this), &QShortcut::activated, &handlerContext_,
-            [handler] { RunHandler(handler); });
+    connect(new QShortcut(sequence, this), &QShortcut::activated, &handlerContext_, [handler] { RunHandler(handler); });
   };
   key(QKeySequence(Qt::CTRL | Qt::Key_Return), [this] { CheckAnswers(); });
   key(QKeySequence(Qt::CTRL | Qt::Key_Enter), [this] { CheckAnswers(); });
@@ -143,9 +142,8 @@ QString TTrainingWindow::SeedText() const { return QString::number(spec_.seed); 
 void TTrainingWindow::ShowExercise(std::size_t index) {
   current_ = index;
   const training::Exercise& exercise = series_[index];
-  const QString heading =
-      T::Heading(QString::fromStdString(training::SeriesTitle(spec_)), exercise.number, static_cast<int>(series_.size()),
-                 FrenchText(training::NameOf(exercise.kind)));
+  const QString heading = T::Heading(QString::fromStdString(training::SeriesTitle(spec_)), exercise.number,
+                                     static_cast<int>(series_.size()), FrenchText(training::NameOf(exercise.kind)));
   panel_->Show(exercise, heading, answers_[index]);
   for (QLineEdit* entry : panel_->findChildren<QLineEdit*>()) entry->installEventFilter(this);
   if (marks_[index]) panel_->ShowMarks(*marks_[index]);

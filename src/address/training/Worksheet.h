@@ -17,8 +17,7 @@ namespace ventrolis::training {
 std::string WorksheetHtml(const SeriesSpec& spec, const std::vector<Exercise>& series, std::string_view date,
                           const TextSetter& set = {});
 
-inline constexpr std::string_view MarksCsvColumns =
-    "Exercice;Type;Champ;Réponse donnée;Juste;Erreur;Réponse attendue";
+inline constexpr std::string_view MarksCsvColumns = "Exercice;Type;Champ;Réponse donnée;Juste;Erreur;Réponse attendue";
 
 // A line a field, each exercise marked from its answers (one text a field,
 // missing ones unanswered), then the series' score; LF line ends.
