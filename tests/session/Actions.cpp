@@ -174,6 +174,11 @@ void Draw(QRandomGenerator& random, Action& a) {
       a.key = random.bounded(CountOf(Margins));
       a.text = (a.target & Ipv6Plan) != 0 ? NeedLines(random, NeedValues6) : NeedLines(random, NeedCounts);
       break;
+    case Kind::Training:
+      a.target = random.bounded(32);
+      a.key = random.bounded(256);
+      a.text = RandomText(random, 8);
+      break;
     case Kind::Ipv6:
       a.text = EditedIpv6(random);
       a.key = random.bounded(4);
@@ -204,9 +209,10 @@ std::vector<Action> Generate(quint32 seed, int count) {
 }
 
 QString Describe(const Action& a) {
-  static const char* const kinds[] = {"Type",   "Key",           "Paste",         "Radio",    "Combo",   "Tab",
-                                      "Hidden", "ListButton",    "ListSelectAll", "ListCopy", "ListKey", "Focus",
-                                      "Count",  "BackspaceMove", "Address",       "Mask",     "Plan",    "Ipv6"};
+  static const char* const kinds[] = {"Type",    "Key",    "Paste",      "Radio",         "Combo",
+                                      "Tab",     "Hidden", "ListButton", "ListSelectAll", "ListCopy",
+                                      "ListKey", "Focus",  "Count",      "BackspaceMove", "Address",
+                                      "Mask",    "Plan",   "Ipv6",       "Training"};
   return QStringLiteral("{%1 target=%2 key=%3 text=\"%4\" listRow=%5}")
       .arg(QString::fromLatin1(kinds[static_cast<int>(a.kind)]))
       .arg(a.target)

@@ -89,7 +89,7 @@ TTrainingWindow* TrainingWindowTest::Open() {
 }
 
 void TrainingWindowTest::MakeSeries(TTrainingWindow* window, const QString& seed, int level, int count,
-                                     const QStringList& kinds) {
+                                    const QStringList& kinds) {
   TSeriesSettings* settings = window->Settings();
   for (int i = 0; i < settings->Kinds->count(); ++i) {
     QListWidgetItem* item = settings->Kinds->item(i);
@@ -150,11 +150,10 @@ void TrainingWindowTest::opensFromTheConvertersTab() {
   QCOMPARE(window->Panel()->ShownRows()[0].entry->accessibleName(), FrenchText(first.fields[0].label));
   QCOMPARE(QApplication::focusWidget(), window->Panel()->ShownRows()[0].entry);
   QCOMPARE(window->findChild<QLabel*>("LScore")->text(), T::Score(T::NotMarked, QString("0/%1").arg([&] {
-                                                                   int asked = 0;
-                                                                   for (const Exercise& e : window->Series())
-                                                                     asked += static_cast<int>(e.fields.size());
-                                                                   return asked;
-                                                                 }())));
+             int asked = 0;
+             for (const Exercise& e : window->Series()) asked += static_cast<int>(e.fields.size());
+             return asked;
+           }())));
   // F1 opens the help page at the training section.
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
   QCOMPARE(fixture.opened.size(), 1);
@@ -188,7 +187,8 @@ void TrainingWindowTest::settingsMakeTheSeriesAndAreKept() {
   // A few kinds only: the series draws from them alone.
   MakeSeries(window, "7", 1, 6, {"masque", "eui64"});
   QCOMPARE(window->Spec().kinds, (std::vector<Kind>{Kind::Mask, Kind::Eui64}));
-  for (const Exercise& exercise : window->Series()) QVERIFY(exercise.kind == Kind::Mask || exercise.kind == Kind::Eui64);
+  for (const Exercise& exercise : window->Series())
+    QVERIFY(exercise.kind == Kind::Mask || exercise.kind == Kind::Eui64);
 }
 
 void TrainingWindowTest::rightAnswersAreMarkedRight() {
@@ -252,12 +252,13 @@ void TrainingWindowTest::aPlanInTheOtherOrderIsValidAndSaidSo() {
   QCOMPARE(window->Current(), 11u);
   QCOMPARE(window->Series()[11].kind, Kind::Vlsm);
   // 130.181.32.0/21 in the order the needs are given.
-  Answer(window, {"130.181.32.0",   "/26", "", "", "", "130.181.32.128", "/25", "", "", "130.181.33.0",
-                  "130.181.33.0",   "/27", "", "", "", "130.181.34.0",   "/24", "", "", "",
-                  "130.181.35.0",   "/26", "", "", "", "130.181.36.0",   "/24"});
+  Answer(window, {"130.181.32.0", "/26", "", "", "", "130.181.32.128", "/25", "", "", "130.181.33.0",
+                  "130.181.33.0", "/27", "", "", "", "130.181.34.0",   "/24", "", "", "",
+                  "130.181.35.0", "/26", "", "", "", "130.181.36.0",   "/24"});
   fixture.Click(window->findChild<QPushButton*>("BCheck"));
   QVERIFY(window->Panel()->Note->isVisible());
-  QCOMPARE(window->Panel()->Note->text(), FrenchText("plan valable, mais dans l'ordre saisi : le plus grand d'abord était demandé"));
+  QCOMPARE(window->Panel()->Note->text(),
+           FrenchText("plan valable, mais dans l'ordre saisi : le plus grand d'abord était demandé"));
   const auto rows = window->Panel()->ShownRows();
   QCOMPARE(rows[0].mark->text(), T::Right);
   QCOMPARE(rows[9].mark->text(), T::Wrong);
@@ -300,12 +301,13 @@ void TrainingWindowTest::retryClearsTheExerciseAndNextMovesOn() {
     QCOMPARE(row.entry->text(), QString());
     QCOMPARE(row.entry->accessibleDescription(), QString());
   }
-  QCOMPARE(window->findChild<QLabel*>("LScore")->text(), T::Score(T::NotMarked, "0/" + QString::number([&] {
-                                                                    int asked = 0;
-                                                                    for (const Exercise& e : window->Series())
-                                                                      asked += static_cast<int>(e.fields.size());
-                                                                    return asked;
-                                                                  }())));
+  QCOMPARE(window->findChild<QLabel*>("LScore")->text(),
+           T::Score(T::NotMarked, "0/" + QString::number([&] {
+                                    int asked = 0;
+                                    for (const Exercise& e : window->Series())
+                                      asked += static_cast<int>(e.fields.size());
+                                    return asked;
+                                  }())));
   // Ctrl+→ from inside a field: the next exercise, not the next word.
   Answer(window, {"14.136.44.64"});
   QTest::keyClick(window->Panel()->ShownRows()[0].entry, Qt::Key_Right, Qt::ControlModifier);
@@ -389,13 +391,16 @@ void TrainingWindowTest::marksAreExportedAsCsv() {
   QVERIFY(csv.open(QIODevice::ReadOnly));
   const std::string written = csv.readAll().toStdString();
   QCOMPARE(written, MarksCsv(window->Series(), {{"14.136.44.64", "14.136.44.96"}, {"2001:db8:a2cf::ac:0:3d6a"}, {}}));
-  QVERIFY(written.find("\n1;numero;broadcast;14.136.44.96;non;c'est l'adresse du réseau suivant, pas le broadcast;14.136.44.95\n") !=
-          std::string::npos);
+  QVERIFY(
+      written.find(
+          "\n1;numero;broadcast;14.136.44.96;non;c'est l'adresse du réseau suivant, pas le broadcast;14.136.44.95\n") !=
+      std::string::npos);
   QVERIFY(written.ends_with("Score;;;;2/" + std::to_string([&] {
                               int asked = 0;
                               for (const Exercise& e : window->Series()) asked += static_cast<int>(e.fields.size());
                               return asked;
-                            }()) + ";;\n"));
+                            }()) +
+                            ";;\n"));
 }
 
 QTEST_MAIN(TrainingWindowTest)
