@@ -69,11 +69,12 @@ void User::Train(const Action& a) {
             return QApplication::activeWindow() == window;
           },
           2000))
-    return checks_.Fail(QString("the training window never became active: active %1, visible %2, modal %3, focus %4")
-                            .arg(QApplication::activeWindow() ? QApplication::activeWindow()->objectName() : "none")
-                            .arg(window->isVisible())
-                            .arg(QApplication::activeModalWidget() ? QApplication::activeModalWidget()->objectName() : "none")
-                            .arg(QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : "none"));
+    return checks_.Fail(
+        QString("the training window never became active: active %1, visible %2, modal %3, focus %4")
+            .arg(QApplication::activeWindow() ? QApplication::activeWindow()->objectName() : "none")
+            .arg(window->isVisible())
+            .arg(QApplication::activeModalWidget() ? QApplication::activeModalWidget()->objectName() : "none")
+            .arg(QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : "none"));
   if (a.target & TrainingNewSeries) {
     ventrolis::TSeriesSettings* settings = window->Settings();
     settings->Seed->setText(QString::number(a.listRow % 100000));
