@@ -57,8 +57,8 @@ inline QString MarkedField(const QString& label, const QString& diagnosis) {
 }
 
 // The worksheets.
-inline const QString ExportSheet = QStringLiteral("Exporter la &feuille…");
-inline const QString ExportMarks = QStringLiteral("Exporter les &notes…");
+inline const QString ExportSheet = QStringLiteral("Exporter la feu&ille…");
+inline const QString ExportMarks = QStringLiteral("Exporter les not&es…");
 inline const QString ExportSheetTitle = QStringLiteral("Exporter la feuille d'exercices");
 inline const QString ExportMarksTitle = QStringLiteral("Exporter les notes");
 inline const QString HtmlFilter = QStringLiteral("Page HTML (*.html)");
