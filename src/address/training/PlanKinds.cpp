@@ -130,7 +130,7 @@ Exercise MakeVlsm(Draw& draw) {
                                               [&](const PlannedBlock& b) { return b.name == need.name; });
     const NetworkHosts hosts = HostsOf(block.block);
     const std::string id = need.name + ".";
-    const std::string label = need.name + " : ";
+    const std::string label = need.name + " — ";
     Field start = MakeField(id + "reseau", label + "réseau", Notation::Address, ToString(block.block.Network()));
     start.blockLength = block.block.Length();
     Field broadcast = MakeField(id + "broadcast", label + "broadcast", Notation::Address,
