@@ -405,8 +405,7 @@ TEXT_FORMS = [
     ("French text: « RFC » apart from its number", "src/forms/FrenchNumbers.cpp",
      '.replace(QRegularExpression(QStringLiteral("RFC (?=[0-9])")), QStringLiteral("RFC\\u00A0"));', ";"),
     ("converters: the address space as the command line writes it", "src/mainwindow/ConvertTab.cpp",
-     "EASC->setPlainText(FrenchText(AddressSpace(*converterAddress_)));",
-     "EASC->setPlainText(QStr(AddressSpace(*converterAddress_)));"),
+     "EASC->setPlainText(FrenchText(prefix ?", "EASC->setPlainText(QStr(prefix ?"),
     ("IPv6 tab: the address space as the command line writes it", IPV6_TAB,
      "ESpace6->setPlainText(FrenchText(facts.addressSpace));", "ESpace6->setPlainText(QStr(facts.addressSpace));"),
     # The IPv6 tab, its list and the checks before an export.
@@ -421,7 +420,8 @@ TEXT_FORMS = [
     ("IPv6 tab: the list button lists what was calculated, not what is typed", IPV6_TAB,
      "  if (EAddress6->Text() != shownFor_) Calculate();\n", ""),
     ("IPv6 list: the found row one off", "src/listwindow/ListRows.cpp",
-     "return {rows_.RowOf(address), {}};", "return {rows_.RowOf(address) + 1, {}};"),
+     "QString::number(rows_.Length()))};\n  return {rows_.RowOf(address), {}};",
+     "QString::number(rows_.Length()))};\n  return {rows_.RowOf(address) + 1, {}};"),
     ("list: the text file sized as the CSV file", "src/listwindow/ListRows.h",
      "FileSize TextSize() const override { return ListTextSize(rows_); }",
      "FileSize TextSize() const override { return CsvSize(); }"),
@@ -463,8 +463,147 @@ TEXT_FORMS = [
      "  QObject::disconnect(job_, &TWorkerJob::Finished, &window_, nullptr);\n", ""),
 ]
 
+U128 = "src/address/value/U128.h"
+IP6_PARSE = "src/address/value/Ip6.cpp"
+IP6_WRITE = "src/address/value/Ip6.cpp"
+FACTS6 = "src/address/facts/Facts6.cpp"
+PLACEMENT = "src/address/plan/PlanPlacement.h"
+AGGREGATE = "src/address/aggregate/Aggregate.cpp"
+LIST_ROWS = "src/listwindow/ListRows.cpp"
+
+# IPv6, and the algorithms both families share (the placement of a plan, the
+# summary and the cover, the list's find).
+IPV6_FAULTS = [
+    # 128-bit arithmetic.
+    ("U128: addition without its carry", U128,
+     "return {a.hi_ + b.hi_ + (low < a.lo_ ? 1 : 0), low};", "return {a.hi_ + b.hi_, low};"),
+    ("U128: subtraction without its borrow", U128,
+     "return {a.hi_ - b.hi_ - (a.lo_ < b.lo_ ? 1 : 0), a.lo_ - b.lo_};", "return {a.hi_ - b.hi_, a.lo_ - b.lo_};"),
+    ("U128: a left shift drops the bits crossing the halves", U128,
+     "return {hi_ << n | lo_ >> (64 - n), lo_ << n};", "return {hi_ << n, lo_ << n};"),
+    ("U128: a right shift of 64 or more one bit too far", U128,
+     "if (n >= 64) return {0, hi_ >> (n - 64)};", "if (n >= 64) return {0, hi_ >> (n - 64) >> 1};"),
+    ("U128: compared by the low half first", U128,
+     "  std::uint64_t hi_ = 0;\n  std::uint64_t lo_ = 0;", "  std::uint64_t lo_ = 0;\n  std::uint64_t hi_ = 0;"),
+    ("U128: bit width of a high half one short", U128,
+     "hi_ != 0 ? 64 + static_cast<int>(std::bit_width(hi_))", "hi_ != 0 ? 63 + static_cast<int>(std::bit_width(hi_))"),
+    ("U128: trailing zeros of a high half counted from it", U128,
+     ": 64 + std::countr_zero(hi_);", ": std::countr_zero(hi_);"),
+    # The parser.
+    ("IPv6 parser: a group of five digits taken", IP6_PARSE,
+     "if (token.size() > 4) return group()", "if (token.size() > 5) return group()"),
+    ("IPv6 parser: the groups after :: left at the front", IP6_PARSE,
+     "const int at = i < groups.count - tail ? i : 8 - groups.count + i;", "const int at = i;"),
+    ("IPv6 parser: a zone of 33 characters taken", IP6_PARSE, "if (zone.size() > 32)", "if (zone.size() > 33)"),
+    ("IPv6 parser: a dotted tail's first two octets dropped", IP6_PARSE,
+     "static_cast<std::uint16_t>(v4->Value() >> 16);", "static_cast<std::uint16_t>(v4->Value());"),
+    # The writer.
+    ("IPv6 writer: the last of two equal zero runs elided", IP6_WRITE,
+     "if (current.length > best.length) best = current;", "if (current.length >= best.length) best = current;"),
+    ("IPv6 writer: a single zero group elided", IP6_WRITE,
+     "runs[zeros] = best.length >= 2 ? best : ZeroRun{};", "runs[zeros] = best.length >= 1 ? best : ZeroRun{};"),
+    ("IPv6 writer: a mapped address without its IPv4 tail", IP6_WRITE,
+     "address.Value().Low() >> 32 == 0xffff;", "address.Value().Low() >> 32 == 0xfffe;"),
+    ("IPv6 writer: the expanded form in capitals", IP6_WRITE,
+     "constexpr char HexDigits[] = \"0123456789abcdef\";", "constexpr char HexDigits[] = \"0123456789ABCDEF\";"),
+    ("exact decimal: a successor's carry stops at the last limb", IP6_WRITE,
+     "    if (*limb != 0) break;\n", "    break;\n"),
+    # The facts of the IPv6 tab and of --info.
+    ("IPv6 facts: the multicast scope from the flags' digit", FACTS6,
+     "ScopeNames[address.Group(0) & 0xFu]", "ScopeNames[address.Group(0) >> 4 & 0xFu]"),
+    ("IPv6 facts: the MAC's universal/local bit not flipped back", FACTS6,
+     "(byte == 0 ? 0x02u : 0u)", "(byte == 0 ? 0x00u : 0u)"),
+    ("IPv6 facts: an EUI-64 known by ffff", FACTS6, "(identifier >> 24 & 0xFFFF) == 0xFFFE",
+     "(identifier >> 24 & 0xFFFF) == 0xFFFF"),
+    ("IPv6 facts: the 6to4 IPv4 address from bits 32-63", FACTS6,
+     "IPv4Text(static_cast<std::uint32_t>(address.Value().High() >> 16))",
+     "IPv4Text(static_cast<std::uint32_t>(address.Value().High()))"),
+    ("IPv6 facts: the Teredo client's address not flipped", FACTS6,
+     "IPv4Text(~address.Low32())", "IPv4Text(address.Low32())"),
+    ("IPv6 facts: NAT64's IPv4 address in all of 64:ff9b::/32", FACTS6,
+     "if (in(0x0064'ff9b'0000'0000, 0, 96))", "if (in(0x0064'ff9b'0000'0000, 0, 32))"),
+    ("IPv6 facts: half the reverse zones between nibbles", FACTS6,
+     "std::uint64_t{1} << (4 * nibbles - length)", "std::uint64_t{1} << (4 * nibbles - length - 1)"),
+    ("IPv6 facts: reverse zone nibbles in address order", FACTS6,
+     "for (int i = nibbles - 1; i >= 0; --i) {", "for (int i = 0; i < nibbles; ++i) {"),
+    ("IPv6 facts: no /64 in a /64", FACTS6, "prefix.Length() > 64 ? \"0\"", "prefix.Length() >= 64 ? \"0\""),
+    ("IPv6 facts: an interface identifier from /63", FACTS6,
+     "if (given.Length() < 64) return std::nullopt;", "if (given.Length() < 63) return std::nullopt;"),
+    ("IPv6 facts: the least specific block named", FACTS6,
+     "(!best || block.length > best->length)", "(!best || block.length < best->length)"),
+    ("IPv6 facts: global unicast only in 2000::/4", FACTS6,
+     "{Address6(0x2000'0000'0000'0000, 0),       3,", "{Address6(0x2000'0000'0000'0000, 0),       4,"),
+    ("IPv6 split: the suggested length two nibbles on", FACTS6,
+     "return std::min(length + 4 - length % 4, MaxPrefixLength6);",
+     "return std::min(length + 8 - length % 4, MaxPrefixLength6);"),
+    ("IPv6 split: 2^64 blocks allowed", FACTS6,
+     "std::min(network.Length() + MaxRowBits, MaxPrefixLength6)",
+     "std::min(network.Length() + MaxRowBits + 1, MaxPrefixLength6)"),
+    # The rows of a list, either family.
+    ("rows: a row found without taking the network off", "src/address/rows/PrefixRows.h",
+     "return Low64((address.Value() - network_) >> hostBits_);", "return Low64(address.Value() >> hostBits_);"),
+    ("rows: a block's last address one bit short", "src/address/rows/PrefixRows.h",
+     "hostMask_(Family<A>::LastOffset(*Prefix::Make(network.Network(), length))),",
+     "hostMask_(Family<A>::LastOffset(*Prefix::Make(network.Network(), length)) >> 1),"),
+    # The IPv6 plan, and the placement both plans share.
+    ("IPv6 plan: nibbles rounded down", "src/address/plan/Plan6.cpp",
+     "return nibbles ? (bits + 3) & ~3 : bits;", "return nibbles ? bits & ~3 : bits;"),
+    ("IPv6 plan: a block /L counted as half its /64s", "src/address/plan/Plan6.cpp",
+     "return std::uint64_t{1} << (SubnetLength6 - need.value);",
+     "return std::uint64_t{1} << (SubnetLength6 - need.value - 1);"),
+    ("IPv6 plan: a link is a /128", "src/address/plan/Plan6.cpp",
+     "*Prefix6::Make(block.Network(), MaxPrefixLength6 - 1)", "*Prefix6::Make(block.Network(), MaxPrefixLength6)"),
+    ("plans: ties placed the fewest asked first", PLACEMENT,
+     "return 255 - ((asked[i] >> shift) & 255);", "return (asked[i] >> shift) & 255;"),
+    ("plans: no free block after the last need", PLACEMENT, "  if (at < size) gap(at, size);\n", ""),
+    ("plans: a block placed off its boundary", PLACEMENT,
+     "const Offset start = AlignUp(at, blockSize);", "const Offset start = at;"),
+    # The summary and the cover, either family.
+    ("aggregation: a run that reaches the top address wraps", "src/address/aggregate/RangeUnion.cpp",
+     "(run_.last.Value() == ~Value{} || range", "(range"),
+    ("aggregation: blocks not aligned on their first address", AGGREGATE,
+     "const int hostBits = std::min(Family<A>::TrailingZeros(first), fit);", "const int hostBits = fit;"),
+    ("aggregation: the cover's addresses outside counted one short", AGGREGATE,
+     "Value(Family<A>::LastOffset(network) - held + Value(1))", "Value(Family<A>::LastOffset(network) - held)"),
+    ("aggregation: the IPv6 sort reads the high half's first digit from the low half",
+     "src/address/aggregate/RangeSort.cpp", "return (d < DigitsPerHalf ? v.Low()", "return (d <= DigitsPerHalf ? v.Low()"),
+    ("aggregation: the sort skips a digit where only its lowest bit varies", "src/address/aggregate/RangeSort.cpp",
+     "if (Digit(varying, d) != 0) digits[used++] = d;", "if (Digit(varying, d) > 1) digits[used++] = d;"),
+    # The IPv6 list's file sizes.
+    ("IPv6 export size: a mapped address sized as groups", "src/address/rows/ExportSize.cpp",
+     "if (index == 5 && group == 0xFFFF) return MappedMark;", "if (index == 4 && group == 0xFFFF) return MappedMark;"),
+    ("IPv6 export size: the text file's rows one byte longer", "src/address/rows/ExportSize.cpp",
+     "return ListSize(rows.Count(), BlockMarks(rows) + 4, 0, false,", "return ListSize(rows.Count(), BlockMarks(rows) + 5, 0, false,"),
+    # The IPv6 tab.
+    ("IPv6 tab: the longest address text one short", IPV6_TAB,
+     "LongestAddressText = 45 + 1 + 32 + 4;", "LongestAddressText = 45 + 1 + 32 + 3;"),
+    ("IPv6 tab: the longest address text one long", IPV6_TAB,
+     "LongestAddressText = 45 + 1 + 32 + 4;", "LongestAddressText = 45 + 1 + 32 + 5;"),
+    ("IPv6 tab: outer blanks not trimmed", IPV6_TAB,
+     "ParseZonedPrefix6(TrimBlanks(typed))", "ParseZonedPrefix6(typed)"),
+    ("IPv6 tab: a split length of two digits", IPV6_TAB,
+     "constexpr std::size_t SplitDigits = 3;", "constexpr std::size_t SplitDigits = 2;"),
+    ("IPv6 tab: the IPv4 inside left from the last address", IPV6_TAB,
+     "  EEmbeddedIpv4->SetText(FrenchText(facts.embeddedIpv4.value_or(std::string())));\n",
+     "  if (facts.embeddedIpv4) EEmbeddedIpv4->SetText(FrenchText(*facts.embeddedIpv4));\n"),
+    ("IPv6 tab: the interface identifier left from the last address", IPV6_TAB,
+     "  EInterfaceId6->setPlainText(QStr(facts.interfaceIdentifier.value_or(std::string())));\n",
+     "  if (facts.interfaceIdentifier) EInterfaceId6->setPlainText(QStr(*facts.interfaceIdentifier));\n"),
+    ("IPv6 tab: Enter in the split field lists nothing", IPV6_TAB,
+     "OnKeyDown(handlerContext_, MESplit6, nullptr, [this] { BList6Click(); });",
+     "OnKeyDown(handlerContext_, MESplit6, nullptr, [] {});"),
+    # The list's find, either family.
+    ("IPv4 list: the found row one off", LIST_ROWS,
+     "QString::number(rows_.MaskLength()))};\n  return {rows_.RowOf(address), {}};",
+     "QString::number(rows_.MaskLength()))};\n  return {rows_.RowOf(address) + 1, {}};"),
+    ("list: the found row added to the selection", "src/listwindow/List.cpp",
+     "LV->SelectOnly(static_cast<std::int64_t>(found.row));", "LV->SelectRow(static_cast<std::int64_t>(found.row));"),
+    ("IPv6 list: blanks around a sought address refused", LIST_ROWS,
+     "ParseZonedPrefix6(typed.trimmed().toStdString())", "ParseZonedPrefix6(typed.toStdString())"),
+]
+
 # The table's own entries last: each rebuilds all the core.
-FAULTS += USE_FAULTS + OTHER_LIMITS + TEXT_FORMS + entry_faults()
+FAULTS += IPV6_FAULTS + USE_FAULTS + OTHER_LIMITS + TEXT_FORMS + entry_faults()
 
 # The table tests each library feeds, fast and without a window; then the
 # window tests and the session fuzzer, for every fault that passes them.

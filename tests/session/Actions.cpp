@@ -1,7 +1,9 @@
 #include "Actions.h"
 
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QStringList>
+#include <limits>
 #include <span>
 
 namespace session_fuzz {
@@ -82,6 +84,38 @@ QString EditedIpv6(QRandomGenerator& random) {
 const char* const NeedNames[] = {"", "", "LAN ", "DMZ=", "Wifi;", "Salle 2 ", "x = "};
 const char* const NeedCounts[] = {"1",  "2",  "2",   "3",   "6",   "14", "14", "30",
                                   "50", "62", "100", "126", "500", "0",  "-3", "x"};
+// Groups that start or mark what the IPv6 tab names: special-purpose and
+// registry blocks, multicast scopes, the fffe of an EUI-64 and the U/L bit
+// around it, the ffff of a mapped address.
+const quint16 MarkGroups[] = {0x1,    0x2,    0x3,    0x64,   0xff9b, 0x100,  0x2001, 0x2002, 0xdb8,
+                              0x2620, 0x4f,   0x8000, 0x3fff, 0x5f00, 0xfc00, 0xfd00, 0xfe80, 0xfec0,
+                              0xff02, 0xff0e, 0xff08, 0xff00, 0xffff, 0x2ff,  0xfe00, 0x10,   0x20,
+                              0x30,   0x112,  0xfffe, 0xfe33, 0x4000, 0xe000, 0xf800, 0x211,  0x4136};
+
+// An address built group by group, each zero, random or a mark, in either
+// case, its longest run of zeros sometimes written ::, at any length or none,
+// a zone now and then.
+QString BuiltIpv6(QRandomGenerator& random) {
+  QStringList groups;
+  for (int i = 0; i < 8; ++i) {
+    const int kind = random.bounded(3);
+    const quint16 group = kind == 0   ? 0
+                          : kind == 1 ? static_cast<quint16>(random.bounded(0x10000))
+                                      : MarkGroups[random.bounded(static_cast<int>(std::size(MarkGroups)))];
+    groups << QString::number(group, 16);
+  }
+  QString text = groups.join(QLatin1Char(':'));
+  if (random.bounded(2) == 0) text = text.toUpper();
+  if (random.bounded(2) == 0) {
+    static const QRegularExpression zeros(QStringLiteral("(^|:)0(:0)+(:|$)"));
+    if (const QRegularExpressionMatch run = zeros.match(text); run.hasMatch())
+      text.replace(run.capturedStart(), run.capturedLength(), QStringLiteral("::"));
+  }
+  if (random.bounded(8) == 0) text += QStringLiteral("%eth0");
+  if (random.bounded(4) != 0) text += QStringLiteral("/%1").arg(random.bounded(129));
+  return text;
+}
+
 // An IPv6 plan's: /64 counts on and around nibble boundaries, blocks, links.
 const char* const NeedValues6[] = {"1",    "3",    "16",  "17", "/62", "/60", "/64", "lien",
                                    "lien", "4096", "/48", "0",  "/65", "x",   "/0",  "12"};
@@ -174,13 +208,17 @@ void Draw(QRandomGenerator& random, Action& a) {
       a.key = random.bounded(CountOf(Margins));
       a.text = (a.target & Ipv6Plan) != 0 ? NeedLines(random, NeedValues6) : NeedLines(random, NeedCounts);
       break;
+    case Kind::ListFind:
+      a.target = random.bounded(static_cast<int>(FindTargets));
+      a.key = random.bounded(std::numeric_limits<int>::max());
+      break;
     case Kind::Training:
       a.target = random.bounded(32);
       a.key = random.bounded(256);
       a.text = RandomText(random, 8);
       break;
     case Kind::Ipv6:
-      a.text = EditedIpv6(random);
+      a.text = random.bounded(2) == 0 ? EditedIpv6(random) : BuiltIpv6(random);
       a.key = random.bounded(4);
       a.target = random.bounded(2) == 0 ? 0 : random.bounded(CountOf(SplitLengths));
       break;
@@ -212,7 +250,7 @@ QString Describe(const Action& a) {
   static const char* const kinds[] = {"Type",    "Key",    "Paste",      "Radio",         "Combo",
                                       "Tab",     "Hidden", "ListButton", "ListSelectAll", "ListCopy",
                                       "ListKey", "Focus",  "Count",      "BackspaceMove", "Address",
-                                      "Mask",    "Plan",   "Ipv6",       "Training"};
+                                      "Mask",    "Plan",   "Ipv6",       "ListFind",      "Training"};
   return QStringLiteral("{%1 target=%2 key=%3 text=\"%4\" listRow=%5}")
       .arg(QString::fromLatin1(kinds[static_cast<int>(a.kind)]))
       .arg(a.target)

@@ -31,6 +31,7 @@ enum class Kind {
   Mask,
   Plan,      // sets the plan's options, types its needs and plans
   Ipv6,      // types an address into the IPv6 tab, ends it, may list its subnets
+  ListFind,  // finds an address in the list shown: see FindTargets
   Training,  // answers an exercise of the training window, some fields right, and has it marked
   KindCount
 };
@@ -103,6 +104,15 @@ inline constexpr int TrainingNewSeries = 1, TrainingLevelShift = 1, TrainingByKe
 // on « Lister les sous-réseaux », or not at all; its target's low bits pick a
 // length typed into « Découper en » first (0: none).
 inline constexpr const char* SplitLengths[] = {"", "64", "48", "127", "128", "0", "200", "1"};
+
+// What a find types, by its target: an address in a drawn row of the list,
+// or that row's first address with a length (which may name a network wider
+// than the row), one just outside the list's network, or a text that is no
+// address of the list's family; its key seeds the address's host bits and
+// form.
+enum FindTarget { FindInside, FindInsideToo, FindOutside, FindNoAddress, FindTargets };
+inline constexpr const char* FindNoAddressTexts[] = {"10.1.2",  "1.2.3.256", "abc",         "2001:db8::1::2",
+                                                     "12345::", "fe80::1%",  "10.1.2.3/33", ""};
 
 // The session a seed draws: the same seed, the same actions.
 std::vector<Action> Generate(quint32 seed, int count);

@@ -41,7 +41,7 @@ struct Calculation {
 // were read besides the first and the last.
 struct Checked {
   int maskResults = 0, subnetResults = 0, addresses = 0, masks = 0, pushes = 0, lists = 0, copies = 0, plans = 0,
-      ipv6Results = 0, ipv6Refusals = 0, plans6 = 0, trainings = 0;
+      ipv6Results = 0, ipv6Refusals = 0, plans6 = 0, finds = 0, trainings = 0;
   std::vector<std::uint32_t> listRows;
   bool operator==(const Checked&) const = default;
 };
@@ -71,6 +71,10 @@ class Checks {
   // The list's menu commands, run with the checks of what they did.
   void SelectAll();
   void Copy();
+  // The list's find of what the action types (FindTarget), where the model
+  // knows what the list shows: the row selected, or the message and nothing
+  // else changed.
+  void Find(const Action& action);
 
   MaskInputs MaskTabInputs() const;
   SubnetInputs SubnetTabInputs() const;

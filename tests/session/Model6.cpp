@@ -6,8 +6,7 @@
 #include <array>
 #include <cstdint>
 
-#include "address/facts/Facts6.h"
-#include "forms/FrenchNumbers.h"
+#include "Model6Facts.h"
 
 namespace session_fuzz {
 
@@ -77,16 +76,21 @@ QString Canonical(const Bytes& b) {
   return QString::fromLatin1(text);
 }
 
-ventrolis::Prefix6 PrefixOf(const Read& read) {
-  std::uint64_t high = 0, low = 0;
-  for (std::size_t i = 0; i < 8; ++i) high = high << 8 | read.address[i];
-  for (std::size_t i = 8; i < 16; ++i) low = low << 8 | read.address[i];
-  return *ventrolis::Prefix6::Make(ventrolis::Address6(high, low), read.length);
+Bytes BytesOf(U128 value) {
+  Bytes bytes{};
+  for (int i = 15; i >= 0; --i, value >>= 8) bytes[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(value);
+  return bytes;
 }
 
-QString Q(const std::string& text) { return QString::fromStdString(text); }
+U128 ValueOf(const Bytes& bytes) {
+  U128 value = 0;
+  for (std::uint8_t byte : bytes) value = value << 8 | byte;
+  return value;
+}
 
 }  // namespace
+
+QString Canonical6(U128 address) { return Canonical(BytesOf(address)); }
 
 std::optional<QStringList> ModelIpv6(const QString& text) {
   const std::optional<Read> read = ReadText(text);
@@ -94,31 +98,18 @@ std::optional<QStringList> ModelIpv6(const QString& text) {
   QStringList expanded;
   for (int i = 0; i < 8; ++i) expanded << QStringLiteral("%1").arg(Group(read->address, i), 4, 16, QLatin1Char('0'));
   const Bytes network = Masked(read->address, read->length, false);
-  const ventrolis::AddressFactTexts facts =
-      ventrolis::DescribeAddress({PrefixOf(*read), {}}, ventrolis::CountDigits::Grouped);
-  return QStringList{expanded.join(QLatin1Char(':')), Canonical(network) + QStringLiteral("/%1").arg(read->length),
-                     Canonical(network), Canonical(Masked(read->address, read->length, true)), Q(facts.addresses),
-                     Q(facts.subnets64), Q(facts.interfaceIdentifier.value_or("")),
-                     // The core's names, set the French way as every window sets them.
-                     ventrolis::FrenchText(facts.embeddedIpv4.value_or("")), ventrolis::FrenchText(facts.addressSpace),
-                     ventrolis::FrenchText(facts.reverseZone)};
+  const Facts6 facts = ModelFacts6(ValueOf(read->address), read->length);
+  return QStringList{expanded.join(QLatin1Char(':')),
+                     Canonical(network) + QStringLiteral("/%1").arg(read->length),
+                     Canonical(network),
+                     Canonical(Masked(read->address, read->length, true)),
+                     facts.addresses,
+                     facts.subnets64,
+                     facts.interfaceIdentifier,
+                     facts.embeddedIpv4,
+                     facts.addressSpace,
+                     facts.reverseZone};
 }
-
-namespace {
-
-Bytes BytesOf(unsigned __int128 value) {
-  Bytes bytes{};
-  for (int i = 15; i >= 0; --i, value >>= 8) bytes[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(value);
-  return bytes;
-}
-
-unsigned __int128 ValueOf(const Bytes& bytes) {
-  unsigned __int128 value = 0;
-  for (std::uint8_t byte : bytes) value = value << 8 | byte;
-  return value;
-}
-
-}  // namespace
 
 std::optional<List6> ModelList6(const QString& text, const QString& split) {
   const std::optional<Read> read = ReadText(text);
@@ -131,14 +122,17 @@ std::optional<List6> ModelList6(const QString& text, const QString& split) {
   return List6{ValueOf(network), read->length, length, Canonical(network) + QStringLiteral("/%1").arg(read->length)};
 }
 
+U128 List6::First(std::uint64_t i) const {
+  return network | (length == 0 ? 0 : static_cast<U128>(i) << (128 - length));
+}
+
+U128 List6::Last() const { return network | HostMask6(networkLength); }
+
 QStringList List6::Row(std::uint64_t i) const {
-  const int hostBits = 128 - length;
-  const unsigned __int128 first = network | (hostBits == 128 ? 0 : static_cast<unsigned __int128>(i) << hostBits);
-  const unsigned __int128 hostMask =
-      hostBits == 128 ? ~static_cast<unsigned __int128>(0) : (static_cast<unsigned __int128>(1) << hostBits) - 1;
+  const U128 first = First(i);
   const QString firstText = Canonical(BytesOf(first));
   return {QString::number(i + 1), firstText + QStringLiteral("/%1").arg(length), firstText,
-          Canonical(BytesOf(first | hostMask))};
+          Canonical(BytesOf(first | HostMask6(length)))};
 }
 
 bool IsIpv6Warning(const QString& text) {

@@ -2,14 +2,15 @@
 // apart from the program's parser (the prefix and zone by their rules, the
 // address by glibc's inet_pton), and the ten results of one. The address
 // forms are glibc's too; the facts beyond them (counts, identifier, embedded
-// IPv4, space, zone) are the core's description of that separately read
-// value, checked against references of their own in the core's tests.
+// IPv4, space, zone) are the model's own (Model6Facts.h).
 #pragma once
 
 #include <QString>
 #include <QStringList>
 #include <cstdint>
 #include <optional>
+
+#include "Model6Facts.h"
 
 namespace session_fuzz {
 
@@ -20,12 +21,15 @@ std::optional<QStringList> ModelIpv6(const QString& text);
 // The list « Lister les sous-réseaux » shows: the blocks of `length` bits of
 // the network the address text names.
 struct List6 {
-  unsigned __int128 network = 0;
+  U128 network = 0;
   int networkLength = 0;
   int length = 0;
   QString networkText;
 
   std::uint64_t Count() const { return std::uint64_t{1} << (length - networkLength); }
+  // The first address of row i's block, and the network's last address.
+  U128 First(std::uint64_t i) const;
+  U128 Last() const;
   // "#", the block, its first and its last address, of row i from 0.
   QStringList Row(std::uint64_t i) const;
 };

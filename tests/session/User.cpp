@@ -118,6 +118,9 @@ void User::Perform(const Action& a) {
     case Kind::ListKey:
       if (list()->window->isVisible()) PressListKey(a.key);
       break;
+    case Kind::ListFind:
+      if (list()->window->isVisible()) checks_.Find(a);
+      break;
     case Kind::Focus: {
       auto* widget = f()->window->findChild<QWidget*>(FocusNames[a.target]);
       if (widget->isVisible()) QTest::mouseClick(widget, Qt::LeftButton);

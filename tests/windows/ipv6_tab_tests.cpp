@@ -42,6 +42,7 @@ class Ipv6TabTest : public QObject {
   void typedAddressFillsEveryField();
   void textThatIsNoAddressIsWarnedAndKept_data();
   void textThatIsNoAddressIsWarnedAndKept();
+  void theLongestAddressTextIsTakenWhole();
   void refusedTextIsWarnedOncePerEditAndTabLeaves();
   void pastedControlsAreQuotedHarmless();
   void theIpv4TabsAndTheIpv6TabDoNotPushIntoEachOther();
@@ -260,6 +261,35 @@ void Ipv6TabTest::textThatIsNoAddressIsWarnedAndKept() {
   QCOMPARE(f->EAddress6->Text(), typed);
   QCOMPARE(f->Ipv6Results(), QStringList(10, QString()));
   QCOMPARE(f->MESplit6->Text(), QString("/68 "));  // the last network's
+}
+
+// The longest text an address is written with: eight groups of which the
+// last two dotted, a zone of 32 characters and /128, 82 characters in all. The
+// field takes it whole and not a character more: a key past it is dropped.
+void Ipv6TabTest::theLongestAddressTextIsTakenWhole() {
+  MainView* f = fixture.form();
+  const QString zone = QStringLiteral("vlan-0123.abcdefghij_KLMNOPQRSTU");
+  const QString longest = "ffff:ffff:ffff:ffff:ffff:ffff:255.255.255.255%" + zone + "/128";
+  QCOMPARE(zone.size(), 32);
+  QCOMPARE(f->EAddress6->maxLength(), longest.size());
+  const QString all = "ffff:ffff:ffff:ffff:ffff:ffff:ffff:ffff";
+  const QStringList results{all,
+                            all + "/128",
+                            all,
+                            all,
+                            "1 (2^0)",
+                            "0",
+                            "ffff:ffff:ffff:ffff",
+                            "",
+                            "Multidiffusion, portée réservée (RFC\u00A04291)",
+                            QString("f.").repeated(32) + "ip6.arpa"};
+  for (const QString& typed : {longest, longest + "8"}) {
+    Calculate(typed);
+    QCOMPARE(f->EAddress6->Text(), longest);
+    QCOMPARE(f->Ipv6Results(), results);
+    QCOMPARE(f->MESplit6->Text(), QString("/128"));
+    QVERIFY2(fixture.messages.isEmpty(), qPrintable(fixture.MessagesText()));
+  }
 }
 
 // After the box, Tab leaves the field: the same text is not warned again,

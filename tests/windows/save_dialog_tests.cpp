@@ -21,6 +21,7 @@
 #include <QTreeView>
 #include <functional>
 
+#include "SettingsFolder.h"
 #include "TestFiles.h"
 #include "forms/FileTypes.h"
 #include "forms/Prompts.h"
@@ -103,6 +104,7 @@ class SaveDialogTest : public QObject {
   void openDialogWritesSizesAndDatesAsTheSaveDialog();
 
  private:
+  TestSettingsFolder settings;
   QTemporaryDir folder;
 };
 

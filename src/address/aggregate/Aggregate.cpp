@@ -50,10 +50,12 @@ EntryLine ParseRangeEntry(std::string_view text, std::size_t dash) {
   return firstIs6 ? ReadRange<Address6>(firstText, lastText) : ReadRange<Address>(firstText, lastText);
 }
 
+EntryLine Entry6(const Prefix6& network) { return {EntryLineKind::Entry, {}, true, RangeOf(network)}; }
+
 EntryLine ParseEntry6(std::string_view text) {
   const auto network = ParseNetwork6(text);
   if (!network) return {EntryLineKind::Bad, {}};
-  return {EntryLineKind::Entry, {}, true, RangeOf(*network)};
+  return Entry6(*network);
 }
 
 // What the IPv6 parser says is wrong with a bad line, when it is IPv6 text.
@@ -97,11 +99,19 @@ RangeUnion<R> UnionOf(std::span<const R> entries) {
 }
 
 // The largest block aligned at first that does not pass last, again and again:
-// the fewest blocks, in order.
+// the fewest blocks, in order. The caller's emit is taken by reference: a
+// summary of a million runs makes no million copies of it.
 template <class A, class Emit>
-void EmitBlocks(typename Family<A>::Value first, typename Family<A>::Value last, Emit emit) {
+void EmitBlocks(typename Family<A>::Value first, typename Family<A>::Value last, const Emit& emit) {
   using Value = typename Family<A>::Value;
   constexpr int Bits = Family<A>::Bits;
+  // Most runs of a list of networks are one block: its size is a power of
+  // two that first is a multiple of. Told at once, it costs none of the
+  // guesses below, which such runs would miss one time in two.
+  if (const Value span = last - first; (span & (span + Value(1))) == Value{} && (first & span) == Value{}) {
+    emit(*Family<A>::Prefix::Make(A(first), Bits - BitWidthOf(span)));
+    return;
+  }
   for (;;) {
     const Value span = last - first;
     const int fit = span == ~Value{} ? Bits : BitWidthOf(span + Value(1)) - 1;
@@ -126,7 +136,7 @@ void AppendBlocks(typename Family<A>::Value first, typename Family<A>::Value las
 }
 
 template <class R, class Visit>
-void VisitSummary(RangeUnion<R>& entries, Visit visit) {
+void VisitSummary(RangeUnion<R>& entries, const Visit& visit) {
   entries.ForEachRun([&](std::span<const R> runs) {
     for (const R& run : runs) EmitBlocks<AddressOf<R>>(run.first.Value(), run.last.Value(), visit);
   });
@@ -189,8 +199,14 @@ std::vector<Prefix6> RangeToPrefixes(Range6 range) {
 EntryLine ParseEntryLine(std::string_view line) {
   const std::string_view text = TrimBlanks(line);
   if (text.empty() || text.front() == '#') return {EntryLineKind::Skipped, {}};
+  const bool ipv6 = IsIpv6Text(text);
+  // The common line of an IPv6 list holds no dash: it is read before one is
+  // looked for.
+  if (ipv6) {
+    if (const auto network = ReadPlainNetwork6(text)) return Entry6(*network);
+  }
   const std::size_t dash = RangeDash(text);
-  if (dash == std::string_view::npos && IsIpv6Text(text)) return ParseEntry6(text);
+  if (dash == std::string_view::npos && ipv6) return ParseEntry6(text);
   if (dash != std::string_view::npos) return ParseRangeEntry(text, dash);
   if (text.find('/') != std::string_view::npos) {
     const auto prefix = ParsePrefix(text);

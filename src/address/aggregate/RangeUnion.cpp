@@ -114,13 +114,22 @@ ListWriter<R, NewBlock> WriterOf(List<R>& list, NewBlock newBlock) {
 // list comes next is a coin toss for the processor's guesses.
 std::uint64_t TournamentKey(std::uint32_t first, bool over) { return std::uint64_t{first} << 1 | over; }
 bool Before(std::uint64_t a, std::uint64_t b) { return a < b; }
+// b where mask is all ones, a where it is zero: a mask, not a choice, which a
+// compiler would make a branch of.
+std::uint64_t Pick(std::uint64_t mask, std::uint64_t a, std::uint64_t b) { return a ^ ((a ^ b) & mask); }
 struct Key6 {
-  std::uint64_t high, low;
-  bool over;
+  std::uint64_t high, low, over;
 };
 Key6 TournamentKey(U128 first, bool over) { return {first.High(), first.Low(), over}; }
+// The borrow out of the subtraction a - b of the keys as 129-bit numbers,
+// word by word: only sums and comparisons, which compilers keep off branches.
 bool Before(const Key6& a, const Key6& b) {
-  return (a.high < b.high) | ((a.high == b.high) & ((a.low < b.low) | ((a.low == b.low) & (a.over < b.over))));
+  const std::uint64_t overBorrow = a.over < b.over;
+  const std::uint64_t lowBorrow = (a.low < b.low) | (a.low - b.low < overBorrow);
+  return (a.high < b.high) | (a.high - b.high < lowBorrow);
+}
+Key6 Pick(std::uint64_t mask, const Key6& a, const Key6& b) {
+  return {Pick(mask, a.high, b.high), Pick(mask, a.low, b.low), Pick(mask, a.over, b.over)};
 }
 
 // The runs of several lists in order of first address, through a tournament
@@ -154,15 +163,20 @@ class ListTournament {
   }
   bool Done() const { return winner_ >= readers_.size() || readers_[winner_].Done(); }
   const R& Head() const { return readers_[winner_].Head(); }
+  // The winner's key goes up with it rather than being read again at each
+  // match: a run's matches follow one another, and a read would lengthen
+  // each of them.
   void Next() {
     std::size_t winner = winner_;
     readers_[winner].Next();
-    keys_[winner] = KeyOf(winner);
+    auto key = keys_[winner] = KeyOf(winner);
     for (std::size_t node = (leaves_ + winner) / 2; node >= 1; node /= 2) {
       const std::size_t other = losers_[node];
-      const bool lost = Before(keys_[other], keys_[winner]);
-      losers_[node] = lost ? winner : other;
-      winner = lost ? other : winner;
+      const auto otherKey = keys_[other];
+      const std::uint64_t lost = 0 - static_cast<std::uint64_t>(Before(otherKey, key));
+      losers_[node] = Pick(lost, other, winner);
+      winner = Pick(lost, winner, other);
+      key = Pick(lost, key, otherKey);
     }
     winner_ = winner;
   }

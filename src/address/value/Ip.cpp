@@ -82,10 +82,20 @@ char* WriteDecimal(char* out, std::uint32_t value) {
 
 char* WriteAddress(char* out, Address address) { return WriteDotted(out, address.Value()); }
 
+// Digit by digit, with no buffer to copy from: a summary writes a length on
+// each of millions of lines.
+char* WritePrefixLength(char* out, int length) {
+  const auto n = static_cast<unsigned>(length);
+  if (n >= 100) *out++ = static_cast<char>('0' + n / 100);
+  if (n >= 10) *out++ = static_cast<char>('0' + n / 10 % 10);
+  *out++ = static_cast<char>('0' + n % 10);
+  return out;
+}
+
 char* WritePrefix(char* out, const Prefix& prefix) {
   out = WriteAddress(out, prefix.Addr());
   *out++ = '/';
-  return WriteDecimal(out, static_cast<std::uint32_t>(prefix.Length()));
+  return WritePrefixLength(out, prefix.Length());
 }
 
 char* WriteCount(char* out, std::uint64_t count) {

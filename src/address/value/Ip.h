@@ -146,6 +146,8 @@ inline char* WriteDotted(char* out, std::uint32_t address) {
 }
 // The decimal digits of a 32-bit value.
 char* WriteDecimal(char* out, std::uint32_t value);
+// A prefix length of either family, 0 to 128: one to three digits.
+char* WritePrefixLength(char* out, int length);
 char* WriteAddress(char* out, Address address);
 char* WritePrefix(char* out, const Prefix& prefix);
 // Decimal digits of a count up to 2^64 - 1; the room must hold 20.

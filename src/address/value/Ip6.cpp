@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <utility>
 
 #include "address/text/Chars.h"
 #include "address/text/InputText.h"
@@ -186,49 +187,6 @@ constexpr std::array<std::uint8_t, 256> HexValues = [] {
   return values;
 }();
 
-// The common case read at once, no message made: groups of hexadecimal
-// digits, at most one `::`, an optional `/n`. Anything else, well formed or
-// not, is left to the reader that tells what is wrong (nullopt).
-std::optional<Prefix6> ReadPlainPrefix(std::string_view text) {
-  Groups groups;
-  std::size_t at = 0;
-  const std::size_t end = std::min(text.find('/'), text.size());
-  if (text.starts_with("::")) {
-    groups.gapAt = 0;
-    at = 2;
-  }
-  while (at < end) {
-    unsigned value = 0;
-    const std::size_t start = at;
-    for (; at < end && at - start < 4; ++at) {
-      const unsigned digit = HexValues[static_cast<unsigned char>(text[at])];
-      if (digit > 0xF) break;
-      value = value << 4 | digit;
-    }
-    if (at == start || groups.count == 8) return std::nullopt;
-    groups.values[static_cast<std::size_t>(groups.count++)] = static_cast<std::uint16_t>(value);
-    if (at == end) break;
-    if (text[at++] != ':' || at == end) return std::nullopt;
-    if (text[at] != ':') continue;
-    if (groups.gapAt >= 0) return std::nullopt;
-    groups.gapAt = groups.count;
-    ++at;
-  }
-  if ((groups.gapAt >= 0) == (groups.count == 8)) return std::nullopt;
-  int length = MaxPrefixLength6;
-  if (end < text.size()) {
-    const std::string_view digits = text.substr(end + 1);
-    if (digits.empty() || digits.size() > 3) return std::nullopt;
-    length = 0;
-    for (const char c : digits) {
-      if (!IsDigit(c)) return std::nullopt;
-      length = length * 10 + (c - '0');
-    }
-    if (length > MaxPrefixLength6) return std::nullopt;
-  }
-  return Prefix6::Make(Address6(ValueOf(groups)), length);
-}
-
 template <class T>
 Parsed<T> Refuse(std::string reason) {
   return Parsed<T>::Refused(std::move(reason));
@@ -240,6 +198,56 @@ bool EndsRead(std::string_view text, std::size_t dash) {
 }
 
 }  // namespace
+
+// The common case read at once, no message made. Anything else, well formed
+// or not, is left to the reader that tells what is wrong. The groups go into
+// the value as they are read; those after `::` gather on their own, below the
+// zeros it stands for.
+std::optional<Prefix6> ReadPlainNetwork6(std::string_view text) {
+  const char* at = text.data();
+  const char* const end = at + text.size();
+  U128 value, beforeGap;
+  int count = 0;
+  int gapAt = -1;
+  if (text.starts_with("::")) {
+    gapAt = 0;
+    at += 2;
+  }
+  while (at != end && *at != '/') {
+    unsigned group = 0;
+    int digits = 0;
+    for (; digits < 4 && at + digits < end; ++digits) {
+      const unsigned digit = HexValues[static_cast<unsigned char>(at[digits])];
+      if (digit > 0xF) break;
+      group = group << 4 | digit;
+    }
+    at += digits;
+    if (digits == 0 || count == 8) return std::nullopt;
+    value = value << 16 | U128(group);
+    ++count;
+    if (at == end || *at == '/') break;
+    if (*at++ != ':' || at == end || *at == '/') return std::nullopt;
+    if (*at != ':') continue;
+    if (gapAt >= 0) return std::nullopt;
+    gapAt = count;
+    beforeGap = std::exchange(value, U128());
+    ++at;
+  }
+  if ((gapAt >= 0) == (count == 8)) return std::nullopt;
+  if (gapAt >= 0) value = value | beforeGap << 16 * (8 - gapAt);
+  int length = MaxPrefixLength6;
+  if (at != end) {
+    const std::string_view digits(at + 1, static_cast<std::size_t>(end - at - 1));
+    if (digits.empty() || digits.size() > 3) return std::nullopt;
+    length = 0;
+    for (const char c : digits) {
+      if (!IsDigit(c)) return std::nullopt;
+      length = length * 10 + (c - '0');
+    }
+    if (length > MaxPrefixLength6) return std::nullopt;
+  }
+  return Prefix6::Make(Address6(value), length);
+}
 
 // The zone is taken and ignored by every reader but the one of the
 // « Adresse » line: it names the link an address is reached on, and no
@@ -260,6 +268,8 @@ Parsed<Prefix6> ParsePrefix6(std::string_view text) {
 }
 
 Parsed<Prefix6> ParseNetwork6(std::string_view text) {
+  // A list reads millions of plain networks: no zone to keep for them.
+  if (const auto plain = ReadPlainNetwork6(text)) return *plain;
   const Parsed<ZonedPrefix6> zoned = ParseZonedPrefix6(text);
   if (!zoned) return Refuse<Prefix6>(zoned.Reason());
   return zoned->prefix;
@@ -267,7 +277,7 @@ Parsed<Prefix6> ParseNetwork6(std::string_view text) {
 
 Parsed<ZonedPrefix6> ParseZonedPrefix6(std::string_view text) {
   // A list reads millions of plain networks.
-  if (const auto plain = ReadPlainPrefix(text)) return ZonedPrefix6{*plain, {}};
+  if (const auto plain = ReadPlainNetwork6(text)) return ZonedPrefix6{*plain, {}};
   if (Refusal refusal = BlankOrBracket(text)) return Refuse<ZonedPrefix6>(std::move(*refusal));
   const std::size_t slash = std::min(text.find('/'), text.size());
   const std::size_t percent = std::min(text.find('%'), slash);
@@ -380,6 +390,41 @@ char* WriteGroups(char* out, const GroupArray& groups, int from, int to) {
   return out;
 }
 
+// The digits of two groups (pair holds the first in its high half) as eight
+// bytes, the first lowest, leading zeros kept: the halves, then the bytes of
+// each, then the nibbles of each byte trade places, so that the nibbles lie
+// one a byte, the first lowest.
+std::uint64_t PairText(std::uint32_t pair) {
+  std::uint64_t v = pair;
+  v = (v >> 16) | (v & 0xFFFFu) << 32;
+  v = (v >> 8 & 0x0000'00FF'0000'00FFu) | (v & 0x0000'00FF'0000'00FFu) << 16;
+  v = (v >> 4 & 0x000F'000F'000F'000Fu) | (v & 0x000F'000F'000F'000Fu) << 8;
+  return DigitsOfNibbles(v);
+}
+
+// The text of a network of /64 or shorter, the common block of a list: its
+// last four groups are zeros, and the `::` takes them with the zero groups
+// that end the first four, more zeros than any other run holds. The groups
+// before the `::` are written, each with its colon; the others are stored too
+// and written over, which takes no branch on how many there are.
+char* WriteHighHalf(char* out, std::uint64_t high) {
+  const std::uint64_t texts[2] = {PairText(static_cast<std::uint32_t>(high >> 32)),
+                                  PairText(static_cast<std::uint32_t>(high))};
+  const int kept = 4 - std::countr_zero(high) / 16;
+  for (int i = 0; i < 4; ++i) {
+    // GroupTextLength, but zero's one digit is the width of 1 rather than a
+    // test, which a compiler makes a branch of.
+    const int digits = (std::bit_width((high >> (48 - 16 * i) & 0xFFFFu) | 1u) + 3) / 4;
+    const auto text = static_cast<std::uint32_t>(texts[i / 2] >> (32 * (i % 2))) >> (8 * (4 - digits));
+    for (int k = 0; k < 4; ++k) out[k] = static_cast<char>(text >> (8 * k));
+    out[digits] = ':';
+    out += (digits + 1) & -static_cast<int>(i < kept);
+  }
+  out[0] = ':';
+  out[1] = ':';
+  return out + (kept == 0 ? 2 : 1);
+}
+
 // ::ffff:0:0/96, the only block RFC 5952 writes with its IPv4 tail.
 bool IsMapped(Address6 address) { return address.Value().High() == 0 && address.Value().Low() >> 32 == 0xffff; }
 
@@ -412,6 +457,7 @@ Limbs LimbsOf(U128 value) {
 }  // namespace
 
 char* WriteAddress(char* out, Address6 address) {
+  if (address.Value().Low() == 0) return WriteHighHalf(out, address.Value().High());
   if (IsMapped(address)) {
     out = std::copy_n("::ffff:", 7, out);
     return WriteAddress(out, Address(address.Low32()));
@@ -448,7 +494,7 @@ char* WriteExpanded(char* out, Address6 address) {
 char* WritePrefix(char* out, const Prefix6& prefix) {
   out = WriteAddress(out, prefix.Addr());
   *out++ = '/';
-  return WriteCount(out, static_cast<std::uint64_t>(prefix.Length()));
+  return WritePrefixLength(out, prefix.Length());
 }
 
 char* WriteDecimal(char* out, U128 value) { return WriteLimbs(out, LimbsOf(value)); }

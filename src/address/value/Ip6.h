@@ -127,6 +127,10 @@ Parsed<Prefix6> ParsePrefix6(std::string_view text);
 // A network as fields, arguments and lines give one: `address/n`, or an
 // address alone standing for its /128.
 Parsed<Prefix6> ParseNetwork6(std::string_view text);
+// The same network in the plain form a list's lines take (hexadecimal groups,
+// at most one `::`, an optional `/n`), read without a reason to make: empty
+// for any other text, which ParseNetwork6 reads or refuses.
+std::optional<Prefix6> ReadPlainNetwork6(std::string_view text);
 // `address`, `address%zone`, each optionally followed by `/n`; an address
 // alone is a /128. The zone is kept.
 Parsed<ZonedPrefix6> ParseZonedPrefix6(std::string_view text);
@@ -158,14 +162,20 @@ char* WriteGroup(char* out, std::uint16_t group);
 constexpr int GroupTextLength(std::uint16_t group) {
   return group == 0 ? 1 : (std::bit_width(unsigned{group}) + 3) / 4;
 }
-// Its digits as four bytes, the first lowest, zeros past the last. The four
-// nibbles are spread one a byte, the first lowest, and turned into their
-// digits all at once ('a' is 39 past the character after '9').
+// Nibbles held one a byte, turned into their lower-case hexadecimal digits
+// all at once ('a' is 39 past the character after '9').
+template <class Word>
+constexpr Word DigitsOfNibbles(Word nibbles) {
+  constexpr Word ones = ~Word{0} / 0xFF;
+  const Word letters = (nibbles + ones * 6) >> 4 & ones;
+  return nibbles + ones * 0x30 + letters * 39;
+}
+// Its digits as four bytes, the first lowest, zeros past the last: the four
+// nibbles spread one a byte, the first lowest.
 constexpr std::uint32_t GroupText(std::uint16_t group) {
   const std::uint32_t g = group;
   const std::uint32_t nibbles = (g >> 12) | (g >> 8 & 0xFu) << 8 | (g >> 4 & 0xFu) << 16 | (g & 0xFu) << 24;
-  const std::uint32_t letters = (nibbles + 0x0606'0606u) >> 4 & 0x0101'0101u;
-  return (nibbles + 0x3030'3030u + letters * 39) >> (8 * (4 - GroupTextLength(group)));
+  return DigitsOfNibbles(nibbles) >> (8 * (4 - GroupTextLength(group)));
 }
 // Eight groups of four lower-case digits: « Forme développée ».
 char* WriteExpanded(char* out, Address6 address);

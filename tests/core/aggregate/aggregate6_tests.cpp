@@ -160,10 +160,28 @@ TEST(Aggregate6Test, LargeListsSortAsSmallOnes) {
     const U128 value = i % 2 ? RandomValue(random) : U128(0x2001'0000'0000'0000 | (random() >> 16), 0);
     entries.push_back(RangeOf(*Prefix6::Make(Address6(value), i % 2 ? 1 + random() % 128 : 48)));
   }
+  // The /64s of one site's /48: they differ only in the 16 bits above the
+  // host half, which a digit of the high half's bottom must sort.
+  for (int i = 0; i < 20000; ++i)
+    entries.push_back(RangeOf(*Prefix6::Make(Address6(U128(0x2001'0db8'0001'0000 | (random() & 0xFFFF), 0)), 64)));
   std::vector<Range6> sorted = entries;
   std::stable_sort(sorted.begin(), sorted.end(), [](const Range6& a, const Range6& b) { return a.first < b.first; });
   SortByFirst(entries);
   EXPECT_EQ(entries, sorted);
+}
+
+// One network of another site first among thousands of one site's /64s: the
+// digit only it differs in is sorted too, and it goes last.
+TEST(Aggregate6Test, OneEntryApartFromALargeListSortsInItsPlace) {
+  std::mt19937_64 random(5);
+  std::vector<Range6> entries{RangeOf(P6("2001:db9:1::/64"))};
+  for (int i = 0; i < 5000; ++i)
+    entries.push_back(RangeOf(*Prefix6::Make(Address6(U128(0x2001'0db8'0001'0000 | (random() & 0xFFFF), 0)), 64)));
+  std::vector<Range6> sorted = entries;
+  std::stable_sort(sorted.begin(), sorted.end(), [](const Range6& a, const Range6& b) { return a.first < b.first; });
+  SortByFirst(entries);
+  EXPECT_EQ(entries, sorted);
+  EXPECT_EQ(entries.back(), RangeOf(P6("2001:db9:1::/64")));
 }
 
 TEST(Aggregate6Test, TheWholeSpaceAndItsEnds) {

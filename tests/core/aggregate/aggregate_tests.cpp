@@ -3,6 +3,7 @@
 // space for ranges.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <string>
 #include <vector>
@@ -141,6 +142,20 @@ TEST(AggregateTest, LargeListsSortAsSmallOnes) {
   for (int i = 0; i < 50000; ++i) entries.push_back(RangeOf(*Prefix::Make(Address(random()), 8 + random() % 25)));
   std::vector<Range> sorted = entries;
   std::stable_sort(sorted.begin(), sorted.end(), [](const Range& a, const Range& b) { return a.first < b.first; });
+  SortByFirst(entries);
+  EXPECT_EQ(entries, sorted);
+}
+
+TEST(AggregateTest, ADigitWhereOneBitVariesIsSortedToo) {
+  // Past the size where the radix sort takes over, entries that differ in the
+  // low bits, and each higher digit of the sort only in its lowest bit.
+  std::vector<Range> entries;
+  for (std::uint32_t high : {0u, 1u << 11, 1u << 22, 1u << 11 | 1u << 22})
+    for (std::uint32_t low = 0; low < 2048; low += 2)
+      entries.push_back(RangeOf(*Prefix::Make(Address(high | low), 32)));
+  std::shuffle(entries.begin(), entries.end(), std::mt19937(7));
+  std::vector<Range> sorted = entries;
+  std::sort(sorted.begin(), sorted.end(), [](const Range& a, const Range& b) { return a.first < b.first; });
   SortByFirst(entries);
   EXPECT_EQ(entries, sorted);
 }

@@ -97,6 +97,7 @@ TEST(Ip6RefusalTest, ZonesAndLengths) {
       {"2001:db8::/64/64", "le préfixe « /64/64 » n'est pas un nombre décimal"},
       {"2001:db8::/ 64", "une adresse IPv6 ne contient pas d'espace"},
       {"2001:db8:::/64", "trois « : » se suivent"},
+      {"1:2:3:4:5:6:7:8:/64", "l'adresse se termine par un « : » seul"},
       {"/64", "l'adresse est vide"},
       {"%eth0", "l'adresse est vide"},
   };
