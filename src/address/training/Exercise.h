@@ -36,7 +36,7 @@ enum class Notation : std::uint8_t {
 
 // A wrong answer the field knows the cause of.
 struct Mistake {
-  std::string value;  // as AnswerText's Canonical writes it
+  std::string value;  // as the key is written; compared through AnswerText's Canonical
   std::string diagnosis;
 };
 

@@ -25,6 +25,8 @@ void AddMistake(Field& field, const std::string& value, std::string_view diagnos
   field.mistakes.push_back({value, std::string(diagnosis)});
 }
 
+std::string MaskText(int length) { return ToString(Address(MaskOfLength(length))); }
+
 std::string Ordinal(std::uint64_t n) { return std::to_string(n) + (n == 1 ? "er" : "e"); }
 
 std::string PowerText(int exponent) { return "2^" + std::to_string(exponent); }

@@ -23,6 +23,9 @@ Field MakeField(std::string id, std::string label, Notation notation, std::strin
 // The mistake, unless it reads as the key or as a mistake the field knows.
 void AddMistake(Field& field, const std::string& value, std::string_view diagnosis);
 
+// The dotted mask of a length: 255.255.255.224 for 27.
+std::string MaskText(int length);
+
 // « 1er », « 2e », « 17e ».
 std::string Ordinal(std::uint64_t n);
 // « 2^5 ».

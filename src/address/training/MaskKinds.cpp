@@ -16,8 +16,6 @@ namespace ventrolis::training::detail {
 
 namespace {
 
-std::string MaskText(int length) { return ToString(Address(MaskOfLength(length))); }
-
 // Level 1 keeps to the last octet and the octet boundaries, level 2 takes
 // any boundary a subnet has hosts on, level 3 every length.
 int DrawLength(Draw& draw) {

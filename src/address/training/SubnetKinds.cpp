@@ -44,8 +44,6 @@ int LengthForSubnets(std::int32_t count, int baseLength, bool noSubnetZero) {
   return MaskLength(MaskForSubnets(noSubnetZero ? count + 2 : count, FirstSupernetRow + baseLength));
 }
 
-std::string MaskText(int length) { return ToString(Address(MaskOfLength(length))); }
-
 struct SplitFields {
   Field length, mask, subnets, hosts;
 };
