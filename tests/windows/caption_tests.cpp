@@ -103,22 +103,16 @@ void CheckRowCaptions(const QWidget* window, QVector<Overflow>& overflows) {
   for (const QWidget* control : controls) {
     const QString text = Caption(control);
     if (!control->isVisibleTo(window) || text.isEmpty()) continue;
-    // A label that wraps its text keeps it whole over its lines (WrappedLabelOverflows).
-    if (const auto* label = qobject_cast<const QLabel*>(control); label && label->wordWrap()) continue;
+    // A label that wraps its text keeps it whole over its lines, within its height.
+    if (const auto* label = qobject_cast<const QLabel*>(control); label && label->wordWrap()) {
+      const int needed = label->heightForWidth(label->width());
+      if (needed > label->height()) overflows.push_back({label->objectName(), text, 0. + needed, 0. + label->height()});
+      continue;
+    }
     const qreal width = TextWidth(control, text);
     const qreal right = TextLeft(control, width) + width;
     const qreal room = RoomRight(control);
     if (right > room) overflows.push_back({control->objectName(), text, right, room});
-  }
-}
-
-// A label that wraps its text: its lines within its height.
-void CheckWrappedLabels(const QWidget* window, QVector<Overflow>& overflows) {
-  for (const QLabel* label : window->findChildren<QLabel*>()) {
-    if (!label->wordWrap() || !label->isVisibleTo(window) || label->text().isEmpty()) continue;
-    const int needed = label->heightForWidth(label->width());
-    if (needed > label->height())
-      overflows.push_back({label->objectName(), label->text(), 0. + needed, 0. + label->height()});
   }
 }
 
@@ -490,7 +484,6 @@ class CaptionTest : public QObject {
     QCoreApplication::processEvents();
     QVector<Overflow> overflows;
     CheckRowCaptions(window, overflows);
-    CheckWrappedLabels(window, overflows);
     CheckButtonCaptions(window, overflows);
     CheckGroupCaptions(window, overflows);
     QVERIFY2(overflows.isEmpty(), qPrintable(Describe(overflows)));
