@@ -49,7 +49,7 @@ struct Page {
   // A row a field: its label, then the room to answer or the key.
   void Fields(const Exercise& exercise, bool key) {
     out += Tag("table",
-               {{"class", "answers"}, {"border", "1"}, {"cellspacing", "0"}, {"cellpadding", "6"}, {"width", "100%"}});
+               {{"class", "answers"}, {"border", "1"}, {"cellspacing", "0"}, {"cellpadding", "10"}, {"width", "100%"}});
     out += '\n';
     for (const Field& field : exercise.fields) {
       out += "<tr><td>" + Text(field.label) + "</td>" + Tag("td", {{"class", "blank"}, {"width", "60%"}});
