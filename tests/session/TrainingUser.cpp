@@ -87,7 +87,7 @@ void User::Train(const Action& a) {
   std::vector<std::string> typed;
   for (std::size_t i = 0; i < exercise.fields.size(); ++i) {
     const bool right = (a.key >> (i % 8)) & 1;
-    typed.push_back(right ? RightForm(exercise.fields[i], a.listRow >> i) : WrongForm(exercise.fields[i], a, i));
+    typed.push_back(right ? RightForm(exercise.fields[i], a.listRow >> (i % 32)) : WrongForm(exercise.fields[i], a, i));
     TypeInto(rows[i].entry, QString::fromStdString(typed.back()));
   }
   if (a.target & TrainingByKey)
