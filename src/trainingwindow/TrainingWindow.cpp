@@ -48,7 +48,7 @@ TTrainingWindow::TTrainingWindow(QWidget* parent) : QWidget(parent) {
   ReadAsFrame(this);
   Build();
   Connect();
-  resize(640, 720);
+  resize(640, 640);
 }
 
 TTrainingWindow::~TTrainingWindow() = default;
