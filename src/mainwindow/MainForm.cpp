@@ -33,6 +33,7 @@
 #include "mainwindow/SubnetCalcTab.h"
 #include "mainwindow/Texts.h"
 #include "resultwindow/ResultWindow.h"
+#include "trainingwindow/TrainingWindow.h"
 
 namespace ventrolis {
 
@@ -142,8 +143,9 @@ void TMainForm::FinishStartup() {
       PageFrame(TSNetwork, this),
       CalculatorHooks{[this] { PropagateFromSubnetCalc(); }, [this](const ListedResult& r) { ShowList(r); }});
   convertTab_ = std::make_unique<TConvertTab>(
-      PageFrame(TSConvert, this), ConverterHooks{[this] { PropagateFromAddressConverter(); },
-                                                 [this](MaskSource source) { PropagateFromMaskConverter(source); }});
+      PageFrame(TSConvert, this),
+      ConverterHooks{[this] { PropagateFromAddressConverter(); },
+                     [this](MaskSource source) { PropagateFromMaskConverter(source); }, [this] { ShowTraining(); }});
   planTab_ = std::make_unique<TPlanTab>(PageFrame(TSPlan, this), [this] { BAggregateClick(); });
   ipv6Tab_ = std::make_unique<TIPv6Tab>(PageFrame(TSIPv6, this),
                                         [this](const Prefix6& network, int length) { ShowList6(network, length); });
@@ -298,10 +300,9 @@ QString TMainForm::HelpSection() const {
     const char* window;
     const QString& section;
   } windows[] = {
-      {"FormList", HelpSections::ListWindow},
-      {"PlanWindow", HelpSections::PlanTab},
-      {"AggregateWindow", HelpSections::Aggregation},
-      {"SummaryWindow", HelpSections::Aggregation},
+      {"FormList", HelpSections::ListWindow},         {"PlanWindow", HelpSections::PlanTab},
+      {"AggregateWindow", HelpSections::Aggregation}, {"SummaryWindow", HelpSections::Aggregation},
+      {"TrainingWindow", HelpSections::Training},
   };
   for (const auto& [window, section] : windows)
     if (active->objectName() == QLatin1String(window)) return section;
@@ -363,6 +364,14 @@ void TMainForm::BAggregateClick() {
     aggregateWindow_->setWindowFlag(Qt::Window);
   }
   aggregateWindow_->ShowWindow();
+}
+
+void TMainForm::ShowTraining() {
+  if (!trainingWindow_) {
+    trainingWindow_ = new TTrainingWindow(this);
+    trainingWindow_->setWindowFlag(Qt::Window);
+  }
+  trainingWindow_->ShowWindow();
 }
 
 TMainForm::KeptState TMainForm::Kept() const {
