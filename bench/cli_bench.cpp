@@ -28,6 +28,8 @@
 #include <vector>
 
 #include "address/plan/Plan.h"
+#include "address/training/Series.h"
+#include "address/training/StepWriters.h"
 #include "address/value/Ip.h"
 #include "address/value/Ip6.h"
 #include "cli/Cli.h"
@@ -462,6 +464,37 @@ void PlanOfAHundredThousandNeeds(benchmark::State& state) {
   }
 }
 BENCHMARK(PlanOfAHundredThousandNeeds)->Arg(0)->Arg(1)->Arg(2)->Arg(4)->Arg(7)->Unit(benchmark::kMillisecond);
+
+// A thousand exercises of every kind at level 3, their keys and solutions, in
+// the core: the series made, each solution written as the command line writes it.
+void ThousandExercisesWithSolutions(benchmark::State& state) {
+  const ventrolis::training::SeriesSpec spec{4821, {}, 3, ventrolis::training::MaxExercises, {}};
+  for (auto _ : state) {
+    std::string text;
+    for (const ventrolis::training::Exercise& exercise : ventrolis::training::MakeSeries(spec))
+      ventrolis::training::AppendStepsText(text, exercise.solution, "  ");
+    benchmark::DoNotOptimize(text);
+  }
+}
+BENCHMARK(ThousandExercisesWithSolutions)->Unit(benchmark::kMillisecond);
+
+// The same from the command line, the program's start and its writing
+// included: `ventrolis --exercices --nombre 1000 --corrige`, at each level.
+void ThousandExercisesCommand(benchmark::State& state) {
+  const std::vector<std::string> argv{VENTROLIS_CLI, "--exercices", "--graine", "4821",
+                                      "--nombre",    "1000",        "--niveau", std::to_string(state.range(0)),
+                                      "--corrige"};
+  const std::string out = WorkFolder() / "exercices.txt";
+  std::vector<double> times;
+  for (auto _ : state) {
+    const Finished run = RunProgram(argv, out);
+    if (run.seconds < 0) return state.SkipWithError("ventrolis failed");
+    state.SetIterationTime(run.seconds);
+    times.push_back(run.seconds);
+  }
+  state.counters["median_ms"] = Median(times) * 1e3;
+}
+BENCHMARK(ThousandExercisesCommand)->DenseRange(1, 3)->UseManualTime()->Iterations(11)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -8,10 +8,14 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
@@ -37,6 +41,7 @@
 #include "listwindow/ListRows.h"
 #include "mainwindow/MainForm.h"
 #include "resultwindow/ResultWindow.h"
+#include "trainingwindow/TrainingWindow.h"
 
 using namespace ventrolis;
 
@@ -402,6 +407,36 @@ void SizeBeforeExport(benchmark::State& state) {
   }
 }
 BENCHMARK(SizeBeforeExport)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
+
+// A new exercise shown in the training window, timed from « Exercice
+// suivant » to the window painted, for a series of every kind (argument 0)
+// and of plans alone, up to forty fields each (1): one frame is 16 ms.
+void NextTrainingExercise(benchmark::State& state) {
+  TTrainingWindow window;
+  if (state.range(0) == 1) {
+    auto* kinds = window.findChild<QListWidget*>(QStringLiteral("ListKinds"));
+    for (int i = 0; i < kinds->count(); ++i)
+      kinds->item(i)->setCheckState(kinds->item(i)->data(Qt::UserRole) == QStringLiteral("vlsm") ? Qt::Checked
+                                                                                                 : Qt::Unchecked);
+  }
+  window.findChild<QLineEdit*>(QStringLiteral("EditSeed"))->setText(QStringLiteral("4821"));
+  window.findChild<QComboBox*>(QStringLiteral("ComboLevel"))->setCurrentIndex(2);
+  window.findChild<QSpinBox*>(QStringLiteral("SpinCount"))->setValue(training::MaxExercises);
+  window.ShowWindow();
+  PaintWaiter painted(&window);
+  painted.Wait();
+  for (auto _ : state) {
+    if (window.Current() + 1 == window.Series().size()) {
+      state.PauseTiming();
+      window.NewSeries();
+      painted.Wait();
+      state.ResumeTiming();
+    }
+    window.NextExercise();
+    painted.Wait();
+  }
+}
+BENCHMARK(NextTrainingExercise)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");

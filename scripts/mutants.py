@@ -619,6 +619,28 @@ IPV6_FAULTS = [
      "(void)net;"),
     ("editor: a saved state undone past still counts as saved", "src/planeditor/History.cpp",
      "  if (savedAt_ != Unreachable && savedAt_ > undo_.size()) savedAt_ = Unreachable;\n", ""),
+    # Training: the keys, the marking, the window.
+    ("training: 2^n - 2 subnets with subnet zero allowed", "src/address/training/SubnetKinds.cpp",
+     "return noSubnetZero ? all - 2 : all;", "return noSubnetZero ? all - 2 : all - 2;"),
+    ("training: the n-th subnet counted from block 1 with subnet zero allowed", "src/address/training/SubnetKinds.cpp",
+     "const std::uint64_t block = noSubnetZero ? n : n - 1;", "const std::uint64_t block = n;"),
+    ("training: a known mistake never named", "src/address/training/Marking.cpp",
+     "if (Canonical(field, mistake.value) == read) return mistake.diagnosis;",
+     "if (Canonical(field, mistake.value) == read) return {};"),
+    ("training: an address off its block's boundary not told", "src/address/training/Marking.cpp",
+     "return address && (address->Value() & ~MaskOfLength(field.blockLength)) != 0;", "return false;"),
+    ("training: a plan in the other order not valid", "src/address/training/PlanMarking.cpp",
+     "if (!IsValidPlan(key, *blocks, links31)) continue;", "continue;"),
+    ("training: a binary answer in groups refused", "src/address/training/AnswerText.cpp",
+     "for (const std::string_view piece : pieces) digits += piece;", "digits = pieces.front();"),
+    ("training window: marks not announced", "src/trainingwindow/TrainingWindow.cpp",
+     "  Announce(LScore, told);\n", ""),
+    ("training window: Ctrl+Right in a field moves a word", "src/trainingwindow/TrainingWindow.cpp",
+     "    event->ignore();\n    return true;", "    return false;"),
+    ("training window: the answers left behind by the next exercise", "src/trainingwindow/TrainingWindow.cpp",
+     "  if (current_ + 1 >= series_.size()) return;\n  KeepAnswers();", "  if (current_ + 1 >= series_.size()) return;"),
+    ("training window: a wrong field's diagnosis not shown", "src/trainingwindow/ExercisePanel.cpp",
+     "    row.diagnosis->setText(diagnosis);", "    row.diagnosis->setText(field.right ? diagnosis : QString());"),
 ]
 
 # The table's own entries last: each rebuilds all the core.
@@ -634,7 +656,7 @@ TABLE_TESTS = {
 WINDOW_TESTS = ["calculator_tabs_tests", "convert_tab_tests", "list_window_tests", "list_export_tests", "forms_tests",
                 "plan_window_tests", "field_form_tests", "ipv6_tab_tests", "list_window6_tests", "export_check_tests",
                 "side_windows_tests", "accessibility_tests", "main_form_tests", "whole_address_paste_tests",
-                "plan_editor_tests"]
+                "plan_editor_tests", "training_window_tests"]
 FUZZER = "session_fuzz_tests"
 
 # A fault may leave a variable unused: its build must not fail on warnings.

@@ -12,8 +12,12 @@ mkdir -p "$out"
 display=:$((90 + RANDOM % 9))
 Xvfb "$display" -screen 0 1600x1200x24 -nolisten tcp >/dev/null 2>&1 &
 xvfb=$!
-trap 'kill $app $xvfb 2>/dev/null || true' EXIT
+trap 'kill $app $xvfb 2>/dev/null || true; rm -rf "$XDG_CONFIG_HOME"' EXIT
 export DISPLAY=$display QT_SCALE_FACTOR=$scale
+# Settings of their own: the windows as a first run shows them, whatever the
+# user last chose.
+XDG_CONFIG_HOME=$(mktemp -d)
+export XDG_CONFIG_HOME
 sleep 1
 
 "$binary" &
@@ -128,8 +132,29 @@ xdotool key alt+r
 summary=$(xdotool search --sync --onlyvisible --name '^Résumé des entrées$' | head -n 1)
 sleep 0.5
 import -window "$summary" "$out/resume$suffix.png"
+
+# The training window: series 4821 at level 2, its first exercise answered
+# with two of the mistakes it knows, marked, and its solution.
 escape "$summary"
 escape "$aggregate"
+xdotool windowfocus --sync "$main"
+click "${tabs[2]}" 11
+click 76 388   # "Entraînement…"
+training=$(xdotool search --sync --onlyvisible --name '^Entraînement$' | head -n 1)
+sleep 0.5
+xdotool windowfocus --sync "$training" key alt+g ctrl+a
+xdotool type "4821"
+xdotool key alt+n Down alt+x ctrl+a
+xdotool type "13"
+xdotool key alt+u
+sleep 0.5
+xdotool type "14.136.44.96"
+xdotool key Tab
+xdotool type "14.136.44.96"
+xdotool key ctrl+Return alt+s
+sleep 0.5
+import -window "$training" "$out/entrainement$suffix.png"
+escape "$training"
 
 # The plan editor on a site's plan, both families, blocks within blocks, the
 # values a team keeps; opened by « Ouvrir un plan… » on the Plan tab, its

@@ -114,6 +114,16 @@ constexpr std::array<CommandOption, 2> NewDocumentOptions{{{"--titre", true}, {"
 constexpr std::array<CommandOption, 5> AllocateOptions{
     {{"--dans", true}, {"--marge", true}, {"--liaisons-31", false}, {"--sans-quartets", false}, {"--json", false}}};
 constexpr std::array<CommandOption, 2> JoinOptions{{{"--garder", true}, {"--json", false}}};
+constexpr std::array<CommandOption, 10> ExerciseOptions{{{"--type", true},
+                                                         {"--niveau", true},
+                                                         {"--nombre", true},
+                                                         {"--graine", true},
+                                                         {"--sans-zero", false},
+                                                         {"--liaisons-31", false},
+                                                         {"--ordre-saisi", false},
+                                                         {"--corrige", false},
+                                                         {"--reponses", true},
+                                                         {"--json", false}}};
 
 // Values are trimmed as the fields are; a file's name is taken as given.
 enum class Operands { Values, Files };
@@ -132,7 +142,7 @@ struct Command {
 constexpr std::size_t Many = static_cast<std::size_t>(-1);
 
 // clang-format off
-constexpr std::array<Command, 16> Commands{{
+constexpr std::array<Command, 17> Commands{{
   {"--help",      "-h", 0, 0,    "",                                         RunHelp},
   {"--version",   "-v", 0, 0,    "",                                         RunVersion},
   {"--info",      "",   1, 1,    "--info attend un réseau ou une adresse.",  RunInfo},
@@ -149,6 +159,7 @@ constexpr std::array<Command, 16> Commands{{
   {"--fusionner", "",   3, Many, "--fusionner attend un fichier et au moins deux blocs.", RunJoin, Operands::Files, JoinOptions},
   {"--supprimer", "",   2, 2,    "--supprimer attend un fichier et un bloc.", RunRemove, Operands::Files, JsonOnly},
   {"--libres",    "",   1, 3,    "--libres attend un fichier.",               RunFree, Operands::Files, JsonOnly},
+  {"--exercices", "",   0, 0,    "",                                         RunExercises, Operands::Values, ExerciseOptions},
 }};
 // clang-format on
 

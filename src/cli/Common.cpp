@@ -87,6 +87,14 @@ int Finish(const Io& io) {
                                              : "écriture impossible sur la sortie standard.");
 }
 
+std::string ReadFailure(std::string_view name, int error) {
+  std::string reason = "lecture impossible.";
+  if (error == ENOENT) reason = "fichier introuvable.";
+  if (error == EACCES || error == EPERM) reason = "accès refusé.";
+  if (error == EISDIR) reason = "c'est un dossier.";
+  return "impossible de lire " + Quoted(name) + " : " + reason;
+}
+
 int NotANetwork6(const Io& io, std::string_view text, const std::string& reason) {
   return Refuse(io, Quoted(text) + " n'est ni un réseau (adresse/n) ni une adresse IPv6" + Fault6(reason) + ".");
 }

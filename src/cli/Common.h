@@ -36,6 +36,10 @@ std::string Fault(std::string_view text);
 // The same for an IPv6 text, from the parser's own reason.
 std::string Fault6(const std::string& reason);
 
+// « impossible de lire « name » : fichier introuvable. » and the like, for
+// the system error of a file that cannot be read.
+std::string ReadFailure(std::string_view name, int error);
+
 // Writes « ventrolis : message » on fd, the message's first letter made small.
 void Say(int fd, std::string line);
 // The same, the message as it is (it starts with a file's name).
@@ -79,5 +83,6 @@ int RunSplit(const Io& io, Args args);
 int RunJoin(const Io& io, Args args);
 int RunRemove(const Io& io, Args args);
 int RunFree(const Io& io, Args args);
+int RunExercises(const Io& io, Args args);
 
 }  // namespace ventrolis::cli

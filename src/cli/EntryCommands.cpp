@@ -38,14 +38,6 @@ std::string RangeFault(std::string_view text) {
   return IsIpv6(text) ? Fault6(ParseRange6(text).Reason()) : Fault(text);
 }
 
-std::string ReadFailure(std::string_view name, int error) {
-  std::string reason = "lecture impossible.";
-  if (error == ENOENT) reason = "fichier introuvable.";
-  if (error == EACCES || error == EPERM) reason = "accès refusé.";
-  if (error == EISDIR) reason = "c'est un dossier.";
-  return "impossible de lire " + Quoted(name) + " : " + reason;
-}
-
 // Appends the entries of one file ("-": standard input); a message when it
 // cannot be read or holds a bad line.
 std::optional<std::string> ReadEntries(const Io& io, std::string_view name, EntryUnion& entries) {

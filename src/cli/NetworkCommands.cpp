@@ -34,7 +34,7 @@ std::string HostsText(const Prefix& network) {
   if (const std::string_view reason = NoHostReason(network); !reason.empty()) return "0 (" + std::string(reason) + ')';
   if (network.Length() == 32) return "1 (hôte seul)";
   if (network.Length() == 31) return "2 (liaison point à point, RFC 3021)";
-  return std::to_string(network.Size() - 2);
+  return std::to_string(HostsOf(network).count);
 }
 
 // The first or last host, « aucune » where the network holds none.
@@ -146,17 +146,15 @@ int RunInfo(const Io& io, Args args) {
   }
   if (!given) return NotANetwork(io, args[0]);
   const Prefix network = given->Masked();
-  const bool hasHostRange = network.Length() <= 30;
-  const Address first(network.Network().Value() + (hasHostRange ? 1 : 0));
-  const Address last(network.Last().Value() - (hasHostRange ? 1 : 0));
+  const NetworkHosts hosts = HostsOf(network);
   AppendLine(io.out, "Adresse", ToString(given->Addr()));
   AppendLine(io.out, "Classe", std::string(1, ClassOf(given->Addr())));
   AppendLine(io.out, "Réseau", ToString(network));
   AppendLine(io.out, "Masque", ToString(Address(network.Mask())));
   AppendLine(io.out, "Masque inverse", ToString(Wildcard(network.Length())));
   AppendLine(io.out, "Broadcast", BroadcastText(network));
-  AppendLine(io.out, "Première machine", HostText(network, first));
-  AppendLine(io.out, "Dernière machine", HostText(network, last));
+  AppendLine(io.out, "Première machine", HostText(network, hosts.first));
+  AppendLine(io.out, "Dernière machine", HostText(network, hosts.last));
   AppendLine(io.out, "Machines", HostsText(network));
   AppendLine(io.out, "Espace d'adressage", AddressSpace(*given));
   AppendLine(io.out, "Zone DNS inverse", ReverseZone(network));

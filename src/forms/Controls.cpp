@@ -240,4 +240,11 @@ TButton::TButton(const QString& caption, QWidget* parent) : QPushButton(caption,
   });
 }
 
+void TButton::KeepCaptionRoom() {
+  // Twice the margin a caption needs: the style's frame takes its share.
+  constexpr int Margin = 12;
+  const QString caption = QString(text()).replace(QLatin1String("&&"), QLatin1String("\x01")).remove(QLatin1Char('&'));
+  setMinimumWidth(std::max(sizeHint().width(), fontMetrics().horizontalAdvance(caption) + 2 * Margin));
+}
+
 }  // namespace ventrolis

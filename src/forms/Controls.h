@@ -132,6 +132,9 @@ class TButton : public QPushButton {
   Q_OBJECT
  public:
   TButton(const QString& caption, QWidget* parent = nullptr);
+  // For a button a layout sizes: at least its caption's width and a margin
+  // each side, whatever the style's own hint leaves.
+  void KeepCaptionRoom();
   ControlHandler<void()> OnClick;
 };
 

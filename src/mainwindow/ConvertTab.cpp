@@ -75,8 +75,9 @@ void TConvertTab::BuildLayout(QWidget* page) {
       {&TConvertTab::BConvertSMC1, "BConvertSMC1", Button,      mask,    B::Convert,           {},                   {392, 16, 59, 25}, Hidden},
       {&TConvertTab::BConvertSMC2, "BConvertSMC2", Button,      mask,    B::Convert,           {},                   {392, 44, 59, 25}, Hidden},
 
-      {&TConvertTab::Button4,      "Button4",      Button,      nullptr, B::Help,              B::HelpHint,          {88, 352, 105, 25}},
-      {&TConvertTab::Button5,      "Button5",      Button,      nullptr, B::Quit,              B::QuitHint,          {224, 352, 105, 25}},
+      {&TConvertTab::BTraining,    "BTraining",    Button,      nullptr, T::TrainingButton,    T::TrainingHint,      {16, 352, 121, 25}},
+      {&TConvertTab::Button4,      "Button4",      Button,      nullptr, B::Help,              B::HelpHint,          {160, 352, 105, 25}},
+      {&TConvertTab::Button5,      "Button5",      Button,      nullptr, B::Quit,              B::QuitHint,          {288, 352, 121, 25}},
       // clang-format on
   };
   BuildControls(*this, page, rows);
@@ -100,6 +101,7 @@ void TConvertTab::Connect(const TabFrame& frame) {
   BCovertIPC3->OnClick = {handlerContext_, [this] { ConvertFromBinary(); }};
   BConvertSMC1->OnClick = {handlerContext_, [this] { ConvertMaskFromDotted(true); }};
   BConvertSMC2->OnClick = {handlerContext_, [this] { ConvertMaskFromBits(true); }};
+  BTraining->OnClick = {handlerContext_, [this] { hooks_.openTraining(); }};
   Button4->OnClick = {handlerContext_, [] { OpenHelpPage(HelpSections::ConvertTab); }};
   Button5->OnClick = {handlerContext_, [quit = frame.quit] { quit(); }};
 }

@@ -26,6 +26,8 @@ namespace ventrolis {
 struct ConverterHooks {
   std::function<void()> pushAddress;
   std::function<void(MaskSource)> pushMask;
+  // Opens the training window, which is the main window's.
+  std::function<void()> openTraining;
 };
 
 class TConvertTab {
@@ -86,7 +88,7 @@ class TConvertTab {
   QGroupBox* GBSMC;
   TLabel *Label23, *Label24, *Label32;
   TMaskEdit *MESMC1, *MESMC2, *MESMC3, *MESMC4, *MESMCN, *MEWC1, *MEWC2, *MEWC3, *MEWC4;
-  TButton *BConvertSMC1, *BConvertSMC2, *Button4, *Button5;
+  TButton *BConvertSMC1, *BConvertSMC2, *BTraining, *Button4, *Button5;
   // The last converted address and mask length, which the address space and
   // the reverse zone describe.
   std::optional<Address> converterAddress_;

@@ -15,6 +15,7 @@ inline const QString Ipv6Tab = QStringLiteral("ipv6-onglet");
 inline const QString ListWindow = QStringLiteral("liste");
 inline const QString Aggregation = QStringLiteral("agregation");
 inline const QString PlanEditor = QStringLiteral("editeur");
+inline const QString Training = QStringLiteral("entrainement");
 }  // namespace HelpSections
 
 // The help page of the working folder, or else the one that came with the

@@ -34,6 +34,7 @@
 #include "mainwindow/Texts.h"
 #include "planeditor/PlanEditor.h"
 #include "resultwindow/ResultWindow.h"
+#include "trainingwindow/TrainingWindow.h"
 
 namespace ventrolis {
 
@@ -144,8 +145,9 @@ void TMainForm::FinishStartup() {
       PageFrame(TSNetwork, this),
       CalculatorHooks{[this] { PropagateFromSubnetCalc(); }, [this](const ListedResult& r) { ShowList(r); }});
   convertTab_ = std::make_unique<TConvertTab>(
-      PageFrame(TSConvert, this), ConverterHooks{[this] { PropagateFromAddressConverter(); },
-                                                 [this](MaskSource source) { PropagateFromMaskConverter(source); }});
+      PageFrame(TSConvert, this),
+      ConverterHooks{[this] { PropagateFromAddressConverter(); },
+                     [this](MaskSource source) { PropagateFromMaskConverter(source); }, [this] { ShowTraining(); }});
   planTab_ = std::make_unique<TPlanTab>(PageFrame(TSPlan, this), [this] { BAggregateClick(); });
   ipv6Tab_ = std::make_unique<TIPv6Tab>(PageFrame(TSIPv6, this),
                                         [this](const Prefix6& network, int length) { ShowList6(network, length); });
@@ -303,6 +305,7 @@ QString TMainForm::HelpSection() const {
       {"FormList", HelpSections::ListWindow},         {"PlanWindow", HelpSections::PlanTab},
       {"AggregateWindow", HelpSections::Aggregation}, {"SummaryWindow", HelpSections::Aggregation},
       {"PlanEditor", HelpSections::PlanEditor},
+      {"TrainingWindow", HelpSections::Training},
   };
   for (const auto& [window, section] : windows)
     if (active->objectName() == QLatin1String(window)) return section;
@@ -366,6 +369,14 @@ void TMainForm::BAggregateClick() {
     aggregateWindow_->setWindowFlag(Qt::Window);
   }
   aggregateWindow_->ShowWindow();
+}
+
+void TMainForm::ShowTraining() {
+  if (!trainingWindow_) {
+    trainingWindow_ = new TTrainingWindow(this);
+    trainingWindow_->setWindowFlag(Qt::Window);
+  }
+  trainingWindow_->ShowWindow();
 }
 
 TMainForm::KeptState TMainForm::Kept() const {

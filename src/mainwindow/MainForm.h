@@ -25,6 +25,7 @@ namespace ventrolis {
 
 class TFormList;
 class TAggregateWindow;
+class TTrainingWindow;
 class TAboutTab;
 class TPlanTab;
 class TIPv6Tab;
@@ -74,6 +75,8 @@ class TMainForm : public QWidget {
 
   // The aggregation window, which the plan tab opens.
   void BAggregateClick();
+  // The training window, which the converters' tab opens.
+  void ShowTraining();
   bool FormHelp(quint16 command, qint32 data, bool& callHelp);
 
   // A copy of what each calculator keeps of its last accepted result (the
@@ -111,6 +114,7 @@ class TMainForm : public QWidget {
   std::unique_ptr<TIPv6Tab> ipv6Tab_;
   std::unique_ptr<TAboutTab> aboutTab_;
   TAggregateWindow* aggregateWindow_ = nullptr;  // a window of its own, created when first shown
+  TTrainingWindow* trainingWindow_ = nullptr;    // the same
 
   void BuildFrame();
   // F1 for help, Ctrl+Q to quit.

@@ -187,6 +187,9 @@ inline const QString AddressSpaceHint =
     QStringLiteral("Le bloc à usage particulier du registre de l'IANA qui contient cette adresse.");
 inline const QString ReverseZoneLabel = QStringLiteral("Zone DNS inverse\u00A0:");
 inline const QString ReverseZoneHint = QStringLiteral("La zone DNS inverse de ce réseau, pour ses noms PTR.");
+// The training window opens from here: exercises on the notations and more.
+inline const QString TrainingButton = QStringLiteral("&Entraînement…");
+inline const QString TrainingHint = QStringLiteral("Des exercices corrigés sur les masques, les sous-réseaux et IPv6");
 }  // namespace ConvertTab
 
 namespace PlanTab {

@@ -414,6 +414,113 @@ run(two_commands 2 "ventrolis : une seule commande à la fois : « --info » et 
     ARGS --info 1.1.1.1 --liste)
 run(unknown_after 2 "ventrolis : option inconnue : « -x ».\n${try}" ARGS --resume -x)
 
+# Training: a series is its seed, kinds, level, count and conventions; the
+# same ones give the same bytes, here and on every machine.
+run(exercices 0 "" ARGS --exercices --graine 4821 --nombre 13 --niveau 2 --corrige)
+expect_output(exercices "${DATA}/cli/exercices-4821.out")
+run(exercices_again 0 "" ARGS --exercices --corrige --niveau 2 --nombre 13 --graine 4821)
+expect_output(exercices_again "${DATA}/cli/exercices-4821.out")
+# Without --corrige, the same statements with their lines left to fill in.
+run(exercices_blank 0 "" ARGS --exercices --graine 4821 --nombre 13 --niveau 2)
+file(READ "${DATA}/cli/exercices-4821.out" keyed)
+string(REGEX REPLACE "\nSolution :\n(  [^\n]*\n)*" "\n" blank "${keyed}")
+string(REGEX REPLACE "\n([0-9]+\\.[^ \n]+) =[^\n]*" "\n\\1 =" blank "${blank}")
+string(REGEX REPLACE "\n\n+" "\n\n" blank "${blank}")
+string(REGEX REPLACE "\n\n$" "\n" blank "${blank}")
+expect_text(exercices_blank "${blank}")
+# Without a seed, one is drawn and written first.
+run(exercices_drawn 0 "" ARGS --exercices --nombre 1 --type masque)
+file(READ "${WORK}/exercices_drawn.out" drawn)
+if(NOT drawn MATCHES "^Série [1-9][0-9]?[0-9]?[0-9]?[0-9]?\nNiveau 1 ; 1 exercice ; sous-réseau zéro permis ; liaisons en /30 ; le plus grand d'abord\nTypes : masque\n\n1\\. Masques\n")
+  fail("exercices_drawn: ${drawn}")
+endif()
+# The conventions asked are stated, and change the key.
+run(exercices_conventions 0 "" ARGS --exercices --graine 9 --type decoupage,numero --nombre 4 --sans-zero --liaisons-31 --ordre-saisi)
+expect_line(exercices_conventions "Niveau 1 ; 4 exercices ; sous-réseau zéro exclu ; liaisons en /31 ; dans l'ordre saisi")
+expect_line(exercices_conventions "Types : decoupage, numero")
+file(READ "${WORK}/exercices_conventions.out" stated)
+string(REGEX MATCHALL "[(]sous-réseau zéro [a-z]+[)]" zero "${stated}")
+if(NOT zero STREQUAL "(sous-réseau zéro exclu);(sous-réseau zéro exclu);(sous-réseau zéro exclu);(sous-réseau zéro exclu)")
+  fail("exercices_conventions: the statements say ${zero}")
+endif()
+
+# A learner's answers, in the notations they chose: each mark and the mistake
+# it shows, the plan in another order valid and said so, the scores.
+run(reponses 0 "" ARGS --exercices --graine 4821 --nombre 13 --niveau 2 --reponses reponses-4821.txt)
+expect_output(reponses "${DATA}/cli/reponses-4821.out")
+run(reponses_stdin 0 "" INPUT "${DATA}/cli/reponses-4821.txt" ARGS --exercices --graine 4821 --nombre 13 --niveau 2 --reponses -)
+expect_output(reponses_stdin "${DATA}/cli/reponses-4821.out")
+expect_line(reponses "12.Serveurs.broadcast = 130.181.33.0 ✘ c'est l'adresse du réseau suivant, pas le broadcast")
+expect_line(reponses "plan valable, mais dans l'ordre saisi : le plus grand d'abord était demandé")
+expect_line(reponses "Score de la série : 31/60")
+# With --corrige, the expected answer after each wrong one, and the solutions.
+run(reponses_key 0 "" ARGS --exercices --graine 4821 --nombre 13 --niveau 2 --reponses reponses-4821.txt --corrige)
+expect_line(reponses_key "6.machines = 64 ✘ oubli des deux adresses réservées (réseau et broadcast) (réponse : 62)")
+expect_line(reponses_key "  taille de bloc = 2^5 = 32 adresses")
+# A file of the statements as printed, nothing filled in: every field unanswered.
+run(reponses_blank 0 "" ARGS --exercices --graine 4821 --nombre 13 --niveau 2 --reponses "${WORK}/exercices_blank.out")
+expect_line(reponses_blank "Score de la série : 0/60")
+
+# The same series as JSON Lines: one object an exercise, its keys in the
+# manual page.
+run(exercices_json 0 "" ARGS --exercices --graine 4821 --nombre 13 --niveau 2 --json)
+file(STRINGS "${WORK}/exercices_json.out" objects ENCODING UTF-8)
+list(LENGTH objects count)
+if(NOT count EQUAL 13)
+  fail("exercices_json: ${count} lines, expected one an exercise")
+endif()
+list(GET objects 0 first)
+if(NOT first STREQUAL [=[{"commande": "exercices", "serie": "4821", "niveau": 2, "sans_zero": false, "liaisons_31": false, "ordre_saisi": false, "numero": 1, "type": "numero", "nom": "N-ième sous-réseau", "enonce": "Quel est le 3e sous-réseau /27 de 14.136.44.0/24 (sous-réseau zéro permis) ? Donner son adresse et son broadcast.", "champs": [{"champ": "reseau", "libelle": "Réseau", "reponse": "14.136.44.64"}, {"champ": "broadcast", "libelle": "Broadcast", "reponse": "14.136.44.95"}]}]=])
+  fail("exercices_json: ${first}")
+endif()
+run(reponses_json 0 "" ARGS --exercices --graine 4821 --nombre 13 --niveau 2 --reponses reponses-4821.txt --json --corrige)
+file(STRINGS "${WORK}/reponses_json.out" marked ENCODING UTF-8)
+list(GET marked 5 sixth)
+list(GET marked 13 score)
+if(NOT sixth MATCHES [=[^{"commande": "exercices", .*"numero": 6, .*{"champ": "machines", "libelle": "Machines par sous-réseau", "reponse": "62", "donnee": "64", "juste": false, "erreur": "oubli des deux adresses réservées \(réseau et broadcast\)"}\], "justes": 3, "demandes": 4, "solution": \["h bits de machine]=])
+  fail("reponses_json: ${sixth}")
+endif()
+if(NOT score STREQUAL [=[{"commande": "exercices", "serie": "4821", "niveau": 2, "sans_zero": false, "liaisons_31": false, "ordre_saisi": false, "justes": 31, "demandes": 60}]=])
+  fail("reponses_json: ${score}")
+endif()
+file(READ "${WORK}/reponses_json.out" every)
+string(REGEX MATCHALL "\"[a-z0-9_]+\": " keys "${every}")
+list(REMOVE_DUPLICATES keys)
+file(READ "${MANPAGE}" manual)
+foreach(key ${keys})
+  string(REGEX REPLACE "^\"(.*)\": $" "\\1" key "${key}")
+  string(FIND "${manual}" "\\fB${key}\\fR" at)
+  if(at EQUAL -1)
+    fail("--exercices --json writes the key « ${key} », which the manual page does not give")
+  endif()
+endforeach()
+run(exercices_json_refused 1 "{\"erreur\": \"niveau « 9 » : il va de 1 à 3.\", \"code\": 1}\n" ARGS --exercices --niveau 9 --json)
+
+# What the series' options refuse, and what a file of answers may not hold.
+set(ids "masque, reseau, decoupage, numero, appartenance, conversion, classe, vlsm, resume, ipv6_forme, ipv6_prefixe, eui64, inverse")
+run(exercices_type 1 "ventrolis : type « sous-reseau » inconnu : les types sont ${ids}.\n" ARGS --exercices --type masque,sous-reseau)
+run(exercices_level 1 "ventrolis : niveau « 4 » : il va de 1 à 3.\n" ARGS --exercices --niveau 4)
+run(exercices_count 1 "ventrolis : nombre « 1001 » : une série compte de 1 à 1000 exercices.\n" ARGS --exercices --nombre 1001)
+run(exercices_none 1 "ventrolis : nombre « 0 » : une série compte de 1 à 1000 exercices.\n" ARGS --exercices --nombre 0)
+run(exercices_seed 1 "ventrolis : graine « 18446744073709551616 » : un entier de 0 à 18446744073709551615.\n"
+    ARGS --exercices --graine 18446744073709551616)
+run(exercices_unseeded 1 "ventrolis : --reponses demande la graine de la série (--graine) : les réponses portent sur une série donnée.\n"
+    ARGS --exercices --reponses reponses-4821.txt)
+run(exercices_missing 1 "ventrolis : impossible de lire « absent.txt » : fichier introuvable.\n"
+    ARGS --exercices --graine 1 --reponses absent.txt)
+file(WRITE "${WORK}/unknown-field.txt" "# un champ mal écrit\n1.brodcast = 10.0.0.255\n")
+run(reponses_field 1 "ventrolis : ligne 2 : l'exercice 1 n'a pas de champ « brodcast ».\n"
+    ARGS --exercices --graine 4821 --nombre 13 --niveau 2 --reponses "${WORK}/unknown-field.txt")
+file(WRITE "${WORK}/beyond.txt" "14.reseau = 10.0.0.0\n")
+run(reponses_beyond 1 "ventrolis : ligne 1 : la série n'a pas d'exercice 14.\n"
+    ARGS --exercices --graine 4821 --nombre 13 --niveau 2 --reponses "${WORK}/beyond.txt")
+file(WRITE "${WORK}/twice.txt" "1.reseau = 10.0.0.0\n\n1.reseau = 10.0.0.64\n")
+run(reponses_twice 1 "ventrolis : ligne 3 : « 1.reseau » est déjà donné ligne 1.\n"
+    ARGS --exercices --graine 4821 --nombre 13 --niveau 2 --reponses "${WORK}/twice.txt")
+run(exercices_operand 2 "ventrolis : argument en trop : « 3 ».\n${try}" ARGS --exercices 3)
+run(exercices_no_value 2 "ventrolis : --graine attend une valeur.\n${try}" ARGS --exercices --graine)
+run(exercices_elsewhere 2 "ventrolis : option inconnue : « --corrige ».\n${try}" ARGS --info 10.0.0.1 --corrige)
+
 # Qt's own options hand over to the window program, which needs a display.
 run(window_options 1 "ventrolis : aucun affichage graphique (ni DISPLAY ni WAYLAND_DISPLAY n'est défini).\n"
     ARGS -style fusion)
@@ -463,8 +570,8 @@ string(REPLACE "\"" "" man "${man}")
 string(REGEX REPLACE "[ \n]+" " " man "${man}")
 string(REGEX MATCHALL "\n  (-[hv], )?--[a-z]+[^ \n]*( [^ \n]+)*" usages "${help}")
 list(LENGTH usages count)
-if(NOT count EQUAL 16)
-  fail("--help lists ${count} commands, expected 16: ${usages}")
+if(NOT count EQUAL 17)
+  fail("--help lists ${count} commands, expected 17: ${usages}")
 endif()
 foreach(usage ${usages})
   string(REGEX REPLACE "^\n  (-[hv], )?" "" usage "${usage}")

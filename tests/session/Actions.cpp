@@ -212,6 +212,11 @@ void Draw(QRandomGenerator& random, Action& a) {
       a.target = random.bounded(static_cast<int>(FindTargets));
       a.key = random.bounded(std::numeric_limits<int>::max());
       break;
+    case Kind::Training:
+      a.target = random.bounded(32);
+      a.key = random.bounded(256);
+      a.text = RandomText(random, 8);
+      break;
     case Kind::Ipv6:
       a.text = random.bounded(2) == 0 ? EditedIpv6(random) : BuiltIpv6(random);
       a.key = random.bounded(4);
@@ -245,7 +250,7 @@ QString Describe(const Action& a) {
   static const char* const kinds[] = {"Type",    "Key",    "Paste",      "Radio",         "Combo",
                                       "Tab",     "Hidden", "ListButton", "ListSelectAll", "ListCopy",
                                       "ListKey", "Focus",  "Count",      "BackspaceMove", "Address",
-                                      "Mask",    "Plan",   "Ipv6",       "ListFind"};
+                                      "Mask",    "Plan",   "Ipv6",       "ListFind",      "Training"};
   return QStringLiteral("{%1 target=%2 key=%3 text=\"%4\" listRow=%5}")
       .arg(QString::fromLatin1(kinds[static_cast<int>(a.kind)]))
       .arg(a.target)

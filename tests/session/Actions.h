@@ -32,6 +32,7 @@ enum class Kind {
   Plan,      // sets the plan's options, types its needs and plans
   Ipv6,      // types an address into the IPv6 tab, ends it, may list its subnets
   ListFind,  // finds an address in the list shown: see FindTargets
+  Training,  // answers an exercise of the training window, some fields right, and has it marked
   KindCount
 };
 
@@ -91,6 +92,13 @@ inline constexpr int Ipv6Plan = 16;
 inline constexpr const char* Networks6[] = {"2001:db8::/56", " 2001:db8:0:ff::/48", "2001:db8:0:100::/60",
                                             "::/0",          "2001:db8::g/48",      "2001:db8::/80"};
 static_assert(std::size(Networks6) == std::size(Margins));
+
+// A training action's target bits: 1 a new series first (its seed the
+// action's list row, its level bits 2 and 4 plus one, capped at 3), 8 Ctrl+Entrée
+// rather than « Corriger », 16 the next exercise after; its key's bits which
+// fields are answered right (field i: bit i mod 8); its text what a field
+// answered wrong gets when the field knows no mistake.
+inline constexpr int TrainingNewSeries = 1, TrainingLevelShift = 1, TrainingByKey = 8, TrainingNext = 16;
 
 // How an IPv6 action ends the address it typed (its key): Enter, Tab, a click
 // on « Lister les sous-réseaux », or not at all; its target's low bits pick a

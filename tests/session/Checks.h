@@ -18,6 +18,10 @@
 #include "WindowFixture.h"
 #include "resultwindow/ResultWindow.h"
 
+namespace ventrolis {
+class TTrainingWindow;
+}
+
 namespace session_fuzz {
 
 enum class Tab { None, Mask, Subnet, AddressConverter, MaskConverter, Ipv6 };
@@ -37,7 +41,7 @@ struct Calculation {
 // were read besides the first and the last.
 struct Checked {
   int maskResults = 0, subnetResults = 0, addresses = 0, masks = 0, pushes = 0, lists = 0, copies = 0, plans = 0,
-      ipv6Results = 0, ipv6Refusals = 0, plans6 = 0, finds = 0;
+      ipv6Results = 0, ipv6Refusals = 0, plans6 = 0, finds = 0, trainings = 0;
   std::vector<std::uint32_t> listRows;
   bool operator==(const Checked&) const = default;
 };
@@ -79,6 +83,12 @@ class Checks {
   // inputs, or the one warning that refused them, among the messages shown
   // since the first `before` (earlier ones came from leaving a field).
   void CheckPlan(qsizetype before) { Fail(CheckPlanWindow(before)); }
+
+  // After « Corriger » in the training window: each field's mark and
+  // diagnosis, the note and the scores are the core's marking of the texts
+  // typed (TrainingChecks.cpp). A new series starts its score anew.
+  void TrainingSeriesMade() { trainingScores_.clear(); }
+  void CheckTraining(const ventrolis::TTrainingWindow& window, const std::vector<std::string>& typed);
 
   void CheckAtStart() { Fail(CheckTabs({})); }
   void CheckAfterCalculation(const Calculation& calculation);
@@ -148,6 +158,8 @@ class Checks {
   // The address typed into since its last warning: a refusal of it is due
   // one.
   bool ipv6Edited_ = false;
+  // The right answers of each exercise marked in the series shown.
+  std::map<std::size_t, int> trainingScores_;
 };
 
 }  // namespace session_fuzz

@@ -142,6 +142,9 @@ void User::Perform(const Action& a) {
     case Kind::Ipv6:
       TypeIpv6(a);
       break;
+    case Kind::Training:
+      Train(a);
+      break;
     case Kind::KindCount:
       break;
   }

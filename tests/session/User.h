@@ -40,6 +40,8 @@ class User {
   void TypeIpv6(const Action& a);
   void Plan6(const Action& a);
   void TypeNeedsAndPlan(const Action& a);
+  // TrainingUser.cpp.
+  void Train(const Action& a);
 
   WindowFixture& fx_;
   Checks& checks_;

@@ -84,9 +84,10 @@ void SessionFuzzTest::randomSessionsKeepEveryTabConsistent() {
   const Checked& c = result.checked;
   qInfo(
       "seed %u: %d actions; results checked: mask %d, subnet %d, address notations %d, mask notations %d, "
-      "pushes %d, list %d, copies %d, finds %d, plans %d (IPv6 %d), IPv6 results %d, IPv6 refusals %d",
+      "pushes %d, list %d, copies %d, finds %d, plans %d (IPv6 %d), IPv6 results %d, IPv6 refusals %d, "
+      "exercises marked %d",
       seed, actions, c.maskResults, c.subnetResults, c.addresses, c.masks, c.pushes, c.lists, c.copies, c.finds,
-      c.plans, c.plans6, c.ipv6Results, c.ipv6Refusals);
+      c.plans, c.plans6, c.ipv6Results, c.ipv6Refusals, c.trainings);
   if (!result.failure) return;
   std::vector<Action> replay = UntilFailure(generated, *result.failure);
   const int shrinkBudget =

@@ -27,6 +27,8 @@
 #include "address/rows/RowWriter.h"
 #include "address/rows/SubnetRows.h"
 #include "address/text/NumberText.h"
+#include "address/training/Marking.h"
+#include "address/training/Series.h"
 #include "address/value/Ip.h"
 #include "address/value/Ip6.h"
 #include "cli/Cli.h"
@@ -493,6 +495,32 @@ std::vector<std::string> DocumentLines(const Values& in) {
   return shown;
 }
 
+// An exercise of a series (graine, niveau, nombre, numero, sans-zero=oui):
+// each field's key under its id, and for each field the example answers
+// (reponse-ID) the diagnosis its answer gets (erreur-ID) or « juste ».
+Values TrainingExercise(const Values& in) {
+  training::SeriesSpec spec{std::stoull(in.at("graine")),
+                            {},
+                            std::stoi(in.at("niveau")),
+                            std::stoi(in.at("nombre")),
+                            {in.contains("sans-zero"), false, false}};
+  const std::vector<training::Exercise> series = training::MakeSeries(spec);
+  const training::Exercise& exercise = series.at(std::stoul(in.at("numero")) - 1);
+  Values out{{"type", std::string(training::IdOf(exercise.kind))}};
+  for (const training::Field& field : exercise.fields) {
+    out[field.id] = field.answer;
+    if (!in.contains("reponse-" + field.id)) continue;
+    const training::FieldMark mark = training::MarkField(field, in.at("reponse-" + field.id));
+    out["erreur-" + field.id] = mark.right ? "juste" : mark.diagnosis;
+  }
+  return out;
+}
+
+// The command line's training answer, run by the command line itself.
+std::vector<std::string> TrainingCommand(const Values& in) {
+  return RunCommandLine("$ ventrolis " + in.at("commande"));
+}
+
 // The kinds whose results are listed in data-resultat.
 const std::map<std::string, std::function<Values(const Values&)>>& Calculations() {
   static const std::map<std::string, std::function<Values(const Values&)>> calculations{
@@ -514,7 +542,8 @@ const std::map<std::string, std::function<Values(const Values&)>>& Calculations(
       {"ipv6-espace", Ipv6Space},
       {"ipv6-zone-inverse", Ipv6ReverseZone},
       {"ipv6-liste", Ipv6List},
-      {"agregation-mixte", MixedAggregation}};
+      {"agregation-mixte", MixedAggregation},
+      {"exercice", TrainingExercise}};
   return calculations;
 }
 
@@ -529,7 +558,8 @@ const std::map<std::string, Output>& Outputs() {
                                                      {"informations", {help::PreLinesOf, InfoLines}},
                                                      {"ipv6-informations", {help::PreLinesOf, Info6Lines}},
                                                      {"ipv6-plan", {help::TableLinesOf, Plan6Lines}},
-                                                     {"document", {help::PreLinesOf, DocumentLines}}};
+                                                     {"document", {help::PreLinesOf, DocumentLines}},
+                                                     {"exercices", {help::PreLinesOf, TrainingCommand}}};
   return outputs;
 }
 

@@ -7,13 +7,17 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QHelpEvent>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QStyleOption>
 #include <QTest>
@@ -105,6 +109,12 @@ void CheckRowCaptions(const QWidget* window, QVector<Overflow>& overflows) {
   for (const QWidget* control : controls) {
     const QString text = Caption(control);
     if (!control->isVisibleTo(window) || text.isEmpty()) continue;
+    // A label that wraps its text keeps it whole over its lines, within its height.
+    if (const auto* label = qobject_cast<const QLabel*>(control); label && label->wordWrap()) {
+      const int needed = label->heightForWidth(label->width());
+      if (needed > label->height()) overflows.push_back({label->objectName(), text, 0. + needed, 0. + label->height()});
+      continue;
+    }
     const qreal width = TextWidth(control, text);
     const qreal right = TextLeft(control, width) + width;
     const qreal room = RoomRight(control);
@@ -487,6 +497,40 @@ class CaptionTest : public QObject {
     const int line = QFontMetrics(editor->Map()->font()).height();
     QVERIFY(editor->Map()->height() >= 3 * line);
     QVERIFY(editor->Map()->SegmentRect(0).height() >= line);
+  // The training window's settings, its longest kinds' statements, labels,
+  // marks and diagnoses, and its buttons.
+  void trainingWindowCaptionsFitTheirRoom_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<int>("level");
+    for (const char* kind : {"vlsm", "decoupage", "resume", "ipv6_forme", "classe", "eui64", "inverse"})
+      QTest::newRow(kind) << QString(kind) << 3;
+  }
+  void trainingWindowCaptionsFitTheirRoom() {
+    QFETCH(QString, kind);
+    QFETCH(int, level);
+    MainView* f = fixture.form();
+    fixture.ShowPage(f->TSConvert);
+    fixture.Click(f->window->findChild<QPushButton*>(QStringLiteral("BTraining")));
+    auto* window = f->window->findChild<QWidget*>(QStringLiteral("TrainingWindow"));
+    QVERIFY(window && QTest::qWaitForWindowExposed(window));
+    auto* kinds = window->findChild<QListWidget*>(QStringLiteral("ListKinds"));
+    for (int i = 0; i < kinds->count(); ++i)
+      kinds->item(i)->setCheckState(kinds->item(i)->data(Qt::UserRole).toString() == kind ? Qt::Checked
+                                                                                          : Qt::Unchecked);
+    window->findChild<QComboBox*>(QStringLiteral("ComboLevel"))->setCurrentIndex(level - 1);
+    window->findChild<QLineEdit*>(QStringLiteral("EditSeed"))->setText(QStringLiteral("4821"));
+    fixture.Click(window->findChild<QPushButton*>(QStringLiteral("BNewSeries")));
+    // Every field answered wrong, so that each shows its mark and diagnosis.
+    for (QLineEdit* entry : window->findChildren<QLineEdit*>(QRegularExpression(QStringLiteral("^EField"))))
+      if (entry->isVisibleTo(window)) entry->setText(QStringLiteral("10.0.0.1"));
+    fixture.Click(window->findChild<QPushButton*>(QStringLiteral("BCheck")));
+    fixture.Click(window->findChild<QPushButton*>(QStringLiteral("BSolution")));
+    QCoreApplication::processEvents();
+    QVector<Overflow> overflows;
+    CheckRowCaptions(window, overflows);
+    CheckButtonCaptions(window, overflows);
+    CheckGroupCaptions(window, overflows);
+    QVERIFY2(overflows.isEmpty(), qPrintable(Describe(overflows)));
   }
 
   void aggregationWindowCaptionsFitTheirRoom() {

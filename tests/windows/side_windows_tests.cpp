@@ -1,5 +1,5 @@
 // The windows opened beside the main one (the list, the plan, the aggregation
-// and its summary), each opened by the user's clicks: placed clear of the
+// and its summary, the training), each opened by the user's clicks: placed clear of the
 // window that opened it and on its screen, hidden by Escape, Ctrl+W and its
 // own close command, and met by a screen reader as a window.
 #include <QAccessible>
@@ -59,7 +59,8 @@ class SideWindowsTest : public QObject {
  private:
   static void AddWindows() {
     QTest::addColumn<QString>("window");
-    for (const char* name : {"list", "plan", "aggregation", "summary"}) QTest::newRow(name) << QString(name);
+    for (const char* name : {"list", "plan", "aggregation", "summary", "training"})
+      QTest::newRow(name) << QString(name);
   }
   template <class Control>
   Control* Find(const char* name) {
@@ -98,6 +99,10 @@ QWidget* SideWindowsTest::Open(const QString& window) {
   } else if (window == "aggregation") {
     OpenAggregation();
     opened = Aggregation();
+  } else if (window == "training") {
+    fixture.ShowPage(f->TSConvert);
+    fixture.Click(Find<QPushButton>("BTraining"));
+    opened = Find<QWidget>("TrainingWindow");
   } else if (window == "summary") {
     OpenAggregation();
     auto* entries = Aggregation()->findChild<QPlainTextEdit*>("MemoEntries");
@@ -118,7 +123,7 @@ QWidget* SideWindowsTest::Open(const QString& window) {
 void SideWindowsTest::windowOpensBesideItsOpener_data() {
   QTest::addColumn<QString>("window");
   QTest::addColumn<bool>("inTheCorner");  // the main window against the screen's bottom right corner
-  for (const char* name : {"list", "plan", "aggregation", "summary"}) {
+  for (const char* name : {"list", "plan", "aggregation", "summary", "training"}) {
     QTest::addRow("%s, main window at the top left", name) << QString(name) << false;
     QTest::addRow("%s, main window in the bottom right corner", name) << QString(name) << true;
   }
@@ -154,7 +159,7 @@ void SideWindowsTest::escapeCtrlWAndItsCommandHideTheWindow() {
   }
   QWidget* opened = Open(window);
   if (QTest::currentTestFailed()) return;
-  if (window == "aggregation") {
+  if (window == "aggregation" || window == "training") {
     auto* close = opened->findChild<QPushButton*>("BClose");
     QVERIFY(close && close->isVisible());
     QCOMPARE(close->text(), QString("&Fermer"));

@@ -84,6 +84,12 @@ std::string ZoneOf(Address address, int octets) {
 
 }  // namespace
 
+NetworkHosts HostsOf(const Prefix& network) {
+  const Prefix block = network.Masked();
+  if (block.Length() >= 31) return {block.Network(), block.Last(), block.Size(), std::nullopt};
+  return {Address(block.Network().Value() + 1), Address(block.Last().Value() - 1), block.Size() - 2, block.Last()};
+}
+
 std::optional<int> LengthOfWildcard(Address wildcard) { return LengthOfMask(~wildcard.Value()); }
 
 std::string_view AddressSpace(Address address) {
@@ -91,10 +97,13 @@ std::string_view AddressSpace(Address address) {
   return block ? block->name : Public;
 }
 
+Prefix AddressSpaceBlock(Address address) {
+  const SpaceBlock* block = SpaceBlockOf(address);
+  return block ? block->Block() : PublicBlockOf(address);
+}
+
 std::string AddressSpace(const Prefix& given) {
-  const SpaceBlock* block = SpaceBlockOf(given.Addr());
-  return block ? NetworkSpace(block->name, given, block->Block())
-               : NetworkSpace(Public, given, PublicBlockOf(given.Addr()));
+  return NetworkSpace(AddressSpace(given.Addr()), given, AddressSpaceBlock(given.Addr()));
 }
 
 std::string ReverseZone(const Prefix& prefix) {
@@ -106,11 +115,17 @@ std::string ReverseZone(const Prefix& prefix) {
     return zone + " (délégation RFC 2317 : " + std::to_string(network.Octet(3)) + '/' + std::to_string(length) + '.' +
            zone + ')';
   }
+  const ZoneSpan zones = ReverseZones(prefix);
+  return zones.count == 1 ? zones.first : ZoneRange(zones.first, zones.last, zones.count);
+}
+
+ZoneSpan ReverseZones(const Prefix& prefix) {
+  const Address network = prefix.Network();
+  const int length = std::min(prefix.Length(), 24);
   const int octets = (length + 7) / 8;
-  if (length % 8 == 0) return ZoneOf(network, octets);
   const std::uint32_t zones = 1u << (octets * 8 - length);
   const Address last(network.Value() + ((zones - 1) << (32 - octets * 8)));
-  return ZoneRange(ZoneOf(network, octets), ZoneOf(last, octets), zones);
+  return {ZoneOf(network, octets), ZoneOf(last, octets), zones};
 }
 
 std::string ZoneRange(std::string_view first, std::string_view last, std::uint64_t zones) {

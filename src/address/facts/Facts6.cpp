@@ -165,11 +165,15 @@ std::optional<std::string> InterfaceIdentifier(const Prefix6& given) {
 }
 
 std::string ReverseZone(const Prefix6& prefix) {
+  const ZoneSpan zones = ReverseZones(prefix);
+  return zones.count == 1 ? zones.first : ZoneRange(zones.first, zones.last, zones.count);
+}
+
+ZoneSpan ReverseZones(const Prefix6& prefix) {
   const int length = prefix.Length();
   const int nibbles = (length + 3) / 4;
-  if (length % 4 == 0) return ZoneOf(prefix.Network(), nibbles);
-  return ZoneRange(ZoneOf(prefix.Network(), nibbles), ZoneOf(prefix.Last(), nibbles),
-                   std::uint64_t{1} << (4 * nibbles - length));
+  return {ZoneOf(prefix.Network(), nibbles), ZoneOf(prefix.Last(), nibbles),
+          std::uint64_t{1} << (4 * nibbles - length)};
 }
 
 std::string AddressCountText(const Prefix6& prefix, CountDigits digits) {

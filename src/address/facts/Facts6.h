@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "address/facts/Facts.h"
 #include "address/value/Ip6.h"
 
 namespace ventrolis {
@@ -39,6 +40,9 @@ std::optional<std::string> InterfaceIdentifier(const Prefix6& given);
 // `ip6.arpa` at /0, one zone at a multiple of 4, `FIRST … LAST (N zones)` at
 // the next nibble boundary between, the PTR name of the address at /128.
 std::string ReverseZone(const Prefix6& prefix);
+// The zones of ReverseZone: the network's own at a multiple of 4, else the
+// first and last at the next nibble boundary and their count.
+ZoneSpan ReverseZones(const Prefix6& prefix);
 
 // How a count is written: digits alone (the command line), or grouped by
 // three with a narrow no-break space (the window, as French sets numbers).
