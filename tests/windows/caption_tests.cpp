@@ -497,6 +497,8 @@ class CaptionTest : public QObject {
     const int line = QFontMetrics(editor->Map()->font()).height();
     QVERIFY(editor->Map()->height() >= 3 * line);
     QVERIFY(editor->Map()->SegmentRect(0).height() >= line);
+  }
+
   // The training window's settings, its longest kinds' statements, labels,
   // marks and diagnoses, and its buttons.
   void trainingWindowCaptionsFitTheirRoom_data() {
