@@ -304,8 +304,7 @@ QString TMainForm::HelpSection() const {
   } windows[] = {
       {"FormList", HelpSections::ListWindow},         {"PlanWindow", HelpSections::PlanTab},
       {"AggregateWindow", HelpSections::Aggregation}, {"SummaryWindow", HelpSections::Aggregation},
-      {"PlanEditor", HelpSections::PlanEditor},
-      {"TrainingWindow", HelpSections::Training},
+      {"PlanEditor", HelpSections::PlanEditor},       {"TrainingWindow", HelpSections::Training},
   };
   for (const auto& [window, section] : windows)
     if (active->objectName() == QLatin1String(window)) return section;
