@@ -4,7 +4,7 @@ JOBS ?= $(shell nproc)
 PACKAGES := cmake g++ make qt6-base-dev libgl-dev libjpeg-dev libgtest-dev libbenchmark-dev \
             pkgconf libxcb1-dev fonts-liberation fonts-liberation2 qt6-translations-l10n \
             desktop-file-utils appstream qt6-l10n-tools qt6-tools-dev nlohmann-json3-dev \
-            shared-mime-info
+            shared-mime-info poppler-utils
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 # The build's own progress lines are enough; make's notes on the folders it
 # enters only bury them.
@@ -70,14 +70,16 @@ BENCH_DIR := build-bench
 bench: deps
 	@$(MAKE) --no-print-directory deps PACKAGES="xvfb xauth sipcalc ipcalc-ng iprange time python3 libsimdjson-dev"
 	@cmake --preset bench -B $(BENCH_DIR) > /dev/null
-	@cmake --build $(BENCH_DIR) -j $(JOBS) --target window_bench startup_bench cli_bench plandoc_bench
+	@cmake --build $(BENCH_DIR) -j $(JOBS) --target window_bench startup_bench cli_bench plandoc_bench editor_bench
 	@./$(BENCH_DIR)/bench/window_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 	@./$(BENCH_DIR)/bench/cli_bench --benchmark_counters_tabular=true
 	@./$(BENCH_DIR)/bench/plandoc_bench --benchmark_counters_tabular=true
+	@./$(BENCH_DIR)/bench/editor_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 	@xvfb-run -a ./$(BENCH_DIR)/bench/startup_bench --benchmark_counters_tabular=true
 
 # The windows torn down with text typed in them, then a long random user
-# session, on a build with AddressSanitizer and UndefinedBehaviorSanitizer;
+# session and one in the plan editor, on a build with AddressSanitizer and
+# UndefinedBehaviorSanitizer;
 # the seed is printed so that a failure replays.
 # A long session under the sanitizers outlasts Qt Test's five-minute watchdog.
 SANITIZE_ENV := QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
@@ -85,9 +87,10 @@ SANITIZE_ENV := QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTI
 FUZZ_ACTIONS ?= 50000
 sanitize: deps
 	@cmake --preset sanitize > /dev/null
-	@cmake --build build-asan -j $(JOBS) --target session_fuzz_tests main_form_tests
+	@cmake --build build-asan -j $(JOBS) --target session_fuzz_tests main_form_tests editor_session_tests
 	@$(SANITIZE_ENV) ./build-asan/tests/main_form_tests teardownRunsNoHandler
 	@$(SANITIZE_ENV) VENTROLIS_FUZZ_ACTIONS=$(FUZZ_ACTIONS) ./build-asan/tests/session_fuzz_tests
+	@$(SANITIZE_ENV) VENTROLIS_FUZZ_ACTIONS=$$(( $(FUZZ_ACTIONS) / 10 )) ./build-asan/tests/editor_session_tests
 
 # Deliberate faults, one at a time, that the table tests, the window tests or
 # the session fuzzer must catch; prints a table of which caught each (not part

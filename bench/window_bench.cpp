@@ -26,6 +26,7 @@
 #include <string>
 #include <vector>
 
+#include "PaintWaiter.h"
 #include "WindowViews.h"
 #include "address/plan/Plan.h"
 #include "address/rows/ExportSize.h"
@@ -47,27 +48,6 @@ using namespace ventrolis;
 extern char** environ;
 
 namespace {
-
-// Runs the event loop until the widget has painted, so that a measure covers
-// what the user sees and not only the request to show it.
-class PaintWaiter : public QObject {
- public:
-  explicit PaintWaiter(QWidget* widget) : widget_(widget) { widget->installEventFilter(this); }
-  void Wait() {
-    painted_ = false;
-    while (!painted_) QCoreApplication::processEvents(QEventLoop::AllEvents);
-  }
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (watched == widget_ && event->type() == QEvent::Paint) painted_ = true;
-    return false;
-  }
-
- private:
-  QWidget* widget_;
-  bool painted_ = false;
-};
 
 void ConstructMainWindow(benchmark::State& state) {
   for (auto _ : state) {

@@ -600,6 +600,25 @@ IPV6_FAULTS = [
      "LV->SelectOnly(static_cast<std::int64_t>(found.row));", "LV->SelectRow(static_cast<std::int64_t>(found.row));"),
     ("IPv6 list: blanks around a sought address refused", LIST_ROWS,
      "ParseZonedPrefix6(typed.trimmed().toStdString())", "ParseZonedPrefix6(typed.toStdString())"),
+    # The plan document's patches and the editor.
+    ("patch: an edited block leaves its children behind", "src/address/plandoc/Patch.cpp",
+     "      if (splice.adopt) std::swap(splice.inserted[i].children, taken.children);\n", ""),
+    ("patch: the undo of a splice at its old place", "src/address/plandoc/Patch.cpp",
+     "        rebuilt.size(), splice.inserted.size(),", "        splice.at, splice.inserted.size(),"),
+    ("allocation: a need may fill its whole empty block", "src/address/plandoc/Operations.cpp",
+     "FreeIndex index(into.v6, RoomForChildren(target));", "FreeIndex index(into.v6, FreeBlocks(target));"),
+    ("join: blocks of both families", "src/address/plandoc/Operations.cpp",
+     "  if (nets.front().v6 != nets.back().v6)\n", "  if (false)\n"),
+    ("editor: closing with changes asks nothing", "src/planeditor/PlanEditor.cpp",
+     "  if (!Modified()) return true;", "  return true;"),
+    ("editor: a file changed on disk replaced unasked", "src/planeditor/PlanEditor.cpp",
+     "  if (info.exists() && info.lastModified() == *fileTime_ && info.size() == fileSize_) return true;",
+     "  return true;"),
+    ("editor: rows opened under a change closed", "src/planeditor/PlanEditor.cpp",
+     "if (const QModelIndex index = model_->IndexOf(net); index.isValid()) view_->expand(index);",
+     "(void)net;"),
+    ("editor: a saved state undone past still counts as saved", "src/planeditor/History.cpp",
+     "  if (savedAt_ != Unreachable && savedAt_ > undo_.size()) savedAt_ = Unreachable;\n", ""),
     # Training: the keys, the marking, the window.
     ("training: 2^n - 2 subnets with subnet zero allowed", "src/address/training/SubnetKinds.cpp",
      "return noSubnetZero ? all - 2 : all;", "return noSubnetZero ? all - 2 : all - 2;"),
@@ -637,7 +656,7 @@ TABLE_TESTS = {
 WINDOW_TESTS = ["calculator_tabs_tests", "convert_tab_tests", "list_window_tests", "list_export_tests", "forms_tests",
                 "plan_window_tests", "field_form_tests", "ipv6_tab_tests", "list_window6_tests", "export_check_tests",
                 "side_windows_tests", "accessibility_tests", "main_form_tests", "whole_address_paste_tests",
-                "training_window_tests"]
+                "plan_editor_tests", "training_window_tests"]
 FUZZER = "session_fuzz_tests"
 
 # A fault may leave a variable unused: its build must not fail on warnings.

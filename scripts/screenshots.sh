@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Screenshots of the real program under Xvfb: each tab, the list window, the
-# plan window (IPv4, then IPv6) and the aggregation windows,
-# into doc/screenshots/. Run from the repository's root after a build.
+# plan window (IPv4, then IPv6), the aggregation windows and the plan editor
+# on a plan of both families, into doc/screenshots/. Run from the repository's root after a build.
 # SCALE (1, 1.5, 2...) renders at another scale factor.
 set -euo pipefail
 binary=${1:-build/bin/ventrolis}
@@ -155,4 +155,56 @@ xdotool key ctrl+Return alt+s
 sleep 0.5
 import -window "$training" "$out/entrainement$suffix.png"
 escape "$training"
+
+# The plan editor on a site's plan, both families, blocks within blocks, the
+# values a team keeps; opened by « Ouvrir un plan… » on the Plan tab, its
+# file typed in the dialog; then a container selected for the map.
+plans=$(mktemp -d)
+trap 'kill $app $xvfb 2>/dev/null || true; rm -rf "$plans"' EXIT
+python3 - "$plans/site.vplan" <<'PLAN'
+import json, sys
+def block(prefix, name=None, **values):
+    b = {"prefixe": prefix}
+    if name: b["nom"] = name
+    b.update(values)
+    return b
+lans = [block("10.20.0.0/26", "Accueil", vlan=11, passerelle="10.20.0.1", dhcp=[["10.20.0.10", "10.20.0.60"]]),
+        block("10.20.0.64/26", "Direction", vlan=12, passerelle="10.20.0.65"),
+        block("10.20.0.128/26", "Comptabilité", etat="prevu", vlan=13)]
+ipv4 = block("10.20.0.0/16", "Siège", blocs=[
+    block("10.20.0.0/24", "Bureaux", vlan=10, blocs=lans),
+    block("10.20.1.0/25", "Wifi invités", vlan=20, passerelle="10.20.1.1", dhcp=[["10.20.1.10", "10.20.1.120"]],
+          note="Portail captif\nRenouveler le certificat en mars"),
+    block("10.20.1.128/26", "Serveurs", vlan=30, passerelle="10.20.1.129", reservees=[["10.20.1.130", "10.20.1.140"]]),
+    block("10.20.1.192/27", "Imprimantes", vlan=40),
+    block("10.20.2.0/24", "Téléphonie", etat="reserve"),
+    block("10.20.4.0/22", "Ancien réseau", etat="obsolete")])
+ipv6 = block("2001:db8:100::/48", "Siège IPv6", blocs=[
+    block("2001:db8:100::/52", "Bureaux", vlan=10, blocs=[block("2001:db8:100::/56", "Étage 1"),
+                                                           block("2001:db8:100:100::/56", "Étage 2")]),
+    block("2001:db8:100:1000::/52", "Wifi", vlan=20),
+    block("2001:db8:100:f000::/52", "Laboratoire", etat="prevu")])
+json.dump({"format": "ventrolis-plan", "version": 1, "titre": "Siège de Lyon", "reseaux": [ipv4, ipv6]},
+          open(sys.argv[1], "w", encoding="utf-8"), ensure_ascii=False, indent=2)
+PLAN
+"$binary" --verifier "$plans/site.vplan"
+click "${tabs[3]}" 11
+click 346 350  # « Ouvrir un plan… »
+dialog=$(xdotool search --sync --onlyvisible --name '^Ouvrir un plan$' | head -n 1)
+sleep 0.5
+xdotool windowfocus --sync "$dialog" key ctrl+a
+xdotool type --delay 10 "$plans/site.vplan"
+xdotool key Return
+editor=$(xdotool search --sync --onlyvisible --name 'Éditeur de plan$' | head -n 1)
+sleep 0.8
+xdotool windowsize "$editor" "$(awk "BEGIN{print int(1180*$scale)}")" "$(awk "BEGIN{print int(560*$scale)}")"
+sleep 0.3
+xdotool windowfocus --sync "$editor" key ctrl+f
+sleep 0.4
+xdotool type --delay 10 "10.20.0.0/24"
+xdotool key Return
+sleep 0.3
+xdotool key Right
+sleep 0.5
+import -window "$editor" "$out/editeur$suffix.png"
 echo "screenshots in $out"

@@ -1,6 +1,6 @@
-// Ventrolis: start-up. The main window is created (and calculated), then the
-// event loop runs until it closes; the list window is created when a list is
-// first shown.
+// Ventrolis: start-up. The main window is created (and calculated), each plan
+// document given opens in an editor, then the event loop runs until it
+// closes; the list window is created when a list is first shown.
 #include <xcb/xcb.h>
 
 #include <QApplication>
@@ -15,6 +15,7 @@
 #include "forms/Translations.h"
 #include "listwindow/List.h"
 #include "mainwindow/MainForm.h"
+#include "planeditor/PlanEditor.h"
 
 namespace ventrolis {
 
@@ -82,5 +83,8 @@ int main(int argc, char* argv[]) {
     return formList.get();
   });
   mainForm.show();
+  // What Qt left of the arguments: the plan documents to edit.
+  for (const QString& argument : QApplication::arguments().mid(1))
+    if (argument.endsWith(QStringLiteral(".vplan"))) OpenPlanFile(argument, &mainForm);
   return QApplication::exec();
 }

@@ -223,6 +223,8 @@ constexpr std::array<QtOption, 20> QtOptions{{
 bool WantsWindow(Args args) {
   for (std::size_t i = 0; i < args.size(); ++i) {
     std::string_view arg = args[i];
+    // A plan document opens in the window's editor.
+    if (!arg.starts_with('-') && arg.ends_with(".vplan")) continue;
     if (!arg.starts_with('-')) return false;
     arg.remove_prefix(arg.starts_with("--") ? 2 : 1);
     const auto equals = arg.find('=');

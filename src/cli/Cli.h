@@ -15,7 +15,7 @@ inline constexpr int Misused = 2;
 
 // True when the arguments (without the program's name) ask for the window:
 // none at all, or only the options Qt's applications take (`-style fusion`,
-// `--platform offscreen`...).
+// `--platform offscreen`...) and plan documents (`plan.vplan`) to edit.
 bool WantsWindow(std::span<const std::string_view> args);
 
 // Runs the command the arguments name; the standard streams are given as file

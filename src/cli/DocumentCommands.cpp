@@ -177,17 +177,9 @@ int WithDocument(const Io& io, std::string_view path, Run run) {
 
 template <class Layout>
 int SaveLayout(const Io& io, std::string_view file, const Layout& plan) {
-  Document document;
-  Block root;
-  root.net = NetOf(plan.network);
-  for (const auto& planned : plan.blocks) {
-    Block block;
-    block.net = NetOf(planned.block);
-    block.name = planned.name;
-    if (auto fault = NameFault(block.name)) return Refuse(io, std::move(*fault));
-    root.children.push_back(std::move(block));
-  }
-  document.roots.push_back(std::move(root));
+  auto made = PlanDocument(plan);
+  if (auto* refusal = std::get_if<Refusal>(&made)) return Refuse(io, std::move(refusal->reason));
+  const Document& document = std::get<Document>(made);
   if (const int status = Save(io, file, document, WriteMode::Create); status != Answered) return status;
   return WriteDocumentRows(io, "plan", document);
 }

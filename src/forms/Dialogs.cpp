@@ -1,5 +1,6 @@
 #include "forms/Dialogs.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
 
@@ -35,6 +36,8 @@ QMessageBox::StandardButtons StandardButtonsOf(TMsgDlgButtons buttons) {
   if (buttons & mbCancel) result |= QMessageBox::Cancel;
   if (buttons & mbYes) result |= QMessageBox::Yes;
   if (buttons & mbNo) result |= QMessageBox::No;
+  if (buttons & mbSave) result |= QMessageBox::Save;
+  if (buttons & mbDiscard) result |= QMessageBox::Discard;
   return result;
 }
 
@@ -45,8 +48,10 @@ int ModalResultOf(int standardButton) {
     case QMessageBox::Cancel:
       return mrCancel;
     case QMessageBox::Yes:
+    case QMessageBox::Save:
       return mrYes;
     case QMessageBox::No:
+    case QMessageBox::Discard:
       return mrNo;
     default:
       return mrNone;
@@ -59,6 +64,9 @@ int ShowMessageBox(const QString& text, TMsgDlgType kind, TMsgDlgButtons buttons
   QMessageBox box(IconOf(kind), MessageDlgTitle(kind), shown, StandardButtonsOf(buttons), QApplication::activeWindow());
   // A box shown before any window, or over the list window, has the windows' look all the same.
   box.setFont(SansSerifFont());
+  if (QAbstractButton* save = box.button(QMessageBox::Save)) save->setText(QStringLiteral("Enregistrer"));
+  if (QAbstractButton* discard = box.button(QMessageBox::Discard))
+    discard->setText(QStringLiteral("Ne pas enregistrer"));
   return ModalResultOf(box.exec());
 }
 

@@ -9,7 +9,8 @@ namespace ventrolis {
 
 enum class TMsgDlgType { mtWarning, mtError, mtInformation, mtConfirmation };
 
-enum TMsgDlgButton : unsigned { mbOK = 1, mbCancel = 2, mbYes = 4, mbNo = 8 };
+// « Enregistrer » and « Ne pas enregistrer » answer as Yes and No do.
+enum TMsgDlgButton : unsigned { mbOK = 1, mbCancel = 2, mbYes = 4, mbNo = 8, mbSave = 16, mbDiscard = 32 };
 using TMsgDlgButtons = unsigned;
 
 enum TModalResult : int { mrNone = 0, mrOk = 1, mrCancel = 2, mrYes = 6, mrNo = 7 };

@@ -14,6 +14,7 @@ inline const QString PlanTab = QStringLiteral("plan");
 inline const QString Ipv6Tab = QStringLiteral("ipv6-onglet");
 inline const QString ListWindow = QStringLiteral("liste");
 inline const QString Aggregation = QStringLiteral("agregation");
+inline const QString PlanEditor = QStringLiteral("editeur");
 inline const QString Training = QStringLiteral("entrainement");
 }  // namespace HelpSections
 

@@ -32,6 +32,7 @@
 #include "mainwindow/PlanTab.h"
 #include "mainwindow/SubnetCalcTab.h"
 #include "mainwindow/Texts.h"
+#include "planeditor/PlanEditor.h"
 #include "resultwindow/ResultWindow.h"
 #include "trainingwindow/TrainingWindow.h"
 
@@ -129,6 +130,7 @@ TMainForm::TMainForm(ListWindowSource listWindow, QWidget* parent)
       PageFrame(TSSubnet, this),
       CalculatorHooks{[this] { PropagateFromMaskCalc(); }, [this](const ListedResult& r) { ShowList(r); }});
   ConnectKeys();
+  AcceptPlanDrops(this);
   FormCreate();
   // Input reaching the window first finishes the start-up (eventFilter).
   QApplication::instance()->installEventFilter(this);
@@ -302,7 +304,7 @@ QString TMainForm::HelpSection() const {
   } windows[] = {
       {"FormList", HelpSections::ListWindow},         {"PlanWindow", HelpSections::PlanTab},
       {"AggregateWindow", HelpSections::Aggregation}, {"SummaryWindow", HelpSections::Aggregation},
-      {"TrainingWindow", HelpSections::Training},
+      {"PlanEditor", HelpSections::PlanEditor},       {"TrainingWindow", HelpSections::Training},
   };
   for (const auto& [window, section] : windows)
     if (active->objectName() == QLatin1String(window)) return section;
@@ -313,6 +315,8 @@ QString TMainForm::HelpSection() const {
 // is abandoned only if the user says so.
 void TMainForm::closeEvent(QCloseEvent* event) {
   if (shownList_ && !shownList_->ConfirmQuit()) return event->ignore();
+  // A plan's changes are saved, or dropped, only as the user says.
+  if (!ConfirmQuitEditors()) return event->ignore();
   // The plan and the summary are exported from windows of this one.
   for (TResultWindow* window : findChildren<TResultWindow*>())
     if (!window->ConfirmQuit()) return event->ignore();

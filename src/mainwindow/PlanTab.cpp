@@ -6,6 +6,7 @@
 
 #include "address/plan/Plan.h"
 #include "address/plan/Plan6.h"
+#include "address/plandoc/Operations.h"
 #include "address/text/Chars.h"
 #include "address/text/InputText.h"
 #include "address/text/NumberText.h"
@@ -15,6 +16,7 @@
 #include "forms/ErrorHandler.h"
 #include "forms/FrenchNumbers.h"
 #include "forms/Handlers.h"
+#include "forms/Prompts.h"
 #include "forms/Settings.h"
 #include "mainwindow/FormBuilder.h"
 #include "mainwindow/Help.h"
@@ -22,6 +24,8 @@
 #include "mainwindow/ScreenReaderNames.h"
 #include "mainwindow/Texts.h"
 #include "mainwindow/WholeAddressPaste.h"
+#include "planeditor/EditorTexts.h"
+#include "planeditor/PlanEditor.h"
 #include "resultwindow/ResultTexts.h"
 #include "resultwindow/ResultWindow.h"
 
@@ -69,6 +73,10 @@ TPlanTab::TPlanTab(const TabFrame& frame, std::function<void()> openAggregation)
       {&TPlanTab::BAggregate,      "BAggregate",      Button,      nullptr, T::AggregateButton, T::AggregateHint,  {112, 352, 97, 25}},
       {&TPlanTab::BExplainPlan,    "BExplainPlan",    Button,      nullptr, B::Help,            B::HelpHint,       {216, 352, 97, 25}},
       {&TPlanTab::Button6,         "Button6",         Button,      nullptr, B::Quit,            B::QuitHint,       {320, 352, 97, 25}},
+      // The plan document's doors, last in the Tab order: the plan's own
+      // course runs from the box to « Planifier ».
+      {&TPlanTab::BNewPlan,        "BNewPlan",        Button,      group,   T::NewPlanButton,   T::NewPlanHint,    {281, 268, 112, 25}},
+      {&TPlanTab::BOpenPlan,       "BOpenPlan",       Button,      group,   T::OpenPlanButton,  T::OpenPlanHint,   {281, 296, 112, 25}},
       // clang-format on
   };
   BuildControls(*this, frame.page, rows);
@@ -140,6 +148,12 @@ void TPlanTab::Connect(const TabFrame& frame, std::function<void()> openAggregat
   BPlan->OnClick = {handlerContext_, [this] { BPlanClick(); }};
   BAggregate->OnClick = {handlerContext_, std::move(openAggregation)};
   BExplainPlan->OnClick = {handlerContext_, [] { OpenHelpPage(HelpSections::PlanTab); }};
+  BNewPlan->OnClick = {handlerContext_, [this] { OpenNewPlan(window_); }};
+  BOpenPlan->OnClick = {handlerContext_, [this] {
+                          const QString path =
+                              PromptOpenFile(window_, Texts::PlanEditor::OpenTitle, {Texts::PlanEditor::PlanFilter});
+                          if (!path.isEmpty()) OpenPlanFile(path, window_);
+                        }};
   Button6->OnClick = {handlerContext_, [quit = frame.quit] { quit(); }};
   // Tab leaves the box as it leaves a field; a tab between name and number
   // comes with a pasted spreadsheet selection.
@@ -284,9 +298,16 @@ void TPlanTab::ShowPlan(std::variant<Layout, Refusal> plan) {
   if (!planWindow_) {
     planWindow_ = new TResultWindow(QStringLiteral("PlanWindow"), R::PlanExportItem, R::PlanExportTitle, window_);
     planWindow_->setWindowFlag(Qt::Window);
+    planWindow_->AddMenuItem("SaveAsPlan", Texts::PlanTab::SaveAsPlanItem, [this] { openShownPlan_(); });
   }
   auto table = std::make_shared<const TPlanTableOf<Layout>>(std::get<Layout>(std::move(plan)));
   const Layout& layout = table->Plan();
+  openShownPlan_ = [this, table] {
+    auto document = plandoc::PlanDocument(table->Plan());
+    if (const auto* refusal = std::get_if<plandoc::Refusal>(&document))
+      return void(MessageDlg(FrenchText(refusal->reason), TMsgDlgType::mtWarning, mbOK));
+    OpenUnsavedPlan(std::get<plandoc::Document>(std::move(document)), planWindow_);
+  };
   QString summary = PlanSummaryOf(layout);
   if (layout.options != decltype(layout.options){}) summary += QLatin1Char('\n') + R::PlanOptionsLine(layout.options);
   const QString title = R::PlanTitle(QString::fromStdString(ToString(layout.network)));

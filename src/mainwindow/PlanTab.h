@@ -66,7 +66,9 @@ class TPlanTab {
   QPlainTextEdit* MemoNeeds;
   QCheckBox *CheckInputOrder, *CheckNibbles, *CheckMargin, *CheckLinks31;
   QSpinBox* SpinMargin;
-  TButton *BPlan, *BAggregate, *BExplainPlan, *Button6;
+  TButton *BPlan, *BAggregate, *BExplainPlan, *Button6, *BNewPlan, *BOpenPlan;
+  // The last plan shown, which « Enregistrer comme plan… » opens as a document.
+  std::function<void()> openShownPlan_;
   TResultWindow* planWindow_ = nullptr;  // a window of its own, created when first shown
   // What every handler of the tab is bound to; see forms/Handlers.h.
   QObject handlerContext_;

@@ -239,6 +239,12 @@ inline const QString Needs6Hint = QStringLiteral(
 inline const QString NibblesCheck = QStringLiteral("Aligner sur les quartets");
 inline const QString NibblesHint =
     QStringLiteral("Arrondir chaque bloc de N sous-réseaux à une longueur multiple de 4 (/60, /56…)");
+// The plan document, in its editor.
+inline const QString NewPlanButton = QStringLiteral("Nouveau plan");
+inline const QString NewPlanHint = QStringLiteral("Ouvrir un plan vide dans l'éditeur de plan");
+inline const QString OpenPlanButton = QStringLiteral("Ouvrir un plan…");
+inline const QString OpenPlanHint = QStringLiteral("Ouvrir un fichier de plan (.vplan) dans l'éditeur de plan");
+inline const QString SaveAsPlanItem = QStringLiteral("Enregistrer comme &plan…");
 }  // namespace PlanTab
 
 // The IPv6 tab: its result labels are the lines of `ventrolis --info`, which

@@ -75,7 +75,7 @@ TResultWindow::TResultWindow(const QString& objectName, const QString& exportIte
 TResultWindow::~TResultWindow() { export_.Abandon(); }
 
 void TResultWindow::BuildMenus(const QString& exportItem) {
-  QMenu* menu = menuBar()->addMenu(T::Menu);
+  QMenu* menu = menu_ = menuBar()->addMenu(T::Menu);
   menu->setObjectName(QStringLiteral("Menu"));
   popup_ = new QMenu(this);
   popup_->setObjectName(QStringLiteral("PopupMenu"));
@@ -97,6 +97,16 @@ void TResultWindow::BuildMenus(const QString& exportItem) {
 }
 
 bool TResultWindow::ConfirmQuit() { return export_.ConfirmQuit(); }
+
+void TResultWindow::AddMenuItem(const char* name, const QString& caption, const std::function<void()>& handler) {
+  for (QMenu* target : {menu_, popup_}) {
+    QAction* close = target->actions().back();
+    auto* item = new QAction(caption, target);
+    item->setObjectName(QString::fromLatin1(name) + (target == menu_ ? QString() : QStringLiteral("2")));
+    connect(item, &QAction::triggered, this, [handler] { RunHandler(handler); });
+    target->insertAction(close, item);
+  }
+}
 
 void TResultWindow::closeEvent(QCloseEvent* event) {
   event->ignore();

@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
 
 #include "forms/Prompts.h"
@@ -50,6 +51,8 @@ class TResultWindow : public QMainWindow {
   // True when the program may end: no export runs, or the user chose to
   // abandon it (no file is then written).
   bool ConfirmQuit();
+  // One more item of the menu and the pop-up menu, before « Fermer ».
+  void AddMenuItem(const char* name, const QString& caption, const std::function<void()>& handler);
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -62,6 +65,7 @@ class TResultWindow : public QMainWindow {
   TListView* view_;
   QLabel* summary_;
   TRowStatusBar* statusBar_;
+  QMenu* menu_;
   QMenu* popup_;
   std::shared_ptr<const TResultTable> table_;
   QString suggestedFileName_;

@@ -1,5 +1,6 @@
 // Which argument lists hand over to the window program: none, or Qt's own
-// options only; everything else is for the command line to answer or refuse.
+// options and plan documents only; everything else is for the command line
+// to answer or refuse.
 #include <gtest/gtest.h>
 
 #include <string_view>
@@ -10,7 +11,7 @@
 namespace ventrolis::cli {
 namespace {
 
-TEST(CliArgsTest, OnlyQtOptionsOrNothingStartTheWindow) {
+TEST(CliArgsTest, OnlyQtOptionsPlansOrNothingStartTheWindow) {
   using Args = std::vector<std::string_view>;
   // clang-format off
   const std::pair<Args, bool> cases[] = {
@@ -26,6 +27,11 @@ TEST(CliArgsTest, OnlyQtOptionsOrNothingStartTheWindow) {
     {{"10.0.0.0/8"},                         false},
     {{"-style", "fusion", "--version"},      false},
     {{"-reverse", "fusion"},                 false},
+    {{"site.vplan"},                         true},
+    {{"-style", "fusion", "a.vplan", "b.vplan"}, true},
+    {{"site.vplan", "--ouvrir"},             false},
+    {{"site.vplan.csv"},                     false},
+    {{"--ouvrir", "site.vplan"},             false},
   };
   // clang-format on
   for (const auto& [args, window] : cases) {

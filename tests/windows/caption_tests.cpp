@@ -23,10 +23,16 @@
 #include <QTest>
 #include <QTextBlock>
 #include <QTextLayout>
+#include <QTreeView>
 #include <cmath>
 
 #include "WindowFixture.h"
+#include "address/plandoc/Operations.h"
 #include "aggregatewindow/AggregateWindow.h"
+#include "planeditor/AddressMap.h"
+#include "planeditor/BlockModel.h"
+#include "planeditor/BlockView.h"
+#include "planeditor/PlanEditor.h"
 #include "resultwindow/ResultWindow.h"
 
 namespace {
@@ -451,6 +457,46 @@ class CaptionTest : public QObject {
       if (!hidden.isEmpty()) cut << hidden;
     }
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join('\n')));
+  }
+
+  // The plan editor's column captions and the cells it first shows are whole;
+  // the map keeps its caption line and a bar of a line's height at least.
+  void planEditorShowsItsCaptionsAndCellsWhole() {
+    plandoc::Document document =
+        std::get<plandoc::Change>(plandoc::NewDocument(std::vector{*plandoc::ParseNet("10.20.0.0/16"),
+                                                                   *plandoc::ParseNet("2001:db8:100::/48")}))
+            .document;
+    plandoc::Needs needs;
+    needs.ipv4 = {{"Imprimantes du deuxième étage", 20}, {"LAN", 200}};
+    document =
+        std::get<plandoc::Change>(plandoc::Allocate(document, *plandoc::ParseNet("10.20.0.0/16"), needs)).document;
+    document = std::get<plandoc::Change>(
+                   plandoc::Edit(document, *plandoc::ParseNet("10.20.1.0/27"), plandoc::Field::State, "obsolete"))
+                   .document;
+    document = std::get<plandoc::Change>(plandoc::Split(document, *plandoc::ParseNet("10.20.0.0/24"), 26)).document;
+    TPlanEditor* editor = OpenUnsavedPlan(document, fixture.form()->window);
+    QVERIFY(QTest::qWaitForWindowExposed(editor));
+    QTreeView* view = editor->View();
+    // A row opened deeper than the first ones.
+    view->expand(editor->Model()->IndexOf(*plandoc::ParseNet("10.20.0.0/24")));
+    const int headerMargin = view->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, view);
+    QVector<Overflow> overflows;
+    for (int column = 0; column < TBlockModel::ColumnCount; ++column) {
+      const QString caption = view->model()->headerData(column, Qt::Horizontal).toString();
+      qreal needed = TextWidth(view, caption) + 2 * headerMargin;
+      for (QModelIndex row = view->model()->index(0, 0); row.isValid(); row = view->indexBelow(row)) {
+        const QRect cell = view->visualRect(row.siblingAtColumn(column));
+        const qreal text = TextWidth(view, row.siblingAtColumn(column).data().toString()) + headerMargin;
+        if (text > cell.width())
+          overflows.push_back({caption, row.siblingAtColumn(column).data().toString(), text, 0. + cell.width()});
+      }
+      if (needed > view->columnWidth(column))
+        overflows.push_back({caption, caption, needed, 0. + view->columnWidth(column)});
+    }
+    QVERIFY2(overflows.isEmpty(), qPrintable(Describe(overflows)));
+    const int line = QFontMetrics(editor->Map()->font()).height();
+    QVERIFY(editor->Map()->height() >= 3 * line);
+    QVERIFY(editor->Map()->SegmentRect(0).height() >= line);
   }
 
   // The training window's settings, its longest kinds' statements, labels,

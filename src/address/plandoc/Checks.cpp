@@ -201,15 +201,15 @@ std::optional<std::string> VlanUse::Use(const Net& net, int vlan) {
   return "le VLAN " + std::to_string(vlan) + " sert aussi à " + NetText(*first);
 }
 
-std::optional<std::string> BlockFault(const Block& block, const Net* parent, const std::vector<Block>& siblings,
-                                      std::size_t self) {
+std::optional<std::string> BlockFault(const Block& block, std::span<const Block> children, const Net* parent,
+                                      const std::vector<Block>& siblings, std::size_t self) {
   if (parent)
     if (auto fault = ParentFault(block.net, *parent)) return fault;
   for (std::size_t i = 0; i < siblings.size(); ++i) {
     if (i != self && siblings[i].net.Overlaps(block.net))
       return NetText(block.net) + " chevauche " + NetText(siblings[i].net);
   }
-  for (const Block& child : block.children)
+  for (const Block& child : children)
     if (auto fault = ParentFault(child.net, block.net)) return fault;
   auto faults = CheckValues(block);
   if (!faults.empty()) return std::move(faults.front().reason);

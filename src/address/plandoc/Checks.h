@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -62,9 +63,10 @@ class VlanUse {
 
 // Every check of a block that its place needs: its values, within its parent
 // (or none for a root), beside its siblings (every other child of the parent,
-// in address order). The first reason, or empty.
-std::optional<std::string> BlockFault(const Block& block, const Net* parent, const std::vector<Block>& siblings,
-                                      std::size_t self);
+// in address order), around its children (given apart, as an edit keeps them
+// where they are). The first reason, or empty.
+std::optional<std::string> BlockFault(const Block& block, std::span<const Block> children, const Net* parent,
+                                      const std::vector<Block>& siblings, std::size_t self);
 
 // The JSON type names of the wrong-type reason: « un texte est attendu (lu :
 // un nombre) ».

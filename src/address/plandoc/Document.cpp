@@ -56,6 +56,15 @@ std::string RangeText(bool v6, const AddressRange& range) {
   return AddressText(v6, range.first) + "-" + AddressText(v6, range.last);
 }
 
+std::string RangesText(bool v6, const std::vector<AddressRange>& ranges) {
+  std::string text;
+  for (const AddressRange& range : ranges) {
+    if (!text.empty()) text += ", ";
+    text += RangeText(v6, range);
+  }
+  return text;
+}
+
 namespace {
 
 struct StateNames {

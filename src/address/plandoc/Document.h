@@ -61,6 +61,8 @@ struct AddressRange {
 };
 // `a-b`.
 std::string RangeText(bool v6, const AddressRange& range);
+// `a-b, c-d`.
+std::string RangesText(bool v6, const std::vector<AddressRange>& ranges);
 
 enum class State : std::uint8_t { Active, Planned, Reserved, Obsolete };
 // The file's word (`actif`) and the shown one (« En service »).

@@ -42,6 +42,12 @@ void ForEachGap(const Block& block, U128 from, U128 to, OnGap gap) {
 
 }  // namespace
 
+std::vector<Net> RangeBlocks(bool v6, U128 first, U128 last) {
+  std::vector<Net> blocks;
+  AppendGap(v6, first, last, blocks);
+  return blocks;
+}
+
 std::vector<Net> FreeBlocks(const Block& block) { return FreeBlocksIn(block, block.net); }
 
 std::vector<Net> FreeBlocksIn(const Block& block, const Net& net) {

@@ -17,6 +17,9 @@ namespace ventrolis::plandoc {
 // address order.
 std::vector<Net> FreeBlocks(const Block& block);
 
+// The fewest blocks covering first..last of one family, in address order.
+std::vector<Net> RangeBlocks(bool v6, U128 first, U128 last);
+
 // The free blocks of block that lie in net.
 std::vector<Net> FreeBlocksIn(const Block& block, const Net& net);
 

@@ -15,17 +15,6 @@ namespace {
 
 bool ByNet(const Block& a, const Block& b) { return a.net < b.net; }
 
-// Blocks sorted by address merged into sorted siblings.
-void MergeIn(std::vector<Block>& siblings, std::vector<Block> added) {
-  std::sort(added.begin(), added.end(), ByNet);
-  std::vector<Block> merged;
-  merged.reserve(siblings.size() + added.size());
-  std::merge(std::make_move_iterator(siblings.begin()), std::make_move_iterator(siblings.end()),
-             std::make_move_iterator(added.begin()), std::make_move_iterator(added.end()), std::back_inserter(merged),
-             ByNet);
-  siblings = std::move(merged);
-}
-
 std::vector<Net> NetsOf(const std::vector<Block>& blocks) {
   std::vector<Net> nets;
   nets.reserve(blocks.size());
@@ -127,41 +116,87 @@ Net Cover(std::span<const Net> nets) {
 
 std::string StateText(State state) { return std::string(StateLabel(state)); }
 
-// Each value that differs among the blocks: « nom : « A » (10.0.0.0/25),
-// « B » (10.0.0.128/25) ». Empty values differ from none but state.
+// Each value that differs among the blocks, with the blocks that have it.
+// Empty values differ from none but state.
 template <class Get>
-std::optional<std::string> Difference(std::string_view label, std::span<const Block* const> blocks, Get get,
-                                      bool emptyCounts = false) {
-  std::vector<std::pair<std::string, const Block*>> values;
+std::optional<DifferingField> Difference(Field field, std::span<const Block* const> blocks, Get get,
+                                         bool emptyCounts = false) {
+  DifferingField differing{field, {}};
   for (const Block* block : blocks) {
     std::string value = get(*block);
     if (value.empty() && !emptyCounts) continue;
-    values.emplace_back(std::move(value), block);
+    differing.values.emplace_back(block->net, std::move(value));
   }
+  const auto& values = differing.values;
   const bool differ =
-      std::any_of(values.begin(), values.end(), [&](const auto& v) { return v.first != values.front().first; });
+      std::any_of(values.begin(), values.end(), [&](const auto& v) { return v.second != values.front().second; });
   if (!differ) return std::nullopt;
-  std::string text = std::string(label) + " : ";
-  for (std::size_t i = 0; i < values.size(); ++i) {
+  return differing;
+}
+
+std::vector<DifferingField> Differences(std::span<const Block* const> blocks) {
+  std::vector<DifferingField> differences;
+  const auto add = [&](std::optional<DifferingField> difference) {
+    if (difference) differences.push_back(std::move(*difference));
+  };
+  add(Difference(Field::Name, blocks,
+                 [](const Block& b) { return b.name.empty() ? std::string() : QuotedInput(b.name); }));
+  add(Difference(
+      Field::State, blocks, [](const Block& b) { return StateText(b.state); }, true));
+  add(Difference(Field::Vlan, blocks,
+                 [](const Block& b) { return b.vlan == 0 ? std::string() : std::to_string(b.vlan); }));
+  add(Difference(Field::Gateway, blocks,
+                 [](const Block& b) { return b.gateway ? AddressText(b.net.v6, *b.gateway) : std::string(); }));
+  add(Difference(Field::Note, blocks,
+                 [](const Block& b) { return b.note.empty() ? std::string() : QuotedInput(b.note); }));
+  return differences;
+}
+
+// « nom : « A » (10.0.0.0/25), « B » (10.0.0.128/25) ».
+std::string DifferenceText(const DifferingField& differing) {
+  constexpr std::string_view Labels[] = {"préfixe", "nom", "état", "VLAN", "passerelle", "DHCP", "réservées", "note"};
+  std::string text = std::string(Labels[static_cast<std::size_t>(differing.field)]) + " : ";
+  for (std::size_t i = 0; i < differing.values.size(); ++i) {
     if (i > 0) text += ", ";
-    text += values[i].first + " (" + NetText(values[i].second->net) + ")";
+    text += differing.values[i].second + " (" + NetText(differing.values[i].first) + ")";
   }
   return text;
 }
 
-std::vector<std::string> Differences(std::span<const Block* const> blocks) {
-  std::vector<std::string> differences;
-  const auto add = [&](std::optional<std::string> difference) {
-    if (difference) differences.push_back(std::move(*difference));
-  };
-  add(Difference("nom", blocks, [](const Block& b) { return b.name.empty() ? std::string() : QuotedInput(b.name); }));
-  add(Difference(
-      "état", blocks, [](const Block& b) { return StateText(b.state); }, true));
-  add(Difference("VLAN", blocks, [](const Block& b) { return b.vlan == 0 ? std::string() : std::to_string(b.vlan); }));
-  add(Difference("passerelle", blocks,
-                 [](const Block& b) { return b.gateway ? AddressText(b.net.v6, *b.gateway) : std::string(); }));
-  add(Difference("note", blocks, [](const Block& b) { return b.note.empty() ? std::string() : QuotedInput(b.note); }));
-  return differences;
+void TakeValue(Block& joined, const Block& from, Field field) {
+  switch (field) {
+    case Field::Name:
+      joined.name = from.name;
+      break;
+    case Field::State:
+      joined.state = from.state;
+      break;
+    case Field::Vlan:
+      joined.vlan = from.vlan;
+      break;
+    case Field::Gateway:
+      joined.gateway = from.gateway;
+      break;
+    case Field::Note:
+      joined.note = from.note;
+      break;
+    default:
+      break;
+  }
+}
+
+// The notes of the blocks, each once, in address order, a blank line between.
+std::string JoinedNotes(std::span<const Block* const> blocks) {
+  std::vector<std::string_view> notes;
+  for (const Block* block : blocks)
+    if (!block->note.empty() && std::find(notes.begin(), notes.end(), block->note) == notes.end())
+      notes.push_back(block->note);
+  std::string text;
+  for (const std::string_view note : notes) {
+    if (!text.empty()) text += "\n\n";
+    text += note;
+  }
+  return text;
 }
 
 // The joined block's values: the kept block's, else the one value each field has.
@@ -280,21 +315,133 @@ std::optional<std::string> EditValue(Block& block, Field field, std::string_view
 
 BlockPath ParentPath(const BlockPath& path) { return BlockPath(path.begin(), path.end() - 1); }
 
+// Blocks of one parent to join, found and checked up to their values.
+struct Gathered {
+  BlockPath parent;
+  Net cover;
+  std::size_t first = 0;  // the index among the siblings of the first one
+  std::vector<const Block*> blocks;
+};
+
+std::variant<Gathered, Refusal> Gather(const Document& document, std::span<const Net> named) {
+  std::vector<Net> nets(named.begin(), named.end());
+  std::sort(nets.begin(), nets.end());
+  nets.erase(std::unique(nets.begin(), nets.end()), nets.end());
+  if (nets.size() < 2) return Refusal{"fusionner demande au moins deux blocs différents"};
+  if (nets.front().v6 != nets.back().v6)
+    return Refusal{NetText(nets.front()) + " et " + NetText(nets.back()) + " ne sont pas de la même famille"};
+  std::vector<BlockPath> paths;
+  for (const Net& net : nets) {
+    auto located = Locate(document, net);
+    if (auto* refusal = std::get_if<Refusal>(&located)) return std::move(*refusal);
+    paths.push_back(std::move(std::get<BlockPath>(located)));
+  }
+  Gathered gathered{ParentPath(paths.front()), Cover(nets), 0, {}};
+  for (std::size_t i = 1; i < paths.size(); ++i)
+    if (ParentPath(paths[i]) != gathered.parent)
+      return Refusal{NetText(nets.front()) + " et " + NetText(nets[i]) + " ne sont pas dans le même bloc"};
+  const Net& cover = gathered.cover;
+  if (!gathered.parent.empty() && BlockAt(document, gathered.parent).net == cover)
+    return Refusal{Listed(nets) + " formeraient " + NetText(cover) + ", le bloc qui les contient"};
+  const std::vector<Block>& siblings = ChildrenAt(document, gathered.parent);
+  for (std::size_t i = 0; i < siblings.size(); ++i) {
+    const Block& sibling = siblings[i];
+    if (!cover.Holds(sibling.net)) continue;
+    if (!std::binary_search(nets.begin(), nets.end(), sibling.net))
+      return Refusal{Listed(nets) + " ne forment " + NetText(cover) + " qu'avec " + NetText(sibling.net)};
+    if (gathered.blocks.empty()) gathered.first = i;
+    gathered.blocks.push_back(&sibling);
+  }
+  return gathered;
+}
+
+const Block* BlockNamed(std::span<const Block* const> blocks, const Net& net) {
+  const auto found = std::find_if(blocks.begin(), blocks.end(), [&](const Block* b) { return b->net == net; });
+  return found == blocks.end() ? nullptr : *found;
+}
+
+bool Resolved(const DifferingField& differing, const JoinChoice& choice) {
+  if (differing.field == Field::Note && choice.joinNotes) return true;
+  return std::any_of(choice.picks.begin(), choice.picks.end(),
+                     [&](const auto& pick) { return pick.first == differing.field; });
+}
+
+Outcome Applied(Document document, Planned planned) {
+  if (auto* refusal = std::get_if<Refusal>(&planned)) return std::move(*refusal);
+  Patch& patch = std::get<Patch>(planned);
+  Apply(document, patch);
+  return Change{std::move(document), std::move(patch.made)};
+}
+
+Patch Insertion(BlockPath parent, std::size_t at, std::vector<Block> blocks) {
+  std::vector<Net> made = NetsOf(blocks);
+  Patch patch{std::move(parent), {}, std::move(made)};
+  patch.splices.push_back(Splice{at, 0, std::move(blocks), false});
+  return patch;
+}
+
+template <class Layout>
+std::variant<Document, Refusal> DocumentOfLayout(const Layout& plan) {
+  Document document;
+  Block root;
+  root.net = NetOf(plan.network);
+  for (const auto& planned : plan.blocks) {
+    Block block;
+    block.net = NetOf(planned.block);
+    block.name = planned.name;
+    if (auto fault = NameFault(block.name)) return Refusal{std::move(*fault)};
+    root.children.push_back(std::move(block));
+  }
+  document.roots.push_back(std::move(root));
+  return document;
+}
+
+// The free space a block's new children may take: its free blocks, but a
+// child is smaller than its parent, so an empty block offers its halves.
+std::vector<Net> RoomForChildren(const Block& block) {
+  if (!block.children.empty()) return FreeBlocks(block);
+  if (block.net.HostBits() == 0) return {};
+  const Net low = MakeNet(block.net.v6, block.net.first, block.net.length + 1);
+  return {low, MakeNet(block.net.v6, low.Last().AddOne(), low.length)};
+}
+
+// A copy of the block's own values, without its children.
+Block ValuesOf(const Block& block) {
+  Block values;
+  values.net = block.net;
+  values.name = block.name;
+  values.state = block.state;
+  values.vlan = block.vlan;
+  values.gateway = block.gateway;
+  values.dhcp = block.dhcp;
+  values.reserved = block.reserved;
+  values.note = block.note;
+  values.fixed = block.fixed;
+  values.extras = block.extras;
+  return values;
+}
+
 }  // namespace
+
+std::variant<Document, Refusal> PlanDocument(const PlanLayout& plan) { return DocumentOfLayout(plan); }
+std::variant<Document, Refusal> PlanDocument(const PlanLayout6& plan) { return DocumentOfLayout(plan); }
 
 std::variant<BlockPath, Refusal> Locate(const Document& document, const Net& block) {
   if (auto path = FindBlock(document, block)) return std::move(*path);
   return Refusal{NetText(block) + " n'est pas un bloc du plan"};
 }
 
-Outcome AddRoot(Document document, const Net& root) {
+Planned AddRootPatch(const Document& document, const Net& root) {
   for (const Block& other : document.roots)
     if (other.net.Overlaps(root)) return Refusal{NetText(root) + " chevauche " + NetText(other.net)};
-  Block block;
-  block.net = root;
-  document.roots.insert(document.roots.begin() + static_cast<std::ptrdiff_t>(InsertionIndex(document.roots, root)),
-                        std::move(block));
-  return Change{std::move(document), {root}};
+  std::vector<Block> blocks(1);
+  blocks.front().net = root;
+  return Insertion({}, InsertionIndex(document.roots, root), std::move(blocks));
+}
+
+Outcome AddRoot(Document document, const Net& root) {
+  Planned planned = AddRootPatch(document, root);
+  return Applied(std::move(document), std::move(planned));
 }
 
 Outcome NewDocument(std::span<const Net> roots, std::string title) {
@@ -312,17 +459,18 @@ Outcome NewDocument(std::span<const Net> roots, std::string title) {
   return Change{std::move(document), std::move(made)};
 }
 
-Outcome Allocate(Document document, const Net& into, const Needs& needs) {
+Planned AllocatePatch(const Document& document, const Net& into, const Needs& needs) {
   auto located = Locate(document, into);
   if (auto* refusal = std::get_if<Refusal>(&located)) return std::move(*refusal);
-  Block& target = BlockAt(document, std::get<BlockPath>(located));
+  BlockPath path = std::get<BlockPath>(std::move(located));
+  const Block& target = BlockAt(document, path);
   if (target.state == State::Reserved) return Refusal{NetText(into) + " est réservé"};
   if (target.state == State::Obsolete) return Refusal{NetText(into) + " est obsolète"};
   if (into.v6)
     if (std::string fault = Plan6NetworkFault(Prefix6Of(into)); !fault.empty()) return Refusal{std::move(fault)};
   std::vector<std::uint32_t> order;
   const std::vector<Placing> placings = Placings(needs, into.v6, order);
-  FreeIndex index(into.v6, FreeBlocks(target));
+  FreeIndex index(into.v6, RoomForChildren(target));
   std::vector<Block> made;
   made.reserve(order.size());
   for (const std::uint32_t i : order) {
@@ -337,9 +485,19 @@ Outcome Allocate(Document document, const Net& into, const Needs& needs) {
     made.push_back(std::move(block));
   }
   std::sort(made.begin(), made.end(), ByNet);
-  std::vector<Net> nets = NetsOf(made);
-  MergeIn(target.children, std::move(made));
-  return Change{std::move(document), std::move(nets)};
+  // Each run of new blocks between the same two children, one splice.
+  Patch patch{std::move(path), {}, NetsOf(made)};
+  for (Block& block : made) {
+    const std::size_t at = InsertionIndex(target.children, block.net);
+    if (patch.splices.empty() || patch.splices.back().at != at) patch.splices.push_back(Splice{at, 0, {}, false});
+    patch.splices.back().inserted.push_back(std::move(block));
+  }
+  return patch;
+}
+
+Outcome Allocate(Document document, const Net& into, const Needs& needs) {
+  Planned planned = AllocatePatch(document, into, needs);
+  return Applied(std::move(document), std::move(planned));
 }
 
 int DefaultSplitLength(const Net& block) {
@@ -347,7 +505,7 @@ int DefaultSplitLength(const Net& block) {
   return std::min(MaxPrefixLength6, (block.length / 4 + 1) * 4);
 }
 
-Outcome Split(Document document, const Net& net, std::optional<int> length) {
+Planned SplitPatch(const Document& document, const Net& net, std::optional<int> length) {
   if (net.HostBits() == 0) return Refusal{NetText(net) + " est une seule adresse : il ne se découpe pas"};
   const int to = length.value_or(DefaultSplitLength(net));
   if (to <= net.length || to > net.Bits())
@@ -358,105 +516,164 @@ Outcome Split(Document document, const Net& net, std::optional<int> length) {
     return Refusal{"découper " + NetText(net) + " en /" + std::to_string(to) + " ferait " +
                    Grouped(PowerOfTwoText(bits)) + " blocs (" + Grouped(std::to_string(MaxSplitBlocks)) +
                    " au plus à la fois)"};
-  std::vector<Block> pieces = Pieces(net, to);
-  std::vector<Net> made = NetsOf(pieces);
-  if (const auto path = FindBlock(document, net)) {
-    Block& block = BlockAt(document, *path);
-    if (!block.children.empty())
+  if (auto path = FindBlock(document, net)) {
+    if (!BlockAt(document, *path).children.empty())
       return Refusal{NetText(net) + " contient déjà des blocs : seul un bloc sans enfants se découpe"};
-    block.children = std::move(pieces);
-    return Change{std::move(document), std::move(made)};
+    return Insertion(std::move(*path), 0, Pieces(net, to));
   }
-  const auto holder = FindHolder(document, net);
+  auto holder = FindHolder(document, net);
   if (!holder) return Refusal{NetText(net) + " n'est dans aucun réseau du plan"};
-  Block& parent = BlockAt(document, *holder);
+  const Block& parent = BlockAt(document, *holder);
   if (!IsFree(parent, net)) return Refusal{NetText(net) + " n'est ni un bloc du plan ni un bloc libre"};
-  MergeIn(parent.children, std::move(pieces));
-  return Change{std::move(document), std::move(made)};
+  const std::size_t at = InsertionIndex(parent.children, net);
+  return Insertion(std::move(*holder), at, Pieces(net, to));
 }
 
-Outcome Join(Document document, std::span<const Net> named, std::optional<Net> keep) {
-  std::vector<Net> nets(named.begin(), named.end());
-  std::sort(nets.begin(), nets.end());
-  nets.erase(std::unique(nets.begin(), nets.end()), nets.end());
-  if (nets.size() < 2) return Refusal{"fusionner demande au moins deux blocs différents"};
-  std::vector<BlockPath> paths;
-  for (const Net& net : nets) {
-    auto located = Locate(document, net);
-    if (auto* refusal = std::get_if<Refusal>(&located)) return std::move(*refusal);
-    paths.push_back(std::move(std::get<BlockPath>(located)));
-  }
-  const BlockPath parentPath = ParentPath(paths.front());
-  for (std::size_t i = 1; i < paths.size(); ++i)
-    if (ParentPath(paths[i]) != parentPath)
-      return Refusal{NetText(nets.front()) + " et " + NetText(nets[i]) + " ne sont pas dans le même bloc"};
-  if (keep && !std::binary_search(nets.begin(), nets.end(), *keep))
-    return Refusal{"le bloc gardé " + NetText(*keep) + " n'est pas un des blocs à fusionner"};
-  const Net cover = Cover(nets);
-  std::vector<Block>& siblings = ChildrenAt(document, parentPath);
-  if (!parentPath.empty() && BlockAt(document, parentPath).net == cover)
-    return Refusal{Listed(nets) + " formeraient " + NetText(cover) + ", le bloc qui les contient"};
-  std::vector<const Block*> blocks;
-  for (const Block& sibling : siblings) {
-    if (!cover.Holds(sibling.net)) continue;
-    if (!std::binary_search(nets.begin(), nets.end(), sibling.net))
-      return Refusal{Listed(nets) + " ne forment " + NetText(cover) + " qu'avec " + NetText(sibling.net)};
-    blocks.push_back(&sibling);
-  }
-  const Block* kept = nullptr;
-  for (const Block* block : blocks) {
-    if (keep && block->net == *keep) kept = block;
-    if (block->fixed && !(keep && block->net == *keep))
+Outcome Split(Document document, const Net& net, std::optional<int> length) {
+  Planned planned = SplitPatch(document, net, length);
+  return Applied(std::move(document), std::move(planned));
+}
+
+std::variant<JoinPreview, Refusal> JoinDifferences(const Document& document, std::span<const Net> named) {
+  auto found = Gather(document, named);
+  if (auto* refusal = std::get_if<Refusal>(&found)) return std::move(*refusal);
+  const Gathered& gathered = std::get<Gathered>(found);
+  return JoinPreview{gathered.cover, Differences(gathered.blocks)};
+}
+
+Planned JoinPatch(const Document& document, std::span<const Net> named, const JoinChoice& choice) {
+  auto found = Gather(document, named);
+  if (auto* refusal = std::get_if<Refusal>(&found)) return std::move(*refusal);
+  Gathered& gathered = std::get<Gathered>(found);
+  const std::vector<const Block*>& blocks = gathered.blocks;
+  const Block* kept = choice.keep ? BlockNamed(blocks, *choice.keep) : nullptr;
+  if (choice.keep && !kept)
+    return Refusal{"le bloc gardé " + NetText(*choice.keep) + " n'est pas un des blocs à fusionner"};
+  for (const Block* block : blocks)
+    if (block->fixed && block != kept)
       return Refusal{NetText(block->net) + " est figé : il ne se fusionne que gardé (--garder " + NetText(block->net) +
                      ")"};
-  }
   if (!kept) {
-    const std::vector<std::string> differences = Differences(blocks);
+    std::vector<DifferingField> differences = Differences(blocks);
+    std::erase_if(differences, [&](const DifferingField& d) { return Resolved(d, choice); });
     if (!differences.empty()) {
       std::string text = "les blocs à fusionner diffèrent : ";
-      for (std::size_t i = 0; i < differences.size(); ++i) text += (i > 0 ? " ; " : "") + differences[i];
+      for (std::size_t i = 0; i < differences.size(); ++i)
+        text += (i > 0 ? " ; " : "") + DifferenceText(differences[i]);
       return Refusal{text + " ; --garder BLOC choisit le bloc dont les valeurs restent"};
     }
   }
   Block joined = JoinedValues(blocks, kept);
-  joined.net = cover;
-  std::vector<Block> children;
-  for (const Block* block : blocks) children.insert(children.end(), block->children.begin(), block->children.end());
-  std::sort(children.begin(), children.end(), ByNet);
-  joined.children = std::move(children);
+  for (const auto& [field, net] : choice.picks) {
+    const Block* from = BlockNamed(blocks, net);
+    if (!from) return Refusal{NetText(net) + " n'est pas un des blocs à fusionner"};
+    TakeValue(joined, *from, field);
+  }
+  if (choice.joinNotes) joined.note = JoinedNotes(blocks);
+  joined.net = gathered.cover;
+  for (const Block* block : blocks)
+    joined.children.insert(joined.children.end(), block->children.begin(), block->children.end());
+  std::sort(joined.children.begin(), joined.children.end(), ByNet);
   if (auto faults = CheckValues(joined); !faults.empty()) return Refusal{std::move(faults.front().reason)};
-  std::erase_if(siblings, [&](const Block& b) { return cover.Holds(b.net); });
-  siblings.insert(siblings.begin() + static_cast<std::ptrdiff_t>(InsertionIndex(siblings, cover)), std::move(joined));
-  return Change{std::move(document), {cover}};
+  Patch patch{std::move(gathered.parent), {}, {gathered.cover}};
+  std::vector<Block> inserted;
+  inserted.push_back(std::move(joined));
+  patch.splices.push_back(Splice{gathered.first, blocks.size(), std::move(inserted), false});
+  return patch;
+}
+
+Outcome Join(Document document, std::span<const Net> named, std::optional<Net> keep) {
+  Planned planned = JoinPatch(document, named, JoinChoice{keep, {}, false});
+  return Applied(std::move(document), std::move(planned));
+}
+
+Planned RemovePatch(const Document& document, const Net& net) {
+  auto located = Locate(document, net);
+  if (auto* refusal = std::get_if<Refusal>(&located)) return std::move(*refusal);
+  const BlockPath path = std::get<BlockPath>(located);
+  Patch patch{ParentPath(path), {Splice{path.back(), 1, {}, false}}, {}};
+  if (patch.parent.empty()) return patch;
+  // The space freed joins the free space on either side, up to the neighbours.
+  const Block& parent = BlockAt(document, patch.parent);
+  const std::vector<Block>& siblings = parent.children;
+  const std::size_t i = path.back();
+  const U128 from = i > 0 ? siblings[i - 1].net.Last().AddOne() : parent.net.first;
+  const U128 to = i + 1 < siblings.size() ? siblings[i + 1].net.first.SubOne() : parent.net.Last();
+  for (const Net& free : RangeBlocks(net.v6, from, to))
+    if (free.Overlaps(net)) patch.made.push_back(free);
+  return patch;
 }
 
 Outcome Remove(Document document, const Net& net) {
+  Planned planned = RemovePatch(document, net);
+  return Applied(std::move(document), std::move(planned));
+}
+
+Planned EditPatch(const Document& document, const Net& net, Field field, std::string_view text) {
   auto located = Locate(document, net);
   if (auto* refusal = std::get_if<Refusal>(&located)) return std::move(*refusal);
   const BlockPath path = std::get<BlockPath>(located);
-  std::vector<Block>& siblings = ChildrenAt(document, ParentPath(path));
-  siblings.erase(siblings.begin() + static_cast<std::ptrdiff_t>(path.back()));
-  std::vector<Net> freed;
-  if (path.size() > 1) {
-    for (const Net& free : FreeBlocks(BlockAt(document, ParentPath(path))))
-      if (free.Overlaps(net)) freed.push_back(free);
+  const BlockPath parentPath = ParentPath(path);
+  const std::vector<Block>& siblings = ChildrenAt(document, parentPath);
+  const std::size_t i = path.back();
+  const Block& old = siblings[i];
+  Block edited = ValuesOf(old);
+  if (auto fault = EditValue(edited, field, text)) return Refusal{std::move(*fault)};
+  const Net* parent = parentPath.empty() ? nullptr : &BlockAt(document, parentPath).net;
+  if (auto fault = BlockFault(edited, old.children, parent, siblings, i)) return Refusal{std::move(*fault)};
+  Patch patch{parentPath, {}, {edited.net}};
+  // Where the block goes among the others once its prefix changed.
+  const std::size_t before = InsertionIndex(siblings, edited.net) - (old.net < edited.net ? 1 : 0);
+  if (before == i) {
+    std::vector<Block> inserted;
+    inserted.push_back(std::move(edited));
+    patch.splices.push_back(Splice{i, 1, std::move(inserted), true});
+    return patch;
   }
-  return Change{std::move(document), std::move(freed)};
+  edited.children = old.children;
+  Splice removal{i, 1, {}, false};
+  Splice insertion{before < i ? before : before + 1, 0, {}, false};
+  insertion.inserted.push_back(std::move(edited));
+  if (before < i) {
+    patch.splices.push_back(std::move(insertion));
+    patch.splices.push_back(std::move(removal));
+  } else {
+    patch.splices.push_back(std::move(removal));
+    patch.splices.push_back(std::move(insertion));
+  }
+  return patch;
 }
 
 Outcome Edit(Document document, const Net& net, Field field, std::string_view text) {
-  auto located = Locate(document, net);
-  if (auto* refusal = std::get_if<Refusal>(&located)) return std::move(*refusal);
-  const BlockPath path = std::get<BlockPath>(located);
-  std::vector<Block>& siblings = ChildrenAt(document, ParentPath(path));
-  Block& block = siblings[path.back()];
-  if (auto fault = EditValue(block, field, text)) return Refusal{std::move(*fault)};
-  const BlockPath parentPath = ParentPath(path);
-  const Net* parent = parentPath.empty() ? nullptr : &BlockAt(document, parentPath).net;
-  if (auto fault = BlockFault(block, parent, siblings, path.back())) return Refusal{std::move(*fault)};
-  const Net changed = block.net;
-  if (field == Field::Prefix) std::sort(siblings.begin(), siblings.end(), ByNet);
-  return Change{std::move(document), {changed}};
+  Planned planned = EditPatch(document, net, field, text);
+  return Applied(std::move(document), std::move(planned));
+}
+
+std::string EditText(const Block& block, Field field) {
+  const bool v6 = block.net.v6;
+  switch (field) {
+    case Field::Prefix:
+      return NetText(block.net);
+    case Field::Name:
+      return block.name;
+    case Field::State:
+      return std::string(StateKey(block.state));
+    case Field::Vlan:
+      return block.vlan == 0 ? std::string() : std::to_string(block.vlan);
+    case Field::Gateway:
+      return block.gateway ? AddressText(v6, *block.gateway) : std::string();
+    case Field::Dhcp:
+      return RangesText(v6, block.dhcp);
+    case Field::Reserved:
+      return RangesText(v6, block.reserved);
+    case Field::Note:
+      return block.note;
+    case Field::Fixed:
+      return block.fixed ? "oui" : "non";
+    case Field::Blocks:
+      break;
+  }
+  return {};
 }
 
 std::variant<FreeAnswer, Refusal> Free(const Document& document, const Net& net, std::optional<int> length) {

@@ -34,15 +34,6 @@ void AppendCsvField(std::string& out, std::string_view text) {
   out += '"';
 }
 
-std::string RangesText(bool v6, const std::vector<AddressRange>& ranges) {
-  std::string text;
-  for (const AddressRange& range : ranges) {
-    if (!text.empty()) text += ", ";
-    text += RangeText(v6, range);
-  }
-  return text;
-}
-
 std::string NoteLine(std::string_view note) {
   std::string line;
   for (const char c : note) {

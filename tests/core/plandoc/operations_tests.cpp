@@ -222,10 +222,21 @@ TEST(Allocate, RefusesWholeWhenOneNeedFindsNoRoom) {
   EXPECT_EQ(Refused(Allocate(document, N("10.20.64.0/18"), {{{"A", 1}}, {}, {}, {}})), "10.20.64.0/18 est obsolète");
   EXPECT_EQ(Refused(Allocate(document, N("10.21.0.0/16"), {{{"A", 1}}, {}, {}, {}})),
             "10.21.0.0/16 n'est pas un bloc du plan");
+  // A child is smaller than its block: an empty /64 offers its /65s.
   const Document six = WithRoots({"2001:db8::/64"});
   EXPECT_EQ(
       Refused(Allocate(six, N("2001:db8::/64"), {{}, {}, {{"Wifi", Need6Kind::Subnets, 2}}, {}})),
-      "pas de place pour Wifi (2 sous-réseaux /64, un /60) dans 2001:db8::/64 : le plus grand bloc libre est un /64");
+      "pas de place pour Wifi (2 sous-réseaux /64, un /60) dans 2001:db8::/64 : le plus grand bloc libre est un /65");
+}
+
+TEST(Allocate, ANeedAsLargeAsTheBlockFindsNoRoomInIt) {
+  const Document document = WithRoots({"172.16.5.0/24", "10.1.1.1/32"});
+  EXPECT_EQ(Refused(Allocate(document, N("172.16.5.0/24"), {{{"Caisse", 254}}, {}, {}, {}})),
+            "pas de place pour Caisse (254 machines, un /24) dans 172.16.5.0/24 : le plus grand bloc libre est un /25");
+  EXPECT_EQ(Refused(Allocate(document, N("10.1.1.1/32"), {{{"Caisse", 1}}, {}, {}, {}})),
+            "pas de place pour Caisse (1 machine, un /30) dans 10.1.1.1/32 : il n'y a plus de bloc libre");
+  const Change halves = Done(Allocate(document, N("172.16.5.0/24"), {{{"A", 100}, {"B", 100}}, {}, {}, {}}));
+  EXPECT_EQ(Texts(halves.made), (std::vector<std::string>{"172.16.5.0/25", "172.16.5.128/25"}));
 }
 
 TEST(Allocate, FromAnIndexNotAScanOfTheChildren) {
@@ -308,6 +319,9 @@ TEST(Join, RefusesWhatWouldDropOrSwallowAValue) {
   EXPECT_EQ(kept.document.roots[0].children[0].vlan, 20);
   EXPECT_EQ(Refused(Join(document, std::vector{N("10.0.0.0/18"), N("10.0.128.0/18")})),
             "10.0.0.0/18 et 10.0.128.0/18 ne forment 10.0.0.0/16 qu'avec 10.0.64.0/18");
+  EXPECT_EQ(
+      Refused(Join(WithRoots({"10.0.0.0/16", "2001:db8::/48"}), std::vector{N("2001:db8::/48"), N("10.0.0.0/16")})),
+      "10.0.0.0/16 et 2001:db8::/48 ne sont pas de la même famille");
   const Document halves = Done(Split(WithRoots({"10.9.0.0/24"}), N("10.9.0.0/24"))).document;
   EXPECT_EQ(Refused(Join(halves, std::vector{N("10.9.0.0/25"), N("10.9.0.128/25")})),
             "10.9.0.0/25 et 10.9.0.128/25 formeraient 10.9.0.0/24, le bloc qui les contient");
