@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "planeditor/PlanOptionTexts.h"
+
 namespace ventrolis {
 
 namespace Texts {
@@ -207,14 +209,14 @@ inline const QString AggregateButton = QStringLiteral("Agréger…");
 inline const QString AggregateHint = QStringLiteral("Résumer une liste d'adresses, de réseaux ou de plages");
 inline const QString PrefixWarning =
     QStringLiteral("Le préfixe du réseau est incorrect.\rEntrer un nombre entre 0 et 32.");
-inline const QString InputOrderCheck = QStringLiteral("Dans l'ordre saisi");
+using PlanOptionCaptions::InputOrderCheck;
 inline const QString InputOrderHint =
     QStringLiteral("Placer les blocs dans l'ordre des lignes, sans les trier par taille");
-inline const QString MarginCheck = QStringLiteral("Marge de croissance");
+using PlanOptionCaptions::MarginCheck;
 inline const QString MarginHint = QStringLiteral("Prévoir pour chaque besoin un pourcentage de machines en plus");
 inline const QString MarginFieldHint = QStringLiteral("Machines en plus pour chaque besoin, de 0 à 1000\u202F%.");
-inline const QString PercentSuffix = QStringLiteral("\u202F%");
-inline const QString Links31Check = QStringLiteral("Liaisons en /31 (RFC\u00A03021)");
+using PlanOptionCaptions::Links31Check;
+using PlanOptionCaptions::PercentSuffix;
 inline const QString Links31Hint =
     QStringLiteral("Donner un /31 sans broadcast à chaque besoin de deux machines exactement");
 // The family of the network: IPv6 takes one field for the network and its
@@ -236,7 +238,7 @@ inline const QString Needs6Label =
 inline const QString Needs6Hint = QStringLiteral(
     "Une ligne par segment\u00A0: «\u00A0LAN 4\u00A0» (quatre /64), «\u00A0DMZ /62\u00A0», «\u00A0R1 lien\u00A0». "
     "Ctrl+Entrée planifie.");
-inline const QString NibblesCheck = QStringLiteral("Aligner sur les quartets");
+using PlanOptionCaptions::NibblesCheck;
 inline const QString NibblesHint =
     QStringLiteral("Arrondir chaque bloc de N sous-réseaux à une longueur multiple de 4 (/60, /56…)");
 // The plan document, in its editor.

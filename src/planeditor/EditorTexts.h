@@ -5,6 +5,7 @@
 #include <cstddef>
 
 #include "forms/FrenchNumbers.h"
+#include "planeditor/PlanOptionTexts.h"
 
 namespace ventrolis::Texts::PlanEditor {
 
@@ -122,11 +123,7 @@ inline const QString AllocateTitle = QStringLiteral("Allouer");
 inline QString AllocateLabel(const QString& block) {
   return QStringLiteral("Besoins à placer dans ") + block + QStringLiteral(" (un par ligne)\u00A0:");
 }
-inline const QString InputOrderCheck = QStringLiteral("Dans l'ordre saisi");
-inline const QString MarginCheck = QStringLiteral("Marge de croissance");
-inline const QString PercentSuffix = QStringLiteral("\u202F%");
-inline const QString Links31Check = QStringLiteral("Liaisons en /31 (RFC\u00A03021)");
-inline const QString NibblesCheck = QStringLiteral("Aligner sur les quartets");
+using namespace PlanOptionCaptions;
 inline const QString JoinTitle = QStringLiteral("Fusionner");
 inline QString JoinLabel(const QString& cover) {
   return QStringLiteral("Les blocs deviennent ") + cover +

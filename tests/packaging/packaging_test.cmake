@@ -47,6 +47,17 @@ foreach(key GenericName Comment Keywords)
   endif()
 endforeach()
 
+# A plan file opened from a file manager opens in the plan editor: the entry
+# takes the file and names the media type the package installs.
+file(STRINGS "${DESKTOP_FILE}" exec REGEX "^Exec=" ENCODING UTF-8)
+file(STRINGS "${DESKTOP_FILE}" mime_types REGEX "^MimeType=" ENCODING UTF-8)
+if(NOT exec MATCHES " %[fF]$")
+  string(APPEND failures "the desktop entry does not take a file: ${exec}\n")
+endif()
+if(NOT mime_types MATCHES "=(.*;)?application/x-ventrolis-plan")
+  string(APPEND failures "the desktop entry does not open plan files: ${mime_types}\n")
+endif()
+
 # The program takes both families alike: a text that names one names both,
 # from the package's summary to the manual page's name line.
 file(STRINGS "${DESKTOP_FILE}" family_texts REGEX "^(GenericName|Comment)(\\[fr\\])?=" ENCODING UTF-8)
