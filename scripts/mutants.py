@@ -128,7 +128,10 @@ FAULTS = [
     # Refusals told, answers named, rows copied whole, addresses pasted whole.
     ("refusal's reason not told", "src/mainwindow/ClassChoice.cpp", "  TellReason(field, reason);\n", ""),
     ("status notice kept when the pointer moves on", "src/forms/HintMonitor.cpp",
-     "  if (under != noticeUnder_) noticeAbout_ = nullptr;\n", ""),
+     "under != noticeUnder_ || (noticeAbout_ && !noticeAbout_->isVisible())",
+     "noticeAbout_ && !noticeAbout_->isVisible()"),
+    ("status notice kept when its tab is left", "src/forms/HintMonitor.cpp",
+     "under != noticeUnder_ || (noticeAbout_ && !noticeAbout_->isVisible())", "under != noticeUnder_"),
     ("answering class: the widest first", "src/address/calc/Calculators.cpp", "{ClassCRow, ClassBRow, ClassARow}",
      "{ClassARow, ClassBRow, ClassCRow}"),
     ("answering supernet: the shortest prefix first", "src/address/calc/Calculators.cpp",
