@@ -4,7 +4,7 @@ JOBS ?= $(shell nproc)
 PACKAGES := cmake g++ make qt6-base-dev libgl-dev libjpeg-dev libgtest-dev libbenchmark-dev \
             pkgconf libxcb1-dev fonts-liberation fonts-liberation2 qt6-translations-l10n \
             desktop-file-utils appstream qt6-l10n-tools qt6-tools-dev nlohmann-json3-dev \
-            shared-mime-info poppler-utils
+            shared-mime-info poppler-utils groff-base
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 # The build's own progress lines are enough; make's notes on the folders it
 # enters only bury them.

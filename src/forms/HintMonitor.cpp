@@ -57,7 +57,9 @@ void THintMonitor::customEvent(QEvent* event) {
 
 void THintMonitor::Refresh() {
   const QWidget* under = PointedAt();
-  if (under != noticeUnder_) noticeAbout_ = nullptr;
+  // A notice about a control no longer shown (its tab left) would blame what
+  // the window now shows.
+  if (under != noticeUnder_ || (noticeAbout_ && !noticeAbout_->isVisible())) noticeAbout_ = nullptr;
   const QString hint = noticeAbout_ ? notice_ : HintOfChain(under);
   if (hint == hint_) return;
   hint_ = hint;

@@ -2,7 +2,8 @@
 // pointer, or of its nearest enclosing control that has one, re-evaluated
 // once the event loop is idle after the pointer moves or a hint changes. A
 // notice told about a control (a refusal's reason) stands in for it until the
-// pointer goes over another control, or the notice is withdrawn. Each
+// pointer goes over another control, the control is hidden, or the notice is
+// withdrawn. Each
 // window showing it connects to CurrentHintChanged with itself as context, so
 // that closing one window leaves the others informed.
 #pragma once

@@ -239,6 +239,8 @@ run(info_bad 1 "ventrolis : « 10.0.0.300 » n'est ni un réseau (a.b.c.d/n) ni 
     ARGS --info 10.0.0.300)
 run(info_bad_prefix 1 "ventrolis : « 10.0.0.0/33 » n'est ni un réseau (a.b.c.d/n) ni une adresse : le préfixe va de /0 à /32.\n"
     ARGS --info 10.0.0.0/33)
+run(info_prefix_digits 1 "ventrolis : « 10.0.0.0/024 » n'est ni un réseau (a.b.c.d/n) ni une adresse : le préfixe s'écrit en un ou deux chiffres.\n"
+    ARGS --info 10.0.0.0/024)
 run(liste_bad_octet 1 "ventrolis : « 300.0.0.0/8 » n'est ni un réseau (a.b.c.d/n) ni une adresse : le premier octet dépasse 255.\n"
     ARGS --liste 300.0.0.0/8 16)
 run(info_word 1 "ventrolis : « routeur » n'est ni un réseau (a.b.c.d/n) ni une adresse.\n" ARGS --info routeur)

@@ -6,6 +6,7 @@
 #include <QContextMenuEvent>
 #include <QMap>
 #include <QMenu>
+#include <QTabBar>
 #include <QTest>
 #include <QTimer>
 
@@ -82,6 +83,7 @@ class CalculatorTest : public QObject {
   void typedCountEndsWithOneMaskInEveryTab();
   void supernetTypedAfterARefusalIsTheOneAnswered();
   void refusalReasonIsToldAndNamesTheAnswer();
+  void refusalReasonStaysWithItsTab();
   void countRefusalNamesTheClassThatTakesIt();
   void resultRowsCopyAsOneValue_data();
   void resultRowsCopyAsOneValue();
@@ -659,6 +661,29 @@ void CalculatorTest::refusalReasonIsToldAndNamesTheAnswer() {
       "Le nombre minimum pour Supernet /16 est /16 — choisissez un «\u00A0Supernet\u00A0» de /12 ou moins";
   QTRY_COMPARE(fixture.announced, (QVector<Announcement>{{"ENU", QAccessible::DescriptionChanged, pushed}}));
   QVERIFY2(f->StatusPanel->text() != pushed, qPrintable(f->StatusPanel->text()));
+  QVERIFY2(fixture.messages.isEmpty(), qPrintable(fixture.MessagesText()));
+}
+
+// A reason is about a field of its own tab: choosing another tab by its
+// caption, which takes the focus out of the refusing field, leaves the reason
+// with that field and off the status bar of the tab now shown.
+void CalculatorTest::refusalReasonStaysWithItsTab() {
+  MainView* f = fixture.form();
+  fixture.ShowPage(f->TSNetwork);
+  fixture.TypeInto(f->MEIMN, "20");
+  fixture.Key(f->MEIMN, Qt::Key_Return);
+  const QString classC = "Le nombre minimum pour Classe C est /24 — choisissez «\u00A0Classe B\u00A0»";
+  QTRY_COMPARE(f->StatusPanel->text(), classC);
+  QVERIFY(f->MEIMN->hasFocus());
+
+  QTabBar* bar = f->PC->tabBar();
+  const QPoint ipv6Caption = bar->tabRect(f->PC->indexOf(f->TSIPv6)).center();
+  QTest::mouseMove(bar, ipv6Caption);
+  QTest::mouseClick(bar, Qt::LeftButton, {}, ipv6Caption);
+  QCOMPARE(f->PC->currentWidget(), f->TSIPv6);
+  QTRY_COMPARE(f->StatusPanel->text(), QString());
+  QCOMPARE(f->ENU->Text(), QString("Masque invalide"));
+  QCOMPARE(QAccessible::queryAccessibleInterface(f->ENU)->text(QAccessible::Description), classC);
   QVERIFY2(fixture.messages.isEmpty(), qPrintable(fixture.MessagesText()));
 }
 

@@ -120,7 +120,8 @@ void SaveDialogTest::aNameWithoutExtensionIsAskedAboutBeforeReplacing_data() {
 }
 
 // The overwrite question sees the name the file will have: "exist" with the
-// CSV filter is "exist.csv". "Non" leaves the file byte for byte.
+// CSV filter is "exist.csv", and is written as French sets it. "Non" leaves
+// the file byte for byte.
 void SaveDialogTest::aNameWithoutExtensionIsAskedAboutBeforeReplacing() {
   QFETCH(QString, typed);
   QFETCH(QString, existing);
@@ -154,7 +155,9 @@ void SaveDialogTest::aNameWithoutExtensionIsAskedAboutBeforeReplacing() {
              }});
   const TSaveChoice choice = PromptSaveFile(nullptr, "Exporter la liste", "liste.csv", Filters);
   QVERIFY(user.Done());
-  QVERIFY2(question.contains(QFileInfo(existing).fileName()), qPrintable(question));
+  // Qt's own French catalogue drops the full stop and the space before « ? ».
+  QCOMPARE(question,
+           QString("Le fichier %1 existe déjà.\nVoulez-vous l'écraser\u202F?").arg(QFileInfo(existing).fileName()));
   QVERIFY(choice.path.isEmpty());
   QCOMPARE(Contents(existing), QByteArray("ancien contenu\r\n"));
 }

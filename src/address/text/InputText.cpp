@@ -42,10 +42,11 @@ void AppendEscaped(std::string& out, std::string_view bytes) {
   }
 }
 
-// Digits of any length, leading zeros included, worth more than 255.
-bool ExceedsOctet(std::string_view digits) {
+// Digits of any length, leading zeros included, worth more than limit.
+bool Exceeds(std::string_view digits, unsigned limit) {
   digits.remove_prefix(std::min(digits.find_first_not_of('0'), digits.size()));
-  return digits.size() > 3 || (digits.size() == 3 && digits > "255");
+  const std::string most = std::to_string(limit);
+  return digits.size() > most.size() || (digits.size() == most.size() && digits > most);
 }
 
 // « le deuxième octet dépasse 255 » (with whose address it is between
@@ -62,7 +63,7 @@ std::string OctetFault(std::string_view text, std::string_view whose = {}) {
     if (!IsAllDigits(octets[i])) return {};
   }
   for (std::size_t i = 0; i < octets.size(); ++i) {
-    if (ExceedsOctet(octets[i]))
+    if (Exceeds(octets[i], 255))
       return "le " + std::string(Ordinals[i]) + " octet" + std::string(whose) + " dépasse 255";
   }
   return {};
@@ -105,8 +106,10 @@ std::string NotationFault(std::string_view text) {
   if (std::string fault = OctetFault(address); !fault.empty()) return fault;
   if (slash == std::string_view::npos || !ParseAddress(address)) return {};
   const std::string_view length = text.substr(slash + 1);
-  if (IsAllDigits(length) && (length.size() > 2 || std::stoi(std::string(length)) > MaxPrefixLength))
-    return "le préfixe va de /0 à /32";
+  if (!IsAllDigits(length)) return {};
+  if (Exceeds(length, MaxPrefixLength)) return "le préfixe va de /0 à /32";
+  // « /024 » is in range: its fault is its third digit, which IPv4 never reads.
+  if (length.size() > 2) return "le préfixe s'écrit en un ou deux chiffres";
   return {};
 }
 

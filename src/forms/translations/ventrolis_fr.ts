@@ -1,7 +1,9 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
-<!-- Qt's texts that its French catalogue lacks, for the file dialog's model. -->
+<!-- Qt's texts that its French catalogue lacks, for the file dialog's model,
+     and one it sets wrong: the overwrite question without its full stop, a
+     plain space before « ? ». -->
 <context>
     <name>QAbstractFileIconProvider</name>
     <message>
@@ -27,6 +29,15 @@
     <message>
         <source>Alias</source>
         <translation>Alias</translation>
+    </message>
+</context>
+<context>
+    <name>QFileDialog</name>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>Le fichier %1 existe déjà.
+Voulez-vous l&apos;écraser ?</translation>
     </message>
 </context>
 </TS>

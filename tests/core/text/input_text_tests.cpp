@@ -91,6 +91,11 @@ TEST(InputTextTest, PlainFaultsOfAddressesAndNetworks) {
     {"10.0.0.00255",     ""},  // not an address, yet no octet above 255
     {"10.0.0.0/33",      "le préfixe va de /0 à /32"},
     {"10.0.0.0/99999999999999999999", "le préfixe va de /0 à /32"},
+    {"10.0.0.0/0033",    "le préfixe va de /0 à /32"},
+    // In range, but written with more digits than a prefix has.
+    {"10.0.0.0/024",     "le préfixe s'écrit en un ou deux chiffres"},
+    {"10.0.0.0/000",     "le préfixe s'écrit en un ou deux chiffres"},
+    {"10.0.0.0/08",      ""},
     {"10.0.0.0/32",      ""},
     {"10.0.0.0/",        ""},
     {"10.0.0/40",        ""},  // not an address first: the prefix is not the fault
