@@ -229,7 +229,7 @@ run(plage_mixte 1 "ventrolis : la plage « 10.0.0.1-::1 » va d'une adresse IPv4
     ARGS --plage 10.0.0.1-::1)
 run(plage6_reversed 1 "ventrolis : la plage « 2001:db8::9-2001:db8::1 » commence après sa fin.\n"
     ARGS --plage 2001:db8::9-2001:db8::1)
-run(plage6_bad 1 "ventrolis : « 2001:db8::1-2001:db8::g » n'est pas une plage (DÉBUT-FIN) : dans la dernière adresse « 2001:db8::g », le groupe 3 « g » contient « g », qui n'est pas un chiffre hexadécimal.\n"
+run(plage6_bad 1 "ventrolis : « 2001:db8::1-2001:db8::g » n'est pas une plage (DÉBUT-FIN) : dans la dernière adresse « 2001:db8::g », le groupe 3 « g » n'est pas un chiffre hexadécimal.\n"
     ARGS --plage 2001:db8::1-2001:db8::g)
 run(resume_mixte_bad 1 "ventrolis : mauvais-mixte.txt, ligne 3 : la plage « 10.0.0.1 - 2001:db8::1 » va d'une adresse IPv4 à une adresse IPv6 : ses deux bouts doivent être de la même famille.\n"
     ARGS --resume mixte.txt mauvais-mixte.txt)
@@ -332,7 +332,7 @@ foreach(case "0|${subnets6}" "LAN=9223372036854775809|${subnets6}" "-3|${subnets
 endforeach()
 run(plan6_no_name 1 "ventrolis : besoin « =lien » : le nom ne peut être vide ni contenir « ; », « \" », une tabulation ou un saut de ligne.\n"
     ARGS --plan 2001:db8::/48 =lien)
-run(plan6_bad_network 1 "ventrolis : « 2001:db8::g/48 » n'est ni un réseau (adresse/n) ni une adresse IPv6 : le groupe 3 « g » contient « g », qui n'est pas un chiffre hexadécimal.\n"
+run(plan6_bad_network 1 "ventrolis : « 2001:db8::g/48 » n'est ni un réseau (adresse/n) ni une adresse IPv6 : le groupe 3 « g » n'est pas un chiffre hexadécimal.\n"
     ARGS --plan 2001:db8::g/48 1)
 run(plan6_long_network 1 "ventrolis : le réseau 2001:db8::/96 est plus long qu'un /64 : un plan IPv6 répartit des sous-réseaux /64 entiers.\n"
     ARGS --plan 2001:db8::5/96 1)

@@ -298,7 +298,7 @@ void Ipv6TabTest::theLongestAddressTextIsTakenWhole() {
 // tab accepts gives the field its own hint back.
 void Ipv6TabTest::refusedTextIsWarnedOncePerEditAndTabLeaves() {
   MainView* f = fixture.form();
-  const QString reason = "le groupe 3 «\u00A0g\u00A0» contient «\u00A0g\u00A0», qui n'est pas un chiffre hexadécimal";
+  const QString reason = "le groupe 3 «\u00A0g\u00A0» n'est pas un chiffre hexadécimal";
   const QString refusal = Texts::Ipv6Tab::AddressRefusal(reason);
   Calculate("2001:db8::g");
   QCOMPARE(fixture.messages.size(), 1);

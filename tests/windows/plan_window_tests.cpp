@@ -559,8 +559,7 @@ class PlanWindowTest : public QObject {
         << "";
     QTest::newRow("not a network") << "2001:db8::g/48" << true << "3"
                                    << "«" + Nbsp + "2001:db8::g/48" + Nbsp + "» n'est pas un réseau IPv6" + Nbsp +
-                                          ": le groupe 3 «" + Nbsp + "g" + Nbsp + "» contient «" + Nbsp + "g" + Nbsp +
-                                          "», qui n'est pas un chiffre hexadécimal."
+                                          ": le groupe 3 «" + Nbsp + "g" + Nbsp + "» n'est pas un chiffre hexadécimal."
                                    << "EPN6"
                                    << "";
     // An address alone is its /128, as on the command line.

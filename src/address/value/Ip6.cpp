@@ -70,9 +70,14 @@ Refusal ReadGroup(std::string_view token, int rank, Groups& groups) {
   const auto group = [&] { return "le groupe " + std::to_string(rank) + ' ' + Quoted(token); };
   unsigned value = 0;
   for (std::size_t i = 0; i < token.size(); ++i) {
-    if (!IsHex(token[i]))
-      return group() + " contient " + QuotedCharacter(token, i) + ", qui n'est pas un chiffre hexadécimal";
-    value = value << 4 | HexValue(token[i]);
+    if (IsHex(token[i])) {
+      value = value << 4 | HexValue(token[i]);
+      continue;
+    }
+    // A group of that one character is not named twice.
+    const std::string character = QuotedCharacter(token, i);
+    if (character == Quoted(token)) return group() + " n'est pas un chiffre hexadécimal";
+    return group() + " contient " + character + ", qui n'est pas un chiffre hexadécimal";
   }
   if (token.size() > 4) return group() + " a plus de quatre chiffres hexadécimaux";
   if (groups.count == 8) return "l'adresse a plus de huit groupes";

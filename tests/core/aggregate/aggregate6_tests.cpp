@@ -252,8 +252,8 @@ TEST(Aggregate6Test, BadLinesOfBothFamiliesSayWhatIsWrong) {
             "« 2001:db8::/48 # route » n'est ni une adresse, ni un réseau, ni une plage : « # » ne commence un "
             "commentaire qu'en début de ligne.");
   EXPECT_EQ(std::get<BadEntryLine>(ParseMixedEntryList("2001:db8::g # route\n")).Reason(),
-            "« 2001:db8::g # route » n'est ni une adresse, ni un réseau, ni une plage : le groupe 3 « g » contient "
-            "« g », qui n'est pas un chiffre hexadécimal.");
+            "« 2001:db8::g # route » n'est ni une adresse, ni un réseau, ni une plage : le groupe 3 « g » n'est pas "
+            "un chiffre hexadécimal.");
   // A reader of IPv4 alone, as a box that takes no IPv6 yet, refuses the line.
   const auto ipv4Only = std::get<BadEntryLine>(ParseEntryList("10.0.0.1\n2001:db8::1\n"));
   EXPECT_EQ(ipv4Only.line, 2u);
