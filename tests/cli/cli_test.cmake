@@ -241,6 +241,8 @@ run(info_bad_prefix 1 "ventrolis : « 10.0.0.0/33 » n'est ni un réseau (a.b.c.
     ARGS --info 10.0.0.0/33)
 run(info_prefix_digits 1 "ventrolis : « 10.0.0.0/024 » n'est ni un réseau (a.b.c.d/n) ni une adresse : le préfixe s'écrit en un ou deux chiffres.\n"
     ARGS --info 10.0.0.0/024)
+run(info_three_octets 1 "ventrolis : « 172.16.5 » n'est ni un réseau (a.b.c.d/n) ni une adresse : l'adresse a 3 octets au lieu de 4.\n"
+    ARGS --info 172.16.5)
 run(liste_bad_octet 1 "ventrolis : « 300.0.0.0/8 » n'est ni un réseau (a.b.c.d/n) ni une adresse : le premier octet dépasse 255.\n"
     ARGS --liste 300.0.0.0/8 16)
 run(info_word 1 "ventrolis : « routeur » n'est ni un réseau (a.b.c.d/n) ni une adresse.\n" ARGS --info routeur)

@@ -488,7 +488,7 @@ void ListExportTest::findOutsideTheNetworkOrOfBadTextChangesNothing_data() {
   QTest::newRow("next network") << "192.168.11.0" << "L'adresse 192.168.11.0 n'appartient pas au réseau classe C 192.168.10.0." << information;
   QTest::newRow("leading zeros") << "010.1.2.3" << "L'adresse 10.1.2.3 n'appartient pas au réseau classe C 192.168.10.0." << information;
   QTest::newRow("letters") << "abc" << "«\u00A0abc\u00A0» n'est pas une adresse IP\u00A0: quatre nombres de 0 à 255 séparés par des points." << warning;
-  QTest::newRow("three octets") << "192.168.10" << "«\u00A0192.168.10\u00A0» n'est pas une adresse IP\u00A0: quatre nombres de 0 à 255 séparés par des points." << warning;
+  QTest::newRow("three octets") << "192.168.10" << "«\u00A0192.168.10\u00A0» n'est pas une adresse IPv4\u00A0: l'adresse a 3 octets au lieu de 4." << warning;
   QTest::newRow("octet above 255") << "192.168.10.256" << "«\u00A0192.168.10.256\u00A0» n'est pas une adresse IPv4\u00A0: le quatrième octet dépasse 255." << warning;
   QTest::newRow("empty") << "" << "«\u00A0\u00A0» n'est pas une adresse IP\u00A0: quatre nombres de 0 à 255 séparés par des points." << warning;
   QTest::newRow("a network wider than the subnets") << "192.168.10.0/24" << "Le réseau 192.168.10.0/24 est plus large que les sous-réseaux /28 de la liste." << information;

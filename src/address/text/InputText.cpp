@@ -49,11 +49,27 @@ bool Exceeds(std::string_view digits, unsigned limit) {
   return digits.size() > most.size() || (digits.size() == most.size() && digits > most);
 }
 
+// « l'adresse a 3 octets au lieu de 4 », « l'adresse du début a un octet
+// vide », for a text of digits and full stops (one at least: a number alone
+// is no attempt at an address) that is not four groups of digits.
+std::string OctetCountFault(std::string_view text, std::string_view whose) {
+  if (text.find('.') == std::string_view::npos || text.find_first_not_of("0123456789.") != std::string_view::npos)
+    return {};
+  const std::string address = "l'adresse" + std::string(whose);
+  const auto octets = static_cast<std::size_t>(std::count(text.begin(), text.end(), '.')) + 1;
+  if (octets != 4)
+    return address + " a " + std::to_string(octets) + (octets == 1 ? " octet" : " octets") + " au lieu de 4";
+  if (text.front() == '.' || text.back() == '.' || text.find("..") != std::string_view::npos)
+    return address + " a un octet vide";
+  return {};
+}
+
 // « le deuxième octet dépasse 255 » (with whose address it is between
 // « octet » and « dépasse ») when the text is four groups of digits and one of
 // them is too large.
 std::string OctetFault(std::string_view text, std::string_view whose = {}) {
   constexpr std::array<std::string_view, 4> Ordinals{"premier", "deuxième", "troisième", "quatrième"};
+  if (std::string fault = OctetCountFault(text, whose); !fault.empty()) return fault;
   std::array<std::string_view, 4> octets;
   for (std::size_t i = 0; i < octets.size(); ++i) {
     const auto dot = i + 1 < octets.size() ? text.find('.') : text.size();

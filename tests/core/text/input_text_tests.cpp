@@ -98,8 +98,12 @@ TEST(InputTextTest, PlainFaultsOfAddressesAndNetworks) {
     {"10.0.0.0/08",      ""},
     {"10.0.0.0/32",      ""},
     {"10.0.0.0/",        ""},
-    {"10.0.0/40",        ""},  // not an address first: the prefix is not the fault
-    {"10.0.0.0.0",       ""},
+    {"10.0.0/40",        "l'adresse a 3 octets au lieu de 4"},  // the address first, not the prefix
+    {"10.0.0.0.0",       "l'adresse a 5 octets au lieu de 4"},
+    {"10.0..1",          "l'adresse a un octet vide"},
+    {".10.0.1",          "l'adresse a un octet vide"},
+    {"10.0.0.1-10.0.1",  "l'adresse de la fin a 3 octets au lieu de 4"},
+    {"1000",             ""},  // a number alone is no attempt at an address
     {"10.0.256.1-10.0.0.3",   "le troisième octet du début dépasse 255"},
     {"10.0.0.1 -\t10.0.0.300", "le quatrième octet de la fin dépasse 255"},
     {"10.0.0.1-10.0.0.3",     ""},
